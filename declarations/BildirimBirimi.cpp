@@ -296,6 +296,47 @@ std::shared_ptr<const TBildirimBirimi> TBildirimBirimi::Oku(const QByteArray &ve
     return birim;
 }
 
+std::shared_ptr<TBildirimBirimi> TBildirimBirimi::Kur(const QString &ad, const QString &surum)
+{
+    auto birim = std::make_shared<TBildirimBirimi>();
+    birim->fAd = ad;
+    birim->fTumSurumler = surum;
+    return birim;
+}
+
+TXmlTipTanimi *TBildirimBirimi::TipEkle(const QString &ad, bool karmasik)
+{
+    TXmlTipTanimi t;
+    t.Ad = ad;
+    t.Birim = fAd;
+    t.Karmasik = karmasik;
+    fTipDeposu.push_back(std::move(t));
+    TXmlTipTanimi *p = &fTipDeposu.back();
+    // a schema may give many uses one name: the first is the one found by name
+    if (!fTipler.contains(ad))
+        fTipler.insert(ad, p);
+    ++(karmasik ? fKarmasikSayisi : fBasitSayisi);
+    return p;
+}
+
+const TXmlListeTanimi *TBildirimBirimi::ListeEkle(const QString &ad, const QString &ogeTag, const TXmlTipTanimi *ogeTipi)
+{
+    fListeler.push_back({ad, ogeTag, ogeTipi});
+    TXmlListeTanimi *p = &fListeler.back();
+    if (!fListeTipleri.contains(ad))
+        fListeTipleri.insert(ad, p);
+    return p;
+}
+
+void TBildirimBirimi::KokAta(const QString &tag, const TXmlTipTanimi *tip)
+{
+    fKokTag = tag;
+    fKokTipi = tip;
+    fKayitSayisi = 0;
+    for (const TXmlTipTanimi &t : fTipDeposu)
+        fKayitSayisi += static_cast<int>(t.Uyeler.size());
+}
+
 std::unique_ptr<TXmlOge> TBildirimBirimi::Olustur(const TXmlTipTanimi &tip)
 {
     auto oge = std::make_unique<TXmlOge>(tip.Cinsi);

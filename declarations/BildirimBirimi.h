@@ -58,6 +58,14 @@ public:
     static std::shared_ptr<const TBildirimBirimi> Oku(const QByteArray &json, const QString &kaynak,
                                                       std::shared_ptr<const TBildirimBirimi> EBYN);
 
+    // A unit built in code rather than read: the schema adaptor's, from an XSD at run time. The caller adds the
+    // types and lists and fills them (a complex type's members naming types of this unit or the engine's), then
+    // names the root. Its one version is surum.
+    static std::shared_ptr<TBildirimBirimi> Kur(const QString &ad, const QString &surum);
+    TXmlTipTanimi *TipEkle(const QString &ad, bool karmasik);
+    const TXmlListeTanimi *ListeEkle(const QString &ad, const QString &ogeTag, const TXmlTipTanimi *ogeTipi);
+    void KokAta(const QString &tag, const TXmlTipTanimi *tip);
+
     // The engine's own value kinds by name (Tstring_type ...), or none.
     static const TXmlTipTanimi *YerlesikTip(const QString &ad);
 

@@ -174,6 +174,7 @@ QString TXmlOge::VeriTipi() const
     case TDegerCinsi::TarihSaat:
         return u"tdatetime"_s;
     case TDegerCinsi::Tarih:
+    case TDegerCinsi::GunXsd:
         return u"tdate"_s;
     }
     return u"string"_s;
@@ -302,6 +303,7 @@ QVariant TXmlOge::Deger() const
     case TDegerCinsi::TarihSaat:
         return tarihSaatOku(v);
     case TDegerCinsi::Tarih:
+    case TDegerCinsi::GunXsd:
         // a stored date stays a date: going through the local time zone costs a time-zone look-up each time
         if (v.typeId() == QMetaType::QDate)
             return v.toDate();
@@ -381,13 +383,17 @@ QVariant TXmlOge::SaklaDegeri(const QVariant &deger) const
             t = QDateTime(QDate(1899, 12, 30), QTime(0, 0));
         return t.toString(u"yyyy-MM-dd'T'HH:mm:ss"_s);
     }
-    case TDegerCinsi::Tarih: {
+    case TDegerCinsi::Tarih:
+    case TDegerCinsi::GunXsd: {
         const QDate t = deger.typeId() == QMetaType::QDate ? deger.toDate() : tarihSaatOku(deger).date();
         if (!tarihDolu(t))
             return QString();
         // the calendar's general formatter is slow for a fixed form written for every date of a declaration
         char metin[16];
-        std::snprintf(metin, sizeof metin, "%02d%02d%04d", t.day(), t.month(), t.year());
+        if (fCinsi == TDegerCinsi::GunXsd)
+            std::snprintf(metin, sizeof metin, "%04d-%02d-%02d", t.year(), t.month(), t.day());
+        else
+            std::snprintf(metin, sizeof metin, "%02d%02d%04d", t.day(), t.month(), t.year());
         return QString::fromLatin1(metin);
     }
     }
@@ -448,6 +454,15 @@ void TXmlOge::DegerYukle(const QString &metin)
             return;
         const QDate gun(MetniTamsayiyaCevir(m.mid(4, 4)), MetniTamsayiyaCevir(m.mid(2, 2)),
                         MetniTamsayiyaCevir(m.left(2)));
+        if (!gun.isValid())
+            throw hata();
+        SetDeger(gun);
+        return;
+    }
+    case TDegerCinsi::GunXsd: {
+        if (m.isEmpty())
+            return;
+        const QDate gun = QDate::fromString(m, Qt::ISODate);
         if (!gun.isValid())
             throw hata();
         SetDeger(gun);

@@ -67,6 +67,7 @@ enum class TDegerCinsi {
     Kisa,           // Tshort_type
     TarihSaat,      // TdateTime_type
     Tarih,          // TdateEBeyanname_type
+    GunXsd,         // xs:date of a schema read at run time: "yyyy-MM-dd"
 };
 
 // Version membership: an empty version name is in every list; otherwise a part of the ';'-separated list equal

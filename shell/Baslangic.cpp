@@ -36,7 +36,6 @@
 #include "declarations/kurumlar/GeciciVergi.h"
 #include "declarations/kurumlar/KurumlarVergisi.h"
 #include "declarations/ekran/BazBeyanname.h"
-#include "declarations/xsdekran/YeniBazBeyanname.h"
 #include "declarations/muhsgk/BynMUHSGK.h"
 #include "declarations/desen/DesenBeyanname.h"
 #include "declarations/formb/FormBEkrani.h"
@@ -316,7 +315,6 @@ void UygulamayiHazirla()
     MaliTabloEkranlariniKaydet();
     MaliAnalizEkranlariniKaydet();
     BeyanEkranlariniKaydet();
-    YeniBeyanEkranlariniKaydet();
     DesenBeyanEkranlariniKaydet();
     CariRaporEkranlariniKaydet();
     HesapTransferiEkranlariniKaydet();

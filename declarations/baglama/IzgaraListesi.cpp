@@ -13,7 +13,7 @@ namespace {
 
 bool tarihCinsi(const TXmlOge &uye)
 {
-    return uye.Cinsi() == TDegerCinsi::Tarih || uye.Cinsi() == TDegerCinsi::TarihSaat;
+    return uye.Cinsi() == TDegerCinsi::Tarih || uye.Cinsi() == TDegerCinsi::GunXsd || uye.Cinsi() == TDegerCinsi::TarihSaat;
 }
 
 bool ondalikCinsi(const TXmlOge &uye)

@@ -6,14 +6,19 @@
 #include "authority/GibOturumu.h"
 #include "common/Cevirmeler_Adres.h"
 #include "common/Cevirmeler_Harf.h"
+#include "common/Cevirmeler_Sayi.h"
 #include "common/ParaBicimi.h"
 #include "common/ProgramKlasorleri.h"
+#include "common/xml/XmlBelge.h"
 #include "database/Firma.h"
 #include "database/KullaniciBilgisi.h"
 #include "declarations/Paket.h"
 #include "declarations/baglama/BeyanBaglayici.h"
 #include "declarations/ekran/BeyanGenelSayfasi.h"
 #include "declarations/ekran/KodSecimListesi.h"
+#include "declarations/xsd/VelnaXMLAdaptor.h"
+#include "declarations/xsdekran/XsdKontrolErisimi.h"
+#include "framework/Islem.h"
 #include "framework/KontrolYordamlari.h"
 #include "framework/MesajKutusu.h"
 #include "framework/Velna.h"
@@ -41,6 +46,26 @@ QString &xsdKlasoruDegeri()
 {
     static QString k;
     return k;
+}
+
+QString &ebynKlasoruDegeri()
+{
+    static QString k;
+    return k;
+}
+
+// A code list read when its file is there; otherwise the document stays inactive.
+void kodListesiAc(TXmlBelge &belge, const QString &dosya)
+{
+    if (belge.Active())
+        belge.SetActive(false);
+    if (!QFileInfo(dosya).isFile())
+        return;
+    try {
+        belge.LoadFromFile(dosya);
+    } catch (const TXmlHatasi &) {
+        // an unreadable list leaves the look-ups empty, as a missing one does
+    }
 }
 
 // The capacity code of the text the firm screen stores ("Kanuni Temsilci  (Veli, Vasi, Kayyum)" ...); a text
@@ -91,14 +116,22 @@ TBazBeyanname::TBazBeyanname(QWidget *parent) : TPelorinForm(parent), ui(new Ui:
     is->Kayit->OnGerceklestir = [this] { KayitGerceklestir(); };
     is->Kayit->OnSonlandir = [this] { KayitSonlandir(); };
     is->Sil->OnGerceklestir = [this] {
-        if (!fBeyan)
+        if (BEYAN)
+            BEYAN->Temizle();
+        else if (fBeyan)
+            fBeyan->Yeni();
+        else
             return;
-        fBeyan->Yeni();
         ui->aVdAdi->clear();
         DonemDegisti();
     };
     is->InterneteGonder->OnGerceklestir = [this] { InterneteGonder(); };
     is->Yazdir->OnGerceklestir = [this] {
+        // over a schema file the print only prepares the tree: nothing is printed or shown
+        if (BEYAN) {
+            BeyanimYokIsaretle();
+            return;
+        }
         const QString xml = XmlKodu();
         MesajKutusuGoster(xml, u"XML"_s, mrTamam1, Dugmeler({dgTamam}));
     };
@@ -123,6 +156,9 @@ TBazBeyanname::TBazBeyanname(QWidget *parent) : TPelorinForm(parent), ui(new Ui:
 
 TBazBeyanname::~TBazBeyanname()
 {
+    // the adaptor's document goes before the controls bound to it
+    delete BEYAN;
+    BEYAN = nullptr;
     fBaglayici.reset();
     fBeyan.reset();
     delete ui;
@@ -138,11 +174,25 @@ void TBazBeyanname::XsdKlasoruAta(const QString &klasor)
     xsdKlasoruDegeri() = klasor;
 }
 
+QString TBazBeyanname::EbynKlasoru()
+{
+    return ebynKlasoruDegeri().isEmpty() ? QDir(ProgramVeriKlasoru()).filePath(u"ebyn"_s) : ebynKlasoruDegeri();
+}
+
+void TBazBeyanname::EbynKlasoruAta(const QString &klasor)
+{
+    ebynKlasoruDegeri() = klasor;
+}
+
 void TBazBeyanname::Olustur()
 {
     if (DonemTipleri.isEmpty())
         DonemTipleri = {bdtAylik};
     Tanimlar(fTanim);
+    if (fTanim.XsdBelgesi) {
+        xsdBelgesiniKur();
+        return;
+    }
     if (fTanim.BeyanSinifi.isEmpty())
         throw TBeyanEkraniHatasi(objectName() + u": BeyanSinifi atanmamış. (Tanimlar fonksiyonu hatası)"_s);
     fBeyan = TVelnaXML::Olustur(fTanim.BeyanSinifi);
@@ -224,7 +274,7 @@ QString TBazBeyanname::donemTipiMetni() const
 
 void TBazBeyanname::calismaDonemiDegisti()
 {
-    if (!fBeyan)
+    if (!fBeyan && !BEYAN)
         return;
     fKilit = true;
     ComboDegeriSec(ui->aDonemTipi, fTanim.DefaultBeyanTipi);
@@ -277,7 +327,7 @@ void TBazBeyanname::DonemSec(TBeyannameDonemTipiSecenegi tip, int donem, int dil
 
 void TBazBeyanname::donemSecimiDegisti()
 {
-    if (!fBeyan)
+    if (!fBeyan && !BEYAN)
         return;
     QWidget *sayfa = ui->TabKontrol->currentWidget();
     const int donem = ui->aDonem->currentData().toInt();
@@ -287,6 +337,13 @@ void TBazBeyanname::donemSecimiDegisti()
         const QDate baslangic(Firma.Yil, donem, gun);
         const QDate son =
             BeyanSonVerilmeTarihi(fTanim.SonVerilisTarihi.AyinKacinda, fTanim.SonVerilisTarihi.KacAySonra, baslangic);
+        if (BEYAN) {
+            XMLVersiyon = qMax(1, BeyannameVersiyonuBul(fTanim.BeyanKodu, son));
+            xsdSurumunuAc(fTanim.BeyanKodu + u"_"_s + QString::number(XMLVersiyon));
+            donemBilgileriniGoster();
+            BeyanGenelSayfasi::SayfayiGeriGetir(ui->TabKontrol, sayfa, ui->TabGenelBilgiler);
+            return;
+        }
         versiyonListesiniDenetle();
         XMLVersiyon = qMax(1, BeyannameVersiyonuBul(fTanim.BeyanKodu, son));
         fBeyan->SetXSDSemasi(fTanim.BeyanKodu + u"_"_s + QString::number(XMLVersiyon));
@@ -323,9 +380,13 @@ void TBazBeyanname::donemBilgileriniGoster()
     ui->lyDilimTipi->setVisible(dilimli);
     ui->aDilimTipi->setVisible(dilimli);
     ui->aDilim->setVisible(dilimli);
+    // over a schema file the period boxes of the general page are bound: their values are written quietly, and the
+    // slice only under its kind
+    const QSignalBlocker b1(BEYAN ? ui->aTip : nullptr), b2(BEYAN ? ui->aAy : nullptr),
+        b3(BEYAN ? ui->aDilim : nullptr), b4(BEYAN ? ui->aYil : nullptr);
     ComboDegeriSec(ui->aTip, tip);
     ComboDegeriSec(ui->aAy, ui->aDonem->currentData());
-    ui->aDilim->setCurrentIndex(ui->aDilimTipi->currentIndex());
+    ui->aDilim->setCurrentIndex(!BEYAN || Anahtar().Dilim > 0 ? ui->aDilimTipi->currentIndex() : -1);
     if (tip == u"aylik"_s)
         ui->dxaAy->setText(u"Ay :"_s);
     else if (tip == u"3aylik"_s)
@@ -348,12 +409,19 @@ void TBazBeyanname::KimlikBilgileriniDoldur()
     ui->aMukellefTelNo->setText(Firma.Iletisim.IsIletisim.Telefon1.No);
 
     const TFBBeyanSifati &b = Firma.Beyanname.BeyannameSifati;
-    const QString sifat = sifatKodu(b.Sifat);
-    ComboDegeriSec(ui->aSifat, sifat);
+    QString sifat = sifatKodu(b.Sifat);
+    if (BEYAN) {
+        // the capacity as the firm keeps its text
+        const int i = b.Sifat.isEmpty() ? 0 : ui->aSifat->findText(b.Sifat.simplified(), Qt::MatchStartsWith);
+        ui->aSifat->setCurrentIndex(i >= 0 ? i : 0);
+        sifat = ui->aSifat->currentData().toString();
+    } else {
+        ComboDegeriSec(ui->aSifat, sifat);
+    }
     if (sifat == u"kendisi"_s) {
         ui->aDuzenleyenVergiNo->setText(Firma.Genel.VergiNo);
         ui->aDuzenleyenTcKimlikNo->setText(Firma.Genel.TCKimlikNo);
-        ui->aDuzenleyenAdi->setText(Firma.Genel.Adi);
+        ui->aDuzenleyenAdi->setText(BEYAN ? TurkceBuyukHarfeCevir(Firma.Genel.Adi) : Firma.Genel.Adi);
         ui->aDuzenleyenSoyadi->setText(TurkceBuyukHarfeCevir(Firma.Genel.Soyadi));
         ui->aDuzenleyenAlanKodu->setText(Firma.Iletisim.IsIletisim.Telefon1.Alan);
         ui->aDuzenleyenTelNo->setText(Firma.Iletisim.IsIletisim.Telefon1.No);
@@ -366,6 +434,10 @@ void TBazBeyanname::KimlikBilgileriniDoldur()
         ui->aDuzenleyenSoyadi->setText(TurkceBuyukHarfeCevir(ad.Soyadi));
         ui->aDuzenleyenAlanKodu->setText(b.TelefonNo.Alan);
         ui->aDuzenleyenTelNo->setText(b.TelefonNo.No);
+    }
+    if (BEYAN) {
+        ui->aDuzenleyenTicSicilNo->setText(Firma.Genel.TicaretSicilNo);
+        ui->aDuzenleyenEPosta->setText(Firma.Iletisim.IsIletisim.ePosta);
     }
     const TFBMuhasebeci &m = Firma.Muhasebeci;
     TAdiSOyadi ad;
@@ -385,6 +457,8 @@ void TBazBeyanname::DonemDegisti()
     if (ui->aMukellefVergiNo->text().trimmed().isEmpty())
         KimlikBilgileriniDoldur();
     BeyannameyiHesapla();
+    if (BEYAN)
+        BEYAN->HesaplamaDegisti(nullptr);
 }
 
 void TBazBeyanname::AlanlariTemizle()
@@ -395,6 +469,10 @@ void TBazBeyanname::AlanlariTemizle()
 
 void TBazBeyanname::BeyannameyiAc()
 {
+    if (BEYAN) {
+        xsdBeyannamesiniAc();
+        return;
+    }
     fHesaplaniyor = true;
     QVariantMap satir;
     const TBeyannameAnahtari a = Anahtar();
@@ -424,10 +502,10 @@ void TBazBeyanname::BeyannameyiAc()
 
 void TBazBeyanname::BeyanimYokIsaretle()
 {
-    if (!fBeyan || !fBeyan->beyanname())
+    TXmlOge *kok = BEYAN ? BEYAN->Oge() : fBeyan ? fBeyan->beyanname() : nullptr;
+    if (!kok)
         return;
     const bool bos = ui->aBeyanEdilecekBilgimYoktur->isChecked();
-    TXmlOge *kok = fBeyan->beyanname();
     if (TXmlNesne *b = kok->Bul(QString::fromUtf8(beyanname::beyanimYok)); b && b->OgeMi())
         b->OgeMi()->Ozellikler.MinTekrar = bos ? u"1"_s : u"0"_s;
     if (TXmlNesne *o = kok->Bul(QString::fromUtf8(beyanname::ozel::yol))) {
@@ -458,6 +536,12 @@ void TBazBeyanname::donemOgeleriniYaz()
 
 QString TBazBeyanname::XmlKodu()
 {
+    if (BEYAN) {
+        if (!BEYAN->Oge())
+            return {};
+        BeyanimYokIsaretle();
+        return BEYAN->XMLKodu();
+    }
     if (!fBeyan)
         return {};
     BeyanimYokIsaretle();
@@ -493,6 +577,10 @@ void TBazBeyanname::Beyanname_KontrolMesaji(bool &Onay, QWidget *FocusAlani, con
 void TBazBeyanname::KayitBasla(bool &Onay)
 {
     fKaydedildi = false;
+    if (BEYAN) {
+        xsdKayitBasla(Onay);
+        return;
+    }
     if (Onay && ui->aBeyanEdilecekBilgimYoktur->isChecked() && !BeyanGenelSayfasi::BeyanimYokOnaylandi())
         Onay = false;
     BeyanGenelSayfasi::KimlikNumaralariniDenetle(
@@ -514,6 +602,10 @@ void TBazBeyanname::KayitBasla(bool &Onay)
 
 void TBazBeyanname::KayitGerceklestir()
 {
+    if (BEYAN) {
+        xsdKayitGerceklestir();
+        return;
+    }
     const QString xml = XmlKodu();
     fSonXml = xml;
     // the schema check runs before the row is written, so that the row keeps its outcome
@@ -597,6 +689,10 @@ void TBazBeyanname::DonemTarihleri(QDate &bas, QDate &bit) const
 
 void TBazBeyanname::InterneteGonder()
 {
+    if (BEYAN) {
+        MesajKutusuGoster(u"Bu bölüm hazırlık aşamasındadır."_s, u"DİKKAT !"_s, mrDikkat1, Dugmeler({dgTamam}));
+        return;
+    }
     if (!fBeyan)
         return;
     const QString klasor = BeyanCalismaKlasoru();
@@ -689,4 +785,235 @@ void TBazBeyanname::alanDegisti()
     fHesaplaniyor = true;
     BeyannameyiHesapla();
     fHesaplaniyor = false;
+}
+
+// ---- the screens over a schema file ------------------------------------------------------------------------------
+
+void TBazBeyanname::xsdBelgesiniKur()
+{
+    using XsdAdaptor::TVelnaXmlAdaptor;
+    fErisim = std::make_unique<TXsdKontrolErisimi>();
+    fDocKodlar = std::make_unique<TXmlBelge>();
+    fDocBeyan = std::make_unique<TXmlBelge>();
+    BEYAN = new TVelnaXmlAdaptor(this);
+    BEYAN->setObjectName(u"BEYAN"_s);
+    BEYAN->AnaKontrol = this;
+    BEYAN->Element = u"beyanname"_s;
+    BEYAN->Erisim = fErisim.get();
+    BEYAN->MesajGoster = [](const QString &baslik, const QString &mesaj) {
+        MesajKutusuGoster(mesaj, baslik, mrDikkat1, Dugmeler({dgTamam}));
+    };
+    connect(BEYAN, &TVelnaXmlAdaptor::OnKontrolleriBagla, this, [this] { xsdKontrolleriniBagla(); });
+    connect(BEYAN, &TVelnaXmlAdaptor::OnKaydediliyor, this,
+            [this] { BEYAN->Alan_Yaz(u"kodVer"_s, fTanim.BeyanKodu + u"_"_s + QString::number(XMLVersiyon)); });
+    EkranaBagla();
+    if (DonemTipleri.isEmpty())
+        DonemTipleri = {bdtAylik};
+    BEYAN->KontrolleriBagla();
+    connect(BEYAN, &TVelnaXmlAdaptor::OnXMLOlusturuldu, this, [this](_xmlDoc *xml) {
+        xmlNodePtr kok = xml ? xmlDocGetRootElement(xml) : nullptr;
+        if (kok && xmlStrEqual(kok->name, BAD_CAST "beyanname")) {
+            const QByteArray sema = QFileInfo(BEYAN->DosyaAdi).fileName().toUtf8();
+            xmlSetProp(kok, BAD_CAST "xmlns:xsi", BAD_CAST "http://www.w3.org/2001/XMLSchema-instance");
+            xmlSetProp(kok, BAD_CAST "xsi:noNamespaceSchemaLocation", BAD_CAST sema.constData());
+        }
+        XmlOlusturuluyor(xml);
+    });
+    if (ui->TabKontrol->count() > 1)
+        ui->TabKontrol->setCurrentIndex(1);
+    secimKutulariniDoldur();
+    calismaDonemiDegisti();
+    kodListesiAc(*fDocKodlar, QDir(EbynKlasoru()).filePath(u"Kodlar.xml"_s));
+}
+
+void TBazBeyanname::xsdKontrolleriniBagla()
+{
+    const QList<QPair<const char *, QWidget *>> baglar = {
+        {"genel\\idari\\vdKodu", ui->aVdKodu},
+        {"genel\\idari\\donem\\tip", ui->aTip},
+        {"genel\\idari\\donem\\yil", ui->aYil},
+        {"genel\\idari\\donem\\ay", ui->aAy},
+        {"genel\\idari\\donem\\dilim", ui->aDilim},
+        {"genel\\mukellef\\vergiNo", ui->aMukellefVergiNo},
+        {"genel\\mukellef\\soyadi", ui->aMukellefSoyadi},
+        {"genel\\mukellef\\adi", ui->aMukellefAdi},
+        {"genel\\mukellef\\tcKimlikNo", ui->aMukellefTCKimlikNo},
+        {"genel\\mukellef\\ticSicilNo", ui->aMukellefTicSicilNo},
+        {"genel\\mukellef\\eposta", ui->aMukellefEPosta},
+        {"genel\\mukellef\\alanKodu", ui->aMukellefAlanKodu},
+        {"genel\\mukellef\\telNo", ui->aMukellefTelNo},
+        {"genel\\hsv\\sifat", ui->aSifat},
+        {"genel\\hsv\\vergiNo", ui->aDuzenleyenVergiNo},
+        {"genel\\hsv\\soyadi", ui->aDuzenleyenSoyadi},
+        {"genel\\hsv\\adi", ui->aDuzenleyenAdi},
+        {"genel\\hsv\\tcKimlikNo", ui->aDuzenleyenTcKimlikNo},
+        {"genel\\hsv\\ticSicilNo", ui->aDuzenleyenTicSicilNo},
+        {"genel\\hsv\\eposta", ui->aDuzenleyenEPosta},
+        {"genel\\hsv\\alanKodu", ui->aDuzenleyenAlanKodu},
+        {"genel\\hsv\\telNo", ui->aDuzenleyenTelNo},
+        {"genel\\duzenleyen\\vergiNo", ui->aGonderenVergiNo},
+        {"genel\\duzenleyen\\soyadi", ui->aGonderenSoyadi},
+        {"genel\\duzenleyen\\adi", ui->aGonderenAdi},
+        {"genel\\duzenleyen\\tcKimlikNo", ui->aGonderenTcKimlikNo},
+        {"genel\\duzenleyen\\ticSicilNo", ui->aGonderenTicSicilNo},
+        {"genel\\duzenleyen\\eposta", ui->aGonderenEPosta},
+        {"genel\\duzenleyen\\alanKodu", ui->aGonderenAlanKodu},
+        {"genel\\duzenleyen\\telNo", ui->aGonderenTelNo},
+    };
+    // a path the loaded version lacks binds nothing
+    for (const auto &b : baglar)
+        BEYAN->KontrolBagla(QString::fromLatin1(b.first), b.second);
+}
+
+void TBazBeyanname::xsdSurumunuAc(const QString &kodVer)
+{
+    ui->aVersiyonNo->setText(u"VER."_s + kodVer);
+    const QString kodlar = QDir(EbynKlasoru()).filePath(kodVer + u"_Kodlar.xml"_s);
+    if (kodlar != fDocBeyanDosyasi) {
+        fDocBeyanDosyasi = kodlar;
+        kodListesiAc(*fDocBeyan, kodlar);
+    }
+    setUpdatesEnabled(false);
+    BEYAN->SetAktif(false);
+    BEYAN->DosyaAdi = QDir(XsdKlasoru()).filePath(kodVer + u".xsd"_s);
+    try {
+        BEYAN->SetAktif(true);
+    } catch (const TXmlHatasi &e) {
+        MesajKutusuGoster(e.Metin(), u"HATA"_s, mrHata, Dugmeler({dgTamam}));
+    }
+    BEYAN->Temizle();
+    BeyannameyiAc();
+    DonemDegisti();
+    setUpdatesEnabled(true);
+}
+
+void TBazBeyanname::xsdBeyannamesiniAc()
+{
+    fHesaplaniyor = true;
+    QVariantMap satir;
+    const TBeyannameAnahtari a = Anahtar();
+    const bool var = a.Gecerli() && BeyannameSatiriOku(Firma.GercekKod, Firma.Yil, a, satir);
+    if (!var) {
+        BEYAN->Temizle();
+        KimlikBilgileriniDoldur();
+        BeyannameAlanlariniOku(nullptr);
+        ui->aBeyanEdilecekBilgimYoktur->setChecked(false);
+    } else {
+        const QString xml = satir.value(u"XML_DOSYA"_s).toString();
+        bool bos = false;
+        try {
+            BEYAN->Yukle(xml.split(u'\n'));
+            TXmlBelge belge;
+            belge.LoadFromXML(xml);
+            for (const TXmlDugum &c : belge.DocumentElement().ChildNodes())
+                if (c.NodeName() == u"beyanimYok"_s)
+                    bos = true;
+        } catch (const TXmlHatasi &e) {
+            MesajKutusuGoster(e.Metin(), u"HATA"_s, mrHata, Dugmeler({dgTamam}));
+        }
+        ui->aBeyanEdilecekBilgimYoktur->setChecked(bos);
+        BeyannameAlanlariniOku(&satir);
+    }
+    fHesaplaniyor = false;
+    ui->aVdAdi->setText(VergiDairesiBul(MetniTamsayiyaCevir(ui->aVdKodu->text())).VergiDairesi_Adi);
+}
+
+void TBazBeyanname::xsdKayitBasla(bool &Onay)
+{
+    for (QObject *g : findChildren<QObject *>())
+        if (fErisim->IzgaraMi(g))
+            fErisim->BosKayitlariSil(g);
+    // Without the schema the tree is empty: its text would replace a stored declaration with an empty root.
+    if (Onay && !BEYAN->Oge()) {
+        MesajKutusuGoster(u"Şema dosyası bulunamadığından beyanname kaydedilmedi."_s, u"DİKKAT !"_s, mrProblem,
+                          Dugmeler({dgTamam}));
+        Onay = false;
+    }
+    if (Onay && ui->aBeyanEdilecekBilgimYoktur->isChecked() && !BeyanGenelSayfasi::BeyanimYokOnaylandi())
+        Onay = false;
+    BeyanGenelSayfasi::KimlikNumaralariniDenetle(
+        {ui->aMukellefVergiNo, ui->aMukellefTCKimlikNo, ui->aDuzenleyenVergiNo, ui->aDuzenleyenTcKimlikNo,
+         ui->aGonderenVergiNo, ui->aGonderenTcKimlikNo},
+        [&](QWidget *odak, bool bos, const QString &mesaj) { Beyanname_KontrolMesaji(Onay, odak, bos, mesaj); });
+    BEYAN->HesaplamaDegisti(nullptr);
+    // the body left out when there is nothing to declare is not checked
+    BeyanimYokIsaretle();
+    BEYAN->KayitKontrol(Onay, true);
+}
+
+void TBazBeyanname::xsdKayitGerceklestir()
+{
+    IslemIlerlemeSayisiAta(2);
+    IslemIlerlet(u"Beyanname Kayıt Ediliyor..."_s, 1, 1);
+    BeyanimYokIsaretle();
+    const QString xml = BEYAN->XMLKodu();
+    // A schema that is not there validates nothing: the row says so and is never passed as valid.
+    fSonSemaSonucu.clear();
+    if (!BEYAN->SemaDosyasiVar()) {
+        SonSemaDurumu = TSemaKontrolDurumu::Dogrulanmadi;
+        fSonSemaSonucu = u"%1 şema dosyası bulunamadı; beyanname doğrulanmadan kaydedildi."_s.arg(
+            QDir::toNativeSeparators(BEYAN->DosyaAdi));
+    } else {
+        fSonSemaSonucu = BEYAN->SemaKontrol();
+        SonSemaDurumu = fSonSemaSonucu.isEmpty() ? TSemaKontrolDurumu::Gecerli : TSemaKontrolDurumu::Gecersiz;
+    }
+    QVariantMap ek;
+    BeyannameAlanlariniKaydet(ek);
+    BeyannameSatiriYaz(Firma.GercekKod, Firma.Yil, Anahtar(), ui->aBeyanEdilecekBilgimYoktur->isChecked(), xml,
+                       SonSemaDurumu, ek);
+    fKaydedildi = true;
+}
+
+TBazBeyanname::TBeyannameTarihi TBazBeyanname::BeyanTarihi() const
+{
+    const QString tip = donemTipiMetni();
+    const int ay = ui->aDonem->currentData().toInt();
+    if (ay < 1 || ay > 12)
+        return {};
+    if (tip == u"3aylik"_s) {
+        const QDate son(Firma.Yil, qMin(ay + 2, 12), 1);
+        return {QDate(Firma.Yil, ay, 1), QDate(son.year(), son.month(), son.daysInMonth())};
+    }
+    if (tip == u"aylik"_s) {
+        const QDate bas(Firma.Yil, ay, 1);
+        return {bas, QDate(bas.year(), bas.month(), bas.daysInMonth())};
+    }
+    return {};
+}
+
+void TBazBeyanname::Beyanname_KontrolMesaji(bool &Onay, QWidget *FocusAlani, bool Kosul, const QString &Mgs)
+{
+    if (!Kosul || !Onay)
+        return;
+    MesajKutusuGoster(Mgs, u"DİKKAT !"_s, mrDikkat1, Dugmeler({dgTamam}));
+    Onay = false;
+    if (FocusAlani)
+        KontroleOdaklan(FocusAlani);
+}
+
+void TBazBeyanname::Beyanname_KontrolMesaji(bool &Onay, TVelnaXGrid *Izgara, int Kolon, bool Kosul,
+                                            const QString &Mgs)
+{
+    if (!Kosul || !Onay)
+        return;
+    Beyanname_KontrolMesaji(Onay, static_cast<QWidget *>(nullptr), Kosul, Mgs);
+    TXsdKontrolErisimi::IlkKayittaOdaklan(Izgara, Kolon);
+}
+
+void TBazBeyanname::Beyanname_AlanHesapla(TAkilliAlan *Alan, Currency Deger)
+{
+    TXsdKontrolErisimi::TutarYaz(Alan, Deger);
+}
+
+Currency TBazBeyanname::EValue(TAkilliAlan *Alan)
+{
+    return TXsdKontrolErisimi::Tutar(Alan);
+}
+
+Currency TBazBeyanname::Topla(const QList<TAkilliAlan *> &Alanlar)
+{
+    Currency t;
+    for (TAkilliAlan *a : Alanlar)
+        t += EValue(a);
+    return t;
 }

@@ -2,8 +2,11 @@
 // The base of the declaration screens over the binding engine: the period choice with its due date and schema
 // version, the general-information page bound to the document's common block and filled from the current firm,
 // the nothing-to-declare flag, and the register of stored declarations (open, save with its checks, schema check).
-// A screen derives from it, describes itself in Tanimlar and binds its own controls in EkranaBagla; the factory
-// registered with FormSinifiKaydet runs Olustur after construction, so that the overrides take part.
+// The document is a binding unit's, or, for a screen that says so, the authority's schema file of the period's
+// version read at run time: the adaptor BEYAN then binds the screen's "xml_" controls and grids by name, and the
+// general page by path. A screen derives from it, describes itself in Tanimlar and binds its own controls in
+// EkranaBagla; the factory registered with FormSinifiKaydet runs Olustur after construction, so that the overrides
+// take part.
 
 #include "common/Currency.h"
 #include "database/BeyanTurleri.h"
@@ -21,6 +24,10 @@
 #include <stdexcept>
 
 class QCheckBox;
+class TAkilliAlan;
+class TVelnaXGrid;
+class TXmlBelge;
+class TXsdKontrolErisimi;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -32,6 +39,9 @@ class TvxCurrencyEdit;
 namespace Ui {
 class TBazBeyanname;
 }
+namespace XsdAdaptor {
+class TVelnaXmlAdaptor;
+}
 
 struct TBeyanSonVerilisTarihiTanimi
 {
@@ -41,8 +51,11 @@ struct TBeyanSonVerilisTarihiTanimi
 
 struct TBeyanTuruTanimi
 {
-    // The binding unit of the document (its data file's name, "DAMGA_1"); must not be empty.
+    // The binding unit of the document (its data file's name, "DAMGA_1"); must not be empty unless XsdBelgesi.
     QString BeyanSinifi;
+    // The document is the authority's schema file "<code>_<version>.xsd" of the schema folder, read for the period's
+    // version; its code lists are read from the code-list folder.
+    bool XsdBelgesi = false;
     QString BeyanKodu;
     TBeyannameTuru BeyanTuru = btKDV1;
     // Whether the document has the common block "genel" to bind the general page to.
@@ -83,7 +96,24 @@ public:
     // One save check: when Kosul and Onay hold, the message under "DİKKAT !", Onay false, focus on the field.
     void Beyanname_KontrolMesaji(bool &Onay, QWidget *FocusAlani, const QString &Mgs, bool Kosul);
 
+    struct TBeyannameTarihi
+    {
+        QDate Baslangic;
+        QDate Bitis;
+    };
+
+    // The document of a binding unit; none for a screen over a schema file.
     TVelnaXML *Beyan() const { return fBeyan.get(); }
+    // The schema-driven adaptor of a screen over a schema file; none for a binding unit's.
+    XsdAdaptor::TVelnaXmlAdaptor *BEYAN = nullptr;
+    // The general code list and the code list of the chosen version (a screen over a schema file), inactive when
+    // their files are missing.
+    TXmlBelge *docKodlar() const { return fDocKodlar.get(); }
+    TXmlBelge *docBEYAN() const { return fDocBeyan.get(); }
+    QString docBEYANDosyasi() const { return fDocBeyanDosyasi; }
+    // The code-list folder (the data folder's "ebyn" unless set).
+    static QString EbynKlasoru();
+    static void EbynKlasoruAta(const QString &klasor);
     TBeyanBaglayici *Baglayici() const { return fBaglayici.get(); }
     TVelnaForm *VelnaForm1 = nullptr;
     int XMLVersiyon = 0;
@@ -105,6 +135,8 @@ public:
     static void GonderimZamaniAta(const QDateTime &an);
     // The chosen period's first and last day, by its kind.
     void DonemTarihleri(QDate &bas, QDate &bit) const;
+    // The same for a monthly or quarterly period; none for another kind.
+    TBeyannameTarihi BeyanTarihi() const;
     // "İnternete Gönder": the declaration as it stands on the screen, packed and uploaded.
     void InterneteGonder();
 
@@ -115,6 +147,13 @@ public:
     static void Beyanname_AlanHesapla(TvxCurrencyEdit *Alan, Currency Deger);
     // The amount an edit holds as typed, exactly (0 when it is no amount).
     static Currency EValue(TvxCurrencyEdit *Alan);
+    // The same for the smart fields of the screens over a schema file, the grid's first record's cell focused for a
+    // check of a column, and a sum of fields.
+    static void Beyanname_AlanHesapla(TAkilliAlan *HesaplanancakAlan, Currency Deger);
+    static Currency EValue(TAkilliAlan *Alan);
+    static Currency Topla(const QList<TAkilliAlan *> &Alanlar);
+    void Beyanname_KontrolMesaji(bool &Onay, QWidget *FocusAlani, bool Kosul, const QString &Mgs);
+    void Beyanname_KontrolMesaji(bool &Onay, TVelnaXGrid *Izgara, int Kolon, bool Kosul, const QString &Mgs);
     // Every enabled amount edit of the screen recomputes the declaration when its value changes; the disabled
     // (computed) ones are left alone. Called again, it hooks nothing twice.
     void HesaplamaAlanlariniBagla();
@@ -145,6 +184,12 @@ protected:
     bool fHesaplaniyor = false;
 
 private:
+    void xsdBelgesiniKur();
+    void xsdKontrolleriniBagla();
+    void xsdSurumunuAc(const QString &kodVer);
+    void xsdBeyannamesiniAc();
+    void xsdKayitBasla(bool &Onay);
+    void xsdKayitGerceklestir();
     void versiyonListesiniDenetle();
     void alanDegisti();
     void genelBolumuBagla();
@@ -158,6 +203,9 @@ private:
 
     std::unique_ptr<TVelnaXML> fBeyan;
     std::unique_ptr<TBeyanBaglayici> fBaglayici;
+    std::unique_ptr<TXsdKontrolErisimi> fErisim;
+    std::unique_ptr<TXmlBelge> fDocKodlar, fDocBeyan;
+    QString fDocBeyanDosyasi;
     TBeyanTuruTanimi fTanim;
     QString fSonXml;
     QString fSonSemaSonucu;

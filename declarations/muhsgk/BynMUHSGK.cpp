@@ -1,6 +1,6 @@
 #include "declarations/muhsgk/BynMUHSGK.h"
 #include "ui_BynMUHSGK.h"
-#include "ui_YeniBazBeyanname.h"
+#include "ui_BazBeyanname.h"
 
 #include "common/Cevirmeler_Sayi.h"
 #include "components/kontroller/AkilliAlan.h"
@@ -132,7 +132,7 @@ QVariant para(Currency c)
 
 } // namespace
 
-TByn_MUHSGK::TByn_MUHSGK(QWidget *parent) : TYeniBazBeyanname(parent), gui(new Ui::TByn_MUHSGK_Sayfalar)
+TByn_MUHSGK::TByn_MUHSGK(QWidget *parent) : TBazBeyanname(parent), gui(new Ui::TByn_MUHSGK_Sayfalar)
 {
     setObjectName(u"Byn_MUHSGK"_s);
     VelnaForm1->setFormBasligi(u"MUHTASAR VE PRİM HİZMET BEYANNAMESİ"_s);
@@ -141,14 +141,14 @@ TByn_MUHSGK::TByn_MUHSGK(QWidget *parent) : TYeniBazBeyanname(parent), gui(new U
 
 TByn_MUHSGK::~TByn_MUHSGK() = default;
 
-TYeniBazBeyanname::TBeyanTuruTanimi TByn_MUHSGK::Tanimlar()
+void TByn_MUHSGK::Tanimlar(TBeyanTuruTanimi &t)
 {
-    TBeyanTuruTanimi t;
+    t = TBeyanTuruTanimi();
+    t.XsdBelgesi = true;
     t.BeyanKodu = u"MUHSGK"_s;
     t.BeyanTuru = btMUHSGK;
     t.SonVerilisTarihi = {1, 23};
     t.DefaultBeyanTipi = u"aylik"_s;
-    return t;
 }
 
 void TByn_MUHSGK::EkranaBagla()
@@ -167,9 +167,10 @@ void TByn_MUHSGK::EkranaBagla()
     ui->aBeyanEdilecekBilgimYoktur->hide();
 
     connect(BEYAN, &TVelnaXmlAdaptor::OnHesapla, this, [this] { BEYANHesapla(); });
-    connect(BEYAN, &TVelnaXmlAdaptor::OnSemaAktif, this, [this] { semaAktif(); });
-    connect(BEYAN, &TVelnaXmlAdaptor::OnVeriTipiBelirle, this,
-            [this](TVelnaXmlAdaptor *, XsdAdaptor::TXmlOge *oge, QString *tip) { veriTipiBelirle(oge, tip); });
+    connect(BEYAN, &TVelnaXmlAdaptor::OnUyeAyarla, this,
+            [this](TVelnaXmlAdaptor *, const QString &yol, TDegerCinsi *cinsi, TXmlOgeOzellikleri *oz) {
+                uyeAyarla(yol, cinsi, oz);
+            });
     connect(BEYAN, &TVelnaXmlAdaptor::OnKaydediliyor, this, [this] { kaydediliyor(); });
     connect(BEYAN, &TVelnaXmlAdaptor::OnYuklendi, this, [this] { yuklendi(); });
     connect(BEYAN, &TVelnaXmlAdaptor::OnTemizlendi, this, [this] { temizlendi(); });
@@ -425,16 +426,7 @@ void TByn_MUHSGK::MuhSGKKayitBasla(bool &Onay)
     }
 }
 
-void TByn_MUHSGK::semaAktif()
-{
-    for (const char *yol : {"ozel\\iadeEdilecek", "ozel\\beyanimVarYok",
-                            "ozel\\sgkBildirgeleri\\sgkCalisanBilgileri\\sgkCalisanBilgisi\\gun",
-                            "ozel\\sgkBildirgeleri\\sgkCalisanBilgileri\\sgkCalisanBilgisi\\hakEdilenUcret"})
-        if (XsdAdaptor::TXmlOge *o = BEYAN->Alan(QString::fromLatin1(yol)))
-            o->OgeOzellikleri().minLength = u"1"_s;
-}
-
-void TByn_MUHSGK::veriTipiBelirle(XsdAdaptor::TXmlOge *oge, QString *tip)
+void TByn_MUHSGK::uyeAyarla(const QString &yol, TDegerCinsi *cinsi, TXmlOgeOzellikleri *oz)
 {
     // the law number too: the screen tells "05510" and "00000" by their text
     static const QStringList uyeler = {u"isyeriYeniSubeKod"_s, u"isyeriEskiSubeKod"_s, u"isyeriAraciSiraNo"_s,
@@ -444,8 +436,14 @@ void TByn_MUHSGK::veriTipiBelirle(XsdAdaptor::TXmlOge *oge, QString *tip)
         u"ozel\\sgkBildirgeleri\\sgkCalisanBilgileriKapsarNitelikli\\sgkCalisanBilgileri"_s,
         u"ozel\\sgkBildirgeleri\\sgkBildirgeDegisiklikleriFarklar\\sgkCalisanBilgileriFark"_s};
     // their leading zeros stay
-    if (oge && tip && oge->UstOge() && uyeler.contains(oge->TagName) && ustler.contains(oge->UstOge()->FullTagName()))
-        *tip = u"xs:string"_s;
+    if (uyeler.contains(yol.section(u'\\', -1)) && ustler.contains(yol.section(u'\\', 0, -2)))
+        *cinsi = TDegerCinsi::Metin;
+    // written even when 0
+    static const QStringList doluYazilan = {u"ozel\\iadeEdilecek"_s, u"ozel\\beyanimVarYok"_s,
+                                            u"ozel\\sgkBildirgeleri\\sgkCalisanBilgileri\\sgkCalisanBilgisi\\gun"_s,
+                                            u"ozel\\sgkBildirgeleri\\sgkCalisanBilgileri\\sgkCalisanBilgisi\\hakEdilenUcret"_s};
+    if (doluYazilan.contains(yol))
+        oz->MinUzunluk = u"1"_s;
 }
 
 void TByn_MUHSGK::kaydediliyor()
@@ -492,5 +490,5 @@ void TByn_MUHSGK::faydalanDegisti(bool isaretli)
 void MuhsgkEkranlariniKaydet()
 {
     MuhtasarBeyannamesiEkraniniKaydet();
-    FormSinifiKaydet(TByn_MUHSGK::staticMetaObject, [](QWidget *s) { return YeniBeyanEkraniUret<TByn_MUHSGK>(s); });
+    FormSinifiKaydet(TByn_MUHSGK::staticMetaObject, [](QWidget *s) { return BeyanEkraniUret<TByn_MUHSGK>(s); });
 }

@@ -1,20 +1,17 @@
 #pragma once
-// The withholding and premium-service return over the schema-driven base screen: its pages bound to the
+// The withholding and premium-service return over the base screen with the authority's schema as its document: its pages bound to the
 // authority's schema, the preparation from the withholding records, the workplaces and the payroll
 // (TBeyan_MuhSGK), the summary's arithmetic and the checks that the tax base agrees with the payments.
 
-#include "declarations/xsdekran/YeniBazBeyanname.h"
+#include "declarations/ekran/BazBeyanname.h"
 
 #include <memory>
 
-namespace XsdAdaptor {
-class TXmlOge;
-}
 namespace Ui {
 class TByn_MUHSGK_Sayfalar;
 }
 
-class TByn_MUHSGK : public TYeniBazBeyanname
+class TByn_MUHSGK : public TBazBeyanname
 {
     Q_OBJECT
 public:
@@ -34,15 +31,15 @@ public:
     void BEYANHesapla();
 
 protected:
-    TBeyanTuruTanimi Tanimlar() override;
+    void Tanimlar(TBeyanTuruTanimi &t) override;
     void EkranaBagla() override;
     void DonemDegisti() override {}
     void BeyannameAlanlariniKaydet(QVariantMap &) override {}
 
 private:
     void izgaralariKur();
-    void semaAktif();
-    void veriTipiBelirle(XsdAdaptor::TXmlOge *oge, QString *tip);
+    // The schema's kinds and facets this screen changes: codes kept as texts, amounts written even when 0.
+    void uyeAyarla(const QString &yol, TDegerCinsi *cinsi, TXmlOgeOzellikleri *oz);
     void kaydediliyor();
     void yuklendi();
     void temizlendi();

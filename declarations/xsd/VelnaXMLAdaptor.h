@@ -1,9 +1,13 @@
 #pragma once
-// The schema-driven XML adaptor: reads a declaration's XSD at run time into a tree of elements that carry their
-// facets, binds controls to the elements by name (through the control access the view side gives), writes the
-// tree as XML, loads XML into it and checks the values against the facets and the schema. No widgets here: the
-// controls are QObjects reached only through TKontrolErisimi.
+// The schema-driven XML adaptor: a declaration's XSD read at run time into the binding engine's document
+// (XsdOkuyucu.h), controls bound to its elements by name through the control access the view side gives, and the
+// document written, loaded, checked against the facets and validated by the engine. No widgets here: the controls
+// are QObjects reached only through TKontrolErisimi.
 
+#include "declarations/XmlBelgesi.h"
+#include "declarations/xsd/XsdOkuyucu.h"
+
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -12,75 +16,19 @@
 
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 class QIODevice;
 struct _xmlDoc;
-struct _xmlNode;
-struct _xmlSchema;
 
-// Separate from the binding engine's element class of the same name (declarations/XmlTipler.h).
 namespace XsdAdaptor {
 
-class TBelgeKurucu;
 class TVelnaXmlAdaptor;
-class TXmlOge;
-
-enum TXmlOgeSecenegi : int {
-    // the bound control keeps its value when the screen is cleared
-    xosTemizlenmeyecek = 0x1,
-    // the element and its subtree are left out of the XML text
-    xosKayitEdilmeyecek = 0x2,
-};
-using TXmlOgeSecenekleri = int;
-
-// The schema attributes and facets of an element, all text, empty on creation.
-struct TXmlOgeOzellikleriTipi
-{
-    QString TagName, Sinifi, base, abtract, attributeFormDefault, block, blockDefault, default_, elementFormDefault,
-        final_, finalDefault, fixed, form, id, maxOccurs, minOccurs, mixed, name, namespace_, nillable, processContents,
-        public_, ref, refer, schemaLocation, source_, substitutionGroup, system, targetNamespace, type_, use, version,
-        xpath, minExclusive, minInclusive, maxExclusive, maxInclusive, totalDigits, fractionDigits, length, minLength,
-        maxLength, enumeration, whiteSpace, pattern, Aciklama;
-
-    void Assign(const TXmlOgeOzellikleriTipi &kaynak) { *this = kaynak; }
-    // The field of a facet or attribute name as the schema spells it ("maxLength"); null for any other.
-    QString *Alan(const QString &ad);
-};
-
-// Typed views of the facets. Exclusive bounds read as inclusive ones, and a bound of 0 is no bound.
-class TXmlOgeOzellikleri
-{
-public:
-    explicit TXmlOgeOzellikleri(const TXmlOge *oge) : fOge(oge) {}
-    int MinUzunluk() const;
-    int MaxUzunluk() const;
-    int TamUzunluk() const;
-    int OndalikSayisi() const;
-    int ToplamHaneSayisi() const;
-    // 1 without minOccurs.
-    int MinTekrar() const;
-    // -1 for "unbounded", 0 without maxOccurs.
-    int MaxTekrar() const;
-    double MinDeger() const;
-    double MaxDeger() const;
-    QString GirisMaskesi() const;
-    QString BeyazAlan() const;
-    QString Gerekli() const;
-
-private:
-    const TXmlOge *fOge;
-};
-
-// One entry of the schema node index.
-struct TXmlNodeBaglantisi
-{
-    QString Tag, Name, Type_, Base;
-    _xmlNode *Node = nullptr;
-};
 
 // What the adaptor needs of the controls it binds; the view side gives one implementation over the program's
-// widgets and grids. A grid is one control holding records; its columns are numbered from 0.
+// widgets and grids. A grid is one control holding records; its columns are numbered from 0. The elements are the
+// engine's: a grid's column is a member of its list's item.
 class TKontrolErisimi
 {
 public:
@@ -92,7 +40,7 @@ public:
     virtual void DegerYaz(QObject *kontrol, const QVariant &deger) = 0;
     // The element's facets put on the control (a column of a grid when kolon >= 0), its edits hooked to the
     // adaptor's recompute request.
-    virtual void Ayarla(QObject *kontrol, int kolon, const TXmlOge &oge) = 0;
+    virtual void Ayarla(QObject *kontrol, int kolon, const TXmlOge &oge, TVelnaXmlAdaptor *adaptor) = 0;
     virtual void Goster(QObject *kontrol, int kolon, bool gorunur) = 0;
     // The caption a message names.
     virtual QString Baslik(const QObject *kontrol, int kolon, const TXmlOge &oge) const = 0;
@@ -116,174 +64,97 @@ public:
     virtual void BosKayitlariSil(QObject *izgara) = 0;
 };
 
-class TXmlOge
-{
-public:
-    TXmlOge(TVelnaXmlAdaptor *adaptor, TXmlOge *ustOge, const QString &tagName);
-    ~TXmlOge();
-    TXmlOge(const TXmlOge &) = delete;
-    TXmlOge &operator=(const TXmlOge &) = delete;
-
-    // The bound control's value when bound, else the element's own.
-    QVariant Deger() const;
-    // Also into the bound control, without its change signals.
-    void SetDeger(const QVariant &deger);
-    void DegerYukle(const QVariant &deger) { SetDeger(deger); }
-    // The element's own value, whatever control is bound.
-    const QVariant &SaklananDeger() const { return fDeger; }
-
-    QObject *Control() const { return fControl.data(); }
-    // The column of the grid Control is, -1 for a control of its own.
-    int Kolon() const { return fKolon; }
-    // Binds and configures the control (kolon >= 0: a column of the grid); none unbinds.
-    void SetControl(QObject *kontrol, int kolon = -1);
-    // Bound to a grid as its row element: each record is one occurrence.
-    bool TabloyaBagli() const;
-    bool KolonaBagli() const { return fControl && fKolon >= 0; }
-
-    QString TagName;
-    QString OgeCinsi = QStringLiteral("element");
-    TXmlOgeSecenekleri Secenekler = 0;
-    _xmlNode *SemaOgesi = nullptr;
-
-    const TXmlOgeOzellikleri &Ozellikler() const { return fOzellikler; }
-    TXmlOgeOzellikleriTipi &OgeOzellikleri() { return fOgeOzellikleri; }
-    const TXmlOgeOzellikleriTipi &OgeOzellikleri() const { return fOgeOzellikleri; }
-    TXmlOge *UstOge() const { return fUstOge; }
-    TVelnaXmlAdaptor *Adaptor() const { return fAdaptor; }
-    int Index() const { return fIndex; }
-
-    TXmlOge *Add(const QString &tagName);
-    TXmlOge *Insert(int index, const QString &tagName);
-    void Delete(int index);
-    void Clear();
-    int Count(bool AttributelerSayilmasin = false) const;
-    TXmlOge *Items(int index) const { return fOgeListesi.at(size_t(index)).get(); }
-    // The first child of that tag, ASCII letters compared without regard to case.
-    TXmlOge *StrItems(const QString &ad) const;
-
-    bool Attribute() const;
-    // The tags from the root's child down to this one joined with '\', "xs:" tags left out.
-    QString FullTagName() const;
-    bool Tablo() const;
-    bool TabloSatiri() const;
-    int AltGrupSayisi() const;
-    QString Sinif() const { return fOgeOzellikleri.Sinifi; }
-    QString Aciklama() const { return fOgeOzellikleri.Aciklama; }
-
-    // A deep copy of the source: value, control reference, tag, kind, options, type, schema node, facets and
-    // children; the parent stays.
-    void Assign(const TXmlOge &kaynak);
-
-    // The XML type the schema gives ("decimal", "string" ...), resolved once.
-    QString XMLVeriTipi();
-    // The program's type of it ("extended", "integer", "datetime" ...).
-    QString VeriTipi();
-    bool VeriTipiOndalikliSayi();
-    bool VeriTipiTamSayi();
-    bool VeriTipiNumerik() { return VeriTipiOndalikliSayi() || VeriTipiTamSayi(); }
-
-    // The control name of the "xml_" rule: the last three tags joined with '_'.
-    QString XmlKontrolAdi() const;
-    // The lexical XML form of the element's value.
-    QString XMLFormatindaDeger();
-    // Some value of the element or of its subtree would be written.
-    bool Kullanilmis();
-
-private:
-    friend class TVelnaXmlAdaptor;
-    void yenidenNumarala();
-
-    QVariant fDeger;
-    QPointer<QObject> fControl;
-    int fKolon = -1;
-    std::vector<std::unique_ptr<TXmlOge>> fOgeListesi;
-    QString fXMLVeriTipi;
-    // lower-cased, as the lexical forms look it up
-    QString fXMLVeriTipiKucuk;
-    bool fTipCozuldu = false;
-    TXmlOgeOzellikleri fOzellikler;
-    TXmlOge *fUstOge;
-    TVelnaXmlAdaptor *fAdaptor;
-    TXmlOgeOzellikleriTipi fOgeOzellikleri;
-    int fIndex = 0;
-};
-
-enum TVelnaXmlAdaptorEncoding { xaeTanimsiz, xaeUTF8, xaeISO_8859_9 };
-
-// The element tested by a record check that failed, with where it failed.
+// The element tested by a record check that failed, with where it failed (the grid's record, -1 for a control
+// of its own).
 struct TKayitHatasi
 {
-    TXmlOge *Oge = nullptr;
+    const TXmlOge *Oge = nullptr;
     int Kayit = -1;
     QString Mesaj;
 };
 
-class TVelnaXmlAdaptor : public QObject
+class TVelnaXmlAdaptor : public QObject, public TBelgeBaglantisi
 {
     Q_OBJECT
 public:
     explicit TVelnaXmlAdaptor(QObject *parent = nullptr);
     ~TVelnaXmlAdaptor() override;
 
-    bool Aktif() const;
-    // true: the schema loaded, the tree built, the container's controls bound, cleared and shown or hidden;
-    // false: the schemas released and the tree emptied.
+    bool Aktif() const { return !fDosyalar.isEmpty(); }
+    // true: the schema read into a document, the container's controls bound, cleared and shown or hidden;
+    // false: the document and the bindings let go.
     void SetAktif(bool aktif);
 
     QObject *AnaKontrol = nullptr;
     // The schema's root element; empty: its first global element.
     QString Element;
     QString DosyaAdi;
-    TVelnaXmlAdaptorEncoding Encoding = xaeUTF8;
     // Not owned; without one no control binds.
     TKontrolErisimi *Erisim = nullptr;
 
-    TXmlOge *Oge() const { return fOge.get(); }
-
-    // The schema nodes.
-    TXmlNodeBaglantisi *AdlaDugumBul(const QString &ad);
-    _xmlNode *ElementDugumuBul(_xmlNode *altAgac, const QString &ad);
-    const std::vector<TXmlNodeBaglantisi> &TumNodeler() const { return fTumNodeler; }
+    // The document read from the schema; none while inactive or when the schema has no such root.
+    TVelnaXML *Belge() const { return fBelge.get(); }
+    TXmlOge *Oge() const { return fBelge ? fBelge->XmlOgesi() : nullptr; }
     // The schema files read, the main one first.
-    QStringList SemaDosyalari() const;
+    const QStringList &SemaDosyalari() const { return fDosyalar; }
 
-    // Binding by the "xml_" names of the container's objects (none: AnaKontrol).
+    // Binding by the "xml_" names of the container's objects (none: AnaKontrol). A control's name is "xml_" and the
+    // last three tags of its element's path joined with '_' (the root's tag counts); a grid's names its list (or the
+    // list's item), each of its columns a member of the item by the item's last tags.
     void KontrolleriBagla(QObject *AnaBilesen = nullptr);
     bool KontrolBagla(const QString &AlanAdi, QObject *kontrol);
     void AlanlariGoster(QObject *kontrol = nullptr);
+    // The document cleared (values of nodes marked xosTemizlenmeyecek kept) and shown in the controls.
     void Temizle();
-    TXmlOge *Alan(const QString &AlanAdi) const;
+    // A node by its tags below the root joined with '\' ('/' too where a '\' is in the path), ASCII letters without
+    // regard to case; a list's item tag names the list again, and a member below it is the first item's.
+    TXmlNesne *Alan(const QString &AlanAdi) const;
+    TXmlOge *AlanOgesi(const QString &AlanAdi) const;
+    // The bound control's value when bound, else the element's own.
     QVariant Alan_Oku(const QString &AlanAdi) const;
+    // Into the element and its bound control, without the control's change signals.
     bool Alan_Yaz(const QString &AlanAdi, const QVariant &deger);
+    // The control bound to an element or the grid bound to a list; none when unbound or destroyed.
+    QObject *Kontrol(const TXmlNesne *nesne) const;
+    // The grid column a member of the list's item is bound to; -1 when none.
+    int Kolon(const TXmlOgeler *liste, const QString &uye) const;
+    // The "xml_" name of a node's control: the last three tags of its path joined with '_'.
+    QString XmlKontrolAdi(const TXmlNesne *nesne) const;
+    // The tags from the root's child down to the node joined with '\', a list's item by its tag.
+    QString TamYol(const TXmlNesne *nesne) const;
+
     void HesaplamaDegisti(QObject *kontrol);
     bool Hesaplaniyor() const { return fHesaplaniyor; }
 
-    // The XML text: lines, file, one text. Raises TXmlHatasi when the text built cannot be parsed.
+    // The XML text, by the engine's writer: lines, file, one text (CR LF after every line).
     bool Kaydet(QStringList &Lines);
     bool Kaydet(const QString &dosyaAdi);
     QString XMLKodu();
-    // Values from a stored text; TXmlHatasi when it is not well-formed, and then nothing is read.
+    // Values from a stored text, every value the text leaves out cleared; false, changing nothing, for a text of
+    // another root; TXmlHatasi when it is not well-formed, and then nothing is read.
     bool Yukle(const QStringList &XML_Kod);
     bool Yukle(QIODevice &XML_Stream);
     bool YukleDosya(const QString &XML_Dosya);
 
     // The facet checks of every bound value; the first failure is reported, focused and clears Onay.
     void KayitKontrol(bool &Onay, bool HataMesajiGoster = true);
-    // The failure the last record check found.
     const TKayitHatasi &SonKayitHatasi() const { return fSonHata; }
-    // The validation message of the XML text against the schema; empty when valid or when no schema file is
-    // found there (SemaDosyasiVar tells which).
+    // The validation message of the XML text against the schema file (DosyaAdi, in the folder when given); empty
+    // when valid or when no schema file is found there (SemaDosyasiVar tells which).
     QString SemaKontrol(const QString &XSDKlasoru = QString());
     bool SemaDosyasiVar(const QString &XSDKlasoru = QString()) const;
-
-    // The lexical form of a value for an element, and a text read back as a value.
-    static QString DegeriXmlFormatinaCevir(TXmlOge &oge, const QVariant &deger);
-    static QVariant XmlDegeriniOku(TXmlOge &oge, const QString &metin);
-    static QString EncodingAdi(TVelnaXmlAdaptorEncoding e);
+    // What the last schema check found.
+    TSemaDurumu SemaDurumu() const;
 
     // The message the framework's message box shows for a failed activation; the view side points it there.
     std::function<void(const QString &baslik, const QString &mesaj)> MesajGoster;
+
+    // TBelgeBaglantisi
+    void AgacaAktar() override;
+    void KontrollereAktar() override;
+    bool BagliAlanlariDenetle(QString &mesaj) override;
+    bool Bagli(const TXmlNesne *nesne) const override;
+    void BelgeKapandi() override;
 
 Q_SIGNALS:
     void OnKontrolleriBagla(TVelnaXmlAdaptor *adaptor);
@@ -293,55 +164,65 @@ Q_SIGNALS:
     void OnTemizlendi(TVelnaXmlAdaptor *adaptor);
     void OnKaydediliyor(TVelnaXmlAdaptor *adaptor);
     void OnKaydedildi(TVelnaXmlAdaptor *adaptor);
-    // With the document before it is serialised; a handler may add root attributes.
+    // With the document before it is turned into text; a handler may add root attributes.
     void OnXMLOlusturuldu(_xmlDoc *xml);
     // Per "xml_" object: the control being decided; the handler may change Goster.
     void OnKontrolGoster(TVelnaXmlAdaptor *adaptor, QObject *kontrol, bool *Goster);
     void OnHesapla(TVelnaXmlAdaptor *adaptor, QObject *kontrol);
-    void OnVeriTipiBelirle(TVelnaXmlAdaptor *adaptor, TXmlOge *oge, QString *VeriTipi);
+    // While the schema is read: an element's or attribute's value kind and facets, by its path (TamYol's form).
+    void OnUyeAyarla(TVelnaXmlAdaptor *adaptor, const QString &yol, TDegerCinsi *cinsi, TXmlOgeOzellikleri *oz);
 
 private:
-    friend class TXmlOge;
+    // What an "xml_" name binds: a node, or a member of a list's item.
+    struct TAdKaydi
+    {
+        TXmlNesne *Nesne = nullptr;
+        TXmlOgeler *Liste = nullptr;
+        QString Uye;
+        const TXmlOge *UyeOgesi = nullptr;
+    };
+    struct TKolon
+    {
+        QString Uye;
+        int Sira = -1;
+        // the member of the list's sample item, for its kind and facets
+        const TXmlOge *Ornek = nullptr;
+        // its place among the item's members: every item is built from the one type
+        size_t UyeSirasi = 0;
+    };
+    // A grid and the members of the list's item its columns show; without a grid, plain controls may show members
+    // of the first item.
+    struct TListeBagi
+    {
+        QPointer<QObject> Izgara;
+        std::vector<TKolon> Kolonlar;
+        // the places of the item's members no column shows
+        std::vector<size_t> BagsizUyeler;
+        // the record of each item, as the last hand-over counted them
+        std::vector<int> Kayitlar;
+        QHash<QString, QPointer<QObject>> IlkOgeKontrolleri;
+        const TXmlOge *Ornek = nullptr;
+    };
+
     void pasiflestir();
-    void semaDosyasiYukle(const QString &dosya);
-    void dugumIndeksiOlustur();
-    void agacOlustur(TXmlOge *oge, _xmlNode *node);
-    void ozellikleriYukariTasi(TXmlOge *oge);
-    void yapiDugumleriniKaldir(TXmlOge *oge);
-    QString xmlVeriTipiBul(_xmlNode *node, TXmlOge *oge, bool enDis, int derinlik);
-    TXmlOge *kontrolAdiylaOgeBul(TXmlOge *ust, const QString &ad) const;
-    bool bagliKontrolAdiylaOgeBul(const TXmlOge *ust, const QString &ad) const;
-    void temizle(TXmlOge *oge);
-    void xmlMetniOlustur(TXmlOge *oge, const QString &birim, int derinlik, QString &metin);
-    _xmlDoc *belgeOlustur();
-    QString serilestir(_xmlDoc *belge, QByteArray *ham);
-    QString metinOlustur();
-    QStringList satirlar(_xmlDoc *belge);
-    _xmlSchema *denetimSemasi(const QString &yol);
-    void denetimSemasiniBirak();
-    // The document metinOlustur's text parses to, built without the text.
-    void belgeKur(TXmlOge *oge, int derinlik, TBelgeKurucu &k);
-    bool belgedenYukle(_xmlDoc *belge);
-    void xmlDugumunuOku(TXmlOge *oge, _xmlNode *node);
-    bool kayitKontrolOgesi(TXmlOge *oge);
-    QString ogeKontrolMesaji(TXmlOge *oge, int kayit);
-    bool ogeKontrolEt(TXmlOge *oge, int kayit);
+    void indeksle(TXmlOge *o, const QStringList &taglar, const QString &yol);
+    TListeBagi &listeBagi(TXmlOgeler *liste);
+    void yaziHazirla();
+    bool yukle(const QString &metin);
+    QString semaYolu(const QString &XSDKlasoru) const;
+    bool alanDenetle(const TXmlOge *oge, QObject *kontrol, int kayit, int kolon, QString &mesaj);
+    bool denetle(const TXmlNesne *nesne, QString &mesaj);
 
-    std::unique_ptr<TXmlOge> fOge;
-    std::vector<_xmlDoc *> fSemalar;
-    QStringList fSemaDosyalari;
-    std::vector<TXmlNodeBaglantisi> fTumNodeler;
-    std::vector<TXmlNodeBaglantisi> fSonArananNodeler;
-    std::vector<_xmlNode *> fKurulanTipler;
+    std::unique_ptr<TVelnaXML> fBelge;
+    QStringList fDosyalar;
+    QHash<QString, TAdKaydi> fAdlar;
+    QHash<const TXmlNesne *, QString> fYollar;
+    std::unordered_map<const TXmlOgeler *, std::unique_ptr<TXmlOge>> fOrnekler;
+    QHash<const TXmlNesne *, QPointer<QObject>> fKontroller;
+    std::unordered_map<const TXmlOgeler *, TListeBagi> fListeler;
     bool fHesaplaniyor = false;
+    bool fAktarimYok = false;
     TKayitHatasi fSonHata;
-    // the schema the check has read, with the file's path, size and time it was read from
-    _xmlSchema *fDenetimSemasi = nullptr;
-    _xmlDoc *fDenetimSemaBelgesi = nullptr;
-    QString fDenetimSemaAnahtari;
 };
-
-// The program type of an XML type.
-QString ProgramVeriTipi(const QString &xmlTipi);
 
 } // namespace XsdAdaptor

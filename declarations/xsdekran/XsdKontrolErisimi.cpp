@@ -22,7 +22,6 @@
 
 using namespace Qt::StringLiterals;
 using XsdAdaptor::TVelnaXmlAdaptor;
-using XsdTxmlOge = XsdAdaptor::TXmlOge;
 
 namespace {
 
@@ -37,21 +36,29 @@ bool isaretKutusu(const QObject *k)
     return b && b->isCheckable();
 }
 
-int ondalikHanesi(XsdTxmlOge &oge)
+int ondalikHanesi(const TXmlOge &oge)
 {
-    return oge.Ozellikler().OndalikSayisi() < 1 ? 2 : qMin(oge.Ozellikler().OndalikSayisi(), 29);
+    const int n = MetniTamsayiyaCevir(oge.Ozellikler.KusuratHanesi);
+    return n < 1 ? 2 : qMin(n, 29);
 }
 
-int uzunluk(const XsdTxmlOge &oge)
+int uzunluk(const TXmlOge &oge)
 {
-    const int tam = oge.Ozellikler().TamUzunluk();
-    return tam > 0 ? tam : oge.Ozellikler().MaxUzunluk();
+    const int tam = MetniTamsayiyaCevir(oge.Ozellikler.TamUzunluk);
+    return tam > 0 ? tam : MetniTamsayiyaCevir(oge.Ozellikler.MaxUzunluk);
 }
 
-void hesaplamaIste(QObject *kaynak, const XsdTxmlOge &oge, QObject *kontrol)
+// A bound for an editor's limits; 0 where the schema gives none.
+double sinir(const QString &facet)
 {
-    // the adaptor of the element in force when the edit is made, never one destroyed since
-    QPointer<TVelnaXmlAdaptor> a(oge.Adaptor());
+    const auto d = TOndalikSayi::Oku(facet);
+    return d ? d->Reel() : 0.0;
+}
+
+void hesaplamaIste(QObject *kaynak, TVelnaXmlAdaptor *adaptor, QObject *kontrol)
+{
+    // the adaptor in force when the edit is made, never one destroyed since
+    QPointer<TVelnaXmlAdaptor> a(adaptor);
     if (!a || kaynak->property("xsdHesapBagli").toBool())
         return;
     kaynak->setProperty("xsdHesapBagli", true);
@@ -72,16 +79,23 @@ TXsdKontrolErisimi::TXsdKontrolErisimi() : fBaglam(std::make_unique<QObject>())
 }
 TXsdKontrolErisimi::~TXsdKontrolErisimi() = default;
 
-TXsdKontrolErisimi::TCins TXsdKontrolErisimi::Cinsi(const XsdTxmlOge &o)
+TXsdKontrolErisimi::TCins TXsdKontrolErisimi::Cinsi(const TXmlOge &oge)
 {
-    auto &oge = const_cast<XsdTxmlOge &>(o);
-    if (oge.VeriTipiOndalikliSayi())
+    switch (oge.Cinsi()) {
+    case TDegerCinsi::Ondalik:
         return TCins::Ondalik;
-    if (oge.VeriTipiTamSayi())
+    case TDegerCinsi::Tamsayi:
+    case TDegerCinsi::NegatifOlmayan:
+    case TDegerCinsi::Pozitif:
+    case TDegerCinsi::Kisa:
         return TCins::Tamsayi;
-    const QString t = oge.XMLVeriTipi();
-    if (t == u"date"_s || t == u"dateTime"_s || t == u"tarih_type"_s)
+    case TDegerCinsi::Tarih:
+    case TDegerCinsi::GunXsd:
+    case TDegerCinsi::TarihSaat:
         return TCins::Tarih;
+    case TDegerCinsi::Metin:
+        break;
+    }
     return TCins::Metin;
 }
 
@@ -167,9 +181,8 @@ void TXsdKontrolErisimi::DegerYaz(QObject *k, const QVariant &deger)
     KontrolDegeriYaz(k, deger);
 }
 
-void TXsdKontrolErisimi::Ayarla(QObject *k, int kolon, const XsdTxmlOge &o)
+void TXsdKontrolErisimi::Ayarla(QObject *k, int kolon, const TXmlOge &oge, TVelnaXmlAdaptor *adaptor)
 {
-    auto &oge = const_cast<XsdTxmlOge &>(o);
     if (XsdTabloMu(k)) {
         if (kolon >= 0) {
             const TCins c = Cinsi(oge);
@@ -179,9 +192,9 @@ void TXsdKontrolErisimi::Ayarla(QObject *k, int kolon, const XsdTxmlOge &o)
                               : c == TCins::Tarih   ? u"DateTime"_s
                                                     : u"String"_s);
             XsdTabloKolonSinirla(k, kolon, uzunluk(oge), c == TCins::Ondalik ? ondalikHanesi(oge) : 0,
-                                 oge.Ozellikler().MinDeger(), oge.Ozellikler().MaxDeger());
+                                 sinir(oge.Ozellikler.MinDeger), sinir(oge.Ozellikler.MaxDeger));
         } else {
-            QPointer<TVelnaXmlAdaptor> a(oge.Adaptor());
+            QPointer<TVelnaXmlAdaptor> a(adaptor);
             XsdTabloDegisinceCagir(k, a.data(), [a, k] {
                 if (a)
                     a->HesaplamaDegisti(k);
@@ -197,7 +210,7 @@ void TXsdKontrolErisimi::Ayarla(QObject *k, int kolon, const XsdTxmlOge &o)
             std::sort(d.UyeKolonlari.begin(), d.UyeKolonlari.end());
         } else {
             // an edited cell asks for a recompute when it is left, as the row element's grid
-            QPointer<TVelnaXmlAdaptor> a(oge.Adaptor());
+            QPointer<TVelnaXmlAdaptor> a(adaptor);
             if (g->property("xsdHesapBagli").toBool())
                 return;
             g->setProperty("xsdHesapBagli", true);
@@ -248,25 +261,20 @@ void TXsdKontrolErisimi::Ayarla(QObject *k, int kolon, const XsdTxmlOge &o)
             alan->setAlanTipi(atTarih);
         }
     }
-    if (ozelligiVar(k, "maxLength")) {
-        if (oge.Ozellikler().MaxUzunluk() > 0)
-            k->setProperty("maxLength", oge.Ozellikler().MaxUzunluk());
-        if (oge.Ozellikler().TamUzunluk() > 0)
-            k->setProperty("maxLength", oge.Ozellikler().TamUzunluk());
-    }
+    if (ozelligiVar(k, "maxLength") && uzunluk(oge) > 0)
+        k->setProperty("maxLength", uzunluk(oge));
     if (cins == TCins::Ondalik || cins == TCins::Tamsayi) {
-        if (oge.Ozellikler().MaxDeger() > 0 && ozelligiVar(k, "maximum"))
-            k->setProperty("maximum", cins == TCins::Ondalik ? QVariant(oge.Ozellikler().MaxDeger())
-                                                             : QVariant(qRound(oge.Ozellikler().MaxDeger())));
-        if (oge.Ozellikler().MinDeger() > 0 && ozelligiVar(k, "minimum"))
-            k->setProperty("minimum", cins == TCins::Ondalik ? QVariant(oge.Ozellikler().MinDeger())
-                                                             : QVariant(qRound(oge.Ozellikler().MinDeger())));
+        const double enCok = sinir(oge.Ozellikler.MaxDeger), enAz = sinir(oge.Ozellikler.MinDeger);
+        if (enCok > 0 && ozelligiVar(k, "maximum"))
+            k->setProperty("maximum", cins == TCins::Ondalik ? QVariant(enCok) : QVariant(qRound(enCok)));
+        if (enAz > 0 && ozelligiVar(k, "minimum"))
+            k->setProperty("minimum", cins == TCins::Ondalik ? QVariant(enAz) : QVariant(qRound(enAz)));
         if (ozelligiVar(k, "decimals"))
             k->setProperty("decimals", cins == TCins::Ondalik ? ondalikHanesi(oge) : 0);
         if (ozelligiVar(k, "alignment"))
             k->setProperty("alignment", QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter)));
     }
-    hesaplamaIste(k, oge, k);
+    hesaplamaIste(k, adaptor, k);
 }
 
 void TXsdKontrolErisimi::Goster(QObject *k, int kolon, bool gorunur)
@@ -286,7 +294,7 @@ void TXsdKontrolErisimi::Goster(QObject *k, int kolon, bool gorunur)
         KontrolGorunurlugu(k, gorunur);
 }
 
-QString TXsdKontrolErisimi::Baslik(const QObject *k, int kolon, const XsdTxmlOge &oge) const
+QString TXsdKontrolErisimi::Baslik(const QObject *k, int kolon, const TXmlOge &oge) const
 {
     QString b;
     if (XsdTabloMu(k) && kolon >= 0) {
@@ -397,7 +405,7 @@ int TXsdKontrolErisimi::KayitSayisi(const QObject *izgara) const
     return int(d.Satirlar.size());
 }
 
-QVariant TXsdKontrolErisimi::HucreDegeri(const QObject *izgara, int kayit, int kolon, const XsdTxmlOge &oge) const
+QVariant TXsdKontrolErisimi::HucreDegeri(const QObject *izgara, int kayit, int kolon, const TXmlOge &oge) const
 {
     if (XsdTabloMu(izgara))
         return XsdTabloHucresi(izgara, kayit, kolon);
@@ -410,7 +418,7 @@ QVariant TXsdKontrolErisimi::HucreDegeri(const QObject *izgara, int kayit, int k
     return MetindenDeger(it != kolonlar.cend() ? it->Cins : Cinsi(oge), g->Cells(kolon, satir(g, kayit)));
 }
 
-void TXsdKontrolErisimi::HucreYaz(QObject *izgara, int kayit, int kolon, const QVariant &deger, const XsdTxmlOge &oge)
+void TXsdKontrolErisimi::HucreYaz(QObject *izgara, int kayit, int kolon, const QVariant &deger, const TXmlOge &oge)
 {
     if (XsdTabloMu(izgara)) {
         XsdTabloHucresiniYaz(izgara, kayit, kolon, deger);
@@ -419,8 +427,7 @@ void TXsdKontrolErisimi::HucreYaz(QObject *izgara, int kayit, int kolon, const Q
     auto *g = qobject_cast<TVelnaXGrid *>(izgara);
     if (!g)
         return;
-    auto &o = const_cast<XsdTxmlOge &>(oge);
-    g->setCells(kolon, satir(g, kayit), HucreMetni(Cinsi(o), ondalikHanesi(o), deger));
+    g->setCells(kolon, satir(g, kayit), HucreMetni(Cinsi(oge), ondalikHanesi(oge), deger));
 }
 
 int TXsdKontrolErisimi::KayitEkle(QObject *izgara)

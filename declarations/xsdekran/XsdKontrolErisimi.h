@@ -27,18 +27,18 @@ public:
 
     QVariant DegerOku(const QObject *kontrol) const override;
     void DegerYaz(QObject *kontrol, const QVariant &deger) override;
-    void Ayarla(QObject *kontrol, int kolon, const XsdAdaptor::TXmlOge &oge) override;
+    void Ayarla(QObject *kontrol, int kolon, const TXmlOge &oge, XsdAdaptor::TVelnaXmlAdaptor *adaptor) override;
     void Goster(QObject *kontrol, int kolon, bool gorunur) override;
-    QString Baslik(const QObject *kontrol, int kolon, const XsdAdaptor::TXmlOge &oge) const override;
+    QString Baslik(const QObject *kontrol, int kolon, const TXmlOge &oge) const override;
     void Odaklan(QObject *kontrol, int kayit, int kolon) override;
     void UyariGoster(const QString &mesaj) override;
 
     bool IzgaraMi(const QObject *kontrol) const override;
     QStringList KolonAdlari(const QObject *izgara) const override;
     int KayitSayisi(const QObject *izgara) const override;
-    QVariant HucreDegeri(const QObject *izgara, int kayit, int kolon, const XsdAdaptor::TXmlOge &oge) const override;
+    QVariant HucreDegeri(const QObject *izgara, int kayit, int kolon, const TXmlOge &oge) const override;
     void HucreYaz(QObject *izgara, int kayit, int kolon, const QVariant &deger,
-                  const XsdAdaptor::TXmlOge &oge) override;
+                  const TXmlOge &oge) override;
     int KayitEkle(QObject *izgara) override;
     void Bosalt(QObject *izgara) override;
     void DuzenlemeyiKaydet(QObject *izgara) override;
@@ -46,7 +46,7 @@ public:
 
     // The kinds of value a cell holds, by the element's type.
     enum class TCins { Metin, Ondalik, Tamsayi, Tarih };
-    static TCins Cinsi(const XsdAdaptor::TXmlOge &oge);
+    static TCins Cinsi(const TXmlOge &oge);
     // A value as the grid's cell shows it, and a cell's text as the value.
     static QString HucreMetni(TCins cins, int ondalik, const QVariant &deger);
     static QVariant MetindenDeger(TCins cins, const QString &metin);

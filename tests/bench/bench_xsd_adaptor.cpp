@@ -82,7 +82,6 @@ struct TBelge
         a.AnaKontrol = &form;
         a.DosyaAdi = kSema;
         a.Element = u"beyanname"_s;
-        a.Encoding = xaeISO_8859_9;
         a.SetAktif(true);
         const QList<std::pair<QString, QVariant>> genel = {
             {u"kodVer"_s, u"MUHSGK_21"_s},

@@ -119,6 +119,7 @@ void zorunlulariDoldur(TVelnaXML &b)
             const TXmlOgeOzellikleri &oz = o->Ozellikler;
             switch (o->Cinsi()) {
             case TDegerCinsi::Tarih:
+            case TDegerCinsi::GunXsd:
                 o->SetDeger(QDate(2019, 3, 31));
                 break;
             case TDegerCinsi::TarihSaat:

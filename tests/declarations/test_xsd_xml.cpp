@@ -1,5 +1,5 @@
-// The adaptor's XML text from the element tree and back: what is left out, the lexical forms with their facets,
-// the load of its own output, the encoding, and the schema check of the text.
+// The adaptor's XML text, by the binding engine's writer, from the document the schema was read into and back: what
+// is left out, the values' texts by their facets, the load of its own output, the encoding, and the schema check.
 #include "common/Currency.h"
 #include "common/xml/XmlBelge.h"
 #include "declarations/xsd/VelnaXMLAdaptor.h"
@@ -31,7 +31,6 @@ struct Ornek
         a.AnaKontrol = &kap;
         a.DosyaAdi = veri(u"ornek.xsd"_s);
         a.Element = u"beyanname"_s;
-        a.Encoding = xaeISO_8859_9;
         a.SetAktif(true);
     }
     QString xml() { return a.XMLKodu(); }
@@ -50,16 +49,16 @@ TEST(XsdXml, WhatIsWrittenAndWhatIsLeftOut)
         const char16_t *beklenen; // null: the element is left out
     } const satirlar[] = {
         {u"ozel\\matrah", QVariant::fromValue(Currency()), nullptr},
-        {u"ozel\\matrah", QVariant::fromValue(Currency::Ondalikli(1234.5)), u"<matrah>1234.50</matrah>"},
-        {u"ozel\\matrah", u"0.125"_s, u"<matrah>0.13</matrah>"},
+        {u"ozel\\matrah", QVariant::fromValue(Currency::Ondalikli(1234.5)), u"<matrah>1234.5</matrah>"},
+        {u"ozel\\matrah", u"0.125"_s, u"<matrah>.13</matrah>"},
         {u"ozel\\matrah", u"2.675"_s, u"<matrah>2.68</matrah>"},
         // a double by the program's rule on its decimal digits: a computed 0.225 is 0.22499999999999998
         {u"ozel\\matrah", 2.675, u"<matrah>2.68</matrah>"},
-        {u"ozel\\matrah", 1.25 * 0.18, u"<matrah>0.23</matrah>"},
+        {u"ozel\\matrah", 1.25 * 0.18, u"<matrah>.23</matrah>"},
         {u"ozel\\matrah", 6957345315.485, u"<matrah>6957345315.49</matrah>"},
-        {u"ozel\\kisa", u"ABCDEFG"_s, u"<kisa>ABCDE</kisa>"},
-        // cut on characters, so an escape is never split
-        {u"ozel\\kisa", u"AB&CDEF"_s, u"<kisa>AB&amp;CD</kisa>"},
+        // written as given: the record check refuses what is too long
+        {u"ozel\\kisa", u"ABCDEFG"_s, u"<kisa>ABCDEFG</kisa>"},
+        {u"ozel\\kisa", u"AB&CDEF"_s, u"<kisa>AB&amp;CDEF</kisa>"},
         {u"ozel\\adet", 7, u"<adet>7</adet>"},
         {u"ozel\\adet", QVariant(), nullptr},
         {u"ozel\\tarih", QDate(2024, 2, 29), u"<tarih>2024-02-29</tarih>"},
@@ -92,8 +91,8 @@ TEST(XsdXml, WhatIsWrittenAndWhatIsLeftOut)
     EXPECT_TRUE(y.contains(u"<digerleri"_s)) << "a required sibling comes with it\n" << qPrintable(y);
 }
 
-// The whole text of values that need escapes, cuts and blanks, byte for byte: the indentation, the empty
-// elements, a value of blanks only, an escape across a cut and a character the encoding lacks.
+// The whole text of values that need escapes and blanks, character for character: the indentation, the empty
+// elements, a value of blanks only, and a character the encoding lacks, which the file's bytes carry as a reference.
 TEST(XsdXml, TheWholeTextOfValuesThatNeedEscapes)
 {
     Ornek o;
@@ -103,7 +102,7 @@ TEST(XsdXml, TheWholeTextOfValuesThatNeedEscapes)
         {u"genel\\unvan"_s, u"<Ş&İ> \"Ö\" €ğıĞş"_s},
         {u"beyanimYok"_s, u"   "_s},
         {u"ozel\\vergi"_s, QVariant::fromValue(Currency::Tamsayi(5))},
-        {u"ozel\\kisa"_s, u"a<b&cdef"_s},
+        {u"ozel\\kisa"_s, u"a<b&c"_s},
         {u"ozel\\sicil"_s, u"x"_s},
         {u"ozel\\calisanIsciler\\asgariUcretli"_s, 3},
     };
@@ -112,33 +111,39 @@ TEST(XsdXml, TheWholeTextOfValuesThatNeedEscapes)
     const QString beklenen =
         u"<?xml version=\"1.0\" encoding=\"ISO-8859-9\"?>\r\n"
         u"<beyanname kodVer=\"A&amp;&quot;&lt;&gt;'B\">\r\n"
-        u"  <genel>\r\n"
-        u"    <vergiNo>1234567890</vergiNo>\r\n"
-        u"    <unvan>&lt;Ş&amp;İ&gt; \"Ö\" &#8364;ğıĞş</unvan>\r\n"
-        u"  </genel>\r\n"
-        u"  <beyanimYok>   </beyanimYok>\r\n"
-        u"  <ozel>\r\n"
-        u"    <vergi>5.00</vergi>\r\n"
-        u"    <sicil>x</sicil>\r\n"
-        u"    <kisa>a&lt;b&amp;c</kisa>\r\n"
-        u"    <calisanIsciler>\r\n"
-        u"      <asgariUcretli>3</asgariUcretli>\r\n"
-        u"      <digerleri/>\r\n"
-        u"    </calisanIsciler>\r\n"
-        u"  </ozel>\r\n"
-        u"</beyanname>"_s;
+        u"   <genel>\r\n"
+        u"      <vergiNo>1234567890</vergiNo>\r\n"
+        u"      <unvan>&lt;Ş&amp;İ&gt; \"Ö\" €ğıĞş</unvan>\r\n"
+        u"   </genel>\r\n"
+        u"   <beyanimYok>   </beyanimYok>\r\n"
+        u"   <ozel>\r\n"
+        u"      <vergi>5</vergi>\r\n"
+        u"      <sicil>x</sicil>\r\n"
+        u"      <kisa>a&lt;b&amp;c</kisa>\r\n"
+        u"      <calisanIsciler>\r\n"
+        u"         <asgariUcretli>3</asgariUcretli>\r\n"
+        u"         <digerleri/>\r\n"
+        u"      </calisanIsciler>\r\n"
+        u"   </ozel>\r\n"
+        u"</beyanname>\r\n"_s;
     EXPECT_EQ(o.xml(), beklenen);
     QStringList satirlar;
     ASSERT_TRUE(o.a.Kaydet(satirlar));
-    EXPECT_EQ(satirlar.join(u"\r\n"_s), beklenen);
+    EXPECT_EQ(satirlar.join(u"\r\n"_s) + u"\r\n"_s, beklenen);
+    QTemporaryDir klasor;
+    const QString dosya = klasor.filePath(u"b.xml"_s);
+    ASSERT_TRUE(o.a.Kaydet(dosya));
+    QFile f(dosya);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().contains("\"\xD6\" &#8364;\xF0\xFD\xD0\xFE</unvan>")) << "€ as a reference in ISO-8859-9";
 
-    // a line break in a value, and a character XML has not
+    // a line break in a value stays in it, its CR as a reference, the text's lines ending as every line does
     o.a.Alan_Yaz(u"genel\\unvan"_s, u"A\r\nB"_s);
     const QString x = o.xml();
-    EXPECT_TRUE(x.contains(u"<unvan>A\r\nB</unvan>"_s)) << qPrintable(x);
-    EXPECT_EQ(x.count(u"\r\n"_s), beklenen.count(u"\r\n"_s) + 1);
+    EXPECT_TRUE(x.contains(u"<unvan>A&#13;\r\nB</unvan>"_s)) << qPrintable(x);
+    // a character XML has not is written, and the schema check names what it is
     o.a.Alan_Yaz(u"genel\\unvan"_s, u"A\u0001B"_s);
-    EXPECT_THROW(o.xml(), TXmlHatasi);
+    EXPECT_FALSE(o.a.SemaKontrol().isEmpty());
 }
 
 TEST(XsdXml, AnElementMarkedNotToBeSavedDropsItsSubtree)
@@ -175,6 +180,7 @@ TEST(XsdXml, LoadingItsOwnOutputRestoresEveryValue)
     ASSERT_TRUE(o.a.Kaydet(satirlar));
     for (const QString &s : satirlar)
         EXPECT_FALSE(s.contains(u'\r')) << qPrintable(s);
+    EXPECT_TRUE(satirlar.contains(u"      <matrah>1234.5</matrah>"_s)) << qPrintable(satirlar.join(u'\n'));
 
     Ornek b;
     int hesap = 0;
@@ -215,7 +221,7 @@ TEST(XsdXml, LoadingItsOwnOutputRestoresEveryValue)
     EXPECT_EQ(d.a.Alan_Oku(u"genel\\unvan"_s).toString(), u"ŞİRİN ĞÜÇÖ & ORTAK"_s);
 }
 
-TEST(XsdXml, TheFirstOccurrenceOfARepeatOnlyAndOtherRootsChangeNothing)
+TEST(XsdXml, EveryOccurrenceOfARepeatAndOtherRootsChangeNothing)
 {
     Ornek o;
     const QStringList iki = {
@@ -225,6 +231,11 @@ TEST(XsdXml, TheFirstOccurrenceOfARepeatOnlyAndOtherRootsChangeNothing)
         u"<matrahBildirimi><turKodu>022</turKodu><tutar>6.00</tutar></matrahBildirimi></matrahBildirimleri>"_s,
         u"</ozel></beyanname>"_s};
     ASSERT_TRUE(o.a.Yukle(iki));
+    // the list holds both items; a path through it reads the first
+    TXmlNesne *liste = o.a.Alan(u"ozel\\matrahBildirimleri"_s);
+    ASSERT_TRUE(liste && liste->ListeMi());
+    ASSERT_EQ(liste->ListeyeDonustur()->Count(), 2);
+    EXPECT_EQ(liste->ListeyeDonustur()->GetItem(1)->Oge(u"turKodu"_s)->Deger().toString(), u"022"_s);
     EXPECT_EQ(o.a.Alan_Oku(u"ozel\\matrahBildirimleri\\matrahBildirimi\\turKodu"_s).toString(), u"011"_s);
     EXPECT_EQ(o.a.Alan_Oku(u"kodVer"_s).toString(), u"X_1"_s);
 

@@ -99,7 +99,6 @@ struct TForm
         a.AnaKontrol = &form;
         a.DosyaAdi = veri(u"ornek.xsd"_s);
         a.Element = u"beyanname"_s;
-        a.Encoding = xaeISO_8859_9;
         a.SetAktif(true);
     }
     // The least a valid declaration holds.
@@ -117,18 +116,18 @@ TEST(XsdBaglama, ControlsBindByTheirExactNames)
 {
     TForm f;
     ASSERT_TRUE(f.a.Aktif());
-    EXPECT_EQ(f.a.Alan(u"ozel\\matrah"_s)->Control(), f.matrah);
-    EXPECT_EQ(f.a.Alan(u"ozel\\calisanIsciler\\asgariUcretli"_s)->Control(), f.asgari);
-    EXPECT_EQ(f.a.Alan(u"genel\\vergiNo"_s)->Control(), f.vergiNo);
+    EXPECT_EQ(f.a.Kontrol(f.a.Alan(u"ozel\\matrah"_s)), f.matrah);
+    EXPECT_EQ(f.a.Kontrol(f.a.Alan(u"ozel\\calisanIsciler\\asgariUcretli"_s)), f.asgari);
+    EXPECT_EQ(f.a.Kontrol(f.a.Alan(u"genel\\vergiNo"_s)), f.vergiNo);
     // one letter's case changed binds nothing and is hidden
     EXPECT_FALSE(f.yanlis->isVisibleTo(&f.form));
     EXPECT_TRUE(f.asgari->isVisibleTo(&f.form));
     EXPECT_TRUE(f.matrah->isVisibleTo(&f.form));
     // the grid binds its row element, each column its field
-    TXmlOge *satir = f.a.Alan(u"ozel\\matrahBildirimleri\\matrahBildirimi"_s);
-    EXPECT_EQ(satir->Control(), f.izgara);
-    EXPECT_TRUE(satir->TabloyaBagli());
-    EXPECT_EQ(satir->StrItems(u"tutar"_s)->Kolon(), 3);
+    TXmlNesne *liste = f.a.Alan(u"ozel\\matrahBildirimleri\\matrahBildirimi"_s);
+    ASSERT_TRUE(liste && liste->ListeMi());
+    EXPECT_EQ(f.a.Kontrol(liste), f.izgara);
+    EXPECT_EQ(f.a.Kolon(liste->ListeyeDonustur(), u"tutar"_s), 3);
     // the facets limit the editors
     EXPECT_EQ(f.matrah->AlanTipi(), atPara);
     EXPECT_EQ(f.matrah->Ondalik(), 2);
@@ -176,7 +175,7 @@ TEST(XsdBaglama, AnAmountPassesAsItsTypedValueUnderEitherLocale)
         QTest::keyClicks(f.matrah, "1234,50");
         EXPECT_EQ(f.matrah->Deger(), QVariant::fromValue(Currency::Ondalikli(1234.5)));
         const QString xml = f.a.XMLKodu();
-        EXPECT_TRUE(xml.contains(u"<matrah>1234.50</matrah>"_s)) << qPrintable(xml);
+        EXPECT_TRUE(xml.contains(u"<matrah>1234.5</matrah>"_s)) << qPrintable(xml);
         QString gosterilen = f.matrah->text();
 
         TForm g;
@@ -199,9 +198,9 @@ struct TGrupluTutar
     const char *xml;
 };
 const TGrupluTutar GrupluTutarlar[] = {
-    {"1.234,50", "1234.50"},
-    {"1234,50", "1234.50"},
-    {"1 234,50", "1234.50"},
+    {"1.234,50", "1234.5"},
+    {"1234,50", "1234.5"},
+    {"1 234,50", "1234.5"},
     {"1.234.567,89", "1234567.89"},
 };
 
@@ -372,14 +371,15 @@ TEST(XsdBaglama, ASecondOccurrenceBoundToAPlainEditorIsNotLoaded)
     auto *tur = new QLineEdit(&f.form);
     tur->setObjectName(u"xml_matrahBildirimleri_matrahBildirimi_turKodu"_s);
     f.a.KontrolleriBagla();
-    ASSERT_EQ(f.a.Alan(u"ozel\\matrahBildirimleri\\matrahBildirimi\\turKodu"_s)->Control(), tur);
     const QStringList iki = {
         u"<beyanname kodVer=\"X_1\"><genel><vergiNo>1111111111</vergiNo></genel><ozel><vergi>1.00</vergi>"_s,
         u"<matrahBildirimleri><matrahBildirimi><turKodu>011</turKodu><tutar>5.00</tutar></matrahBildirimi>"_s,
         u"<matrahBildirimi><turKodu>022</turKodu><tutar>6.00</tutar></matrahBildirimi></matrahBildirimleri>"_s,
         u"</ozel></beyanname>"_s};
     ASSERT_TRUE(f.a.Yukle(iki));
+    // the editor shows the first item's code
     EXPECT_EQ(tur->text(), u"011"_s);
+    EXPECT_EQ(f.a.Alan_Oku(u"ozel\\matrahBildirimleri\\matrahBildirimi\\turKodu"_s).toString(), u"011"_s);
     EXPECT_EQ(f.vergiNo->text(), u"1111111111"_s);
     EXPECT_EQ(f.vergi->Deger(), QVariant::fromValue(Currency::Tamsayi(1)));
 }
@@ -396,9 +396,7 @@ TEST(XsdBaglama, TheRecordCheckAndTheSchemaCheckAgree)
         const char16_t *mesaj; // null: the record check passes
         bool semaGecer;
     };
-    const QChar ayrac = BicimAyarlari().OndalikAyraci;
-    const QString yuz = u"100"_s + ayrac + u"00"_s;
-    const QString enFazla = u"\"Oran\" alanı en fazla "_s + yuz + u" değerinde olmalıdır."_s;
+    const QString enFazla = u"\"Oran\" alanı en fazla 100 değerinde olmalıdır."_s;
     const Satir satirlar[] = {
         {"valid", [](TForm &) {}, nullptr, true},
         {"an empty optional group", [](TForm &f) { f.matrah->setText(QString()); }, nullptr, true},
@@ -507,8 +505,7 @@ TEST(XsdBaglama, ATableViewHoldsTheRowsToo)
     TMatrahTablosu t(&f.form);
     f.a.KontrolleriBagla();
     f.gecerli();
-    TXmlOge *satir = f.a.Alan(u"ozel\\matrahBildirimleri\\matrahBildirimi"_s);
-    ASSERT_EQ(satir->Control(), t.gorunum);
+    ASSERT_EQ(f.a.Kontrol(f.a.Alan(u"ozel\\matrahBildirimleri\\matrahBildirimi"_s)), t.gorunum);
     EXPECT_EQ(t.model.Sutun(2).DegerTipi, u"Currency"_s);
     int hesap = 0;
     QObject::connect(&f.a, &TVelnaXmlAdaptor::OnHesapla, [&] { ++hesap; });
@@ -532,7 +529,7 @@ TEST(XsdBaglama, ATableViewHoldsTheRowsToo)
     ASSERT_EQ(t.model.KayitSayisi(), 2);
     const QString xml = f.a.XMLKodu();
     EXPECT_EQ(xml.count(u"<matrahBildirimi>"_s), 2) << qPrintable(xml);
-    EXPECT_TRUE(xml.contains(u"<tutar>12.50</tutar>"_s)) << qPrintable(xml);
+    EXPECT_TRUE(xml.contains(u"<tutar>12.5</tutar>"_s)) << qPrintable(xml);
     EXPECT_TRUE(xml.contains(u"<aciklama>İKİ</aciklama>"_s)) << qPrintable(xml);
     EXPECT_EQ(f.a.SemaKontrol(), QString());
 

@@ -1,4 +1,4 @@
-// The base screen of the schema-driven declarations in the program as main() starts it, through two screens the
+// The base screen over the authority's schema file in the program as main() starts it, through two screens the
 // navigator opens by their class names: one over the authority's withholding schema, one over a small schema with
 // the nothing-to-declare element. The schema files lie in a data folder of the test's own, beside the shipped data.
 #include "common/ProgramKlasorleri.h"
@@ -6,14 +6,14 @@
 #include "database/Firma.h"
 #include "declarations/beyanname/BeyanYazici.h"
 #include "declarations/xsd/VelnaXMLAdaptor.h"
-#include "declarations/xsdekran/YeniBazBeyanname.h"
+#include "declarations/ekran/BazBeyanname.h"
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
 #include "framework/VelnaProje.h"
 #include "shell/Merkez.h"
 #include "tests/support/GirisliProgram.h"
 #include "tests/support/PaylasilanDosya.h"
-#include "ui_YeniBazBeyanname.h"
+#include "ui_BazBeyanname.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -28,23 +28,23 @@
 using namespace Qt::StringLiterals;
 
 // The withholding return as its screen will derive: its code and kind, and one amount of its own on a page.
-class TTestMuhsgk : public TYeniBazBeyanname
+class TTestMuhsgk : public TBazBeyanname
 {
     Q_OBJECT
 public:
-    explicit TTestMuhsgk(QWidget *parent = nullptr) : TYeniBazBeyanname(parent) {}
+    explicit TTestMuhsgk(QWidget *parent = nullptr) : TBazBeyanname(parent) {}
     QLineEdit *matrah = nullptr;
     int Hesaplama = 0;
 
 protected:
-    TBeyanTuruTanimi Tanimlar() override
+    void Tanimlar(TBeyanTuruTanimi &t) override
     {
-        TBeyanTuruTanimi t;
+        t = TBeyanTuruTanimi();
+        t.XsdBelgesi = true;
         t.BeyanKodu = u"MUHSGK"_s;
         t.BeyanTuru = btMUHSGK;
         t.SonVerilisTarihi = {1, 26};
         t.DefaultBeyanTipi = u"aylik"_s;
-        return t;
     }
     void EkranaBagla() override
     {
@@ -58,22 +58,22 @@ protected:
 };
 
 // A small declaration whose body may be left out for nothing to declare.
-class TTestOrnek : public TYeniBazBeyanname
+class TTestOrnek : public TBazBeyanname
 {
     Q_OBJECT
 public:
-    explicit TTestOrnek(QWidget *parent = nullptr) : TYeniBazBeyanname(parent) {}
+    explicit TTestOrnek(QWidget *parent = nullptr) : TBazBeyanname(parent) {}
     QLineEdit *vergiNo = nullptr, *vergi = nullptr, *kisa = nullptr;
 
 protected:
-    TBeyanTuruTanimi Tanimlar() override
+    void Tanimlar(TBeyanTuruTanimi &t) override
     {
-        TBeyanTuruTanimi t;
+        t = TBeyanTuruTanimi();
+        t.XsdBelgesi = true;
         t.BeyanKodu = u"ORNEK"_s;
         t.BeyanTuru = btDAMGA;
         t.SonVerilisTarihi = {1, 26};
         t.DefaultBeyanTipi = u"aylik"_s;
-        return t;
     }
     void EkranaBagla() override
     {
@@ -135,8 +135,8 @@ protected:
     static void SetUpTestSuite()
     {
         TGirisliProgramTesti::SetUpTestSuite();
-        FormSinifiKaydet(TTestMuhsgk::staticMetaObject, [](QWidget *s) { return YeniBeyanEkraniUret<TTestMuhsgk>(s); });
-        FormSinifiKaydet(TTestOrnek::staticMetaObject, [](QWidget *s) { return YeniBeyanEkraniUret<TTestOrnek>(s); });
+        FormSinifiKaydet(TTestMuhsgk::staticMetaObject, [](QWidget *s) { return BeyanEkraniUret<TTestMuhsgk>(s); });
+        FormSinifiKaydet(TTestOrnek::staticMetaObject, [](QWidget *s) { return BeyanEkraniUret<TTestOrnek>(s); });
         veriKlasoruKur();
         if (!GirisTamamlandi)
             return;
@@ -165,7 +165,7 @@ protected:
     void TearDown() override
     {
         for (QWidget *f : UygulamaFormlari())
-            if (qobject_cast<TYeniBazBeyanname *>(f))
+            if (qobject_cast<TBazBeyanname *>(f))
                 delete f;
         TGirisliProgramTesti::TearDown();
     }
@@ -194,9 +194,9 @@ TEST_F(XsdEkrani, ThePeriodLoadsItsVersionsSchemaAndASaveKeepsOneRow)
     ASSERT_TRUE(f->BEYAN->Aktif()) << mesajlar().toStdString();
     EXPECT_TRUE(f->docBEYAN()->Active()) << f->docBEYANDosyasi().toStdString();
     // the general page by path, the screen's own control by its name
-    EXPECT_EQ(f->BEYAN->Alan(u"genel\\mukellef\\vergiNo"_s)->Control(), f->ui->aMukellefVergiNo);
-    EXPECT_EQ(f->BEYAN->Alan(u"genel\\idari\\vdKodu"_s)->Control(), f->ui->aVdKodu);
-    EXPECT_EQ(f->BEYAN->Alan(u"ozel\\matrah"_s)->Control(), f->matrah);
+    EXPECT_EQ(f->BEYAN->Kontrol(f->BEYAN->Alan(u"genel\\mukellef\\vergiNo"_s)), f->ui->aMukellefVergiNo);
+    EXPECT_EQ(f->BEYAN->Kontrol(f->BEYAN->Alan(u"genel\\idari\\vdKodu"_s)), f->ui->aVdKodu);
+    EXPECT_EQ(f->BEYAN->Kontrol(f->BEYAN->Alan(u"ozel\\matrah"_s)), f->matrah);
     EXPECT_EQ(f->ui->aMukellefVergiNo->text(), u"1234567890"_s);
 
     f->DonemSec(bdtAylik, 3);
@@ -246,7 +246,7 @@ TEST_F(XsdEkrani, AMissingSchemaRefusesTheSaveAndLeavesTheRow)
     auto once = satirlar();
     ASSERT_EQ(once.size(), 1) << mesajlar().toStdString();
     EXPECT_EQ(once[0][4].toInt(), int(TSemaKontrolDurumu::Dogrulanmadi));
-    EXPECT_TRUE(once[0][5].toString().contains(u"<matrah>8.00</matrah>"_s));
+    EXPECT_TRUE(once[0][5].toString().contains(u"<matrah>8</matrah>"_s));
     EXPECT_TRUE(mesajlar().contains(u"şema dosyası bulunamadı; beyanname doğrulanmadan kaydedildi."_s))
         << mesajlar().toStdString();
     // gone when the period is chosen: no tree, and the save is refused rather than storing an empty root
@@ -295,7 +295,7 @@ TEST_F(XsdEkrani, NothingToDeclareWritesTheFlagWithoutTheBody)
     f->VelnaForm1->Kayit();
     const QString ikinci = satirlar()[0][5].toString();
     EXPECT_FALSE(ikinci.contains(u"<beyanimYok"_s)) << ikinci.toStdString();
-    EXPECT_TRUE(ikinci.contains(u"<vergi>15.00</vergi>"_s)) << ikinci.toStdString();
+    EXPECT_TRUE(ikinci.contains(u"<vergi>15</vergi>"_s)) << ikinci.toStdString();
     f->DonemSec(bdtAylik, 7);
     f->DonemSec(bdtAylik, 6);
     EXPECT_FALSE(f->ui->aBeyanEdilecekBilgimYoktur->isChecked());

@@ -16,7 +16,7 @@
 #include "tests/support/GirisliProgram.h"
 #include "tests/support/PaylasilanDosya.h"
 #include "ui_BynMUHSGK.h"
-#include "ui_YeniBazBeyanname.h"
+#include "ui_BazBeyanname.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -137,7 +137,7 @@ protected:
     void TearDown() override
     {
         for (QWidget *f : UygulamaFormlari())
-            if (qobject_cast<TYeniBazBeyanname *>(f))
+            if (qobject_cast<TBazBeyanname *>(f))
                 delete f;
         TGirisliProgramTesti::TearDown();
     }
@@ -210,17 +210,17 @@ TEST_F(MuhsgkProgrami, PreparedComputedAndSavedAsTheSchemaAccepts)
               (QStringList{u"1|0|9999999999999999|1234567890|0"_s}));
 
     // the footers leave out the stamp tax line 302
-    EXPECT_EQ(TYeniBazBeyanname::EValue(f->gui->xml_beyanname_ozel_matrah), TL(13000));
-    EXPECT_EQ(TYeniBazBeyanname::EValue(f->gui->xml_beyanname_ozel_tahakkukEden), TL(1600));
-    EXPECT_EQ(TYeniBazBeyanname::EValue(f->gui->xml_beyanname_ozel_odenecek), TL(1600));
-    EXPECT_EQ(TYeniBazBeyanname::EValue(f->gui->xml_beyanname_ozel_iadeEdilecek), Currency());
-    EXPECT_EQ(TYeniBazBeyanname::EValue(f->gui->xml_beyanname_ozel_odenecekDamgaVergisi), TL(75, 90));
+    EXPECT_EQ(TBazBeyanname::EValue(f->gui->xml_beyanname_ozel_matrah), TL(13000));
+    EXPECT_EQ(TBazBeyanname::EValue(f->gui->xml_beyanname_ozel_tahakkukEden), TL(1600));
+    EXPECT_EQ(TBazBeyanname::EValue(f->gui->xml_beyanname_ozel_odenecek), TL(1600));
+    EXPECT_EQ(TBazBeyanname::EValue(f->gui->xml_beyanname_ozel_iadeEdilecek), Currency());
+    EXPECT_EQ(TBazBeyanname::EValue(f->gui->xml_beyanname_ozel_odenecekDamgaVergisi), TL(75, 90));
     // an offset above the accrued tax is refunded
     f->gui->xml_ozel_mahsuplar_tevkifatTutari->setText(u"2000"_s);
     f->BEYANHesapla();
-    EXPECT_EQ(TYeniBazBeyanname::EValue(f->gui->xml_ozel_mahsuplar_mahsupToplami), TL(2000));
-    EXPECT_EQ(TYeniBazBeyanname::EValue(f->gui->xml_beyanname_ozel_odenecek), Currency());
-    EXPECT_EQ(TYeniBazBeyanname::EValue(f->gui->xml_beyanname_ozel_iadeEdilecek), TL(400));
+    EXPECT_EQ(TBazBeyanname::EValue(f->gui->xml_ozel_mahsuplar_mahsupToplami), TL(2000));
+    EXPECT_EQ(TBazBeyanname::EValue(f->gui->xml_beyanname_ozel_odenecek), Currency());
+    EXPECT_EQ(TBazBeyanname::EValue(f->gui->xml_beyanname_ozel_iadeEdilecek), TL(400));
 
     program->mesajlar.clear();
     f->VelnaForm1->Kayit();
@@ -230,8 +230,8 @@ TEST_F(MuhsgkProgrami, PreparedComputedAndSavedAsTheSchemaAccepts)
     EXPECT_EQ(r[0][3].toInt(), int(btMUHSGK));
     const QString xml = r[0][2].toString();
     EXPECT_EQ(r[0][1].toInt(), int(TSemaKontrolDurumu::Gecerli)) << mesajlar().toStdString() << xml.toStdString();
-    EXPECT_TRUE(xml.contains(u"<toplamGayrisafiTutar>13000.00</toplamGayrisafiTutar>"_s)) << xml.toStdString();
-    EXPECT_TRUE(xml.contains(u"<toplamKesintiTutari>1600.00</toplamKesintiTutari>"_s)) << xml.toStdString();
+    EXPECT_TRUE(xml.contains(u"<toplamGayrisafiTutar>13000</toplamGayrisafiTutar>"_s)) << xml.toStdString();
+    EXPECT_TRUE(xml.contains(u"<toplamKesintiTutari>1600</toplamKesintiTutari>"_s)) << xml.toStdString();
     EXPECT_TRUE(xml.contains(u"<kanun>05510</kanun>"_s)) << xml.toStdString();
     EXPECT_TRUE(xml.contains(u"<isyeriYeniSubeKod>01</isyeriYeniSubeKod>"_s)) << xml.toStdString();
 }
@@ -294,9 +294,9 @@ TEST_F(MuhsgkProgrami, AGroupedGrossAmountTypedKeyByKeyIsWrittenWhole)
         const char *tuslar;
         const char *xml;
     } durumlar[] = {
-        {"1.234,50", "1234.50"},
-        {"1234,50", "1234.50"},
-        {"1 234,50", "1234.50"},
+        {"1.234,50", "1234.5"},
+        {"1234,50", "1234.5"},
+        {"1 234,50", "1234.5"},
         {"1.234.567,89", "1234567.89"},
     };
     for (const auto &d : durumlar) {
@@ -318,7 +318,7 @@ TEST_F(MuhsgkProgrami, ATypedAmountAndTheIncentiveLawReachTheDocument)
     // typed key by key (either separator key types the decimal one), and a grouped text put into the cell
     const int brut = MuhsgkKolon(f->fOdemeler, u"gayrisafiTutar"_s);
     IzgaraHucresineYaz(f->fOdemeler, brut, r, u"1234,50"_s);
-    EXPECT_TRUE(f->XmlKodu().contains(u"<gayrisafiTutar>1234.50</gayrisafiTutar>"_s)) << f->XmlKodu().toStdString();
+    EXPECT_TRUE(f->XmlKodu().contains(u"<gayrisafiTutar>1234.5</gayrisafiTutar>"_s)) << f->XmlKodu().toStdString();
     MuhsgkHucreYaz(f->fOdemeler, brut, r, u"1.234,75"_s);
     EXPECT_TRUE(f->XmlKodu().contains(u"<gayrisafiTutar>1234.75</gayrisafiTutar>"_s)) << f->XmlKodu().toStdString();
 
