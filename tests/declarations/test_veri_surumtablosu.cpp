@@ -4,14 +4,14 @@
 // run on the very data the engine loaded) and, where the authority's files are beside the project, its shared
 // blocks against EBYN.xsd; reads it back and finds every value where it was. The same row reads the fully filled
 // file a plain libxml2 program writes (DoluBelge.h). Other kinds of rows: the version names a unit does not hold,
-// the withholding returns bound through the authority's own schema, and the periods two writers write. What a
+// and the periods two writers write. The withholding returns bound through the authority's own schema are filled,
+// written and read back by the schema adaptor's tests, and validated by their screens' tests. What a
 // binding alone has (its counts, golden files, the members its periods tell apart) stays in its own test file.
 #include "BildirimTestleri.h"
 #include "DoluBelge.h"
 
 #include "declarations/BildirimBirimi.h"
 #include "declarations/XmlBelgesi.h"
-#include "declarations/xsd/VelnaXMLAdaptor.h"
 #include "tests/support/PaylasilanDosya.h"
 
 #include <QDate>
@@ -43,9 +43,6 @@ enum class TSatirCinsi {
     Surum,
     // a version name the unit does not hold (0, the one after its last, another unit's): nothing is written
     YokSurum,
-    // a declaration the screens bind through the schema adaptor from the authority's own XSD (MUHSGK): filled,
-    // written valid against that very schema, read back
-    XsdYolu,
     // a period both a binding screen and a text-path writer write (the text path's versions above the bindings':
     // KURUMLAR 20, KDV1 30, MUH 35, Form Ba/Bs 6): the two documents carry the same values. A row comes in once the
     // binding holds the version and both sides are registered in kIkiYol.
@@ -70,9 +67,6 @@ struct TIkiYol
 // Empty until a text-path writer fills a binding document (today they write text of their own); then, for one,
 // {"KURUMLAR_1", 20, the corporate-tax screen's filling, the text path's}.
 const std::vector<TIkiYol> kIkiYol = {};
-
-// The authority's schemas beside the project that the screens bind through the schema adaptor.
-const char *const kXsdYollari[] = {"MUHSGK_21", "MUHSGK2_12"};
 
 std::shared_ptr<const TBildirimBirimi> birimi(const QString &ad)
 {
@@ -107,8 +101,6 @@ const std::vector<TSatir> &tablo()
             if (const auto d = birimi(diger); d && d->SurumOnEki() != b->SurumOnEki())
                 s.push_back({TSatirCinsi::YokSurum, ad, d->SurumAdi(1)});
         }
-        for (const char *xsd : kXsdYollari)
-            s.push_back({TSatirCinsi::XsdYolu, QString(), QLatin1StringView(xsd)});
         for (const TIkiYol &i : kIkiYol)
             if (const auto b = birimi(QLatin1StringView(i.birim)); b && i.surum <= b->SurumSayisi())
                 s.push_back({TSatirCinsi::IkiYol, b->Ad(), b->SurumAdi(i.surum)});
@@ -544,176 +536,6 @@ TEST_P(IkiYazici, AyniDegerleriTasir)
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(IkiYazici);
 INSTANTIATE_TEST_SUITE_P(Tablo, IkiYazici, testing::ValuesIn(satirlari(TSatirCinsi::IkiYol)), satirAdi);
 
-// ---- the declarations bound through the authority's schema -----------------------------------------------------
-
-// The first enumerated value of the element's type, looked for in the element and down its types' chain; empty
-// when the type enumerates none.
-QString xsdSiraliDeger(XsdAdaptor::TVelnaXmlAdaptor &a, XsdAdaptor::TXmlOge &o)
-{
-    const std::function<QString(xmlNodePtr)> ara = [&](xmlNodePtr n) -> QString {
-        for (xmlNodePtr c = n ? n->children : nullptr; c; c = c->next) {
-            if (c->type != XML_ELEMENT_NODE)
-                continue;
-            if (xmlStrEqual(c->name, BAD_CAST "enumeration")) {
-                xmlChar *v = xmlGetProp(c, BAD_CAST "value");
-                const QString deger = QString::fromUtf8(reinterpret_cast<const char *>(v));
-                xmlFree(v);
-                return deger;
-            }
-            if (const QString d = ara(c); !d.isEmpty())
-                return d;
-        }
-        return {};
-    };
-    xmlNodePtr n = o.SemaOgesi;
-    for (int derinlik = 0; n && derinlik < 4; ++derinlik) {
-        if (const QString d = ara(n); !d.isEmpty())
-            return d;
-        QString tip;
-        for (const char *nitelik : {"type", "base"})
-            if (xmlChar *v = xmlGetProp(n, BAD_CAST nitelik)) {
-                tip = QString::fromUtf8(reinterpret_cast<const char *>(v));
-                xmlFree(v);
-            }
-        if (tip.isEmpty())
-            if (xmlNodePtr k = n->children) // a simple type of its own
-                for (; k && tip.isEmpty(); k = k->next)
-                    if (k->type == XML_ELEMENT_NODE)
-                        for (xmlNodePtr r = k->children; r && tip.isEmpty(); r = r->next)
-                            if (r->type == XML_ELEMENT_NODE && xmlStrEqual(r->name, BAD_CAST "restriction"))
-                                if (xmlChar *v = xmlGetProp(r, BAD_CAST "base")) {
-                                    tip = QString::fromUtf8(reinterpret_cast<const char *>(v));
-                                    xmlFree(v);
-                                }
-        const XsdAdaptor::TXmlNodeBaglantisi *b =
-            tip.isEmpty() || tip.startsWith(u"xs:"_s) ? nullptr : a.AdlaDugumBul(tip);
-        n = b ? b->Node : nullptr;
-    }
-    return {};
-}
-
-// A value the schema accepts for the adaptor's element: its enumeration's first, or one within its facets.
-QVariant xsdOrnekDeger(XsdAdaptor::TVelnaXmlAdaptor &a, XsdAdaptor::TXmlOge &o, QString &sorun)
-{
-    if (const QString d = xsdSiraliDeger(a, o); !d.isEmpty())
-        return d;
-    const XsdAdaptor::TXmlOgeOzellikleriTipi &oz = o.OgeOzellikleri();
-    const auto sayi = [](const QString &metin, int yoksa) { return metin.isEmpty() ? yoksa : metin.toInt(); };
-    if (o.VeriTipi() == u"datetime"_s)
-        return QDate(2019, 1, 31);
-    if (o.VeriTipiNumerik()) {
-        const bool tam = o.VeriTipiTamSayi();
-        const bool kesirli = !tam && sayi(oz.totalDigits, 3) >= 3 && sayi(oz.fractionDigits, 1) != 0;
-        TOndalikSayi v = *TOndalikSayi::Oku(kesirli ? u"12.5" : u"7");
-        if (const auto enCok = TOndalikSayi::Oku(oz.maxInclusive); enCok && v > *enCok)
-            v = *enCok;
-        if (const auto enAz = TOndalikSayi::Oku(oz.minInclusive); enAz && v < *enAz)
-            v = *enAz;
-        if (tam)
-            return v.Metin().toLongLong();
-        return v.Metin();
-    }
-    qsizetype uzunluk = qBound(sayi(oz.minLength, 0), 12, sayi(oz.maxLength, 1000));
-    bool rakam = false;
-    if (!oz.length.isEmpty()) {
-        uzunluk = oz.length.toInt();
-        rakam = true;
-    }
-    if (!oz.pattern.isEmpty()) {
-        if (oz.pattern != u"\\d+"_s) {
-            sorun = u"pattern %1 unknown to the fixture"_s.arg(oz.pattern);
-            return {};
-        }
-        rakam = true;
-    }
-    return ornekMetin(uzunluk, rakam);
-}
-
-bool xsdYapragi(const XsdAdaptor::TXmlOge &o)
-{
-    return o.Count() == 0;
-}
-
-// Every element and attribute of the adaptor's tree a value; a repeat's first occurrence, the one the adaptor keeps.
-void xsdDoldur(XsdAdaptor::TVelnaXmlAdaptor &a, XsdAdaptor::TXmlOge &oge, const QString &sema, QStringList &sorunlar)
-{
-    for (int i = 0; i < oge.Count(); ++i) {
-        XsdAdaptor::TXmlOge &c = *oge.Items(i);
-        if (!xsdYapragi(c)) {
-            xsdDoldur(a, c, sema, sorunlar);
-            continue;
-        }
-        QString sorun;
-        // the version code, as the screens write it
-        const QVariant deger = c.TagName == u"kodVer"_s       ? QVariant(sema)
-                               : c.TagName == u"paraBirimi"_s ? QVariant(u"TRY"_s)
-                                                              : xsdOrnekDeger(a, c, sorun);
-        if (!sorun.isEmpty())
-            sorunlar.append(c.FullTagName() + u": "_s + sorun);
-        c.SetDeger(deger);
-    }
-}
-
-void xsdTopla(XsdAdaptor::TXmlOge &oge, std::map<QString, QString> &degerler)
-{
-    for (int i = 0; i < oge.Count(); ++i) {
-        XsdAdaptor::TXmlOge &c = *oge.Items(i);
-        if (!xsdYapragi(c))
-            xsdTopla(c, degerler);
-        else if (const QString m = c.XMLFormatindaDeger(); !m.isEmpty())
-            degerler[c.FullTagName()] = m;
-    }
-}
-
-// The adaptor over the authority's file, as the withholding screens activate it; no controls are bound.
-struct TXsdBelgesi
-{
-    QObject kap;
-    XsdAdaptor::TVelnaXmlAdaptor a;
-    explicit TXsdBelgesi(const QString &dosya)
-    {
-        a.AnaKontrol = &kap;
-        a.DosyaAdi = dosya;
-        a.Element = u"beyanname"_s;
-        a.Encoding = XsdAdaptor::xaeISO_8859_9;
-        a.SetAktif(true);
-    }
-};
-
-class XsdYoluBelgesi : public testing::TestWithParam<TSatir>
-{
-};
-
-// Every element filled within the facets of the authority's own schema, written valid against it, read back with
-// every value in its place.
-TEST_P(XsdYoluBelgesi, DoldurulurIdareninSemasinaGoreYazilirVeGeriOkunur)
-{
-    const TSatir &s = GetParam();
-    const QString goreli = u"authority/"_s + s.Sema + u".xsd"_s;
-    PAYLASILAN_DOSYA_GEREKIR(goreli);
-    TXsdBelgesi belge(PaylasilanDosya(goreli));
-    ASSERT_TRUE(belge.a.Aktif());
-    QStringList sorunlar;
-    xsdDoldur(belge.a, *belge.a.Oge(), s.Sema, sorunlar);
-    EXPECT_TRUE(sorunlar.isEmpty()) << sorunlar.join(u'\n').toStdString();
-    std::map<QString, QString> doldurulan;
-    xsdTopla(*belge.a.Oge(), doldurulan);
-    ASSERT_GT(doldurulan.size(), 100u);
-    EXPECT_TRUE(belge.a.SemaDosyasiVar());
-    EXPECT_EQ(belge.a.SemaKontrol(), QString());
-
-    QStringList satirlar;
-    ASSERT_TRUE(belge.a.Kaydet(satirlar));
-    TXsdBelgesi geri(PaylasilanDosya(goreli));
-    ASSERT_TRUE(geri.a.Yukle(satirlar));
-    std::map<QString, QString> bulunan;
-    xsdTopla(*geri.a.Oge(), bulunan);
-    EXPECT_EQ(bulunan, doldurulan) << "written and lost or changed:\n"
-                                   << listele(doldurulan, bulunan) << "read and never written:\n"
-                                   << listele(bulunan, doldurulan);
-}
-
-INSTANTIATE_TEST_SUITE_P(Tablo, XsdYoluBelgesi, testing::ValuesIn(satirlari(TSatirCinsi::XsdYolu)), satirAdi);
 
 // The table holds every unit of the resources and each of its versions once.
 TEST(BaglamaTablosu, HerBirimHerSurumuyle)
