@@ -58,6 +58,15 @@ void satirlar(TXmlOge *ozel, const QString &liste, TMatris &m, std::initializer_
             }
 }
 
+// A text of a list item; a blank one is left out, as the text path left it, also where the schema requires it.
+void metinAta(TXmlOge *ust, const QString &yol, const QString &deger)
+{
+    if (deger.trimmed().isEmpty())
+        ust->Yol(yol)->Secenekler |= xosKayitEdilmeyecek;
+    else
+        MetinAta(ust, yol, deger);
+}
+
 void sifirli(TXmlOge *ust, const QString &yol, Currency c)
 {
     TutarAta(ust, yol, c, true);
@@ -78,10 +87,10 @@ void ozelDoldur(TXmlOge *ozel, TKDVAyi &a)
     if (a.Tablo2_ToplamTutar != Currency() || a.Tablo2_ToplamKDV != Currency()) {
         TMatris &m = a.KismiTevkifatUygulananIslemler;
         satirlar(ozel, u"kismiTevkifatUygulananlar"_s, m, {1, 2}, [&m](TXmlOge *s, int r) {
-            MetinAta(s, u"kismiTevkifatUygulananIslemTuru"_s, m.GetCells(6, r).toString());
+            metinAta(s, u"kismiTevkifatUygulananIslemTuru"_s, m.GetCells(6, r).toString());
             sifirli(s, u"matrah"_s, m.GetCurrCells(1, r));
             SayiAta(s, u"oran"_s, oranSayisi(m.GetCurrCells(0, r)));
-            MetinAta(s, u"tevkifatOrani"_s, m.GetCells(3, r).toString());
+            metinAta(s, u"tevkifatOrani"_s, m.GetCells(3, r).toString());
             sifirli(s, u"vergi"_s, m.GetCurrCells(2, r));
         });
         TutarAta(ozel, u"kismiVergiToplami"_s, a.Tablo2_ToplamKDV);
@@ -89,7 +98,7 @@ void ozelDoldur(TXmlOge *ozel, TKDVAyi &a)
     if (a.Tablo3_MatrahToplami != Currency() || a.Tablo3_ToplamKDV != Currency()) {
         TMatris &m = a.DigerIslemler;
         satirlar(ozel, u"digerIslemler"_s, m, {1, 2}, [&m](TXmlOge *s, int r) {
-            MetinAta(s, u"islemTuru"_s, m.GetCells(0, r).toString());
+            metinAta(s, u"islemTuru"_s, m.GetCells(0, r).toString());
             sifirli(s, u"matrah"_s, m.GetCurrCells(1, r));
             sifirli(s, u"vergi"_s, m.GetCurrCells(2, r));
         });
@@ -102,7 +111,7 @@ void ozelDoldur(TXmlOge *ozel, TKDVAyi &a)
     if (a.Tablo4_IndirimlerToplami != Currency()) {
         TMatris &m = a.Indirimler;
         satirlar(ozel, u"indirimler"_s, m, {1}, [&m](TXmlOge *s, int r) {
-            MetinAta(s, u"indirimTuru"_s, m.GetCells(0, r).toString());
+            metinAta(s, u"indirimTuru"_s, m.GetCells(0, r).toString());
             sifirli(s, u"vergi"_s, m.GetCurrCells(1, r));
         });
         TutarAta(ozel, u"indirimlerToplami"_s, a.Tablo4_IndirimlerToplami);
@@ -120,7 +129,7 @@ void ozelDoldur(TXmlOge *ozel, TKDVAyi &a)
         a.Tablo10_ToplamYuklenen != Currency()) {
         TMatris &m = a.IhracKaydiylaTeslimler;
         satirlar(ozel, u"ihracKaydiylaTeslimler"_s, m, {1, 2, 3}, [&m](TXmlOge *s, int r) {
-            MetinAta(s, u"ihracKayitliTeslimlerIslemTuru"_s, m.GetCells(5, r).toString());
+            metinAta(s, u"ihracKayitliTeslimlerIslemTuru"_s, m.GetCells(5, r).toString());
             sifirli(s, u"teslimBedeli"_s, m.GetCurrCells(1, r));
             SayiAta(s, u"oran"_s, oranSayisi(m.GetCurrCells(0, r)));
             sifirli(s, u"hesaplananKDV"_s, m.GetCurrCells(2, r));
@@ -135,7 +144,7 @@ void ozelDoldur(TXmlOge *ozel, TKDVAyi &a)
 
     const auto istisnalar = [&](TMatris &m, const QString &liste, const QString &kodAdi, const QString &kdvAdi) {
         satirlar(ozel, liste, m, {1, 2}, [&](TXmlOge *s, int r) {
-            MetinAta(s, kodAdi, m.GetCells(0, r).toString());
+            metinAta(s, kodAdi, m.GetCells(0, r).toString());
             sifirli(s, u"teslimVeHizmetTutari"_s, m.GetCurrCells(1, r));
             sifirli(s, kdvAdi, m.GetCurrCells(2, r));
         });
@@ -176,16 +185,16 @@ void ozelDoldur(TXmlOge *ozel, TKDVAyi &a)
             continue;
         TXmlOge *s = ek->Add();
         const QString no = l.GetCells(0, r).toString();
-        MetinAta(s, no.size() == 11 ? u"tckn"_s : u"vkn"_s, no);
-        MetinAta(s, u"unvan"_s, l.GetCells(1, r).toString());
+        metinAta(s, no.size() == 11 ? u"tckn"_s : u"vkn"_s, no);
+        metinAta(s, u"unvan"_s, l.GetCells(1, r).toString());
         s->Oge(u"faturaBelgeTarihi"_s)->SetDeger(QDate::fromString(l.GetCells(2, r).toString(), Qt::ISODate));
-        MetinAta(s, u"seriNo"_s, l.GetCells(3, r).toString());
-        MetinAta(s, u"siraNo"_s, l.GetCells(4, r).toString());
-        MetinAta(s, u"kismiTevkifatUygulananIslemTuru"_s, l.GetCells(5, r).toString());
+        metinAta(s, u"seriNo"_s, l.GetCells(3, r).toString());
+        metinAta(s, u"siraNo"_s, l.GetCells(4, r).toString());
+        metinAta(s, u"kismiTevkifatUygulananIslemTuru"_s, l.GetCells(5, r).toString());
         sifirli(s, u"matrah"_s, l.GetCurrCells(6, r));
-        MetinAta(s, u"oran"_s, l.GetCells(7, r).toString());
+        metinAta(s, u"oran"_s, l.GetCells(7, r).toString());
         sifirli(s, u"hesaplananKDV"_s, l.GetCurrCells(8, r));
-        MetinAta(s, u"tevkifatOrani"_s, l.GetCells(9, r).toString());
+        metinAta(s, u"tevkifatOrani"_s, l.GetCells(9, r).toString());
         sifirli(s, u"vergi"_s, l.GetCurrCells(10, r));
     }
 }
