@@ -45,7 +45,8 @@ TEST(FormBaBsBaglamasi, SayilarTablolarinki)
         EXPECT_EQ(1 + birim->KayitSayisi(), 17);
         EXPECT_EQ(birim->BasitTipSayisi(), 1);
         EXPECT_EQ(birim->ListeTipiSayisi(), 1);
-        EXPECT_EQ(birim->SurumSayisi(), 5);
+        // the published tables' 5, and the text path's 6 holding version 5's tree (ek-surumler.md)
+        EXPECT_EQ(birim->SurumSayisi(), 6);
         EXPECT_EQ(birim->SurumOnEki(), QLatin1StringView(i.onEk));
         EXPECT_EQ(birim->BelgeSinifi(), u'T' + ad);
         EXPECT_EQ(birim->KokTag(), u"beyanname"_s);
@@ -187,7 +188,7 @@ TEST(FormBaBsBaglamasi, TanimadigiSemadaHicbirSeyYazilmaz)
     {
         const char *birim, *sema;
     } durumlar[] = {
-        {"FORMBA_1", "FORMBA_6"}, {"FORMBA_1", "FORMBS_2"}, {"FORMBS_1", "FORMBA_2"}, {"FORMBS_1", "FORMBS_0"}};
+        {"FORMBA_1", "FORMBA_7"}, {"FORMBA_1", "FORMBS_2"}, {"FORMBS_1", "FORMBA_2"}, {"FORMBS_1", "FORMBS_0"}};
     for (const auto &d : durumlar) {
         SCOPED_TRACE(d.sema);
         auto belge = TVelnaXML::Olustur(QLatin1StringView(d.birim));
