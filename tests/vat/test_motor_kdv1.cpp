@@ -119,7 +119,8 @@ TEST_F(Kdv1Yazici, OnlyTheCarryOverIsDeclaredWithTheZerosAlwaysWritten)
     Firma(2019, "500");
     const QString xml = QString::fromLatin1(akisla(1, 2019));
     EXPECT_FALSE(xml.contains(u"beyanimYok"_s));
-    EXPECT_TRUE(xml.contains(u"<indirim>\r\n            <indirimTuru>101</indirimTuru>\r\n            <vergi>500</vergi>"_s))
+    EXPECT_TRUE(
+        xml.contains(u"<indirim>\r\n            <indirimTuru>101</indirimTuru>\r\n            <vergi>500</vergi>"_s))
         << xml.toStdString();
     EXPECT_TRUE(xml.contains(u"<sonrakiDonemeDevredenKDV>500</sonrakiDonemeDevredenKDV>"_s));
     for (const char *sifir :
