@@ -2,7 +2,8 @@
 
 #include "common/ProgramKlasorleri.h"
 #include "database/FirmaListesi.h"
-#include "declarations/beyanname/BasitXml.h"
+#include "declarations/XmlBelgesi.h"
+#include "declarations/beyanname/BeyanDolgusu.h"
 #include "firms/firma/BilgilerDosya.h"
 #include "firms/firma/FirmaBilgileri.h"
 #include "vat/KDVBeyan.h"
@@ -16,33 +17,10 @@ namespace fsb = FirmaSubeBilgileri;
 
 namespace {
 
-// The declarations' number text: at most two decimals with a point, no grouping, nothing for 0.
-QString tutar(Currency c)
-{
-    const qint64 h = c.Ham();
-    const qint64 yuvarli = (h >= 0 ? h + 50 : h - 50) / 100; // kuruş
-    if (yuvarli == 0)
-        return QString();
-    const qint64 m = yuvarli < 0 ? -yuvarli : yuvarli;
-    QString s = QString::number(m / 100);
-    const int kurus = int(m % 100);
-    if (kurus != 0) {
-        s += u'.' + u"%1"_s.arg(kurus, 2, 10, QLatin1Char('0'));
-        if (s.endsWith(u'0'))
-            s.chop(1);
-    }
-    return yuvarli < 0 ? u'-' + s : s;
-}
-
-QString sifirli(Currency c)
-{
-    return BossaSifirYaz(tutar(c));
-}
-
-QString oranMetni(Currency oran)
+qint64 oranSayisi(Currency oran)
 {
     const qint64 h = oran.Ham();
-    return QString::number((h >= 0 ? h + Currency::Olcek / 2 : h - Currency::Olcek / 2) / Currency::Olcek);
+    return (h >= 0 ? h + Currency::Olcek / 2 : h - Currency::Olcek / 2) / Currency::Olcek;
 }
 
 bool sifir(std::initializer_list<Currency> l)
@@ -53,21 +31,172 @@ bool sifir(std::initializer_list<Currency> l)
     return t == Currency();
 }
 
-void veri(TXMLBolumu *b, const QString &ad, const QString &deger)
-{
-    b->Veriler.HizliEkle(ad, deger);
-}
-
-// A value element of "ozel" (written after its group, not inside it).
-void deger(TXMLBolumu *ozel, const QString &ad, const QString &d)
-{
-    ozel->Bolumler->VeriEkle(ad, d);
-}
-
 QDate aySonu(int yil, int ay)
 {
     const QDate d(yil, ay, 1);
     return d.addDays(d.daysInMonth() - 1);
+}
+
+// The day the version is chosen for, as the return's screen chooses it: the 23rd of the month after the period's
+// first month.
+QDate kdv1SurumTarihi(int yil, int ilkAy)
+{
+    return QDate(yil, ilkAy, 23).addMonths(1);
+}
+
+// Each row of the table with an amount in one of the columns, as a new item of the list. The items' amounts are
+// required by the schema, so a zero among them is written as "0" rather than left out.
+template <typename F>
+void satirlar(TXmlOge *ozel, const QString &liste, TMatris &m, std::initializer_list<int> sutunlar, F doldur)
+{
+    TXmlOgeler *l = ozel->Liste(liste);
+    for (int r = 0; r < m.Satir(); ++r)
+        for (int s : sutunlar)
+            if (m.GetCurrCells(s, r) != Currency()) {
+                doldur(l->Add(), r);
+                break;
+            }
+}
+
+// A text of a list item; a blank one is left out, as the text path left it, also where the schema requires it.
+void metinAta(TXmlOge *ust, const QString &yol, const QString &deger)
+{
+    if (deger.trimmed().isEmpty())
+        ust->Yol(yol)->Secenekler |= xosKayitEdilmeyecek;
+    else
+        MetinAta(ust, yol, deger);
+}
+
+void sifirli(TXmlOge *ust, const QString &yol, Currency c)
+{
+    TutarAta(ust, yol, c, true);
+}
+
+void ozelDoldur(TXmlOge *ozel, TKDVAyi &a)
+{
+    TutarAta(ozel, u"yuklenilenKDV"_s, a.YuklenilenKDVToplami());
+    if (a.Tablo1_ToplamTutar != Currency() || a.Tablo1_ToplamKDV != Currency()) {
+        TMatris &m = a.TevkifatUygulanmayanIslemler;
+        satirlar(ozel, u"tevkifatUygulanmayanlar"_s, m, {1, 2}, [&m](TXmlOge *s, int r) {
+            sifirli(s, u"matrah"_s, m.GetCurrCells(1, r));
+            SayiAta(s, u"oran"_s, oranSayisi(m.GetCurrCells(0, r)));
+            sifirli(s, u"vergi"_s, m.GetCurrCells(2, r));
+        });
+        TutarAta(ozel, u"vergiToplami"_s, a.Tablo1_ToplamKDV);
+    }
+    if (a.Tablo2_ToplamTutar != Currency() || a.Tablo2_ToplamKDV != Currency()) {
+        TMatris &m = a.KismiTevkifatUygulananIslemler;
+        satirlar(ozel, u"kismiTevkifatUygulananlar"_s, m, {1, 2}, [&m](TXmlOge *s, int r) {
+            metinAta(s, u"kismiTevkifatUygulananIslemTuru"_s, m.GetCells(6, r).toString());
+            sifirli(s, u"matrah"_s, m.GetCurrCells(1, r));
+            SayiAta(s, u"oran"_s, oranSayisi(m.GetCurrCells(0, r)));
+            metinAta(s, u"tevkifatOrani"_s, m.GetCells(3, r).toString());
+            sifirli(s, u"vergi"_s, m.GetCurrCells(2, r));
+        });
+        TutarAta(ozel, u"kismiVergiToplami"_s, a.Tablo2_ToplamKDV);
+    }
+    if (a.Tablo3_MatrahToplami != Currency() || a.Tablo3_ToplamKDV != Currency()) {
+        TMatris &m = a.DigerIslemler;
+        satirlar(ozel, u"digerIslemler"_s, m, {1, 2}, [&m](TXmlOge *s, int r) {
+            metinAta(s, u"islemTuru"_s, m.GetCells(0, r).toString());
+            sifirli(s, u"matrah"_s, m.GetCurrCells(1, r));
+            sifirli(s, u"vergi"_s, m.GetCurrCells(2, r));
+        });
+        TutarAta(ozel, u"digerVergiToplami"_s, a.Tablo3_ToplamKDV);
+    }
+    sifirli(ozel, u"toplamMatrah"_s, a.Tablo3_MatrahToplami);
+    sifirli(ozel, u"hesaplananKDV"_s, a.Tablo3_HesaplananKDVToplami);
+    sifirli(ozel, u"ilaveEdilecekKDV"_s, a.Tablo3_IlaveEdilecekKDV);
+    sifirli(ozel, u"toplamKDV"_s, a.Tablo3_KDVToplami);
+    if (a.Tablo4_IndirimlerToplami != Currency()) {
+        TMatris &m = a.Indirimler;
+        satirlar(ozel, u"indirimler"_s, m, {1}, [&m](TXmlOge *s, int r) {
+            metinAta(s, u"indirimTuru"_s, m.GetCells(0, r).toString());
+            sifirli(s, u"vergi"_s, m.GetCurrCells(1, r));
+        });
+        TutarAta(ozel, u"indirimlerToplami"_s, a.Tablo4_IndirimlerToplami);
+    }
+    if (a.IndKDVDOToplami != Currency()) {
+        TMatris &m = a.IndKDVDO;
+        satirlar(ozel, u"indirilecekKDVODler"_s, m, {2}, [&m](TXmlOge *s, int r) {
+            SayiAta(s, u"oran"_s, oranSayisi(m.GetCurrCells(0, r)));
+            sifirli(s, u"bedel"_s, m.GetCurrCells(1, r));
+            sifirli(s, u"KDVTutari"_s, m.GetCurrCells(2, r));
+        });
+        TutarAta(ozel, u"indirilecekKDVODToplamKDV"_s, a.IndKDVDOToplami);
+    }
+    if (a.Tablo10_ToplamTutar != Currency() || a.Tablo10_ToplamKDV != Currency() ||
+        a.Tablo10_ToplamYuklenen != Currency()) {
+        TMatris &m = a.IhracKaydiylaTeslimler;
+        satirlar(ozel, u"ihracKaydiylaTeslimler"_s, m, {1, 2, 3}, [&m](TXmlOge *s, int r) {
+            metinAta(s, u"ihracKayitliTeslimlerIslemTuru"_s, m.GetCells(5, r).toString());
+            sifirli(s, u"teslimBedeli"_s, m.GetCurrCells(1, r));
+            SayiAta(s, u"oran"_s, oranSayisi(m.GetCurrCells(0, r)));
+            sifirli(s, u"hesaplananKDV"_s, m.GetCurrCells(2, r));
+        });
+    }
+    TutarAta(ozel, u"ihracKaydiylaTeslimBedelToplam"_s, a.Tablo10_ToplamTutar);
+    TutarAta(ozel, u"tecilEdilebilirKDV"_s, a.Tablo10_TeciledilebilirKDV);
+    sifirli(ozel, u"ihracGerceklesmeyenTecilEdilemeyenKDV"_s, a.Tablo10_IadeEdilecekTecilEdilemeyenKDV);
+    sifirli(ozel, u"kdvsizTeminEdilenlerIcinOdenmeyenKDV"_s, Currency());
+    sifirli(ozel, u"ihracatDonemindeIadeEdilecekKDV"_s, a.Tablo10_IadeEdilecekTecilEdilemeyenKDV);
+    TutarAta(ozel, u"ihracVergiFark"_s, a.Tablo10_IadeEdilecekYuklenilenVergiFarki);
+
+    const auto istisnalar = [&](TMatris &m, const QString &liste, const QString &kodAdi, const QString &kdvAdi) {
+        satirlar(ozel, liste, m, {1, 2}, [&](TXmlOge *s, int r) {
+            metinAta(s, kodAdi, m.GetCells(0, r).toString());
+            sifirli(s, u"teslimVeHizmetTutari"_s, m.GetCurrCells(1, r));
+            sifirli(s, kdvAdi, m.GetCurrCells(2, r));
+        });
+    };
+    if (a.Tablo7_ToplamTutar != Currency() || a.Tablo7_ToplamKDV != Currency()) {
+        istisnalar(a.KismiIstisnaIslemleri, u"kismiIstisnalar"_s, u"kod"_s, u"yuklenilenKDV"_s);
+        sifirli(ozel, u"toplamKismiTeslimVeHizmetTutari"_s, a.Tablo7_ToplamTutar);
+        sifirli(ozel, u"toplamKismiYuklenilenKDV"_s, a.Tablo7_ToplamKDV);
+    }
+    if (a.Tablo8_ToplamTutar != Currency() || a.Tablo8_ToplamKDV != Currency()) {
+        istisnalar(a.TamIstisnaIslemleri, u"tamIstisnalar"_s, u"islemTuru"_s, u"yuklenilenKDV"_s);
+        sifirli(ozel, u"toplamTamTeslimVeHizmetTutari"_s, a.Tablo8_ToplamTutar);
+        sifirli(ozel, u"toplamTamYuklenilenKDV"_s, a.Tablo8_ToplamKDV);
+    }
+    TutarAta(ozel, u"istisnaKapsamiTeslimVeHizmet"_s, a.Tablo7_ToplamTutar + a.Tablo8_ToplamTutar);
+    if ((a.Tablo9_ToplamTutar != Currency() || a.Tablo9_ToplamKDV != Currency()) && !a.IadeIstemiyorum) {
+        istisnalar(a.DigerIadeHakkiDoguranIslemler, u"digerIadeler"_s, u"islemTuru"_s, u"iadeyeKonuOlanKDV"_s);
+        TutarAta(ozel, u"toplamDigerTeslimVeHizmetTutari"_s, a.Tablo9_ToplamTutar);
+        TutarAta(ozel, u"toplamDigerYuklenilenKDV"_s, a.Tablo9_ToplamKDV);
+        TutarAta(ozel, u"toplamIadeEdilebilirKDV"_s, a.Tablo9_ToplamKDV + a.Tablo8_ToplamKDV);
+    }
+    sifirli(ozel, u"tecilEdilecekKDV"_s, a.Tablo5_TeciedilecekKDV);
+    sifirli(ozel, u"odenmesiGerekenKDV"_s, a.Tablo5_OdenecekKDV);
+    sifirli(ozel, u"iadeEdilmesiGerekenKDV"_s, a.Tablo5_IadesiGerekenKDV);
+    sifirli(ozel, u"sonrakiDonemeDevredenKDV"_s, a.Tablo5_DevredenKDV);
+    TutarAta(ozel, u"matrahaDahilOlmayanBedel"_s, a.Tablo6_OzelMatrahTutari);
+    sifirli(ozel, u"teslimVeHizmetleriTeskilEdenBedelAylik"_s, a.Tablo6_ToplamHizmetTutari);
+    sifirli(ozel, u"teslimVeHizmetleriTeskilEdenBedelKumulatif"_s, a.Tablo6_ToplamHizmetKumulatif);
+    sifirli(ozel, u"krediKarti"_s, a.Tablo6_KrediKartiTutari);
+
+    // the annexes are written even when no list of them is
+    TXmlOge *ekler = ozel->Oge(u"ekler"_s);
+    ekler->Ozellikler.MinTekrar.clear();
+    TMatris &l = a.KismiTevkifatListesi;
+    TXmlOgeler *ek = ekler->Liste(u"kismiTevkifatUygulananlarEk"_s);
+    for (int r = 0; r < l.Satir(); ++r) {
+        if (l.GetCells(6, r).toString().isEmpty())
+            continue;
+        TXmlOge *s = ek->Add();
+        const QString no = l.GetCells(0, r).toString();
+        metinAta(s, no.size() == 11 ? u"tckn"_s : u"vkn"_s, no);
+        metinAta(s, u"unvan"_s, l.GetCells(1, r).toString());
+        s->Oge(u"faturaBelgeTarihi"_s)->SetDeger(QDate::fromString(l.GetCells(2, r).toString(), Qt::ISODate));
+        metinAta(s, u"seriNo"_s, l.GetCells(3, r).toString());
+        metinAta(s, u"siraNo"_s, l.GetCells(4, r).toString());
+        metinAta(s, u"kismiTevkifatUygulananIslemTuru"_s, l.GetCells(5, r).toString());
+        sifirli(s, u"matrah"_s, l.GetCurrCells(6, r));
+        metinAta(s, u"oran"_s, l.GetCells(7, r).toString());
+        sifirli(s, u"hesaplananKDV"_s, l.GetCurrCells(8, r));
+        metinAta(s, u"tevkifatOrani"_s, l.GetCells(9, r).toString());
+        sifirli(s, u"vergi"_s, l.GetCurrCells(10, r));
+    }
 }
 
 } // namespace
@@ -138,170 +267,21 @@ bool KDV1XmlYaz(const QString &XmlBeyanKlasoru, TKDVBeyannamesi &Beyanname, cons
         sifir({a.Tablo10_TeciledilebilirKDV, a.Tablo10_IadeEdilecekTecilEdilemeyenKDV,
                a.Tablo10_IadeEdilecekYuklenilenVergiFarki});
 
-    TXMLBelge belge(u"1.0"_s, u"ISO-8859-9"_s);
-    belge.DosyaAdi = BeyannameXmlDosyaAdi(XmlBeyanKlasoru, firma, u"KDV1"_s, kKDV1Versiyonu, Donem.XMLDonem);
-    TXMLBolumu *kok = BeyannameBasligiEkle(belge.Bolumler, firma, u"KDV1"_s, kKDV1Versiyonu,
-                                           ucAylik ? u"3aylik"_s : u"aylik"_s, Donem, false);
-    if (beyanYok)
-        kok->Bolumler->MetinEkle(u"<beyanimYok />"_s);
-    else {
-        TXMLBolumu *ozel = kok->Bolumler->HizliEkle(u"ozel"_s);
-        const Currency yuklenilen = a.YuklenilenKDVToplami();
-        if (yuklenilen != Currency())
-            veri(ozel, u"yuklenilenKDV"_s, tutar(yuklenilen));
-
-        if (a.Tablo1_ToplamTutar != Currency() || a.Tablo1_ToplamKDV != Currency()) {
-            TXMLBolumu *g = ozel->Bolumler->HizliEkle(u"tevkifatUygulanmayanlar"_s);
-            TMatris &m = a.TevkifatUygulanmayanIslemler;
-            for (int r = 0; r < m.Satir(); ++r)
-                if (m.GetCurrCells(1, r) != Currency() || m.GetCurrCells(2, r) != Currency()) {
-                    TXMLBolumu *s = g->Bolumler->HizliEkle(u"tevkifatUygulanmayan"_s);
-                    veri(s, u"matrah"_s, sifirli(m.GetCurrCells(1, r)));
-                    veri(s, u"oran"_s, oranMetni(m.GetCurrCells(0, r)));
-                    veri(s, u"vergi"_s, sifirli(m.GetCurrCells(2, r)));
-                }
-            deger(ozel, u"vergiToplami"_s, tutar(a.Tablo1_ToplamKDV));
-        }
-        if (a.Tablo2_ToplamTutar != Currency() || a.Tablo2_ToplamKDV != Currency()) {
-            TXMLBolumu *g = ozel->Bolumler->HizliEkle(u"kismiTevkifatUygulananlar"_s);
-            TMatris &m = a.KismiTevkifatUygulananIslemler;
-            for (int r = 0; r < m.Satir(); ++r)
-                if (m.GetCurrCells(1, r) != Currency() || m.GetCurrCells(2, r) != Currency()) {
-                    TXMLBolumu *s = g->Bolumler->HizliEkle(u"kismiTevkifatUygulanan"_s);
-                    veri(s, u"kismiTevkifatUygulananIslemTuru"_s, m.GetCells(6, r).toString());
-                    veri(s, u"matrah"_s, tutar(m.GetCurrCells(1, r)));
-                    veri(s, u"oran"_s, oranMetni(m.GetCurrCells(0, r)));
-                    veri(s, u"tevkifatOrani"_s, m.GetCells(3, r).toString());
-                    veri(s, u"vergi"_s, tutar(m.GetCurrCells(2, r)));
-                }
-            deger(ozel, u"kismiVergiToplami"_s, tutar(a.Tablo2_ToplamKDV));
-        }
-        if (a.Tablo3_MatrahToplami != Currency() || a.Tablo3_ToplamKDV != Currency()) {
-            TXMLBolumu *g = ozel->Bolumler->HizliEkle(u"digerIslemler"_s);
-            TMatris &m = a.DigerIslemler;
-            for (int r = 0; r < m.Satir(); ++r)
-                if (m.GetCurrCells(1, r) != Currency() || m.GetCurrCells(2, r) != Currency()) {
-                    TXMLBolumu *s = g->Bolumler->HizliEkle(u"digerIslem"_s);
-                    veri(s, u"islemTuru"_s, m.GetCells(0, r).toString());
-                    veri(s, u"matrah"_s, tutar(m.GetCurrCells(1, r)));
-                    veri(s, u"vergi"_s, tutar(m.GetCurrCells(2, r)));
-                }
-            deger(ozel, u"digerVergiToplami"_s, tutar(a.Tablo3_ToplamKDV));
-        }
-        deger(ozel, u"toplamMatrah"_s, sifirli(a.Tablo3_MatrahToplami));
-        deger(ozel, u"hesaplananKDV"_s, sifirli(a.Tablo3_HesaplananKDVToplami));
-        deger(ozel, u"ilaveEdilecekKDV"_s, sifirli(a.Tablo3_IlaveEdilecekKDV));
-        deger(ozel, u"toplamKDV"_s, sifirli(a.Tablo3_KDVToplami));
-        if (a.Tablo4_IndirimlerToplami != Currency()) {
-            TXMLBolumu *g = ozel->Bolumler->HizliEkle(u"indirimler"_s);
-            TMatris &m = a.Indirimler;
-            for (int r = 0; r < m.Satir(); ++r)
-                if (m.GetCurrCells(1, r) != Currency()) {
-                    TXMLBolumu *s = g->Bolumler->HizliEkle(u"indirim"_s);
-                    veri(s, u"indirimTuru"_s, m.GetCells(0, r).toString());
-                    veri(s, u"vergi"_s, tutar(m.GetCurrCells(1, r)));
-                }
-            deger(ozel, u"indirimlerToplami"_s, tutar(a.Tablo4_IndirimlerToplami));
-        }
-        if (a.IndKDVDOToplami != Currency()) {
-            TXMLBolumu *g = ozel->Bolumler->HizliEkle(u"indirilecekKDVODler"_s);
-            TMatris &m = a.IndKDVDO;
-            for (int r = 0; r < m.Satir(); ++r)
-                if (m.GetCurrCells(2, r) != Currency()) {
-                    TXMLBolumu *s = g->Bolumler->HizliEkle(u"indirilecekKDVOD"_s);
-                    veri(s, u"oran"_s, oranMetni(m.GetCurrCells(0, r)));
-                    veri(s, u"bedel"_s, tutar(m.GetCurrCells(1, r)));
-                    veri(s, u"KDVTutari"_s, tutar(m.GetCurrCells(2, r)));
-                }
-            deger(ozel, u"indirilecekKDVODToplamKDV"_s, tutar(a.IndKDVDOToplami));
-        }
-        if (a.Tablo10_ToplamTutar != Currency() || a.Tablo10_ToplamKDV != Currency() ||
-            a.Tablo10_ToplamYuklenen != Currency()) {
-            TXMLBolumu *g = ozel->Bolumler->HizliEkle(u"ihracKaydiylaTeslimler"_s);
-            TMatris &m = a.IhracKaydiylaTeslimler;
-            for (int r = 0; r < m.Satir(); ++r)
-                if (m.GetCurrCells(1, r) != Currency() || m.GetCurrCells(2, r) != Currency() ||
-                    m.GetCurrCells(3, r) != Currency()) {
-                    TXMLBolumu *s = g->Bolumler->HizliEkle(u"ihracKaydiylaTeslim"_s);
-                    veri(s, u"ihracKayitliTeslimlerIslemTuru"_s, m.GetCells(5, r).toString());
-                    veri(s, u"teslimBedeli"_s, tutar(m.GetCurrCells(1, r)));
-                    veri(s, u"oran"_s, oranMetni(m.GetCurrCells(0, r)));
-                    veri(s, u"hesaplananKDV"_s, tutar(m.GetCurrCells(2, r)));
-                }
-        }
-        deger(ozel, u"ihracKaydiylaTeslimBedelToplam"_s, tutar(a.Tablo10_ToplamTutar));
-        deger(ozel, u"tecilEdilebilirKDV"_s, tutar(a.Tablo10_TeciledilebilirKDV));
-        deger(ozel, u"ihracGerceklesmeyenTecilEdilemeyenKDV"_s, sifirli(a.Tablo10_IadeEdilecekTecilEdilemeyenKDV));
-        deger(ozel, u"kdvsizTeminEdilenlerIcinOdenmeyenKDV"_s, u"0"_s);
-        deger(ozel, u"ihracatDonemindeIadeEdilecekKDV"_s, sifirli(a.Tablo10_IadeEdilecekTecilEdilemeyenKDV));
-        deger(ozel, u"ihracVergiFark"_s, tutar(a.Tablo10_IadeEdilecekYuklenilenVergiFarki));
-
-        auto istisnalar = [&](TMatris &m, const QString &grup, const QString &satir, const QString &kodAdi,
-                              const QString &kdvAdi, bool sifirliKdv) {
-            TXMLBolumu *g = ozel->Bolumler->HizliEkle(grup);
-            for (int r = 0; r < m.Satir(); ++r)
-                if (m.GetCurrCells(1, r) != Currency() || m.GetCurrCells(2, r) != Currency()) {
-                    TXMLBolumu *s = g->Bolumler->HizliEkle(satir);
-                    veri(s, kodAdi, m.GetCells(0, r).toString());
-                    veri(s, u"teslimVeHizmetTutari"_s, tutar(m.GetCurrCells(1, r)));
-                    veri(s, kdvAdi, sifirliKdv ? sifirli(m.GetCurrCells(2, r)) : tutar(m.GetCurrCells(2, r)));
-                }
-        };
-        if (a.Tablo7_ToplamTutar != Currency() || a.Tablo7_ToplamKDV != Currency()) {
-            istisnalar(a.KismiIstisnaIslemleri, u"kismiIstisnalar"_s, u"kismiIstisna"_s, u"kod"_s, u"yuklenilenKDV"_s,
-                       true);
-            deger(ozel, u"toplamKismiTeslimVeHizmetTutari"_s, sifirli(a.Tablo7_ToplamTutar));
-            deger(ozel, u"toplamKismiYuklenilenKDV"_s, sifirli(a.Tablo7_ToplamKDV));
-        }
-        if (a.Tablo8_ToplamTutar != Currency() || a.Tablo8_ToplamKDV != Currency()) {
-            istisnalar(a.TamIstisnaIslemleri, u"tamIstisnalar"_s, u"tamIstisna"_s, u"islemTuru"_s, u"yuklenilenKDV"_s,
-                       true);
-            deger(ozel, u"toplamTamTeslimVeHizmetTutari"_s, sifirli(a.Tablo8_ToplamTutar));
-            deger(ozel, u"toplamTamYuklenilenKDV"_s, sifirli(a.Tablo8_ToplamKDV));
-        }
-        deger(ozel, u"istisnaKapsamiTeslimVeHizmet"_s, tutar(a.Tablo7_ToplamTutar + a.Tablo8_ToplamTutar));
-        if ((a.Tablo9_ToplamTutar != Currency() || a.Tablo9_ToplamKDV != Currency()) && !a.IadeIstemiyorum) {
-            istisnalar(a.DigerIadeHakkiDoguranIslemler, u"digerIadeler"_s, u"digerIade"_s, u"islemTuru"_s,
-                       u"iadeyeKonuOlanKDV"_s, false);
-            deger(ozel, u"toplamDigerTeslimVeHizmetTutari"_s, tutar(a.Tablo9_ToplamTutar));
-            deger(ozel, u"toplamDigerYuklenilenKDV"_s, tutar(a.Tablo9_ToplamKDV));
-            deger(ozel, u"toplamIadeEdilebilirKDV"_s, tutar(a.Tablo9_ToplamKDV + a.Tablo8_ToplamKDV));
-        }
-        deger(ozel, u"tecilEdilecekKDV"_s, sifirli(a.Tablo5_TeciedilecekKDV));
-        deger(ozel, u"odenmesiGerekenKDV"_s, sifirli(a.Tablo5_OdenecekKDV));
-        deger(ozel, u"iadeEdilmesiGerekenKDV"_s, sifirli(a.Tablo5_IadesiGerekenKDV));
-        deger(ozel, u"sonrakiDonemeDevredenKDV"_s, sifirli(a.Tablo5_DevredenKDV));
-        deger(ozel, u"matrahaDahilOlmayanBedel"_s, tutar(a.Tablo6_OzelMatrahTutari));
-        deger(ozel, u"teslimVeHizmetleriTeskilEdenBedelAylik"_s, sifirli(a.Tablo6_ToplamHizmetTutari));
-        deger(ozel, u"teslimVeHizmetleriTeskilEdenBedelKumulatif"_s, sifirli(a.Tablo6_ToplamHizmetKumulatif));
-        deger(ozel, u"krediKarti"_s, sifirli(a.Tablo6_KrediKartiTutari));
-
-        TXMLBolumu *ekler = ozel->Bolumler->HizliEkle(u"ekler"_s);
-        TMatris &l = a.KismiTevkifatListesi;
-        // an empty annex group is not written, but "ekler" holding it is
-        TXMLBolumu *ek = ekler->Bolumler->HizliEkle(u"kismiTevkifatUygulananlarEk"_s);
-        for (int r = 0; r < l.Satir(); ++r) {
-            if (l.GetCells(6, r).toString().isEmpty())
-                continue;
-            TXMLBolumu *s = ek->Bolumler->HizliEkle(u"kismiTevkifatUygulananEk"_s);
-            const QString no = l.GetCells(0, r).toString();
-            veri(s, no.size() == 11 ? u"tckn"_s : u"vkn"_s, no);
-            veri(s, u"unvan"_s, l.GetCells(1, r).toString());
-            veri(s, u"faturaBelgeTarihi"_s, TarihXmlMetni(QDate::fromString(l.GetCells(2, r).toString(), Qt::ISODate)));
-            veri(s, u"seriNo"_s, l.GetCells(3, r).toString());
-            veri(s, u"siraNo"_s, l.GetCells(4, r).toString());
-            veri(s, u"kismiTevkifatUygulananIslemTuru"_s, l.GetCells(5, r).toString());
-            veri(s, u"matrah"_s, sifirli(l.GetCurrCells(6, r)));
-            veri(s, u"oran"_s, l.GetCells(7, r).toString());
-            veri(s, u"hesaplananKDV"_s, sifirli(l.GetCurrCells(8, r)));
-            veri(s, u"tevkifatOrani"_s, l.GetCells(9, r).toString());
-            veri(s, u"vergi"_s, sifirli(l.GetCurrCells(10, r)));
-        }
+    TBeyanDolgusu dolgu(u"KDV1"_s, kdv1SurumTarihi(Beyanname.Yil(), ilkAy));
+    if (!dolgu.Hazir()) {
+        BeyannameHataListesi() << dolgu.Hata();
+        return false;
     }
+    dolgu.BaslikDoldur(firma, ucAylik ? u"3aylik"_s : u"aylik"_s, Donem, false);
+    TXmlOge *kok = dolgu.Kok();
+    // the document holds both; the one that does not apply is not written
+    kok->Yol(beyanYok ? u"ozel"_s : u"beyanimYok"_s)->Secenekler |= xosKayitEdilmeyecek;
+    if (!beyanYok)
+        ozelDoldur(kok->Oge(u"ozel"_s), a);
     if (!SadeceKontrol) {
         if (Stream)
-            belge.YiginKaydet(Stream, false);
-        else if (!belge.Kaydet())
+            dolgu.Yaz(Stream);
+        else if (!dolgu.Kaydet(dolgu.DosyaAdi(XmlBeyanKlasoru, firma, Donem.XMLDonem)))
             return false;
     }
     return true;

@@ -9,12 +9,11 @@ namespace kdvbeyan {
 class TKDVBeyannamesi;
 }
 
-// The VAT return no. 1 (KDV1, version 30) of a firm's month or quarter, written by the text path from the VAT
-// return data of the year: into the stream when given, else into "<work folder>XMLBeyan/". Every problem goes to
-// the declaration error list; without a stream a failed check writes nothing and gives false, with a stream the
-// document is written anyway. With sadeceKontrol the checks run and nothing is written.
-
-inline constexpr int kKDV1Versiyonu = 30;
+// The VAT return no. 1 (KDV1) of a firm's month or quarter, filled from the VAT return data of the year into a
+// binding document of the version the binding data gives for the period: into the stream when given, else into
+// "<work folder>XMLBeyan/". Every problem goes to the declaration error list; without a stream a failed check
+// writes nothing and gives false, with a stream the document is written anyway. A period whose version the binding
+// data lacks writes nothing, with or without a stream. With sadeceKontrol the checks run and nothing is written.
 
 // Ay: the month (for a quarterly filer the quarter's last month).
 bool KDV1XmlOlustur(const QString &FirmaKodu, int Ay, int Yil, QIODevice *Stream, bool SadeceKontrol);

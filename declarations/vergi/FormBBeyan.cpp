@@ -2,7 +2,8 @@
 
 #include "common/Cevirmeler_Dosya.h"
 #include "common/ProgramKlasorleri.h"
-#include "declarations/beyanname/BasitXml.h"
+#include "declarations/XmlBelgesi.h"
+#include "declarations/beyanname/BeyanDolgusu.h"
 #include "declarations/vergi/VergiDegerleri.h"
 #include "firms/firma/FirmaBilgileri.h"
 
@@ -12,11 +13,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Whole lira, the fraction dropped.
-QString tamLira(Currency c)
+// Whole lira, the fraction dropped (the type would round it).
+Currency tamLira(Currency c)
 {
-    const qint64 lira = c.Ham() / Currency::Olcek;
-    return lira == 0 ? u"0"_s : QString::number(lira);
+    return Currency::Tamsayi(c.Ham() / Currency::Olcek);
 }
 
 // The counterparty's name as the notification carries it: 60 characters, runs of blanks narrowed.
@@ -26,6 +26,14 @@ QString unvanMetni(const QString &unvan)
     u.replace(u"  "_s, u" "_s);
     u.replace(u"   "_s, u" "_s);
     return u;
+}
+
+// The day the version is chosen for: the notification's last day, the end of the month after its period (of the
+// year's first month for a yearly one).
+QDate formBSurumTarihi(int yil, const TXMLBeyannameDonemi &donem, bool yillik)
+{
+    const QDate ilk = yillik ? QDate(yil + 1, 1, 1) : QDate(yil, qBound(1, donem.GercekDonem, 12), 1).addMonths(1);
+    return ilk.addDays(ilk.daysInMonth() - 1);
 }
 
 bool formBXmlOlustur(const QString &FirmaKodu, int Ay, int Yil, QIODevice *Stream, bool SadeceKontrol,
@@ -51,7 +59,6 @@ bool formBXmlYaz(const QString &Klasor, const TFormBBeyannamesi &Beyan, const TX
 {
     const bool alis = Tur == fbtAlislar;
     const QString kod = alis ? u"FORMBA"_s : u"FORMBS"_s;
-    const int versiyon = FormBVersiyonu(Yil);
     if (Beyan.LimitTanimsiz) {
         BeyannameHataListesi() << FormBLimitiYokMesaji(Yil);
         if (!Stream)
@@ -72,47 +79,46 @@ bool formBXmlYaz(const QString &Klasor, const TFormBBeyannamesi &Beyan, const TX
     if (BeyannameKimlikKontrol(firma) && !Stream)
         return false;
 
-    TXMLBelge belge(u"1.0"_s, u"ISO-8859-9"_s);
-    belge.DosyaAdi = BeyannameXmlDosyaAdi(KlasorSonunaBoluEkle(Klasor), firma, kod, versiyon, Donem.XMLDonem);
-    TXMLBolumu *kok = BeyannameBasligiEkle(belge.Bolumler, firma, kod, versiyon,
-                                           Yil <= 2007 ? u"yillik"_s : u"aylik"_s, Donem, true);
-    // the notifications name the taxpayer, an heir or a representative, and no other capacity
-    if (firma.BeyannameSifati.Sifat < 0 || firma.BeyannameSifati.Sifat > 2) {
-        TXMLBolumu *genel = kok->Bolumler->Bolum(kok->Bolumler->Bul(u"genel"_s));
-        TXMLBolumu *hsv = genel->Bolumler->Bolum(genel->Bolumler->Bul(u"hsv"_s));
-        hsv->Parametreler.Sil(hsv->Parametreler.Bul(u"sifat"_s));
+    TBeyanDolgusu dolgu(kod, formBSurumTarihi(Yil, Donem, Yil <= 2007));
+    if (!dolgu.Hazir()) {
+        BeyannameHataListesi() << dolgu.Hata();
+        return false;
     }
+    dolgu.BaslikDoldur(firma, Yil <= 2007 ? u"yillik"_s : u"aylik"_s, Donem, true);
+    TXmlOge *kok = dolgu.Kok();
+    // the notifications name the taxpayer, an heir or a representative, and no other capacity
+    if (firma.BeyannameSifati.Sifat < 0 || firma.BeyannameSifati.Sifat > 2)
+        kok->Yol(u"genel/hsv/sifat"_s)->Secenekler |= xosKayitEdilmeyecek;
+    kok->Yol(beyanYok ? u"ozel"_s : u"beyanimYok"_s)->Secenekler |= xosKayitEdilmeyecek;
 
-    if (beyanYok) {
-        kok->Bolumler->MetinEkle(u"<beyanimYok />"_s);
-    } else {
-        TXMLBolumu *ozel = kok->Bolumler->HizliEkle(u"ozel"_s);
-        TXMLBolumu *bildirim = ozel->Bolumler->HizliEkle(alis ? u"alisBildirimi"_s : u"satisBildirimi"_s);
+    if (!beyanYok) {
+        TXmlOge *ozel = kok->Oge(u"ozel"_s);
+        TXmlOgeler *bildirim = ozel->Liste(alis ? u"alisBildirimi"_s : u"satisBildirimi"_s);
         const QString yerTutucu = alis ? u"11111111111"_s : u"22222222222"_s;
         for (int i = 0; i < Beyan.FaturaListesi.Count(); ++i) {
             const TFormBFaturaBilgisi &f = *Beyan.FaturaListesi.Items(i);
-            TXMLBolumu *s = bildirim->Bolumler->HizliEkle(alis ? u"ba"_s : u"bs"_s);
-            s->Bolumler->VeriEkle(u"siraNo"_s, QString::number(f.SiraNo));
-            s->Bolumler->VeriEkle(u"unvan"_s, unvanMetni(f.Unvan));
-            s->Bolumler->VeriEkle(u"ulke"_s, f.Ulke);
+            TXmlOge *s = bildirim->Add();
+            SayiAta(s, u"siraNo"_s, f.SiraNo);
+            MetinAta(s, u"unvan"_s, unvanMetni(f.Unvan));
+            MetinAta(s, u"ulke"_s, f.Ulke);
             if (f.VergiNo.size() < 11) {
-                s->Bolumler->VeriEkle(u"vkno"_s, f.VergiNo);
+                MetinAta(s, u"vkno"_s, f.VergiNo);
             } else {
                 // a foreign counterparty's placeholder stands for a tax number too
                 if (f.VergiNo == yerTutucu)
-                    s->Bolumler->VeriEkle(u"vkno"_s, yerTutucu.left(10));
-                s->Bolumler->VeriEkle(u"tckimlikno"_s, f.VergiNo);
+                    MetinAta(s, u"vkno"_s, yerTutucu.left(10));
+                MetinAta(s, u"tckimlikno"_s, f.VergiNo);
             }
-            s->Bolumler->VeriEkle(u"belgeSayisi"_s, QString::number(f.BelgeSayisi));
-            s->Bolumler->VeriEkle(u"malHizmetBedeli"_s, tamLira(f.Tutar));
+            SayiAta(s, u"belgeSayisi"_s, f.BelgeSayisi);
+            TutarAta(s, u"malHizmetBedeli"_s, tamLira(f.Tutar), true);
         }
-        ozel->Bolumler->VeriEkle(alis ? u"toplamAlimBedeli"_s : u"toplamSatisBedeli"_s, tamLira(Beyan.ToplamTutar));
+        TutarAta(ozel, alis ? u"toplamAlimBedeli"_s : u"toplamSatisBedeli"_s, tamLira(Beyan.ToplamTutar), true);
     }
 
     if (!SadeceKontrol) {
         if (Stream)
-            return belge.YiginKaydet(Stream, false);
-        return belge.Kaydet();
+            return dolgu.Yaz(Stream);
+        return dolgu.Kaydet(dolgu.DosyaAdi(KlasorSonunaBoluEkle(Klasor), firma, Donem.XMLDonem));
     }
     return true;
 }
@@ -181,11 +187,6 @@ void TFormBBeyannamesi::oku(const QList<QVariantMap> &Satirlar, int Yil, int Ay,
         ToplamTutar += tutar;
     }
     GenelToplam = ToplamTutar + DigerToplam;
-}
-
-int FormBVersiyonu(int Yil)
-{
-    return Yil <= 2007 ? 1 : 6;
 }
 
 bool FormBaXmlOlustur(const QString &FirmaKodu, int Ay, int Yil, QIODevice *Stream, bool SadeceKontrol)

@@ -3,7 +3,8 @@
 #include "common/Cevirmeler_Adres.h"
 #include "common/Cevirmeler_Dosya.h"
 #include "common/ProgramKlasorleri.h"
-#include "declarations/beyanname/BasitXml.h"
+#include "declarations/XmlBelgesi.h"
+#include "declarations/beyanname/BeyanDolgusu.h"
 #include "declarations/vergi/VergiDegerleri.h"
 #include "firms/firma/FirmaBilgileri.h"
 #include "firms/firma/FirmaYukle.h"
@@ -61,16 +62,21 @@ void kisiyiDoldur(TMuhtasarOdemeSatiri &s, const QString &adi, const QString &ad
         s.Adres = adres1 + u" "_s + adres2;
 }
 
-// Amount text of the declaration: "#.##", blank for 0.
-QString tutar(Currency c)
+// The day the version is chosen for, as the declaration's screen chooses it: the 23rd of the month after the
+// period's first month.
+QDate muhSurumTarihi(int yil, const TXMLBeyannameDonemi &donem, bool ucAylik)
 {
-    return TutarMetni(c);
+    const int ilkAy = ucAylik ? 3 * donem.GercekDonem - 2 : donem.GercekDonem;
+    return QDate(yil, qBound(1, ilkAy, 12), 23).addMonths(1);
 }
 
-// The value element, left out when blank.
-void oge(TXMLBolumu *b, const QString &ad, const QString &deger)
+// A text of a list item; a blank one is left out, as the text path left it, also where the schema requires it.
+void metinAta(TXmlOge *ust, const QString &yol, const QString &deger)
 {
-    b->Bolumler->VeriEkle(ad, deger);
+    if (deger.trimmed().isEmpty())
+        ust->Yol(yol)->Secenekler |= xosKayitEdilmeyecek;
+    else
+        MetinAta(ust, yol, deger);
 }
 
 // "Stop": the message, and false without a stream.
@@ -260,79 +266,73 @@ bool MuhtasarXmlYaz(const QString &Klasor, const TMuhtasarVerisi &Ozet, const QL
     if (BeyannameKimlikKontrol(firma) && !Stream)
         return false;
 
-    const QString kod = u"MUH"_s;
-    const int versiyon = 35;
-    TXMLBelge belge(u"1.0"_s, u"ISO-8859-9"_s);
-    belge.DosyaAdi = BeyannameXmlDosyaAdi(KlasorSonunaBoluEkle(Klasor), firma, kod, versiyon, Donem.XMLDonem);
     const bool ucAylikBeyan = firma.BeyannameDonemleri.Muhtasar == FirmaSubeBilgileri::bdUcAylik;
-    TXMLBolumu *kok = BeyannameBasligiEkle(belge.Bolumler, firma, kod, versiyon,
-                                           ucAylikBeyan ? u"3aylik"_s : u"aylik"_s, Donem, false);
+    TBeyanDolgusu dolgu(u"MUH"_s, muhSurumTarihi(Yil, Donem, ucAylikBeyan));
+    if (!dolgu.Hazir()) {
+        BeyannameHataListesi() << dolgu.Hata();
+        return false;
+    }
+    dolgu.BaslikDoldur(firma, ucAylikBeyan ? u"3aylik"_s : u"aylik"_s, Donem, false);
+    TXmlOge *kok = dolgu.Kok();
     // this declaration knows the declarant only as the taxpayer or another person
-    TXMLBolumu *genel = kok->Bolumler->Bolum(kok->Bolumler->Bul(u"genel"_s));
-    TXMLBolumu *hsv = genel->Bolumler->Bolum(genel->Bolumler->Bul(u"hsv"_s));
-    hsv->Parametreler.Deger(hsv->Parametreler.Bul(u"sifat"_s))->Deger =
-        firma.BeyannameSifati.Sifat == 0 ? u"kendisi"_s : u"diger"_s;
+    kok->Oge(u"genel/hsv/sifat"_s)->SetDeger(firma.BeyannameSifati.Sifat == 0 ? u"kendisi"_s : u"diger"_s);
 
     const Currency toplamBrut = Ozet.Matrahlar[11];
     const Currency toplamKesinti = Ozet.Vergiler[11];
     const Currency damga = Ozet.Tutar(2);
 
-    TXMLBolumu *ozel = kok->Bolumler->HizliEkle(u"ozel"_s);
-    ozel->Veriler.HizliEkle(u"beyanimVarYok"_s, u"1"_s);
-    TXMLBolumu *matrahlar = ozel->Bolumler->HizliEkle(u"matrahBildirimleri"_s);
+    TXmlOge *ozel = kok->Oge(u"ozel"_s);
+    SayiAta(ozel, u"beyanimVarYok"_s, 1);
+    TXmlOgeler *matrahlar = ozel->Liste(u"matrahBildirimleri"_s);
     if (toplamBrut > Currency()) {
         for (size_t i = 0; i < 11; ++i) {
             const Currency brut = Ozet.Matrahlar[i], kesinti = Ozet.Vergiler[i];
             if (Ozet.OdemeTurleri[i].trimmed().isEmpty() && brut <= Currency() && kesinti <= Currency())
                 continue;
-            TXMLBolumu *m = matrahlar->Bolumler->HizliEkle(u"matrahBildirimi"_s);
-            oge(m, u"turKodu"_s, Ozet.OdemeTurleri[i]);
-            oge(m, u"gayrisafiTutar"_s, BossaSifirYaz(tutar(brut)));
-            oge(m, u"kesintiTutari"_s, BossaSifirYaz(tutar(kesinti)));
+            TXmlOge *m = matrahlar->Add();
+            MetinAta(m, u"turKodu"_s, Ozet.OdemeTurleri[i]);
+            TutarAta(m, u"gayrisafiTutar"_s, brut, true);
+            TutarAta(m, u"kesintiTutari"_s, kesinti, true);
         }
     } else {
-        TXMLBolumu *m = matrahlar->Bolumler->HizliEkle(u"matrahBildirimi"_s);
-        oge(m, u"turKodu"_s, u"151"_s);
-        oge(m, u"gayrisafiTutar"_s, u"0"_s);
-        oge(m, u"kesintiTutari"_s, u"0"_s);
+        TXmlOge *m = matrahlar->Add();
+        MetinAta(m, u"turKodu"_s, u"151"_s);
+        TutarAta(m, u"gayrisafiTutar"_s, Currency(), true);
+        TutarAta(m, u"kesintiTutari"_s, Currency(), true);
     }
-    oge(ozel, u"toplamGayrisafiTutar"_s, BossaSifirKurusYaz(tutar(toplamBrut)));
-    oge(ozel, u"toplamKesintiTutari"_s, BossaSifirKurusYaz(tutar(toplamKesinti)));
-    oge(ozel, u"terkinSonrasiTutar"_s, BossaSifirKurusYaz(tutar(Ozet.Tutar(19))));
-    TXMLBolumu *mahsuplar = ozel->Bolumler->HizliEkle(u"mahsuplar"_s);
-    oge(mahsuplar, u"tevkifatTutari"_s, BossaSifirYaz(tutar(Ozet.Tutar(8))));
-    oge(mahsuplar, u"gelirVergisi"_s, BossaSifirYaz(tutar(Ozet.Tutar(1))));
-    oge(mahsuplar, u"mahsupToplami"_s, BossaSifirKurusYaz(tutar(Ozet.Tutar(9))));
-    if (toplamBrut > Currency() || damga > Currency()) {
-        TXMLBolumu *dv = ozel->Bolumler->HizliEkle(u"damgaVergileri"_s);
-        if (damga > Currency())
-            oge(dv, u"tevkifatDamgaVergisi"_s, BossaSifirYaz(tutar(damga)));
-    }
+    TutarAta(ozel, u"toplamGayrisafiTutar"_s, toplamBrut, true);
+    TutarAta(ozel, u"toplamKesintiTutari"_s, toplamKesinti, true);
+    TutarAta(ozel, u"terkinSonrasiTutar"_s, Ozet.Tutar(19), true);
+    TutarAta(ozel, u"mahsuplar/tevkifatTutari"_s, Ozet.Tutar(8), true);
+    TutarAta(ozel, u"mahsuplar/gelirVergisi"_s, Ozet.Tutar(1), true);
+    TutarAta(ozel, u"mahsuplar/mahsupToplami"_s, Ozet.Tutar(9), true);
+    if (damga > Currency())
+        TutarAta(ozel, u"damgaVergileri/tevkifatDamgaVergisi"_s, damga, true);
 
-    TXMLBolumu *odemeler = ozel->Bolumler->HizliEkle(u"odemeBildirimleri"_s);
+    TXmlOgeler *odemeler = ozel->Liste(u"odemeBildirimleri"_s);
     for (const TMuhtasarOdemeSatiri &s : Odemeler) {
         if (s.Stopaj + s.Fon == Currency())
             continue;
-        TXMLBolumu *o = odemeler->Bolumler->HizliEkle(u"odemeBildirimi"_s);
+        TXmlOge *o = odemeler->Add();
         TAdiSOyadi ad;
         AdSoyadAyir(s.AdiSoyadi, 30, ad);
-        oge(o, u"soyadi"_s, ad.Soyadi);
-        oge(o, u"adi"_s, ad.Adi);
-        oge(o, u"adres"_s, s.Adres);
+        MetinAta(o, u"soyadi"_s, ad.Soyadi);
+        MetinAta(o, u"adi"_s, ad.Adi);
+        MetinAta(o, u"adres"_s, s.Adres);
         const QString no = s.VergiNo.trimmed();
-        oge(o, no.size() < 11 ? u"vkno"_s : u"tcKimlikNo"_s, no);
-        oge(o, u"turKodu"_s, s.TurKodu);
-        oge(o, u"gayrisafiTutar"_s, BossaSifirYaz(tutar(s.Brut)));
+        MetinAta(o, no.size() < 11 ? u"vkno"_s : u"tcKimlikNo"_s, no);
+        MetinAta(o, u"turKodu"_s, s.TurKodu);
+        TutarAta(o, u"gayrisafiTutar"_s, s.Brut, true);
         const QString belgeTuru = BelgeTuruKodu(s.BelgeTuru);
-        oge(o, u"odemeTur"_s, belgeTuru);
+        MetinAta(o, u"odemeTur"_s, belgeTuru);
         if (belgeTuru != u"0"_s) {
-            oge(o, u"odemeTarih"_s, TarihXmlMetni(s.BelgeTarihi));
-            oge(o, u"odemeSeriSiraNo"_s, s.BelgeNo);
+            o->Oge(u"odemeTarih"_s)->SetDeger(s.BelgeTarihi);
+            MetinAta(o, u"odemeSeriSiraNo"_s, s.BelgeNo);
         }
-        oge(o, u"kesintiTutari"_s, BossaSifirYaz(tutar(s.Stopaj)));
+        TutarAta(o, u"kesintiTutari"_s, s.Stopaj, true);
         if (s.TurKodu == u"021"_s && s.KDVTevkifati.trimmed() != u"0"_s)
-            oge(o, u"kdvTevkifati"_s, s.KDVTevkifati);
-        oge(o, u"adresNo"_s, s.AdresNo);
+            MetinAta(o, u"kdvTevkifati"_s, s.KDVTevkifati);
+        MetinAta(o, u"adresNo"_s, s.AdresNo);
     }
 
     bool calisanYazildi = false;
@@ -359,78 +359,80 @@ bool MuhtasarXmlYaz(const QString &Klasor, const TMuhtasarVerisi &Ozet, const QL
         if (calisanYazildi) {
             for (TSayilar &s : sayilar)
                 s.Toplam = s.Asgari + s.Diger;
-            TXMLBolumu *c = ozel->Bolumler->HizliEkle(u"calisanIsciler"_s);
-            const auto veri = [c](const QString &ad, int n) { c->Veriler.HizliEkle(ad, QString::number(n)); };
+            TXmlOge *c = ozel->Oge(u"calisanIsciler"_s);
             if (UcAylik) {
                 for (int n = 1; n <= 3; ++n) {
                     const TSayilar &s = sayilar[size_t(n)];
                     const QString ay = QString::number(n);
-                    veri(u"asgariUcAylikAy"_s + ay, s.Asgari);
-                    veri(u"digerUcAylikAy"_s + ay, s.Diger);
-                    veri(u"istisnaVeTesvikKapsamiUcAylikAy"_s + ay, s.Tesvik);
-                    veri(u"toplamUcAylikAy"_s + ay, s.Toplam);
+                    SayiAta(c, u"asgariUcAylikAy"_s + ay, s.Asgari);
+                    SayiAta(c, u"digerUcAylikAy"_s + ay, s.Diger);
+                    SayiAta(c, u"istisnaVeTesvikKapsamiUcAylikAy"_s + ay, s.Tesvik);
+                    SayiAta(c, u"toplamUcAylikAy"_s + ay, s.Toplam);
+                    SayiAta(c, u"gvMuafUcAylikAy"_s + ay, s.GVMuaf);
                 }
-                for (int n = 1; n <= 3; ++n)
-                    veri(u"gvMuafUcAylikAy"_s + QString::number(n), sayilar[size_t(n)].GVMuaf);
             } else {
                 const TSayilar &s = sayilar[0];
-                veri(u"asgariUcretli"_s, s.Asgari);
-                veri(u"digerUcretli"_s, s.Diger);
-                veri(u"istisnaVeTesvikKapsamindakiUcretli"_s, s.Tesvik);
-                veri(u"toplam"_s, s.Toplam);
-                veri(u"gvMuaf"_s, s.GVMuaf);
+                SayiAta(c, u"asgariUcretli"_s, s.Asgari);
+                SayiAta(c, u"digerUcretli"_s, s.Diger);
+                SayiAta(c, u"istisnaVeTesvikKapsamindakiUcretli"_s, s.Tesvik);
+                SayiAta(c, u"toplam"_s, s.Toplam);
+                SayiAta(c, u"gvMuaf"_s, s.GVMuaf);
             }
         }
     }
 
-    oge(ozel, u"matrah"_s, BossaSifirKurusYaz(tutar(toplamBrut)));
-    oge(ozel, u"tahakkukEden"_s, BossaSifirKurusYaz(tutar(Ozet.Tutar(11))));
-    oge(ozel, u"mahsup"_s, BossaSifirKurusYaz(tutar(Ozet.Tutar(9))));
-    oge(ozel, u"odenecek"_s, BossaSifirKurusYaz(tutar(Ozet.Tutar(13))));
-    oge(ozel, u"iadeEdilecek"_s, BossaSifirKurusYaz(tutar(Ozet.Tutar(20))));
+    TutarAta(ozel, u"matrah"_s, toplamBrut, true);
+    TutarAta(ozel, u"tahakkukEden"_s, Ozet.Tutar(11), true);
+    TutarAta(ozel, u"mahsup"_s, Ozet.Tutar(9), true);
+    TutarAta(ozel, u"odenecek"_s, Ozet.Tutar(13), true);
+    TutarAta(ozel, u"iadeEdilecek"_s, Ozet.Tutar(20), true);
     if (Ozet.Tutar(5) > Currency())
-        oge(ozel, u"odenecekDamgaVergisi"_s, BossaSifirKurusYaz(tutar(Ozet.Tutar(5))));
+        TutarAta(ozel, u"odenecekDamgaVergisi"_s, Ozet.Tutar(5), true);
 
-    if (calisanYazildi) {
-        TXMLBolumu *ekler = ozel->Bolumler->HizliEkle(u"ekler"_s);
-        TXMLBolumu *sgk = ekler->Bolumler->HizliEkle(u"isyeriCalisanSGKBilgileri"_s);
-        if (!isyerleri.isEmpty()) {
-            TXMLBolumu *liste = sgk->Bolumler->HizliEkle(u"calisanlarinIsyeriBilgileri"_s);
-            for (const QVariantMap &r : isyerleri) {
-                TXMLBolumu *i = liste->Bolumler->HizliEkle(u"calisanlarinIsyeriBilgisi"_s);
-                const auto m = [&r](const char *s) { return SatirMetni(r, QString::fromLatin1(s)).trimmed(); };
-                const auto n = [&r](const char *s) {
-                    return QString::number(SatirTamsayisi(r, QString::fromLatin1(s)));
-                };
-                const auto t = [&r](const char *s) {
-                    return BossaSifirYaz(tutar(SatirTutari(r, QString::fromLatin1(s))));
-                };
-                TXMLParametreListesi &v = i->Veriler;
-                v.HizliEkle(u"isyeriTur"_s, n("ISYERI_TURU"));
-                v.HizliEkle(u"isyeriKod"_s, m("ISYERI_KODU"));
-                v.HizliEkle(u"yeniUnite"_s, m("SGK_ISYERI_YENI_UNITE"));
-                v.HizliEkle(u"eskiUnite"_s, m("SGK_ISYERI_ESKI_UNITE"));
-                v.HizliEkle(u"isyeriSiraNo"_s, m("SGK_ISYERI_SIRA_NO"));
-                v.HizliEkle(u"ilIlce"_s, m("SGK_ISYERI_ILKODU") + m("SGK_ISYERI_ILCEKODU"));
-                v.HizliEkle(u"altIsveren"_s, m("SGK_ISYERI_ALTISVERENKODU"));
-                v.HizliEkle(u"toplamIsci"_s, n("TOPLAM_ISCI_SAYISI"));
-                v.HizliEkle(u"ticaretSicilNo"_s, m("TIC_SIC_NO"));
-                v.HizliEkle(u"ticaretSicilMudurluk"_s, n("TICARET_SICIL_MEMURLUGU"));
-                v.HizliEkle(u"isyeriFaaliyetKod"_s, m("FAALIYET_KODU"));
-                v.HizliEkle(u"isyeriAdi"_s, m("ISYERI_ADI"));
-                v.HizliEkle(u"isyeriAdresNo"_s, m("ADRES_NUMARASI"));
-                v.HizliEkle(u"isyeriMulkiyetDurum"_s, n("MULKIYET_DURUMU"));
-                v.HizliEkle(u"gvMatrah"_s, t("GELIR_VERGISI_MATRAHI"));
-                v.HizliEkle(u"gvKesinti"_s, t("GELIR_VERGISI"));
-                v.HizliEkle(u"agi"_s, t("ASGARI_GECIM_INDIRIMI"));
-            }
-        }
+    // the annexes come with the employee counts, written even when no workplace is
+    TXmlOge *ekler = ozel->Oge(u"ekler"_s);
+    if (!calisanYazildi)
+        ekler->Secenekler |= xosKayitEdilmeyecek;
+    ekler->Ozellikler.MinTekrar.clear();
+    TXmlOge *sgk = ekler->Oge(u"isyeriCalisanSGKBilgileri"_s);
+    if (isyerleri.isEmpty())
+        sgk->Secenekler |= xosKayitEdilmeyecek;
+    TXmlOgeler *liste = sgk->Liste(u"calisanlarinIsyeriBilgileri"_s);
+    for (const QVariantMap &r : isyerleri) {
+        TXmlOge *i = liste->Add();
+        const auto m = [&](const char *ad, const char *sutun) {
+            metinAta(i, QString::fromLatin1(ad), SatirMetni(r, QString::fromLatin1(sutun)).trimmed());
+        };
+        const auto n = [&](const char *ad, const char *sutun) {
+            SayiAta(i, QString::fromLatin1(ad), SatirTamsayisi(r, QString::fromLatin1(sutun)));
+        };
+        const auto t = [&](const char *ad, const char *sutun) {
+            TutarAta(i, QString::fromLatin1(ad), SatirTutari(r, QString::fromLatin1(sutun)), true);
+        };
+        n("isyeriTur", "ISYERI_TURU");
+        m("isyeriKod", "ISYERI_KODU");
+        m("yeniUnite", "SGK_ISYERI_YENI_UNITE");
+        m("eskiUnite", "SGK_ISYERI_ESKI_UNITE");
+        m("isyeriSiraNo", "SGK_ISYERI_SIRA_NO");
+        metinAta(i, u"ilIlce"_s,
+                 SatirMetni(r, u"SGK_ISYERI_ILKODU"_s).trimmed() + SatirMetni(r, u"SGK_ISYERI_ILCEKODU"_s).trimmed());
+        m("altIsveren", "SGK_ISYERI_ALTISVERENKODU");
+        n("toplamIsci", "TOPLAM_ISCI_SAYISI");
+        m("ticaretSicilNo", "TIC_SIC_NO");
+        n("ticaretSicilMudurluk", "TICARET_SICIL_MEMURLUGU");
+        m("isyeriFaaliyetKod", "FAALIYET_KODU");
+        m("isyeriAdi", "ISYERI_ADI");
+        m("isyeriAdresNo", "ADRES_NUMARASI");
+        n("isyeriMulkiyetDurum", "MULKIYET_DURUMU");
+        t("gvMatrah", "GELIR_VERGISI_MATRAHI");
+        t("gvKesinti", "GELIR_VERGISI");
+        t("agi", "ASGARI_GECIM_INDIRIMI");
     }
 
     if (!SadeceKontrol) {
         if (Stream)
-            return belge.YiginKaydet(Stream, false);
-        return belge.Kaydet();
+            return dolgu.Yaz(Stream);
+        return dolgu.Kaydet(dolgu.DosyaAdi(KlasorSonunaBoluEkle(Klasor), firma, Donem.XMLDonem));
     }
     return true;
 }

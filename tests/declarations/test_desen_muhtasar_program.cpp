@@ -1,12 +1,14 @@
 // The withholding return in the program as main() starts it: "Ek :" and the attachments' pages following each
 // other, a version without an attachment hiding its grids, the mining and culture grids' rows saved and brought
 // back, the disabled fields showing and writing back a stored return's values, and a filled return passing the
-// schema of its version.
+// schema of its version, and the text path's stored return shown.
 #include "common/ProgramKlasorleri.h"
 #include "database/Firma.h"
 #include "database/GridSatirlari.h"
+#include "declarations/beyanname/BeyanYazici.h"
 #include "declarations/desen/BeyanTutarAlani.h"
 #include "declarations/desen/MuhtasarEkrani.h"
+#include "declarations/vergi/MuhtasarBeyan.h"
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
 #include "framework/VelnaProje.h"
@@ -15,6 +17,7 @@
 #include "ui_BazBeyanname.h"
 #include "ui_MuhtasarEkrani.h"
 
+#include <QBuffer>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -192,4 +195,27 @@ TEST_F(MuhtasarEkrani, DisabledFieldsShowAndKeepAStoredReturnsValues)
     r = satirlar();
     ASSERT_EQ(r.size(), 1);
     EXPECT_EQ(r[0][2].toString(), ilk);
+}
+
+// The text path's return stored in the register as the worksheet stores it, of the version the valid list gives
+// (32), is what the screen opens for the period.
+TEST_F(MuhtasarEkrani, TheTextPathsReturnIsShownOnTheScreen)
+{
+    QBuffer b;
+    b.open(QIODevice::ReadWrite);
+    const bool yazildi = MuhtasarBeyan::MuhtasarXmlOlustur(u"MH1"_s, 5, 2019, &b);
+    ASSERT_TRUE(yazildi);
+    EXPECT_TRUE(b.data().contains("<beyanname kodVer=\"MUH_32\"")) << b.data().toStdString();
+    ASSERT_TRUE(BeyannameKaydiYaz(&b, u"MH1"_s, 2019, BeyannameAnahtari(btMUH, 0, 5, TDonemBicimi::Ay), false,
+                                  YazimSonucu(yazildi), QString())
+                    .Yazildi);
+    TBeyanname_MUHTASAR *f = ac(5);
+    ASSERT_NE(f, nullptr) << mesajlar().toStdString();
+    // the kind of a period without withholding, its zeros and the summary
+    EXPECT_EQ(deger(f, "grmatrahBildirimi", 0, "turKodu"), u"151"_s);
+    EXPECT_EQ(TBeyanTutarAlani::HucreTutari(TDesenProgramTesti::deger(f, "grmatrahBildirimi", 0, "gayrisafiTutar")),
+              Currency());
+    EXPECT_EQ(f->gui->atoplamGayrisafiTutar->Tutar(), Currency());
+    EXPECT_EQ(f->gui->aodenecek->Tutar(), Currency());
+    EXPECT_FALSE(f->gui->aodenecek->text().isEmpty());
 }

@@ -8,10 +8,12 @@
 #include "database/Firma.h"
 #include "database/KullaniciBilgisi.h"
 #include "declarations/XmlBelgesi.h"
+#include "declarations/beyanname/BeyanYazici.h"
 #include "declarations/desen/DesenBeyanname.h"
 #include "declarations/desen/GGeciciEkrani.h"
 #include "declarations/desen/KDV2Ekrani.h"
 #include "declarations/desen/MuhtasarEkrani.h"
+#include "declarations/vergi/FormBBeyan.h"
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
 #include "framework/VelnaProje.h"
@@ -21,11 +23,13 @@
 #include "tests/support/GirisliProgram.h"
 #include "ui_BazBeyanname.h"
 
+#include <QBuffer>
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -246,6 +250,37 @@ TEST_F(DesenEkranlari, EveryScreenSavesReopensAndSendsWithItsOwnKind)
     }
     TBazBeyanname::GonderimZamaniAta(QDateTime());
     BeyanCalismaKlasoruAta(QString());
+}
+
+// The text path's purchases notification stored in the register as the worksheet stores it is what the screen
+// opens for the period.
+TEST_F(DesenEkranlari, TheTextPathsNotificationIsShownOnTheScreen)
+{
+    ProgramdaCalistir(u"INSERT INTO PEL_BYN_GECICI_ORANLAR (YIL, FORM_B_LIMITI) VALUES (2019, 5000)"_s);
+    ProgramdaCalistir(u"INSERT INTO PEL_BYN_FORMB (YIL, FIRMA_KODU, DONEM, BEYAN_KODU, ALAN_KODU, FIRMA_ADI, "
+                      "ULKE_KODU, TC_KIMLIK_VERGI, BELGE_ADEDI, TUTAR) VALUES (2019, 'DS1', 3, 0, 0, 'Ak Gıda', 52, "
+                      "'1234567891', 4, 7500.75)"_s);
+    const auto temizle = qScopeGuard([] {
+        ProgramdaCalistir(u"DELETE FROM PEL_BYN_FORMB"_s);
+        ProgramdaCalistir(u"DELETE FROM PEL_BYN_GECICI_ORANLAR"_s);
+    });
+    QBuffer b;
+    b.open(QIODevice::ReadWrite);
+    const bool yazildi = FormBaXmlOlustur(u"DS1"_s, 3, 2019, &b);
+    ASSERT_TRUE(yazildi) << BeyannameHataListesi().join(u'\n').toStdString();
+    ASSERT_TRUE(BeyannameKaydiYaz(&b, u"DS1"_s, 2019, BeyannameAnahtari(btFORMBA, 0, 3, TDonemBicimi::Ay), false,
+                                  YazimSonucu(yazildi), QString())
+                    .Yazildi);
+    auto *f = qobject_cast<TDesenBeyanname *>(komutlaAc(u"ActBeyanname_FORM_BA"_s));
+    ASSERT_NE(f, nullptr) << mesajlar().toStdString();
+    f->DonemSec(bdtAylik, 3);
+    EXPECT_FALSE(f->ui->aBeyanEdilecekBilgimYoktur->isChecked());
+    const TXmlOgeler *l = f->Beyan()->beyanname()->Liste(u"ozel/alisBildirimi"_s);
+    ASSERT_EQ(l->Count(), 1) << mesajlar().toStdString();
+    EXPECT_EQ(l->GetItem(0)->Oge(u"unvan"_s)->Deger().toString(), u"Ak Gıda"_s);
+    EXPECT_EQ(l->GetItem(0)->Oge(u"vkno"_s)->Deger().toString(), u"1234567891"_s);
+    EXPECT_EQ(l->GetItem(0)->Oge(u"malHizmetBedeli"_s)->DegerSakla().toString(), u"7500"_s);
+    EXPECT_EQ(f->ui->aMukellefVergiNo->text(), u"1234567890"_s);
 }
 
 // What a stored declaration holds in its body stays through the screen's save and send, though no control shows it.

@@ -44,7 +44,8 @@ TEST(FormBaBsBaglamasi, SayilarTablolarinki)
         EXPECT_EQ(1 + birim->KayitSayisi(), 17);
         EXPECT_EQ(birim->BasitTipSayisi(), 1);
         EXPECT_EQ(birim->ListeTipiSayisi(), 1);
-        EXPECT_EQ(birim->SurumSayisi(), 5);
+        // the published tables' 5, and the text path's 6 holding version 5's tree (ek-surumler.md)
+        EXPECT_EQ(birim->SurumSayisi(), 6);
         EXPECT_EQ(birim->SurumOnEki(), QLatin1StringView(i.onEk));
         EXPECT_EQ(birim->BelgeSinifi(), u'T' + ad);
         EXPECT_EQ(birim->KokTag(), u"beyanname"_s);

@@ -25,7 +25,10 @@ using namespace bildirimtesti;
 namespace {
 
 const QString kBirim = u"KDV1_1"_s;
+// The versions of the published tables; the text path's versions beyond them (declarations/schemas/ek-surumler.md)
+// hold the last one's tree.
 constexpr int kSurumSayisi = 27;
+constexpr int kEkSurumSayisi = 30;
 
 std::unique_ptr<TVelnaXML> yeniBelge(int surum)
 {
@@ -50,7 +53,7 @@ TEST(Kdv1Baglamasi, SayilarTablolarinki)
     EXPECT_EQ(1 + birim->KarmasikTipSayisi(), 27);
     EXPECT_EQ(birim->BasitTipSayisi(), 9);
     EXPECT_EQ(birim->ListeTipiSayisi(), 21);
-    EXPECT_EQ(birim->SurumSayisi(), kSurumSayisi);
+    EXPECT_EQ(birim->SurumSayisi(), kEkSurumSayisi);
     EXPECT_EQ(birim->BelgeSinifi(), u"TKDV1_1"_s);
     // the item tag is the list class's; the law-6736 classes keep their dotless i
     EXPECT_EQ(birim->ListeTipi(u"Tistisna3065_type"_s)->OgeTag, u"istisna3065Satir"_s);

@@ -22,7 +22,10 @@ using namespace bildirimtesti;
 namespace {
 
 const QString kBirim = u"MUH_1"_s;
+// The versions of the published tables; the text path's versions beyond them (declarations/schemas/ek-surumler.md)
+// hold the last one's tree, 35 with the workplaces of the employees again.
 constexpr int kSurumSayisi = 32;
+constexpr int kEkSurumSayisi = 35;
 
 std::unique_ptr<TVelnaXML> yeniBelge(const QString &sema)
 {
@@ -36,11 +39,11 @@ TEST(MuhBaglamasi, SayilarTablolarinki)
     ASSERT_FALSE(birimJson(kBirim).is_null()) << "MUH_1.json resource missing";
     const auto birim = TBildirimKatalogu::Genel().Yukle(kBirim);
     ASSERT_TRUE(birim);
-    EXPECT_EQ(1 + birim->KayitSayisi(), 382);
+    EXPECT_EQ(1 + birim->KayitSayisi(), 383);
     EXPECT_EQ(1 + birim->KarmasikTipSayisi(), 50);
     EXPECT_EQ(birim->BasitTipSayisi(), 12);
     EXPECT_EQ(birim->ListeTipiSayisi(), 33);
-    EXPECT_EQ(birim->SurumSayisi(), kSurumSayisi);
+    EXPECT_EQ(birim->SurumSayisi(), kEkSurumSayisi);
     EXPECT_EQ(birim->BelgeSinifi(), u"TMUH_1"_s);
     EXPECT_EQ(birim->Tip(u"TbeyanimVarYok_type"_s)->Cinsi, TDegerCinsi::Kisa);
 

@@ -1,19 +1,26 @@
 // The purchases and sales notifications over a real database: the stored lines of the period against the year's
 // limit, the FORMBA and FORMBS texts, their checks, and a text read back by the notification's binding.
+#include "declarations/BildirimBirimi.h"
 #include "declarations/XmlBelgesi.h"
 #include "declarations/beyanname/BasitXml.h"
 #include "declarations/vergi/FormBBeyan.h"
+#include "tests/declarations/GecerliSurumler.h"
 #include "tests/declarations/VergiYili.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// The valid list of the notifications: version 1 for the yearly ones up to 2007, 6 for the months since 2019.
+const QList<std::tuple<const char *, int, const char *>> kSurumler = {
+    {"FORMBA", 1, "01.01.2005"}, {"FORMBS", 1, "01.01.2005"}, {"FORMBA", 6, "01.01.2019"}, {"FORMBS", 6, "01.01.2019"}};
 
 class FormBXmlTesti : public VergiYili
 {
@@ -43,7 +50,7 @@ protected:
         const bool r = ba ? FormBaXmlOlustur(u"B1"_s, ay, yil, &b) : FormBsXmlOlustur(u"B1"_s, ay, yil, &b);
         if (sonuc)
             *sonuc = r;
-        return Iso88599Metni(b.data()).remove(u"\r\n"_s).remove(u'\t');
+        return Iso88599Metni(b.data()).remove(QRegularExpression(u"\r\n *"_s));
     }
 };
 
@@ -105,11 +112,11 @@ TEST_F(FormBXmlTesti, WhatStopsOrEmptiesTheNotification)
     bool r = false;
     const QString bos = yaz(true, 6, 2024, &r);
     EXPECT_TRUE(r);
-    EXPECT_TRUE(bos.contains(u"<beyanimYok />"_s)) << bos.toStdString();
+    EXPECT_TRUE(bos.contains(u"<beyanimYok/>"_s)) << bos.toStdString();
     // rows of the other kind only: computed, nothing to declare
     const QString bs = yaz(false, 5);
     EXPECT_TRUE(BeyannameHataListesi().isEmpty());
-    EXPECT_TRUE(bs.contains(u"</genel><beyanimYok /></beyanname>"_s)) << bs.toStdString();
+    EXPECT_TRUE(bs.contains(u"</genel><beyanimYok/></beyanname>"_s)) << bs.toStdString();
     // the file of the period
     EXPECT_TRUE(FormBaXmlOlustur(u"B1"_s, 5, 2024, nullptr));
     EXPECT_EQ(QDir(xmlBeyan()).entryList({u"*FORMBA_6_01052024-31052024.xml"_s}).size(), 1);
@@ -117,6 +124,7 @@ TEST_F(FormBXmlTesti, WhatStopsOrEmptiesTheNotification)
 
 TEST_F(FormBXmlTesti, YearsUpTo2007AreDeclaredForTheYearInVersion1)
 {
+    const TGecerliSurumler liste(kSurumler);
     for (const int yil : {2006, 2007}) {
         SCOPED_TRACE(yil);
         firma(u"B1"_s, true, TDefter::Bilanco, {}, yil);
@@ -138,6 +146,7 @@ TEST_F(FormBXmlTesti, YearsUpTo2007AreDeclaredForTheYearInVersion1)
 // The writer's text read by the notification's binding at its version and written again: the values stay.
 TEST_F(FormBXmlTesti, A2007TextReadByTheBindingKeepsItsValues)
 {
+    const TGecerliSurumler liste(kSurumler);
     firma(u"B1"_s, true, TDefter::Bilanco, {}, 2007);
     satirEkle(u"PEL_FIRMA_BILGILERI"_s, u"M1"_s,
               {{u"ADI"_s, u"Veli"_s}, {u"SOYADI"_s, u"Mali"_s}, {u"VERGI_KIMLIK_NO"_s, u"9876543210"_s}}, 2007);
@@ -162,6 +171,40 @@ TEST_F(FormBXmlTesti, A2007TextReadByTheBindingKeepsItsValues)
                               "<malHizmetBedeli>7500</malHizmetBedeli>", "<malHizmetBedeli>5200</malHizmetBedeli>",
                               "<toplamAlimBedeli>12700</toplamAlimBedeli>", "<siraNo>2</siraNo>"})
         EXPECT_TRUE(yeniden.contains(QString::fromUtf8(parca))) << parca << "\n" << yeniden.toStdString();
+}
+
+// The months' version from the list, read back by the binding at it; a version the binding data lacks is named and
+// writes nothing, with or without a stream.
+TEST_F(FormBXmlTesti, TheMonthsVersionComesFromTheValidList)
+{
+    firma(u"B1"_s, true, TDefter::Bilanco);
+    limit(2024, 5000);
+    satir(3, 1, u"Satış Ltd"_s, u"1234567890"_s, 7000.5);
+    const int yok = TBildirimKatalogu::Genel().Yukle(u"FORMBS_1"_s)->SurumSayisi() + 1;
+    QList<std::tuple<const char *, int, const char *>> surumler = kSurumler;
+    surumler.append({"FORMBS", yok, "01.05.2024"});
+    const TGecerliSurumler liste(surumler);
+    ASSERT_TRUE(FormBsXmlOlustur(u"B1"_s, 3, 2024, nullptr)) << BeyannameHataListesi().join(u'\n').toStdString();
+    const QStringList dosyalar = QDir(xmlBeyan()).entryList({u"*FORMBS_6_01032024-31032024.xml"_s});
+    ASSERT_EQ(dosyalar.size(), 1);
+    auto belge = TVelnaXML::Olustur(u"FORMBS_1"_s);
+    belge->SetXSDSemasi(u"FORMBS_6"_s);
+    ASSERT_TRUE(belge->AcDosya(xmlBeyan() + dosyalar.first()));
+    const TXmlOgeler *l = belge->beyanname()->Liste(u"ozel/satisBildirimi"_s);
+    ASSERT_EQ(l->Count(), 1);
+    EXPECT_EQ(l->GetItem(0)->Oge(u"vkno"_s)->Deger().toString(), u"1234567890"_s);
+    // whole lira, the fraction dropped rather than rounded
+    EXPECT_EQ(l->GetItem(0)->Oge(u"malHizmetBedeli"_s)->DegerSakla().toString(), u"7000"_s);
+    EXPECT_EQ(belge->beyanname()->Oge(u"ozel/toplamSatisBedeli"_s)->DegerSakla().toString(), u"7000"_s);
+
+    satir(4, 1, u"Satış Ltd"_s, u"1234567890"_s, 8000);
+    const QStringList mesaj{u"FORMBS_%1 sürümü programda tanımlı değil."_s.arg(yok)};
+    EXPECT_FALSE(FormBsXmlOlustur(u"B1"_s, 4, 2024, nullptr));
+    EXPECT_EQ(BeyannameHataListesi(), mesaj);
+    bool r = true;
+    EXPECT_TRUE(yaz(false, 4, 2024, &r).isEmpty());
+    EXPECT_FALSE(r);
+    EXPECT_EQ(QDir(xmlBeyan()).entryList({u"*.xml"_s}).size(), 1);
 }
 
 } // namespace

@@ -1,11 +1,15 @@
 // The withholding declaration over a real database: the period's withholding records, the payees of the firm's
 // current accounts, the social-security annexes, and the MUH text with its checks with and without a stream.
+#include "declarations/BildirimBirimi.h"
+#include "declarations/XmlBelgesi.h"
 #include "declarations/beyanname/BasitXml.h"
 #include "declarations/vergi/MuhtasarBeyan.h"
+#include "tests/declarations/GecerliSurumler.h"
 #include "tests/declarations/VergiYili.h"
 
 #include <QBuffer>
 #include <QDir>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -48,7 +52,7 @@ protected:
         return Iso88599Metni(b.data());
     }
     // The text without line breaks and indents.
-    static QString duz(QString xml) { return xml.remove(u"\r\n"_s).remove(u'\t'); }
+    static QString duz(QString xml) { return xml.remove(QRegularExpression(u"\r\n *"_s)); }
     int fNo = 0;
 };
 
@@ -66,12 +70,12 @@ TEST_F(MuhtasarXmlTesti, APeriodWithoutWithholdingDeclaresKind151WithZeros)
     EXPECT_TRUE(xml.contains(u"<ozel><beyanimVarYok>1</beyanimVarYok><matrahBildirimleri><matrahBildirimi>"
                              "<turKodu>151</turKodu><gayrisafiTutar>0</gayrisafiTutar><kesintiTutari>0"
                              "</kesintiTutari></matrahBildirimi></matrahBildirimleri>"
-                             "<toplamGayrisafiTutar>0.00</toplamGayrisafiTutar>"_s))
+                             "<toplamGayrisafiTutar>0</toplamGayrisafiTutar>"_s))
         << xml.toStdString();
     EXPECT_FALSE(xml.contains(u"<damgaVergileri"_s));
     EXPECT_FALSE(xml.contains(u"<odemeBildirimi>"_s));
-    EXPECT_TRUE(xml.contains(u"<matrah>0.00</matrah><tahakkukEden>0.00</tahakkukEden><mahsup>0.00</mahsup>"
-                             "<odenecek>0.00</odenecek><iadeEdilecek>0.00</iadeEdilecek></ozel>"_s))
+    EXPECT_TRUE(xml.contains(u"<matrah>0</matrah><tahakkukEden>0</tahakkukEden><mahsup>0</mahsup>"
+                             "<odenecek>0</odenecek><iadeEdilecek>0</iadeEdilecek></ozel>"_s))
         << xml.toStdString();
 }
 
@@ -118,6 +122,43 @@ TEST_F(MuhtasarXmlTesti, PaymentRowsNameTheirPayeeAndDocument)
     const QString odemeler = xml.mid(xml.indexOf(u"<odemeBildirimleri>"_s));
     EXPECT_LT(odemeler.indexOf(u"<turKodu>021</turKodu><gayrisafiTutar>500"_s),
               odemeler.indexOf(u"<turKodu>041</turKodu><gayrisafiTutar>4000"_s));
+}
+
+// The written file loaded by the binding into a document of its version carries the period's payments and totals;
+// a version the valid list gives for the period and the binding data lacks is named and writes nothing.
+TEST_F(MuhtasarXmlTesti, TheBindingReadsTheFileBackAndAVersionItLacksWritesNothing)
+{
+    firmaAc();
+    cari(u"1234567890"_s, u"Kaya Hukuk Bürosu"_s, u"Moda Cd. 5 Kadıköy"_s);
+    kayit(u"2024-03-05"_s, 21, u"1234567890"_s, 1000.5, 200.1, {{u"BELGE_NO"_s, u"A-17"_s}});
+    ASSERT_TRUE(MuhtasarXmlOlustur(u"W1"_s, 3, 2024, nullptr)) << BeyannameHataListesi().join(u'\n').toStdString();
+    const QStringList dosyalar = QDir(xmlBeyan()).entryList({u"*MUH_35_01032024-31032024.xml"_s});
+    ASSERT_EQ(dosyalar.size(), 1);
+    auto belge = TVelnaXML::Olustur(u"MUH_1"_s);
+    belge->SetXSDSemasi(u"MUH_35"_s);
+    ASSERT_TRUE(belge->AcDosya(xmlBeyan() + dosyalar.first()));
+    const TXmlOge *ozel = belge->beyanname()->Oge(u"ozel"_s);
+    const TXmlOgeler *odemeler = ozel->Liste(u"odemeBildirimleri"_s);
+    ASSERT_EQ(odemeler->Count(), 1);
+    const TXmlOge *o = odemeler->GetItem(0);
+    EXPECT_EQ(o->Oge(u"vkno"_s)->Deger().toString(), u"1234567890"_s);
+    EXPECT_EQ(o->Oge(u"adres"_s)->Deger().toString(), u"Moda Cd. 5 Kadıköy"_s);
+    EXPECT_EQ(o->Oge(u"gayrisafiTutar"_s)->Deger().value<Currency>(), Currency::Ondalikli(1000.5));
+    EXPECT_EQ(o->Oge(u"kesintiTutari"_s)->Deger().value<Currency>(), Currency::Ondalikli(200.1));
+    EXPECT_EQ(o->Oge(u"odemeTarih"_s)->Deger().toDate(), QDate(2024, 3, 5));
+    EXPECT_EQ(ozel->Oge(u"toplamKesintiTutari"_s)->Deger().value<Currency>(), Currency::Ondalikli(200.1));
+    EXPECT_EQ(ozel->Oge(u"beyanimVarYok"_s)->Deger().toInt(), 1);
+    EXPECT_EQ(belge->beyanname()->Oge(u"genel/hsv/sifat"_s)->Deger().toString(), u"kendisi"_s);
+
+    const int yok = TBildirimKatalogu::Genel().Yukle(u"MUH_1"_s)->SurumSayisi() + 1;
+    const TGecerliSurumler liste({{"MUH", yok, "01.04.2024"}});
+    const QStringList mesaj{u"MUH_%1 sürümü programda tanımlı değil."_s.arg(yok)};
+    EXPECT_FALSE(MuhtasarXmlOlustur(u"W1"_s, 4, 2024, nullptr));
+    EXPECT_EQ(BeyannameHataListesi(), mesaj);
+    bool r = true;
+    EXPECT_TRUE(yaz(4, &r).isEmpty());
+    EXPECT_FALSE(r);
+    EXPECT_EQ(QDir(xmlBeyan()).entryList({u"*.xml"_s}).size(), 1);
 }
 
 TEST_F(MuhtasarXmlTesti, AGrossWithoutTaxNeedsItsPayeeButIsNotListed)
@@ -190,7 +231,7 @@ TEST_F(MuhtasarXmlTesti, WagesWantTheAnnexAndItsCountsArePerMonthOfTheQuarter)
         "<gvMuafUcAylikAy3>8</gvMuafUcAylikAy3></calisanIsciler>"_s))
         << xml.toStdString();
     // counts without a workplace: the annex section stays, empty
-    EXPECT_TRUE(xml.contains(u"<ekler></ekler></ozel>"_s)) << xml.toStdString();
+    EXPECT_TRUE(xml.contains(u"<ekler/></ozel>"_s)) << xml.toStdString();
 
     satirEkle(u"PEL_MUHTASAR_EK_ISYERI"_s, u"W1"_s,
               {{u"DONEM"_s, 4},

@@ -21,8 +21,8 @@ TEST_F(BildirimProgrami, BelgeSiniflariAdlariylaBulunur)
         const char *sinif, *birim;
         int surumSayisi;
     } durumlar[] = {
-        {"TFORMBA_1", "FORMBA_1", 5}, {"TFORMBS_1", "FORMBS_1", 5}, {"TKDV1_1", "KDV1_1", 27},
-        {"TKDV2_1", "KDV2_1", 9},     {"TMUH_1", "MUH_1", 32},      {"TOTV1_1", "OTV1_1", 28},
+        {"TFORMBA_1", "FORMBA_1", 6}, {"TFORMBS_1", "FORMBS_1", 6}, {"TKDV1_1", "KDV1_1", 30},
+        {"TKDV2_1", "KDV2_1", 9},     {"TMUH_1", "MUH_1", 35},      {"TOTV1_1", "OTV1_1", 28},
         {"TOTV3C_1", "OTV3C_1", 3},   {"TOTV2B_1", "OTV2B_1", 2},   {"TOTV3A_1", "OTV3A_1", 3},
         {"TOTV3B_1", "OTV3B_1", 10},  {"TOTV4_1", "OTV4_1", 8},
     };

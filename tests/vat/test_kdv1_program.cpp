@@ -6,6 +6,7 @@
 #include "common/ProgramKlasorleri.h"
 #include "common/Sifreleme.h"
 #include "database/Firma.h"
+#include "declarations/beyanname/BeyanYazici.h"
 #include "declarations/desen/BeyanTutarAlani.h"
 #include "declarations/ekran/KodSecimListesi.h"
 #include "framework/Velna.h"
@@ -298,8 +299,8 @@ TEST_F(KDV1Ekrani, AVersionBeyondTheBindingsIsNeitherStoredNorSent)
         << mesajlar().toStdString();
 }
 
-// Where both paths describe one period they carry the same values: the screen's document of version 27 against
-// the text path's of version 30, for January.
+// Where both paths describe one period they carry the same values: the screen's document and the text path's,
+// both of the version the valid list gives for January (27), for January.
 TEST_F(KDV1Ekrani, TheScreenAndTheTextPathAgreeOnJanuary)
 {
     TBeyanname_KDV1 *f = ac(1);
@@ -315,7 +316,7 @@ TEST_F(KDV1Ekrani, TheScreenAndTheTextPathAgreeOnJanuary)
     b.open(QIODevice::WriteOnly);
     KDV1XmlOlustur(u"KD1"_s, 1, 2019, &b, false);
     const QString metin = QString::fromLatin1(b.data());
-    ASSERT_TRUE(metin.contains(u"KDV1_30"_s)) << metin.toStdString();
+    ASSERT_TRUE(metin.contains(u"kodVer=\"KDV1_27\""_s)) << metin.toStdString();
     // an amount's text without its trailing zeros
     auto deger = [](const QString &xml, const QString &ad) {
         const QRegularExpressionMatch m = QRegularExpression(u"<%1>([^<]*)</%1>"_s.arg(ad)).match(xml);
@@ -338,6 +339,30 @@ TEST_F(KDV1Ekrani, TheScreenAndTheTextPathAgreeOnJanuary)
         EXPECT_EQ(deger(ekran, ad), QString::fromLatin1(a.beklenen)) << a.ad << "\n" << ekran.toStdString();
         EXPECT_EQ(deger(metin, ad), deger(ekran, ad)) << a.ad << "\n" << metin.toStdString();
     }
+}
+
+// The text path's return stored in the register as the worksheet stores it is what the screen opens for the period.
+TEST_F(KDV1Ekrani, TheTextPathsReturnIsShownOnTheScreen)
+{
+    QBuffer b;
+    b.open(QIODevice::ReadWrite);
+    // this firm's draft carries the writer's messages; it is stored all the same, as not validated
+    const bool yazildi = KDV1XmlOlustur(u"KD1"_s, 1, 2019, &b, false);
+    ASSERT_TRUE(yazildi);
+    const TBeyannameKaydiSonucu kayit =
+        BeyannameKaydiYaz(&b, u"KD1"_s, 2019, BeyannameAnahtari(btKDV1, 0, 1, TDonemBicimi::Ay), false,
+                          YazimSonucu(yazildi), QStringLiteral(KDV_TEST_VERI) + u"/KDV1_beyanli_xsd"_s);
+    ASSERT_TRUE(kayit.Yazildi);
+    TBeyanname_KDV1 *f = ac(1);
+    ASSERT_NE(f, nullptr) << mesajlar().toStdString();
+    const char *g = "grTevkifatUygulanmayanlar";
+    EXPECT_EQ(deger(f, g, 0, "ORAN").toString(), u"18"_s);
+    EXPECT_EQ(TBeyanTutarAlani::HucreTutari(deger(f, g, 0, "MATRAH")), TL(2000));
+    EXPECT_EQ(TBeyanTutarAlani::HucreTutari(deger(f, g, 0, "VERGI")), TL(360));
+    EXPECT_EQ(TBeyanTutarAlani::HucreTutari(deger(f, "grIndirimler", 0, "VERGI")), TL(100));
+    EXPECT_EQ(f->gui->aToplamMatrah->Tutar(), TL(2000));
+    EXPECT_EQ(f->gui->aOdenmesiGerekenKDV->Tutar(), TL(260));
+    EXPECT_EQ(f->gui->aSonrakiDonemeDevredenKDV->Tutar(), Currency());
 }
 
 // The air-force share follows the ticket count, and a count makes its three elements required at save.

@@ -1,7 +1,11 @@
-// The VAT return's text writer over the real schema: the documents of a firm's months against golden files, the
-// always-written zeros, the rate and period checks with and without a stream.
+// The VAT return's writer filling a binding document: the documents of a firm's months against golden files, the
+// always-written zeros, the document read back by the binding, the version of the period, the rate and period
+// checks with and without a stream.
 #include "common/ProgramKlasorleri.h"
+#include "declarations/BildirimBirimi.h"
+#include "declarations/XmlBelgesi.h"
 #include "declarations/beyanname/BeyanYazici.h"
+#include "tests/declarations/GecerliSurumler.h"
 #include "tests/firms/firma/FirmaTesti.h"
 #include "tests/vat/KdvYili.h"
 #include "vat/KDV1Yazici.h"
@@ -57,6 +61,26 @@ protected:
         Calistir(u"INSERT INTO GNL_FIRMA_LISTESI (YIL, FIRMA_KODU, LISTE_ADI, MODUL_MUHASEBE) VALUES (%1, 'K1', "
                  "'KAYA', 1)"_s.arg(yil));
     }
+    // April: sales at 18 %, partially withheld services to two buyers and a deduction.
+    void nisan()
+    {
+        for (const THesap &h : std::initializer_list<THesap>{{"600 01", "0", 0, "391 01"},
+                                                             {"391 01", "0", 18},
+                                                             {"600 02", "411", 0, "391 02"},
+                                                             {"391 02", "411", 18, "", "2/10"},
+                                                             {"191 01", "0", 18}})
+            HesapYaz(c(), u"K1"_s, 2019, h);
+        SatirYaz(c(), u"K1"_s, 2019, 1, "2019-04-10", "600 01", "0", "1000");
+        SatirYaz(c(), u"K1"_s, 2019, 1, "2019-04-10", "391 01", "0", "180");
+        SatirYaz(c(), u"K1"_s, 2019, 2, "2019-04-11", "600 02", "0", "2000", 0, u"11/04/2019*A 15*Bakım"_s,
+                 u"11111111111"_s);
+        SatirYaz(c(), u"K1"_s, 2019, 3, "2019-04-12", "600 02", "0", "500", 0, u"12/04/2019*B 7*Temizlik"_s,
+                 u"3333333333"_s);
+        // the seller books the VAT it declares
+        SatirYaz(c(), u"K1"_s, 2019, 2, "2019-04-11", "391 02", "0", "288");
+        SatirYaz(c(), u"K1"_s, 2019, 3, "2019-04-12", "391 02", "0", "72");
+        SatirYaz(c(), u"K1"_s, 2019, 4, "2019-04-20", "191 01", "90", "0");
+    }
     QString xmlKlasoru() const { return XmlBeyanKlasoru(Klasor()); }
     // The one file written, empty when none.
     QStringList yazilanlar() const { return QDir(xmlKlasoru()).entryList({u"*.xml"_s}, QDir::Files); }
@@ -95,7 +119,8 @@ TEST_F(Kdv1Yazici, OnlyTheCarryOverIsDeclaredWithTheZerosAlwaysWritten)
     Firma(2019, "500");
     const QString xml = QString::fromLatin1(akisla(1, 2019));
     EXPECT_FALSE(xml.contains(u"beyanimYok"_s));
-    EXPECT_TRUE(xml.contains(u"<indirim>\r\n\t\t\t\t<indirimTuru>101</indirimTuru>\r\n\t\t\t\t<vergi>500</vergi>"_s))
+    EXPECT_TRUE(
+        xml.contains(u"<indirim>\r\n            <indirimTuru>101</indirimTuru>\r\n            <vergi>500</vergi>"_s))
         << xml.toStdString();
     EXPECT_TRUE(xml.contains(u"<sonrakiDonemeDevredenKDV>500</sonrakiDonemeDevredenKDV>"_s));
     for (const char *sifir :
@@ -107,28 +132,13 @@ TEST_F(Kdv1Yazici, OnlyTheCarryOverIsDeclaredWithTheZerosAlwaysWritten)
     // the seeded rows of no amount are not written, nor the groups of no total
     EXPECT_FALSE(xml.contains(u"tevkifatUygulanmayanlar"_s));
     EXPECT_FALSE(xml.contains(u"indirilecekKDVODler"_s));
-    EXPECT_TRUE(xml.contains(u"\t\t<ekler>\r\n\t\t</ekler>"_s)) << "the annexes are an empty block";
+    EXPECT_TRUE(xml.contains(u"\r\n      <ekler/>\r\n"_s)) << "the annexes are an empty block";
 }
 
 TEST_F(Kdv1Yazici, AMonthOfSalesWithholdingAndDeductions)
 {
     Firma(2019);
-    for (const THesap &h : std::initializer_list<THesap>{{"600 01", "0", 0, "391 01"},
-                                                         {"391 01", "0", 18},
-                                                         {"600 02", "411", 0, "391 02"},
-                                                         {"391 02", "411", 18, "", "2/10"},
-                                                         {"191 01", "0", 18}})
-        HesapYaz(c(), u"K1"_s, 2019, h);
-    SatirYaz(c(), u"K1"_s, 2019, 1, "2019-04-10", "600 01", "0", "1000");
-    SatirYaz(c(), u"K1"_s, 2019, 1, "2019-04-10", "391 01", "0", "180");
-    SatirYaz(c(), u"K1"_s, 2019, 2, "2019-04-11", "600 02", "0", "2000", 0, u"11/04/2019*A 15*Bakım"_s,
-             u"11111111111"_s);
-    SatirYaz(c(), u"K1"_s, 2019, 3, "2019-04-12", "600 02", "0", "500", 0, u"12/04/2019*B 7*Temizlik"_s,
-             u"3333333333"_s);
-    // the seller books the VAT it declares
-    SatirYaz(c(), u"K1"_s, 2019, 2, "2019-04-11", "391 02", "0", "288");
-    SatirYaz(c(), u"K1"_s, 2019, 3, "2019-04-12", "391 02", "0", "72");
-    SatirYaz(c(), u"K1"_s, 2019, 4, "2019-04-20", "191 01", "90", "0");
+    nisan();
     altinaUyar(akisla(4, 2019), "KDV1_nisan.xml");
     EXPECT_TRUE(BeyannameHataListesi().isEmpty()) << BeyannameHataListesi().join(u'\n').toStdString();
 
@@ -138,6 +148,82 @@ TEST_F(Kdv1Yazici, AMonthOfSalesWithholdingAndDeductions)
     EXPECT_FALSE(xml.contains(u"digerIadeler"_s));
     EXPECT_FALSE(xml.contains(u"toplamIadeEdilebilirKDV"_s));
     EXPECT_TRUE(xml.contains(u"<kismiVergiToplami>360</kismiVergiToplami>"_s)) << xml.toStdString();
+}
+
+// The written return loaded by the binding into a document of its version carries the month's figures, its
+// rows and its annex.
+TEST_F(Kdv1Yazici, TheBindingReadsTheWrittenReturnBack)
+{
+    Firma(2019);
+    nisan();
+    ASSERT_TRUE(KDV1XmlOlustur(u"K1"_s, 4, 2019, nullptr, false)) << BeyannameHataListesi().join(u'\n').toStdString();
+    ASSERT_EQ(yazilanlar().size(), 1);
+    auto belge = TVelnaXML::Olustur(u"KDV1_1"_s);
+    belge->SetXSDSemasi(u"KDV1_30"_s);
+    ASSERT_TRUE(belge->AcDosya(xmlKlasoru() + yazilanlar().first()));
+    const TXmlOge *k = belge->beyanname();
+    EXPECT_EQ(k->Oge(u"kodVer"_s)->Deger().toString(), u"KDV1_30"_s);
+    EXPECT_EQ(k->Oge(u"genel/mukellef/adi"_s)->Deger().toString(), u"ALİ"_s);
+    EXPECT_EQ(k->Oge(u"genel/idari/donem/ay"_s)->Deger().toInt(), 4);
+
+    kdvbeyan::TKDVBeyannamesi model(2019, u"K1"_s, true);
+    kdvbeyan::TKDVAyi &a = model.Aylik(4);
+    EXPECT_EQ(a.Tablo5_OdenecekKDV, Currency::Tamsayi(450));
+    const struct
+    {
+        const char *yol;
+        Currency beklenen;
+    } tutarlar[] = {
+        {"toplamMatrah", a.Tablo3_MatrahToplami},
+        {"hesaplananKDV", a.Tablo3_HesaplananKDVToplami},
+        {"vergiToplami", a.Tablo1_ToplamKDV},
+        {"kismiVergiToplami", a.Tablo2_ToplamKDV},
+        {"indirimlerToplami", a.Tablo4_IndirimlerToplami},
+        {"indirilecekKDVODToplamKDV", a.IndKDVDOToplami},
+        {"toplamDigerTeslimVeHizmetTutari", a.Tablo9_ToplamTutar},
+        {"odenmesiGerekenKDV", a.Tablo5_OdenecekKDV},
+        {"sonrakiDonemeDevredenKDV", a.Tablo5_DevredenKDV},
+        {"teslimVeHizmetleriTeskilEdenBedelAylik", a.Tablo6_ToplamHizmetTutari},
+    };
+    const TXmlOge *ozel = k->Oge(u"ozel"_s);
+    for (const auto &t : tutarlar)
+        EXPECT_EQ(ozel->Oge(QString::fromLatin1(t.yol))->Deger().value<Currency>(), t.beklenen) << t.yol;
+
+    const TXmlOgeler *kismi = ozel->Liste(u"kismiTevkifatUygulananlar"_s);
+    ASSERT_EQ(kismi->Count(), 1);
+    EXPECT_EQ(kismi->GetItem(0)->Oge(u"kismiTevkifatUygulananIslemTuru"_s)->Deger().toString(), u"612"_s);
+    EXPECT_EQ(kismi->GetItem(0)->Oge(u"tevkifatOrani"_s)->Deger().toString(), u"2/10"_s);
+    EXPECT_EQ(kismi->GetItem(0)->Oge(u"matrah"_s)->Deger().value<Currency>(), Currency::Tamsayi(2500));
+    const TXmlOgeler *ek = ozel->Liste(u"ekler/kismiTevkifatUygulananlarEk"_s);
+    ASSERT_EQ(ek->Count(), 2);
+    EXPECT_EQ(ek->GetItem(0)->Oge(u"tckn"_s)->Deger().toString(), u"11111111111"_s);
+    EXPECT_EQ(ek->GetItem(0)->Oge(u"faturaBelgeTarihi"_s)->Deger().toDate(), QDate(2019, 4, 11));
+    EXPECT_EQ(ek->GetItem(0)->Oge(u"vergi"_s)->Deger().value<Currency>(), Currency::Tamsayi(72));
+    EXPECT_EQ(ek->GetItem(1)->Oge(u"vkn"_s)->Deger().toString(), u"3333333333"_s);
+    EXPECT_TRUE(ek->GetItem(1)->Oge(u"tckn"_s)->DegerMetniBos());
+}
+
+// The version is the one the valid-declarations list gives for the period: September, filed in October, under
+// version 27; October under one the binding data lacks, which is named and writes nothing, with or without a
+// stream.
+TEST_F(Kdv1Yazici, TheVersionOfThePeriodComesFromTheValidList)
+{
+    Firma(2019);
+    const int yok = TBildirimKatalogu::Genel().Yukle(u"KDV1_1"_s)->SurumSayisi() + 1;
+    const TGecerliSurumler liste({{"KDV1", 27, "01.01.2018"}, {"KDV1", yok, "01.11.2019"}});
+    ASSERT_TRUE(KDV1XmlOlustur(u"K1"_s, 9, 2019, nullptr, false)) << BeyannameHataListesi().join(u'\n').toStdString();
+    ASSERT_EQ(yazilanlar(), QStringList{u"034250_11111111110_KDV1_27_01092019-30092019.xml"_s});
+    EXPECT_TRUE(dosya(xmlKlasoru() + yazilanlar().first()).contains("<beyanname kodVer=\"KDV1_27\""));
+
+    const QStringList mesaj{u"KDV1_%1 sürümü programda tanımlı değil."_s.arg(yok)};
+    EXPECT_FALSE(KDV1XmlOlustur(u"K1"_s, 10, 2019, nullptr, false));
+    EXPECT_EQ(BeyannameHataListesi(), mesaj);
+    EXPECT_EQ(yazilanlar().size(), 1);
+    QBuffer b;
+    b.open(QIODevice::ReadWrite);
+    EXPECT_FALSE(KDV1XmlOlustur(u"K1"_s, 10, 2019, &b, false));
+    EXPECT_EQ(BeyannameHataListesi(), mesaj);
+    EXPECT_TRUE(b.data().isEmpty());
 }
 
 TEST_F(Kdv1Yazici, DeductibleRatesMustBeInForceInThePeriod)
