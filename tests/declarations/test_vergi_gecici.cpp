@@ -302,6 +302,13 @@ TEST_F(GeciciTesti, InvoicesActivityRowsAndTheLaterColumnsAreRead)
                              u"<kanunenKabulEdilmeyenGiderlerDiger>\r\n"_s))
         << xml.toStdString();
     EXPECT_TRUE(xml.contains(u"</kanunenKabulEdilmeyenGiderlerDiger>\r\n         </kanunenKabulEdilmeyenGiderler>\r\n"_s));
+    // read by the binding, the block beside the rows makes no row of its own
+    auto belge = TVelnaXML::Olustur(u"KGECICI_1"_s);
+    belge->SetXSDSemasi(u"KGECICI_25"_s);
+    ASSERT_TRUE(belge->AcKod(xml));
+    const TXmlOgeler *kkeg = belge->beyanname()->Liste(u"ozel/ekler/kanunenKabulEdilmeyenGiderler"_s);
+    ASSERT_EQ(kkeg->Count(), 3);
+    EXPECT_EQ(kkeg->GetItem(2)->Oge(u"kod"_s)->Deger().toString(), u"14"_s);
     EXPECT_EQ(oge(xml, u"kazancinTespitYontemi"_s), u"1"_s);
     EXPECT_EQ(oge(xml, u"bilancoTip"_s), u"703"_s);
 }
