@@ -385,9 +385,9 @@ void tabloSatirlari(TXmlOgeler *liste, const TMuhasebeHesapPlani &plan, TMuhHesa
         MetinAta(s, u"unvani"_s, unvani);
         if (tur == htkBilanco)
             MetinAta(s, u"tip"_s,
-                  h->fTabloHesapTuru == thtAktif   ? u"1"_s
-                  : h->fTabloHesapTuru == thtPasif ? u"2"_s
-                                                   : QString());
+                     h->fTabloHesapTuru == thtAktif   ? u"1"_s
+                     : h->fTabloHesapTuru == thtPasif ? u"2"_s
+                                                      : QString());
         MetinAta(s, u"kod"_s, h->BeyanKodu);
         TutarAta(s, u"od"_s, h->TabloDegeri_OncekiYil, onceki);
         TutarAta(s, u"cd"_s, h->TabloDegeri, cari);

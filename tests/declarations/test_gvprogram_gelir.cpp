@@ -168,7 +168,8 @@ TEST_F(GelirVergisiEkrani, ComputesSavesWithTheListsAndTheRegisterAndReloads)
     ASSERT_TRUE(belge->AcKod(xml));
     const TXmlOge *k = belge->beyanname();
     EXPECT_EQ(k->Oge(u"ozel/vergiBildirimi/hesaplanan"_s)->Deger().value<Currency>(), Currency::Tamsayi(62154));
-    EXPECT_EQ(k->Oge(u"ozel/vergiBildirimi/kesintiYoluylaOdenen"_s)->Deger().value<Currency>(), Currency::Tamsayi(1250));
+    EXPECT_EQ(k->Oge(u"ozel/vergiBildirimi/kesintiYoluylaOdenen"_s)->Deger().value<Currency>(),
+              Currency::Tamsayi(1250));
     EXPECT_EQ(k->Oge(u"ozel/vergiBildirimi/damgaVergisi"_s)->Deger().value<Currency>(), Currency::HamDegerden(6541000));
     const TXmlOgeler *kesintiler = k->Liste(u"ozel/ekler/kesintiYoluylaOdenenVergiler"_s);
     ASSERT_EQ(kesintiler->Count(), 1);

@@ -301,7 +301,8 @@ TEST_F(GeciciTesti, InvoicesActivityRowsAndTheLaterColumnsAreRead)
                              u"</kanunenKabulEdilmeyenGiderlerSatiri>\r\n"_s + ic +
                              u"<kanunenKabulEdilmeyenGiderlerDiger>\r\n"_s))
         << xml.toStdString();
-    EXPECT_TRUE(xml.contains(u"</kanunenKabulEdilmeyenGiderlerDiger>\r\n         </kanunenKabulEdilmeyenGiderler>\r\n"_s));
+    EXPECT_TRUE(
+        xml.contains(u"</kanunenKabulEdilmeyenGiderlerDiger>\r\n         </kanunenKabulEdilmeyenGiderler>\r\n"_s));
     // read by the binding, the block beside the rows makes no row of its own
     auto belge = TVelnaXML::Olustur(u"KGECICI_1"_s);
     belge->SetXSDSemasi(u"KGECICI_25"_s);
@@ -509,7 +510,8 @@ TEST_F(GeciciTesti, AVersionTheBindingLacksWritesNothing)
     EXPECT_FALSE(GeciciXmlOlustur(u"P1"_s, 2024, 6, false, k, nullptr));
     EXPECT_EQ(BeyannameHataListesi(), QStringList{mesaj});
     EXPECT_TRUE(QDir(xmlBeyan()).entryList(QDir::Files).isEmpty());
-    ASSERT_TRUE(GeciciXmlOlustur(u"P1"_s, 2024, 3, false, k, nullptr)) << BeyannameHataListesi().join(u" | "_s).toStdString();
+    ASSERT_TRUE(GeciciXmlOlustur(u"P1"_s, 2024, 3, false, k, nullptr))
+        << BeyannameHataListesi().join(u" | "_s).toStdString();
     EXPECT_EQ(QDir(xmlBeyan()).entryList(QDir::Files),
               QStringList{u"034250_12345678901_GGECICI_16_01012024-31032024.xml"_s});
 }

@@ -389,8 +389,8 @@ TEST_F(GelirTesti, AFilledDeclarationValidatesAndTheBindingKeepsItsValues)
     {
         const char *yol;
         qint64 kurus;
-    } tutarlar[] = {{"ozel/gelirBildirimi/ticariKazancKar", 123450}, {"ozel/gelirBildirimi/kar", 123450},
-                    {"ozel/vergiBildirimi/matrah", 113450},       {"ozel/vergiBildirimi/hesaplanan", 17018},
+    } tutarlar[] = {{"ozel/gelirBildirimi/ticariKazancKar", 123450},  {"ozel/gelirBildirimi/kar", 123450},
+                    {"ozel/vergiBildirimi/matrah", 113450},           {"ozel/vergiBildirimi/hesaplanan", 17018},
                     {"ozel/vergiBildirimi/kesintiYoluylaOdenen", 25}, {"ozel/vergiBildirimi/damgaVergisi", 40000},
                     {"ozel/performans/aktifToplami", 500000}};
     for (const auto &t : tutarlar)
