@@ -409,12 +409,12 @@ TEST_F(GelirTesti, AFilledDeclarationValidatesAndTheBindingKeepsItsValues)
     EXPECT_EQ(yapraklar(QStringDecoder("ISO-8859-9").decode(tekrar)), yapraklar(xml));
 }
 
-// The version the valid-declarations list gives for the year's due date is one the binding data lacks: the message
+// The version the valid-declarations list gives for the year is one the binding data lacks: the message
 // names it and nothing is written, into a stream or the folder.
 TEST_F(GelirTesti, AVersionTheBindingLacksWritesNothing)
 {
     firma(u"P1"_s, false, TDefter::SMeslek);
-    surumListesi({{"GELIR", 16, "01.01.2024"}, {"GELIR", 17, "01.02.2025"}});
+    surumListesi({{"GELIR", 16, "01.01.2023"}, {"GELIR", 17, "01.06.2024"}});
     const QString mesaj = u"GELIR_17 sürümü programda tanımlı değil."_s;
     bool sonuc = true;
     EXPECT_TRUE(baytlar(u"P1"_s, &sonuc).isEmpty());
@@ -423,7 +423,7 @@ TEST_F(GelirTesti, AVersionTheBindingLacksWritesNothing)
     EXPECT_FALSE(GelirXmlOlustur(u"P1"_s, 2024, false, nullptr));
     EXPECT_EQ(BeyannameHataListesi(), QStringList{mesaj});
     EXPECT_TRUE(QDir(xmlBeyan()).entryList(QDir::Files).isEmpty());
-    // published after the due date of 2023's return: that year keeps version 16
+    // published in the middle of 2024, after 2023's return was due: that year keeps version 16
     firma(u"P1"_s, false, TDefter::SMeslek, {}, 2023);
     Calistir(u"INSERT INTO PEL_FIRMA_BILGILERI (YIL, FIRMA_KODU, ADI, SOYADI, VERGI_KIMLIK_NO, IS_TELEFONU1) VALUES "
              "(2023, 'M1', 'Veli', 'Mali', '9876543210', '02164443322')"_s);
