@@ -586,8 +586,10 @@ void listeOku(TXmlOgeler *l, xmlNodePtr N)
     xmlNodePtr kap = N ? ilkEleman(N, l->TagName.toUtf8()) : nullptr;
     if (!kap)
         return;
+    const QByteArray ogeTag = l->OgeTagName.toUtf8();
     for (xmlNodePtr d = kap->children; d; d = d->next) {
-        if (d->type != XML_ELEMENT_NODE)
+        // a block of another tag beside the rows is no row
+        if (d->type != XML_ELEMENT_NODE || (!ogeTag.isEmpty() && !xmlStrEqual(d->name, xc(ogeTag))))
             continue;
         TXmlOge *oge = l->Add();
         for (xmlNodePtr c = d->children; c; c = c->next) {

@@ -3,7 +3,8 @@
 #include "common/Cevirmeler_Dosya.h"
 #include "common/ProgramKlasorleri.h"
 #include "database/Firma.h"
-#include "declarations/beyanname/BasitXml.h"
+#include "declarations/XmlBelgesi.h"
+#include "declarations/beyanname/BeyanDolgusu.h"
 #include "declarations/vergi/VergiDegerleri.h"
 #include "firms/firma/Araclar.h"
 #include "firms/firma/BilgilerDosya.h"
@@ -12,6 +13,8 @@
 #include "opbook/IsletmeHesapOzeti.h"
 
 #include <QDir>
+
+#include <libxml/tree.h>
 
 #include <span>
 
@@ -255,22 +258,30 @@ TGeciciVergiBeyannamesi::TGeciciVergiBeyannamesi(const QString &FirmaKodu, int Y
 
 namespace {
 
-QString bossaSifir(Currency c)
+// The first child element of that name, or none.
+xmlNodePtr altEleman(xmlNodePtr ust, const char *ad)
 {
-    return BossaSifirYaz(TutarMetni(c));
+    for (xmlNodePtr c = ust ? ust->children : nullptr; c; c = c->next)
+        if (c->type == XML_ELEMENT_NODE && xmlStrEqual(c->name, BAD_CAST ad))
+            return c;
+    return nullptr;
 }
-QString bossaSifirKurus(Currency c)
+
+// The block of the other non-deductible expenses stands inside the block of the expense rows, after them, as the
+// declaration lays it out; the engine's list holds rows only, so it is written beside the rows and moved in here.
+void digerGiderleriIceAl(_xmlDoc *xml)
 {
-    return BossaSifirKurusYaz(TutarMetni(c));
-}
-void veri(TXMLBolumu *b, const QString &ad, const QString &deger)
-{
-    b->Veriler.HizliEkle(ad, deger);
-}
-// an element of its own, in the order of the block's other elements
-void oge(TXMLBolumu *b, const QString &ad, const QString &deger)
-{
-    b->Bolumler->VeriEkle(ad, deger);
+    xmlNodePtr ekler = altEleman(altEleman(xml ? xmlDocGetRootElement(xml) : nullptr, "ozel"), "ekler");
+    xmlNodePtr diger = altEleman(ekler, "kanunenKabulEdilmeyenGiderlerDiger");
+    if (!diger)
+        return;
+    xmlNodePtr satirlar = altEleman(ekler, "kanunenKabulEdilmeyenGiderler");
+    if (!satirlar) {
+        satirlar = xmlNewDocNode(xml, nullptr, BAD_CAST "kanunenKabulEdilmeyenGiderler", nullptr);
+        xmlAddPrevSibling(diger, satirlar);
+    }
+    xmlUnlinkNode(diger);
+    xmlAddChild(satirlar, diger);
 }
 
 __extension__ typedef __int128 TGenisTamsayi;
@@ -327,7 +338,6 @@ bool GeciciXmlYaz(const QString &Klasor, const TGeciciVergiBeyannamesi &Beyan, c
     Kontrol.DamgaVergisi = v.DamgaVergisi;
 
     const QString kod = Sirket ? u"KGECICI"_s : u"GGECICI"_s;
-    const int versiyon = Sirket ? 25 : 16;
     const int ceyrek = TGeciciVergiBeyannamesi::Ceyrek(Ay);
     const QDate bitis = QDate(Yil, ceyrek * 3, 1).addMonths(1).addDays(-1);
 
@@ -352,136 +362,129 @@ bool GeciciXmlYaz(const QString &Klasor, const TGeciciVergiBeyannamesi &Beyan, c
     const QString unvan = firma.Genel.Adi.trimmed() + u" "_s + firma.Genel.Soyadi.trimmed();
     const QString vkn = firma.Genel.VergiNo;
 
-    TXMLBelge belge(u"1.0"_s, u"ISO-8859-9"_s);
-    belge.DosyaAdi = BeyannameXmlDosyaAdi(KlasorSonunaBoluEkle(Klasor), firma, kod, versiyon, Donem.XMLDonem);
-    TXMLBolumu *kok = BeyannameBasligiEkle(belge.Bolumler, firma, kod, versiyon, u"gecici"_s, Donem, true);
-    TXMLBolumu *ozel = kok->Bolumler->HizliEkle(u"ozel"_s);
+    // the version the list gives for the quarter's due day, the 17th of the second month after it
+    TBeyanDolgusu dolgu(kod, QDate(bitis.year(), bitis.month(), 17).addMonths(2));
+    if (!dolgu.Hazir()) {
+        BeyannameHataListesi() << dolgu.Hata();
+        return false;
+    }
+    dolgu.BaslikDoldur(firma, u"gecici"_s, Donem, true);
+    TXmlOge *ozel = dolgu.Kok()->Oge(u"ozel"_s);
 
     // the base
-    TXMLBolumu *mb = ozel->Bolumler->HizliEkle(u"matrahBildirimi"_s);
-    oge(mb, u"ticariKazancZarar"_s, TutarMetni(m.TicariKazancZarar));
-    oge(mb, u"ticariKazancKar"_s, TutarMetni(m.TicariKazancKar));
+    TXmlOge *mb = ozel->Oge(u"matrahBildirimi"_s);
+    TutarAta(mb, u"ticariKazancZarar"_s, m.TicariKazancZarar);
+    TutarAta(mb, u"ticariKazancKar"_s, m.TicariKazancKar);
     if (!Sirket) {
-        oge(mb, u"yatirimIndirimi"_s, TutarMetni(m.YatirimIndirimi));
-        oge(mb, u"istisnalarKarTop"_s, TutarMetni(Beyan.Istisnalar.Toplam_Kar()));
-        oge(mb, u"kalanTicariKazanc"_s, TutarMetni(m.KalanTicariKazanc));
-        oge(mb, u"serbestMeslekZarar"_s, TutarMetni(m.SerbestMeslekKazancZarar));
-        oge(mb, u"serbestMeslekKar"_s, TutarMetni(m.SerbestMeslekKazancKar));
+        TutarAta(mb, u"yatirimIndirimi"_s, m.YatirimIndirimi);
+        TutarAta(mb, u"istisnalarKarTop"_s, Beyan.Istisnalar.Toplam_Kar());
+        TutarAta(mb, u"kalanTicariKazanc"_s, m.KalanTicariKazanc);
+        TutarAta(mb, u"serbestMeslekZarar"_s, m.SerbestMeslekKazancZarar);
+        TutarAta(mb, u"serbestMeslekKar"_s, m.SerbestMeslekKazancKar);
     } else {
-        oge(mb, u"kanunenKabulEdilmeyenGiderler"_s, TutarMetni(m.KanunenKabuledilmeyenGiderler));
-        if (Beyan.ZararOlsaDahiIndirilecekler.Count() > 0) {
-            TXMLBolumu *zi = mb->Bolumler->HizliEkle(u"zararIstIndirimler"_s);
-            for (int i = 0; i < Beyan.ZararOlsaDahiIndirilecekler.Count(); ++i) {
-                const TGeciciVergi_ZararOlsaDahiIndirilecek *z = Beyan.ZararOlsaDahiIndirilecekler.Items(i);
-                TXMLBolumu *s = zi->Bolumler->HizliEkle(u"zararIstIndirim"_s);
-                veri(s, u"turu"_s, z->Turu);
-                veri(s, u"aciklama"_s, z->Aciklama);
-                veri(s, u"tutari"_s, bossaSifirKurus(z->Tutari));
-            }
+        TutarAta(mb, u"kanunenKabulEdilmeyenGiderler"_s, m.KanunenKabuledilmeyenGiderler);
+        for (int i = 0; i < Beyan.ZararOlsaDahiIndirilecekler.Count(); ++i) {
+            const TGeciciVergi_ZararOlsaDahiIndirilecek *z = Beyan.ZararOlsaDahiIndirilecekler.Items(i);
+            TXmlOge *s = mb->Liste(u"zararIstIndirimler"_s)->Add();
+            MetinAta(s, u"turu"_s, z->Turu);
+            MetinAta(s, u"aciklama"_s, z->Aciklama);
+            TutarAta(s, u"tutari"_s, z->Tutari, true);
         }
-        oge(mb, u"zararOlsaIndIstisnalar"_s, TutarMetni(m.ZararOlsaDahiIndirilecekIstisnalar));
+        TutarAta(mb, u"zararOlsaIndIstisnalar"_s, m.ZararOlsaDahiIndirilecekIstisnalar);
     }
-    oge(mb, Sirket ? u"karVeIlavelerToplami"_s : u"karToplami"_s, TutarMetni(m.ToplamKar));
-    oge(mb, Sirket ? u"zararVeIndirimlerToplami"_s : u"zararToplami"_s, TutarMetni(m.ToplamZarar));
-    oge(mb, u"zarar"_s, bossaSifirKurus(m.Zarar));
-    oge(mb, u"kar"_s, bossaSifirKurus(m.Kar));
-    oge(mb, u"mahsupGecmisYilZararlari"_s, TutarMetni(m.MahsupEdilecekGecmisYilZararlari));
-    oge(mb, u"indirimeEsasTutar"_s, bossaSifirKurus(m.IndirimeEsasTutar));
-    if (m.Indirimler.Count() > 0) {
-        TXMLBolumu *ib = mb->Bolumler->HizliEkle(u"indirimler"_s);
-        for (int i = 0; i < m.Indirimler.Count(); ++i) {
-            const TGeciciVergi_Indirim *n = m.Indirimler.Items(i);
-            TXMLBolumu *s = ib->Bolumler->HizliEkle(u"indirim"_s);
-            veri(s, u"turu"_s, n->Turu);
-            if (Sirket)
-                veri(s, u"aciklama"_s, n->Aciklama);
-            veri(s, u"tutari"_s, TutarMetni(n->IndirimTutari));
-        }
+    TutarAta(mb, Sirket ? u"karVeIlavelerToplami"_s : u"karToplami"_s, m.ToplamKar);
+    TutarAta(mb, Sirket ? u"zararVeIndirimlerToplami"_s : u"zararToplami"_s, m.ToplamZarar);
+    TutarAta(mb, u"zarar"_s, m.Zarar, true);
+    TutarAta(mb, u"kar"_s, m.Kar, true);
+    TutarAta(mb, u"mahsupGecmisYilZararlari"_s, m.MahsupEdilecekGecmisYilZararlari);
+    TutarAta(mb, u"indirimeEsasTutar"_s, m.IndirimeEsasTutar, true);
+    for (int i = 0; i < m.Indirimler.Count(); ++i) {
+        const TGeciciVergi_Indirim *n = m.Indirimler.Items(i);
+        TXmlOge *s = mb->Liste(u"indirimler"_s)->Add();
+        MetinAta(s, u"turu"_s, n->Turu);
+        if (Sirket)
+            MetinAta(s, u"aciklama"_s, n->Aciklama);
+        TutarAta(s, u"tutari"_s, n->IndirimTutari);
     }
-    oge(mb, u"indirimToplami"_s, TutarMetni(m.IndirimToplami));
-    oge(mb, u"donemZarari"_s, bossaSifirKurus(m.DonemZarari));
-    oge(mb, u"genelOranaTabiMatrah"_s, bossaSifirKurus(m.GenelOranaTabiMatrah));
-    oge(mb, u"enflasyonDuzeltmeFark"_s, TutarMetni(m.IsletmedenCekilenEnflasyonDuzeltmeFarklari));
+    TutarAta(mb, u"indirimToplami"_s, m.IndirimToplami);
+    TutarAta(mb, u"donemZarari"_s, m.DonemZarari, true);
+    TutarAta(mb, u"genelOranaTabiMatrah"_s, m.GenelOranaTabiMatrah, true);
+    TutarAta(mb, u"enflasyonDuzeltmeFark"_s, m.IsletmedenCekilenEnflasyonDuzeltmeFarklari);
 
     // the tax
-    TXMLBolumu *vb = ozel->Bolumler->HizliEkle(u"vergiBildirimi"_s);
-    veri(vb, u"matrah"_s, bossaSifirKurus(v.GeciciVergiMatrahi));
-    veri(vb, u"hesaplanan"_s, bossaSifirKurus(v.HesaplananGeciciVergi));
-    veri(vb, u"oncekiDonemdeHesaplanan"_s, TutarMetni(v.OncekiDonemHesaplananGeciciVergi));
-    veri(vb, u"odenmesiGereken"_s, bossaSifirKurus(v.OdenmesiGerekenGeciciVergi));
-    veri(vb, u"mahsupTevkifatTutari"_s, bossaSifir(v.MahsupedilecekTevkifatTutari));
-    veri(vb, u"mahsupTevkifatToplami"_s, bossaSifirKurus(v.MahsupEdilecekGeciciVergiTevkifatTutariToplami));
-    veri(vb, u"odenecek"_s, bossaSifirKurus(v.OdenecekGeciciVergi));
-    veri(vb, u"devreden"_s, bossaSifirKurus(v.SonrakiDonemeDevredenTevkifatTutari));
-    veri(vb, u"devredenHesaplanGV"_s,
-         ceyrek == 4 ? u"0.00"_s
-                     : bossaSifirKurus(std::max(v.OncekiDonemHesaplananGeciciVergi, v.HesaplananGeciciVergi)));
-    veri(vb, u"damgaVergisi"_s, bossaSifirKurus(v.DamgaVergisi));
+    TXmlOge *vb = ozel->Oge(u"vergiBildirimi"_s);
+    TutarAta(vb, u"matrah"_s, v.GeciciVergiMatrahi, true);
+    TutarAta(vb, u"hesaplanan"_s, v.HesaplananGeciciVergi, true);
+    TutarAta(vb, u"oncekiDonemdeHesaplanan"_s, v.OncekiDonemHesaplananGeciciVergi);
+    TutarAta(vb, u"odenmesiGereken"_s, v.OdenmesiGerekenGeciciVergi, true);
+    TutarAta(vb, u"mahsupTevkifatTutari"_s, v.MahsupedilecekTevkifatTutari, true);
+    TutarAta(vb, u"mahsupTevkifatToplami"_s, v.MahsupEdilecekGeciciVergiTevkifatTutariToplami, true);
+    TutarAta(vb, u"odenecek"_s, v.OdenecekGeciciVergi, true);
+    TutarAta(vb, u"devreden"_s, v.SonrakiDonemeDevredenTevkifatTutari, true);
+    TutarAta(vb, u"devredenHesaplanGV"_s,
+             ceyrek == 4 ? Currency() : std::max(v.OncekiDonemHesaplananGeciciVergi, v.HesaplananGeciciVergi), true);
+    TutarAta(vb, u"damgaVergisi"_s, v.DamgaVergisi, true);
     if (!Sirket) {
-        TXMLBolumu *d = vb->Bolumler->HizliEkle(u"tutulanDefterTurleri"_s)->Bolumler->HizliEkle(u"tutulanDefterTuru"_s);
-        veri(d, u"ortakVkn"_s, vkn);
-        veri(d, u"unvan"_s, unvan);
-        veri(d, u"defterTuru"_s, BilancoyaTabi ? u"2"_s : sadeceSMeslek ? u"3"_s : u"1"_s);
-        veri(d, u"payOrani"_s, u"100"_s);
+        TXmlOge *d = vb->Liste(u"tutulanDefterTurleri"_s)->Add();
+        MetinAta(d, u"ortakVkn"_s, vkn);
+        MetinAta(d, u"unvan"_s, unvan);
+        MetinAta(d, u"defterTuru"_s, BilancoyaTabi ? u"2"_s : sadeceSMeslek ? u"3"_s : u"1"_s);
+        TutarAta(d, u"payOrani"_s, Currency::Tamsayi(100));
     }
-    TXMLBolumu *bd = vb->Bolumler->HizliEkle(u"brutKazancDagilimlari"_s);
-    const auto dagilim = [&](const QString &faaliyet, const QString &brut) {
-        TXMLBolumu *s = bd->Bolumler->HizliEkle(u"brutKazancDagilimi"_s);
+    const auto dagilim = [&](const QString &faaliyet, Currency brut) {
+        TXmlOge *s = vb->Liste(u"brutKazancDagilimlari"_s)->Add();
         if (!Sirket) {
-            veri(s, u"unvan"_s, unvan);
-            veri(s, u"vkn"_s, vkn);
+            MetinAta(s, u"unvan"_s, unvan);
+            MetinAta(s, u"vkn"_s, vkn);
         }
-        veri(s, u"faaliyetKod"_s, faaliyet);
-        veri(s, u"brutSatisTutari"_s, brut);
+        MetinAta(s, u"faaliyetKod"_s, faaliyet);
+        TutarAta(s, u"brutSatisTutari"_s, brut, true);
     };
     for (const TFaaliyetKodunaGoreBrutSatis &b : v.FaaliyetKodunaGoreBrutSatislar)
-        dagilim(b.FaaliyetKodu, bossaSifirKurus(b.BrutSatis));
+        dagilim(b.FaaliyetKodu, b.BrutSatis);
     if (v.FaaliyetKodunaGoreBrutSatislar.isEmpty())
-        dagilim(firma.Genel.FaaliyetKodu.trimmed(), u"0.00"_s);
+        dagilim(firma.Genel.FaaliyetKodu.trimmed(), Currency());
 
     if (Sirket) {
-        oge(ozel, u"kazancinTespitYontemi"_s, QString::number(Beyan.KazancTespitYontemi));
+        MetinAta(ozel, u"kazancinTespitYontemi"_s, QString::number(Beyan.KazancTespitYontemi));
         if (Beyan.KazancTespitYontemi == 1)
-            oge(ozel, u"bilancoTip"_s, QString::number(Beyan.BilancoTipi));
+            MetinAta(ozel, u"bilancoTip"_s, QString::number(Beyan.BilancoTipi));
     }
 
-    TXMLBolumu *ekler = ozel->Bolumler->HizliEkle(u"ekler"_s);
-    ekler->Zorunlu = true;
-    if (Beyan.FaturaBilgileri.Count() > 0) {
-        TXMLBolumu *fb = ekler->Bolumler->HizliEkle(u"faturaBilgileri"_s);
-        for (int i = 0; i < Beyan.FaturaBilgileri.Count(); ++i) {
-            const TGeciciVergi_FaturaBilgisi *f = Beyan.FaturaBilgileri.Items(i);
-            TXMLBolumu *s = fb->Bolumler->HizliEkle(u"fatura"_s);
-            veri(s, u"merkezSube"_s, QString::number(f->Isyeri));
-            veri(s, u"faturaCesit"_s, QString::number(f->FaturaTuru));
-            veri(s,
+    TXmlOge *ekler = ozel->Oge(u"ekler"_s);
+    for (int i = 0; i < Beyan.FaturaBilgileri.Count(); ++i) {
+        const TGeciciVergi_FaturaBilgisi *f = Beyan.FaturaBilgileri.Items(i);
+        TXmlOge *s = ekler->Liste(u"faturaBilgileri"_s)->Add();
+        MetinAta(s, u"merkezSube"_s, QString::number(f->Isyeri));
+        MetinAta(s, u"faturaCesit"_s, QString::number(f->FaturaTuru));
+        MetinAta(s,
                  f->MatbaaNoterVergiNo.size() < 11 ? u"matbaNoterVkno"_s
                  : Sirket                          ? u"matbaNoterTcNo"_s
                                                    : u"matbaNoterTckno"_s,
                  f->MatbaaNoterVergiNo);
-            veri(s, u"faturaTarihi"_s, TarihXmlMetni(f->FaturaTarihi));
-            veri(s, u"faturaSeriSiraNo"_s, f->FaturaNo);
-            veri(s, f->AliciVergiNo.size() < 11 ? u"aliciVkno"_s : u"aliciTcKimlikNo"_s, f->AliciVergiNo);
-            veri(s, u"tutar"_s, bossaSifirKurus(f->Tutar));
-        }
+        if (f->FaturaTarihi.isValid())
+            s->Oge(u"faturaTarihi"_s)->SetDeger(f->FaturaTarihi);
+        MetinAta(s, u"faturaSeriSiraNo"_s, f->FaturaNo);
+        MetinAta(s, f->AliciVergiNo.size() < 11 ? u"aliciVkno"_s : u"aliciTcKimlikNo"_s, f->AliciVergiNo);
+        TutarAta(s, u"tutar"_s, f->Tutar, true);
     }
 
     if (BilancoyaTabi) {
         Kontrol.DEFTER_TIPI = u"Bilanço"_s;
         const std::unique_ptr<TMuhasebeHesapPlani> plan =
             GelirTablosuHesapPlaniHazirla(FirmaKodu, Yil, false, QDate(Yil, 1, 1), bitis);
-        TXMLBolumu *gt = ekler->Bolumler->HizliEkle(Sirket ? u"tdhpGelirTablosu"_s : u"ayrintiliGelirTablosu"_s);
+        TXmlOgeler *gt = ekler->Liste(Sirket ? u"tdhpGelirTablosu"_s : u"ayrintiliGelirTablosu"_s);
         for (int i = 0; i < plan->Count(); ++i) {
             const TMuhasebeHesapKodu *h = plan->Items(i);
             if (h->TabloKodu != htkGelirTab || h->TabloDegeri == Currency() || h->BeyanKodu.trimmed().isEmpty())
                 continue;
-            TXMLBolumu *s = gt->Bolumler->HizliEkle(Sirket ? u"tdhpGelirTablosuSatiri"_s : u"AGTsatiri"_s);
+            TXmlOge *s = gt->Add();
             if (!Sirket) {
-                veri(s, u"unvani"_s, unvan);
-                veri(s, u"vkn"_s, vkn);
+                MetinAta(s, u"unvani"_s, unvan);
+                MetinAta(s, u"vkn"_s, vkn);
             }
-            veri(s, u"kod"_s, h->BeyanKodu);
-            veri(s, u"cd"_s, TutarMetni(h->TabloDegeri));
+            MetinAta(s, u"kod"_s, h->BeyanKodu);
+            TutarAta(s, u"cd"_s, h->TabloDegeri);
         }
         const auto d = [&plan](const char *k) { return TabloDegeriBul(plan.get(), QString::fromLatin1(k)); };
         Kontrol.DONEM_ICI_MAL = d("600") + d("601");
@@ -505,33 +508,31 @@ bool GeciciXmlYaz(const QString &Klasor, const TGeciciVergiBeyannamesi &Beyan, c
         }
         if (Beyan.SMeslek) {
             Kontrol.DEFTER_TIPI = u"SMeslek"_s;
-            TXMLBolumu *s = ekler->Bolumler->HizliEkle(u"serbestMeslekKazanclari"_s)
-                                ->Bolumler->HizliEkle(u"serbestMeslekKazanci"_s);
-            veri(s, u"unvan"_s, unvan);
-            veri(s, u"vkn"_s, vkn);
-            veri(s, u"faaliyetTuru"_s, firma.Genel.FaaliyetKodu);
-            veri(s, u"gayriSafiHasilat"_s, bossaSifirKurus(o[ioGelirArtiMalSatis]));
-            veri(s, u"indirilecekGider"_s, bossaSifirKurus(o[ioGiderArtiMalAlis]));
-            veri(s, u"kar"_s, bossaSifirKurus(o[ioKar]));
-            veri(s, u"zarar"_s, bossaSifirKurus(o[ioZarar]));
-            veri(s, u"kesilen"_s, TutarMetni(o[ioGVTevkifat]));
+            TXmlOge *s = ekler->Liste(u"serbestMeslekKazanclari"_s)->Add();
+            MetinAta(s, u"unvan"_s, unvan);
+            MetinAta(s, u"vkn"_s, vkn);
+            MetinAta(s, u"faaliyetTuru"_s, firma.Genel.FaaliyetKodu);
+            TutarAta(s, u"gayriSafiHasilat"_s, o[ioGelirArtiMalSatis], true);
+            TutarAta(s, u"indirilecekGider"_s, o[ioGiderArtiMalAlis], true);
+            TutarAta(s, u"kar"_s, o[ioKar], true);
+            TutarAta(s, u"zarar"_s, o[ioZarar], true);
+            TutarAta(s, u"kesilen"_s, o[ioGVTevkifat]);
             Kontrol.GIDERLER = o[ioGiderArtiMalAlis];
             Kontrol.DONEM_ICI_GELIRLER = o[ioGelirArtiMalSatis];
             Kontrol.NET_SATISLAR = o[ioGelirArtiMalSatis];
         } else {
             Kontrol.DEFTER_TIPI = u"İşletme"_s;
-            TXMLBolumu *s =
-                ekler->Bolumler->HizliEkle(u"isletmeHesapOzetleri"_s)->Bolumler->HizliEkle(u"isletmeHesapOzeti"_s);
-            veri(s, u"unvani"_s, unvan);
-            veri(s, u"vkn"_s, vkn);
-            veri(s, u"donemBasiEM"_s, bossaSifir(o[ioDonemBasi]));
-            veri(s, u"donemIciSE"_s, bossaSifir(o[ioNetAlis]));
-            veri(s, u"gider"_s, bossaSifir(o[ioGiderler] + o[ioAmortisman]));
-            veri(s, u"donemIciEEH"_s, bossaSifir(o[ioNetSatis]));
-            veri(s, u"digerGelir"_s, bossaSifir(o[ioGelirler]));
-            veri(s, u"donemSonuE"_s, bossaSifir(o[ioDonemSonuStok]));
-            veri(s, u"zarar"_s, bossaSifirKurus(o[ioZarar]));
-            veri(s, u"kar"_s, bossaSifirKurus(o[ioKar]));
+            TXmlOge *s = ekler->Liste(u"isletmeHesapOzetleri"_s)->Add();
+            MetinAta(s, u"unvani"_s, unvan);
+            MetinAta(s, u"vkn"_s, vkn);
+            TutarAta(s, u"donemBasiEM"_s, o[ioDonemBasi], true);
+            TutarAta(s, u"donemIciSE"_s, o[ioNetAlis], true);
+            TutarAta(s, u"gider"_s, o[ioGiderler] + o[ioAmortisman], true);
+            TutarAta(s, u"donemIciEEH"_s, o[ioNetSatis], true);
+            TutarAta(s, u"digerGelir"_s, o[ioGelirler], true);
+            TutarAta(s, u"donemSonuE"_s, o[ioDonemSonuStok], true);
+            TutarAta(s, u"zarar"_s, o[ioZarar], true);
+            TutarAta(s, u"kar"_s, o[ioKar], true);
             Kontrol.DONEM_BASI_MAL = o[ioDonemBasi];
             Kontrol.DONEM_ICI_MAL = o[ioMalAlis];
             Kontrol.ALIS_IADELERI = o[ioMalAlisIade];
@@ -559,7 +560,7 @@ bool GeciciXmlYaz(const QString &Klasor, const TGeciciVergiBeyannamesi &Beyan, c
     if (Sirket) {
         const TKanunenKabulEdilmeyenGiderler &g = Beyan.KanunenKabulEdilmeyenGiderler;
         if (g.Genel_Toplam > Currency()) {
-            TXMLBolumu *kb = ekler->Bolumler->HizliEkle(u"kanunenKabulEdilmeyenGiderler"_s);
+            TXmlOgeler *kb = ekler->Liste(u"kanunenKabulEdilmeyenGiderler"_s);
             const std::pair<const char *, Currency> satirlar[] = {
                 {"1", g.KVK_11}, {"2", g.VUK_Karsiliklar}, {"3", g.VUK_Reeskontlar},  {"4", g.VUK_Amortismanlar},
                 {"5", g.K5510},  {"6", g.K6111},           {"7", g.BagisveYardimlar}, {"8", g.GVK75},
@@ -568,42 +569,45 @@ bool GeciciXmlYaz(const QString &Klasor, const TGeciciVergiBeyannamesi &Beyan, c
             for (const auto &[k, tutar] : satirlar) {
                 if (tutar <= Currency())
                     continue;
-                TXMLBolumu *s = kb->Bolumler->HizliEkle(u"kanunenKabulEdilmeyenGiderlerSatiri"_s);
-                veri(s, u"kod"_s, QString::fromLatin1(k));
-                veri(s, u"tutar"_s, TutarMetni(tutar));
+                TXmlOge *s = kb->Add();
+                MetinAta(s, u"kod"_s, QString::fromLatin1(k));
+                TutarAta(s, u"tutar"_s, tutar);
             }
             if (g.DigerToplam > Currency()) {
-                TXMLBolumu *db = kb->Bolumler->HizliEkle(u"kanunenKabulEdilmeyenGiderlerDiger"_s);
+                const auto onceki = dolgu.Belge().XmlOlusturuluyor;
+                dolgu.Belge().XmlOlusturuluyor = [onceki](_xmlDoc *xml) {
+                    if (onceki)
+                        onceki(xml);
+                    digerGiderleriIceAl(xml);
+                };
                 for (const auto &[tutar, aciklama] :
                      {std::pair{g.Diger, g.DigerAciklama}, std::pair{g.Diger2, g.Diger2Aciklama}}) {
                     if (tutar <= Currency())
                         continue;
-                    TXMLBolumu *s = db->Bolumler->HizliEkle(u"kanunenKabulEdilmeyenGiderDiger"_s);
-                    veri(s, u"giderTur"_s, u"13"_s);
-                    veri(s, u"aciklama"_s, aciklama);
-                    veri(s, u"tutar"_s, TutarMetni(tutar));
+                    TXmlOge *s = ekler->Liste(u"kanunenKabulEdilmeyenGiderlerDiger"_s)->Add();
+                    MetinAta(s, u"giderTur"_s, u"13"_s);
+                    MetinAta(s, u"aciklama"_s, aciklama);
+                    TutarAta(s, u"tutar"_s, tutar);
                 }
             }
         }
     } else if (Beyan.Istisnalar.Count() > 0) {
-        TXMLBolumu *ib = ekler->Bolumler->HizliEkle(u"istisnalar"_s);
         for (int i = 0; i < Beyan.Istisnalar.Count(); ++i) {
             const TGeciciVergi_Istisna *n = Beyan.Istisnalar.Items(i);
-            TXMLBolumu *s = ib->Bolumler->HizliEkle(u"istisna"_s);
-            veri(s, u"istisnaTuru"_s, n->Turu);
+            TXmlOge *s = ekler->Liste(u"istisnalar"_s)->Add();
+            MetinAta(s, u"istisnaTuru"_s, n->Turu);
             if (n->Kar > Currency())
-                veri(s, u"kar"_s, bossaSifirKurus(n->Kar));
+                TutarAta(s, u"kar"_s, n->Kar, true);
             else
-                veri(s, u"zarar"_s, bossaSifirKurus(n->Zarar));
+                TutarAta(s, u"zarar"_s, n->Zarar, true);
         }
     }
 
-    if (!SadeceKontrol) {
-        if (Stream)
-            return belge.YiginKaydet(Stream, false);
-        return belge.Kaydet();
-    }
-    return true;
+    if (SadeceKontrol)
+        return true;
+    if (Stream)
+        return dolgu.Yaz(Stream);
+    return dolgu.Kaydet(dolgu.DosyaAdi(KlasorSonunaBoluEkle(Klasor), firma, Donem.XMLDonem));
 }
 
 } // namespace GeciciBeyan

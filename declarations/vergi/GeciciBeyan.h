@@ -1,8 +1,9 @@
 #pragma once
 
 // The quarterly provisional-tax declaration of a firm (corporate for a company, income for a person) from the
-// provisional-tax worksheet, the year's stamp constants and the quarter's invoices, and its XML text (KGECICI_25,
-// GGECICI_16) with the check record the batch of due declarations shows.
+// provisional-tax worksheet, the year's stamp constants and the quarter's invoices, and the KGECICI or GGECICI
+// binding's document of the version the valid-declarations list gives for the quarter's due date, with the check
+// record the batch of due declarations shows.
 
 #include "common/Currency.h"
 #include "declarations/beyanname/BeyanYazici.h"
@@ -132,7 +133,8 @@ struct TKontrolBilgisi_GeciciVergi
 
 // The declaration of the quarter ending in Ay (3, 6, 9 or 12) into the stream, or without one into the XMLBeyan
 // folder; SadeceKontrol builds it only. True when built. Without a stream any fault stops it with false and its
-// message in the error list; with a stream the draft is written all the same and YazimSonucu tells it apart.
+// message in the error list; with a stream the draft is written all the same and YazimSonucu tells it apart. A
+// version the binding data lacks writes nothing, stream or not: false, with the message naming it.
 bool GeciciXmlOlustur(const QString &FirmaKodu, int Yil, int Ay, bool SadeceKontrol,
                       TKontrolBilgisi_GeciciVergi &Kontrol, QIODevice *Stream);
 bool GeciciXmlYaz(const QString &Klasor, const TGeciciVergiBeyannamesi &Beyan, const TXMLBeyannameDonemi &Donem,

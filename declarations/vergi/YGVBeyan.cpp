@@ -4,7 +4,8 @@
 #include "common/Cevirmeler_Harf.h"
 #include "common/ProgramKlasorleri.h"
 #include "database/Firma.h"
-#include "declarations/beyanname/BasitXml.h"
+#include "declarations/XmlBelgesi.h"
+#include "declarations/beyanname/BeyanDolgusu.h"
 #include "declarations/vergi/VergiDegerleri.h"
 #include "firms/firma/Araclar.h"
 #include "firms/firma/BilgilerDosya.h"
@@ -353,21 +354,9 @@ TYGVBeyannamesi::TYGVBeyannamesi(const QString &FirmaKodu, int Yil, bool Bilanco
 
 namespace {
 
-void veri(TXMLBolumu *b, const QString &ad, const QString &deger)
+TXmlOge *satir(TXmlOge *kok, const QString &liste)
 {
-    b->Veriler.HizliEkle(ad, deger);
-}
-QString kurus(Currency c)
-{
-    return BossaSifirKurusYaz(TutarMetni(c));
-}
-QString sifir(Currency c)
-{
-    return BossaSifirYaz(TutarMetni(c));
-}
-TXMLBolumu *blok(TXMLBolumu *ust, const QString &ad)
-{
-    return ust->Bolumler->HizliEkle(ad);
+    return kok->Liste(liste)->Add();
 }
 
 // "dd.mm.yyyy" split at any of the separators into month and year: "mmyyyy"; empty when it does not split so
@@ -381,8 +370,8 @@ QString ayYil(const QString &tarih)
 }
 
 // The balance sheet's (tip) or the income statement's rows of the accounts with a declaration code.
-void tabloSatirlari(TXMLBolumu *ust, const TMuhasebeHesapPlani &plan, TMuhHesapPlaniTabloKodu tur,
-                    const QString &satirAdi, const QString &unvani)
+void tabloSatirlari(TXmlOgeler *liste, const TMuhasebeHesapPlani &plan, TMuhHesapPlaniTabloKodu tur,
+                    const QString &unvani)
 {
     for (int i = 0; i < plan.Count(); ++i) {
         const TMuhasebeHesapKodu *h = plan.Items(i);
@@ -392,16 +381,16 @@ void tabloSatirlari(TXMLBolumu *ust, const TMuhasebeHesapPlani &plan, TMuhHesapP
         const bool onceki = h->TabloHesabiAltDegerIceriyor_OncekiYil || h->TabloDegeri_OncekiYil != Currency();
         if (!cari && !onceki)
             continue;
-        TXMLBolumu *s = blok(ust, satirAdi);
-        veri(s, u"unvani"_s, unvani);
+        TXmlOge *s = liste->Add();
+        MetinAta(s, u"unvani"_s, unvani);
         if (tur == htkBilanco)
-            veri(s, u"tip"_s,
-                 h->fTabloHesapTuru == thtAktif   ? u"1"_s
-                 : h->fTabloHesapTuru == thtPasif ? u"2"_s
-                                                  : QString());
-        veri(s, u"kod"_s, h->BeyanKodu);
-        veri(s, u"od"_s, GerekirseSifirYaz(TutarMetni(h->TabloDegeri_OncekiYil), onceki));
-        veri(s, u"cd"_s, GerekirseSifirYaz(TutarMetni(h->TabloDegeri), cari));
+            MetinAta(s, u"tip"_s,
+                     h->fTabloHesapTuru == thtAktif   ? u"1"_s
+                     : h->fTabloHesapTuru == thtPasif ? u"2"_s
+                                                      : QString());
+        MetinAta(s, u"kod"_s, h->BeyanKodu);
+        TutarAta(s, u"od"_s, h->TabloDegeri_OncekiYil, onceki);
+        TutarAta(s, u"cd"_s, h->TabloDegeri, cari);
     }
 }
 
@@ -433,247 +422,200 @@ bool GelirXmlYaz(const QString &Klasor, const TYGVBeyannamesi &Beyan, const TXML
     if (BeyannameKimlikKontrol(firma) && !Stream)
         return false;
 
-    TXMLBelge belge(u"1.0"_s, u"ISO-8859-9"_s);
-    belge.DosyaAdi = BeyannameXmlDosyaAdi(KlasorSonunaBoluEkle(Klasor), firma, u"GELIR"_s, 16, Donem.XMLDonem);
-    TXMLBolumu *kok = BeyannameBasligiEkle(belge.Bolumler, firma, u"GELIR"_s, 16, u"yillik"_s, Donem, true);
-    TXMLBolumu *genel = kok->Bolumler->Bolum(kok->Bolumler->Bul(u"genel"_s));
+    // the version the list gives for the return's due day, the last of March after the year
+    TBeyanDolgusu dolgu(u"GELIR"_s, QDate(Yil + 1, 3, 31));
+    if (!dolgu.Hazir()) {
+        BeyannameHataListesi() << dolgu.Hata();
+        return false;
+    }
+    dolgu.BaslikDoldur(firma, u"yillik"_s, Donem, true);
+    TXmlOge *kok = dolgu.Kok();
     // the declarant's capacity is written for these three only
-    if (firma.BeyannameSifati.Sifat < 0 || firma.BeyannameSifati.Sifat > 2) {
-        TXMLBolumu *hsv = genel->Bolumler->Bolum(genel->Bolumler->Bul(u"hsv"_s));
-        const int i = hsv->Parametreler.Bul(u"sifat"_s);
-        if (i >= 0)
-            hsv->Parametreler.Sil(i);
-    }
+    if (firma.BeyannameSifati.Sifat < 0 || firma.BeyannameSifati.Sifat > 2)
+        kok->Oge(u"genel/hsv/sifat"_s)->Secenekler |= xosKayitEdilmeyecek;
     const TYGV_YMM &y = Beyan.YMM;
-    if (!y.VergiNo.trimmed().isEmpty() || !y.AdiSoyadi.trimmed().isEmpty()) {
-        TXMLBolumu *ymm = blok(genel, u"ymm"_s);
-        TAdiSOyadi ad;
-        AdSoyadAyir(y.AdiSoyadi, 30, ad);
-        veri(ymm, u"vergiNo"_s, y.VergiNo);
-        veri(ymm, u"soyadi"_s, TurkceBuyukHarfeCevir(ad.Soyadi));
-        veri(ymm, u"adi"_s, TurkceBuyukHarfeCevir(ad.Adi));
-        veri(ymm, u"tcKimlikNo"_s, y.TCKimlikNo);
-        veri(ymm, u"eposta"_s, y.EPosta);
-        veri(ymm, u"alanKodu"_s, y.TelefonNo.Alan);
-        veri(ymm, u"telNo"_s, y.TelefonNo.No);
-    }
+    if (!y.VergiNo.trimmed().isEmpty() || !y.AdiSoyadi.trimmed().isEmpty())
+        KisiDoldur(kok->Oge(u"genel/ymm"_s), y.VergiNo, y.AdiSoyadi, y.TCKimlikNo, y.EPosta, y.TelefonNo.Alan,
+                   y.TelefonNo.No);
 
-    TXMLBolumu *ozel = blok(kok, u"ozel"_s);
-    ozel->Zorunlu = true;
-    TXMLBolumu *gb = blok(ozel, u"genelBilgiler"_s);
-    if (Beyan.SosyalGuvenlikKurumlari.Count() > 0) {
-        TXMLBolumu *l = blok(gb, u"sosyalGuvenlikKurumlari"_s);
-        for (int i = 0; i < Beyan.SosyalGuvenlikKurumlari.Count(); ++i) {
-            TXMLBolumu *s = blok(l, u"sosyalGuvenlikKurumu"_s);
-            veri(s, u"kurumAdi"_s, Beyan.SosyalGuvenlikKurumlari.Items(i)->KurumAdi);
-            veri(s, u"kurumNo"_s, Beyan.SosyalGuvenlikKurumlari.Items(i)->KurumNo);
-        }
+    TXmlOge *ozel = kok->Oge(u"ozel"_s);
+    for (int i = 0; i < Beyan.SosyalGuvenlikKurumlari.Count(); ++i) {
+        TXmlOge *s = satir(ozel, u"genelBilgiler/sosyalGuvenlikKurumlari"_s);
+        MetinAta(s, u"kurumAdi"_s, Beyan.SosyalGuvenlikKurumlari.Items(i)->KurumAdi);
+        MetinAta(s, u"kurumNo"_s, Beyan.SosyalGuvenlikKurumlari.Items(i)->KurumNo);
     }
-    if (Beyan.MeslekiTesekkuller.Count() > 0) {
-        TXMLBolumu *l = blok(gb, u"bagliOlduguMeslekiTesekkuller"_s);
-        for (int i = 0; i < Beyan.MeslekiTesekkuller.Count(); ++i) {
-            TXMLBolumu *s = blok(l, u"bagliOlduguMeslekiTesekkul"_s);
-            veri(s, u"mtAdi"_s, Beyan.MeslekiTesekkuller.Items(i)->KurumAdi);
-            veri(s, u"mtNo"_s, Beyan.MeslekiTesekkuller.Items(i)->KurumNo);
-        }
+    for (int i = 0; i < Beyan.MeslekiTesekkuller.Count(); ++i) {
+        TXmlOge *s = satir(ozel, u"genelBilgiler/bagliOlduguMeslekiTesekkuller"_s);
+        MetinAta(s, u"mtAdi"_s, Beyan.MeslekiTesekkuller.Items(i)->KurumAdi);
+        MetinAta(s, u"mtNo"_s, Beyan.MeslekiTesekkuller.Items(i)->KurumNo);
     }
 
     const bool detay = Beyan.TicariKazanclar.Count() || Beyan.DigerIstisnaIndirimleri.Count() ||
                        Beyan.SMeslekKazanclari.Count() || Beyan.UcretGelirleri.Count() ||
                        Beyan.GayrimenkulSermayeIratlari.Count() || Beyan.MenkulSermayeIratlari.Count();
     if (detay) {
-        TXMLBolumu *kd = blok(ozel, u"kazancDetay"_s);
-        if (Beyan.TicariKazanclar.Count() > 0) {
-            TXMLBolumu *l = blok(blok(kd, u"ticariKazancBildirimi"_s), u"ticariKazanclar"_s);
-            for (int i = 0; i < Beyan.TicariKazanclar.Count(); ++i) {
-                const TYGV_TicariKazanc *k = Beyan.TicariKazanclar.Items(i);
-                TXMLBolumu *s = blok(l, u"ticariKazanc"_s);
-                veri(s, u"unvani"_s, k->Unvani);
-                veri(s, u"faaliyetKonusu"_s, k->FaaliyetKonusu);
-                veri(s, u"verilenEk"_s, k->VerilenEk);
-                veri(s, u"payOrani"_s, TutarMetni(k->PayOrani));
-                if (k->Kar != Currency())
-                    veri(s, u"kar"_s, TutarMetni(k->Kar));
-                else
-                    veri(s, u"zarar"_s, TutarMetni(k->Zarar));
-                veri(s, u"kgv"_s, TutarMetni(k->KesilenGelirVergisi));
-            }
+        TXmlOge *kd = ozel->Oge(u"kazancDetay"_s);
+        for (int i = 0; i < Beyan.TicariKazanclar.Count(); ++i) {
+            const TYGV_TicariKazanc *k = Beyan.TicariKazanclar.Items(i);
+            TXmlOge *s = satir(kd, u"ticariKazancBildirimi/ticariKazanclar"_s);
+            MetinAta(s, u"unvani"_s, k->Unvani);
+            MetinAta(s, u"faaliyetKonusu"_s, k->FaaliyetKonusu);
+            MetinAta(s, u"verilenEk"_s, k->VerilenEk);
+            TutarAta(s, u"payOrani"_s, k->PayOrani);
+            if (k->Kar != Currency())
+                TutarAta(s, u"kar"_s, k->Kar);
+            else
+                TutarAta(s, u"zarar"_s, k->Zarar);
+            TutarAta(s, u"kgv"_s, k->KesilenGelirVergisi);
         }
-        const Currency istisnaToplami = Beyan.DigerIstisnaIndirimleri.Topla(&TYGV_DigerIstisnaIndirimi::Tutari);
-        if (istisnaToplami != Currency()) {
-            TXMLBolumu *l = blok(blok(kd, u"digerIstisnaIndirimBildirimi"_s), u"digerIstisnaIndirimler"_s);
+        if (Beyan.DigerIstisnaIndirimleri.Topla(&TYGV_DigerIstisnaIndirimi::Tutari) != Currency()) {
             for (int i = 0; i < Beyan.DigerIstisnaIndirimleri.Count(); ++i) {
                 const TYGV_DigerIstisnaIndirimi *d = Beyan.DigerIstisnaIndirimleri.Items(i);
                 if (d->Tutari == Currency())
                     continue;
-                TXMLBolumu *s = blok(l, u"digerIstisnaIndirim"_s);
-                veri(s, u"turu"_s, d->Turu);
-                veri(s, u"kar"_s, TutarMetni(d->Tutari));
+                TXmlOge *s = satir(kd, u"digerIstisnaIndirimBildirimi/digerIstisnaIndirimler"_s);
+                MetinAta(s, u"turu"_s, d->Turu);
+                TutarAta(s, u"kar"_s, d->Tutari);
             }
         }
-        if (Beyan.SMeslekKazanclari.Count() > 0) {
-            TXMLBolumu *l = blok(blok(kd, u"serbestMeslekKazancBildirimi"_s), u"serbestMeslekler"_s);
-            for (int i = 0; i < Beyan.SMeslekKazanclari.Count(); ++i) {
-                const TYGV_SMeslekKazanci *k = Beyan.SMeslekKazanclari.Items(i);
-                TXMLBolumu *s = blok(l, u"serbestMeslek"_s);
-                veri(s, u"adSoyadUnvan"_s, k->AdiSoyadiUnvani);
-                veri(s, u"faaliyetKonusu"_s, k->FaaliyetKonusu);
-                veri(s, u"gayrisafiIrat"_s, TutarMetni(k->GayriSafiIrat));
-                veri(s, u"indirilecekGider"_s, TutarMetni(k->IndirilecekGiderler));
-                veri(s, u"payOrani"_s, TutarMetni(k->PayOrani));
-                veri(s, u"kar"_s, TutarMetni(k->Kar));
-                veri(s, u"zarar"_s, k->Kar == Currency() ? sifir(k->Zarar) : TutarMetni(k->Zarar));
-                veri(s, u"kgv"_s, TutarMetni(k->KesilenGelirVergisi));
-            }
+        for (int i = 0; i < Beyan.SMeslekKazanclari.Count(); ++i) {
+            const TYGV_SMeslekKazanci *k = Beyan.SMeslekKazanclari.Items(i);
+            TXmlOge *s = satir(kd, u"serbestMeslekKazancBildirimi/serbestMeslekler"_s);
+            MetinAta(s, u"adSoyadUnvan"_s, k->AdiSoyadiUnvani);
+            MetinAta(s, u"faaliyetKonusu"_s, k->FaaliyetKonusu);
+            TutarAta(s, u"gayrisafiIrat"_s, k->GayriSafiIrat);
+            TutarAta(s, u"indirilecekGider"_s, k->IndirilecekGiderler);
+            TutarAta(s, u"payOrani"_s, k->PayOrani);
+            TutarAta(s, u"kar"_s, k->Kar);
+            TutarAta(s, u"zarar"_s, k->Zarar, k->Kar == Currency());
+            TutarAta(s, u"kgv"_s, k->KesilenGelirVergisi);
         }
-        if (Beyan.UcretGelirleri.Count() > 0) {
-            TXMLBolumu *l = blok(blok(kd, u"ucretBildirimi"_s), u"ucretler"_s);
-            for (int i = 0; i < Beyan.UcretGelirleri.Count(); ++i) {
-                const TYGV_UcretGeliri *u = Beyan.UcretGelirleri.Items(i);
-                TXMLBolumu *s = blok(l, u"ucret"_s);
-                veri(s, u"unvani"_s, u->IsvereninUnvani);
-                veri(s, u"eldeEdildigiSure"_s, QString::number(u->EldeEdildigiSure));
-                veri(s, u"gayrisafiIrat"_s, kurus(u->GayriSafiIrat));
-                veri(s, u"indirimler"_s, TutarMetni(u->Indirimler));
-                veri(s, u"matrah"_s, kurus(u->Matrah));
-                veri(s, u"kgv"_s, TutarMetni(u->KesilenGelirVergisi));
-            }
+        for (int i = 0; i < Beyan.UcretGelirleri.Count(); ++i) {
+            const TYGV_UcretGeliri *u = Beyan.UcretGelirleri.Items(i);
+            TXmlOge *s = satir(kd, u"ucretBildirimi/ucretler"_s);
+            MetinAta(s, u"unvani"_s, u->IsvereninUnvani);
+            SayiAta(s, u"eldeEdildigiSure"_s, u->EldeEdildigiSure);
+            TutarAta(s, u"gayrisafiIrat"_s, u->GayriSafiIrat, true);
+            TutarAta(s, u"indirimler"_s, u->Indirimler);
+            TutarAta(s, u"matrah"_s, u->Matrah, true);
+            TutarAta(s, u"kgv"_s, u->KesilenGelirVergisi);
         }
         const TYGV_GayrimenkulSermayeIratlari &gm = Beyan.GayrimenkulSermayeIratlari;
         if (gm.Count() > 0) {
-            TXMLBolumu *b = blok(kd, u"gmsiBildirimi"_s);
-            TXMLBolumu *l = blok(b, u"gmsIratlari"_s);
+            TXmlOge *b = kd->Oge(u"gmsiBildirimi"_s);
             for (int i = 0; i < gm.Count(); ++i) {
                 const TYGV_GayrimenkulSermayeIradi *g = gm.Items(i);
-                TXMLBolumu *s = blok(l, u"gmsIradi"_s);
-                veri(s, u"turu"_s, g->Turu);
-                veri(s, u"adresi"_s, g->Adresi);
-                veri(s, u"ilIlce"_s, g->IlIlce);
-                veri(s, u"vergiDegeri"_s, TutarMetni(g->VergiDegeri));
-                veri(s, u"eldeEdildigiSure"_s, QString::number(g->EldeEdildigiSure));
-                veri(s, u"payOrani"_s, TutarMetni(g->PayOrani));
-                veri(s, u"gayrisafiIrat"_s, kurus(g->GayriSafiIrat));
-                veri(s, u"kgv"_s, TutarMetni(g->KesilenGelirVergisi));
+                TXmlOge *s = satir(b, u"gmsIratlari"_s);
+                MetinAta(s, u"turu"_s, g->Turu);
+                MetinAta(s, u"adresi"_s, g->Adresi);
+                MetinAta(s, u"ilIlce"_s, g->IlIlce);
+                TutarAta(s, u"vergiDegeri"_s, g->VergiDegeri);
+                SayiAta(s, u"eldeEdildigiSure"_s, g->EldeEdildigiSure);
+                TutarAta(s, u"payOrani"_s, g->PayOrani);
+                TutarAta(s, u"gayrisafiIrat"_s, g->GayriSafiIrat, true);
+                TutarAta(s, u"kgv"_s, g->KesilenGelirVergisi);
             }
-            veri(b, u"gayriSafiIratlarToplamiMesken"_s, TutarMetni(gm.ToplamMesken));
-            veri(b, u"gayriSafiIratlarToplamiIsyeri"_s, TutarMetni(gm.ToplamIsyeri));
-            veri(b, u"gayriSafiIratlarToplamiDiger"_s, TutarMetni(gm.ToplamDiger));
-            veri(b, u"gayriSafiIratlarToplamiHak"_s, TutarMetni(gm.ToplamHak));
-            veri(b, u"gecmisYilTahsilatGSI"_s, TutarMetni(gm.gecmisYilTahsilatGSI));
-            veri(b, u"gecmisYilTahsilatKGV"_s, TutarMetni(gm.gecmisYilTahsilatKGV));
-            veri(b, u"gayrisafiIratKGVToplamGSI"_s, TutarMetni(gm.gayrisafiIratKGVToplamGSI));
-            veri(b, u"gayrisafiIratKGVToplamKGV"_s, TutarMetni(gm.gayrisafiIratKGVToplamKGV));
-            veri(b, u"safiIratTespitSekli"_s, gm.SafiIratTespitSekli);
-            veri(b, u"vergidenIstisnaEdilenTutar"_s, TutarMetni(gm.vergidenIstisnaEdilentutar));
+            TutarAta(b, u"gayriSafiIratlarToplamiMesken"_s, gm.ToplamMesken);
+            TutarAta(b, u"gayriSafiIratlarToplamiIsyeri"_s, gm.ToplamIsyeri);
+            TutarAta(b, u"gayriSafiIratlarToplamiDiger"_s, gm.ToplamDiger);
+            TutarAta(b, u"gayriSafiIratlarToplamiHak"_s, gm.ToplamHak);
+            TutarAta(b, u"gecmisYilTahsilatGSI"_s, gm.gecmisYilTahsilatGSI);
+            TutarAta(b, u"gecmisYilTahsilatKGV"_s, gm.gecmisYilTahsilatKGV);
+            TutarAta(b, u"gayrisafiIratKGVToplamGSI"_s, gm.gayrisafiIratKGVToplamGSI);
+            TutarAta(b, u"gayrisafiIratKGVToplamKGV"_s, gm.gayrisafiIratKGVToplamKGV);
+            MetinAta(b, u"safiIratTespitSekli"_s, gm.SafiIratTespitSekli);
+            TutarAta(b, u"vergidenIstisnaEdilenTutar"_s, gm.vergidenIstisnaEdilentutar);
             if (gm.SafiIratTespitSekli == u"1"_s) {
-                veri(b, u"meskeneAitGiderler"_s, TutarMetni(gm.MeskenGiderler));
-                veri(b, u"meskenDisindakiGiderler"_s, TutarMetni(gm.MeskenDisiGiderler));
+                TutarAta(b, u"meskeneAitGiderler"_s, gm.MeskenGiderler);
+                TutarAta(b, u"meskenDisindakiGiderler"_s, gm.MeskenDisiGiderler);
             }
-            veri(b, u"kalan"_s, TutarMetni(gm.Kalan));
-            veri(b, u"gmsiGider"_s, TutarMetni(gm.Giderler));
+            TutarAta(b, u"kalan"_s, gm.Kalan);
+            TutarAta(b, u"gmsiGider"_s, gm.Giderler);
         }
-        if (Beyan.MenkulSermayeIratlari.Count() > 0) {
-            TXMLBolumu *l = blok(blok(kd, u"msiBildirimi"_s), u"msIratlari"_s);
-            for (int i = 0; i < Beyan.MenkulSermayeIratlari.Count(); ++i) {
-                const TYGV_MenkulSermayeIradi *ms = Beyan.MenkulSermayeIratlari.Items(i);
-                TXMLBolumu *s = blok(l, u"msIradi"_s);
-                veri(s, u"turu"_s, ms->Turu);
-                veri(s, u"gayrisafiIrat"_s, kurus(ms->GayriSafiIrat));
-                veri(s, u"indirilecekGider"_s, TutarMetni(ms->IndirilecekGider));
-                veri(s, u"safiIrat"_s, kurus(ms->SafiIrat));
-            }
+        for (int i = 0; i < Beyan.MenkulSermayeIratlari.Count(); ++i) {
+            const TYGV_MenkulSermayeIradi *ms = Beyan.MenkulSermayeIratlari.Items(i);
+            TXmlOge *s = satir(kd, u"msiBildirimi/msIratlari"_s);
+            MetinAta(s, u"turu"_s, ms->Turu);
+            TutarAta(s, u"gayrisafiIrat"_s, ms->GayriSafiIrat, true);
+            TutarAta(s, u"indirilecekGider"_s, ms->IndirilecekGider);
+            TutarAta(s, u"safiIrat"_s, ms->SafiIrat, true);
         }
-        if (Beyan.DigerKazanclar.Count() > 0) {
-            TXMLBolumu *l = blok(blok(kd, u"digerKazancBildirimi"_s), u"digerKazanclar"_s);
-            for (int i = 0; i < Beyan.DigerKazanclar.Count(); ++i) {
-                const TYGV_DigerKazanc *d = Beyan.DigerKazanclar.Items(i);
-                TXMLBolumu *s = blok(l, u"digerKazanc"_s);
-                veri(s, u"unvani"_s, d->Unvani);
-                veri(s, u"gayrisafiIrat"_s, kurus(d->GayriSafiKazanc));
-                veri(s, u"indirilecek"_s, TutarMetni(d->Indirimler));
-                veri(s, u"safiIrat"_s, kurus(d->SafiKazanc));
-                veri(s, u"kgv"_s, TutarMetni(d->KesilenGelirVergisi));
-            }
+        for (int i = 0; i < Beyan.DigerKazanclar.Count(); ++i) {
+            const TYGV_DigerKazanc *d = Beyan.DigerKazanclar.Items(i);
+            TXmlOge *s = satir(kd, u"digerKazancBildirimi/digerKazanclar"_s);
+            MetinAta(s, u"unvani"_s, d->Unvani);
+            TutarAta(s, u"gayrisafiIrat"_s, d->GayriSafiKazanc, true);
+            TutarAta(s, u"indirilecek"_s, d->Indirimler);
+            TutarAta(s, u"safiIrat"_s, d->SafiKazanc, true);
+            TutarAta(s, u"kgv"_s, d->KesilenGelirVergisi);
         }
-        const Currency zararToplami = Beyan.GecmisYilZararlari.Topla(&TYGV_KazanctanIndirim::Tutar);
-        if (zararToplami != Currency()) {
-            TXMLBolumu *l = blok(blok(kd, u"gecmisYilZararBildirimi"_s), u"gecmisYilZararlari"_s);
+        if (Beyan.GecmisYilZararlari.Topla(&TYGV_KazanctanIndirim::Tutar) != Currency()) {
             for (int i = 0; i < Beyan.GecmisYilZararlari.Count(); ++i) {
                 const TYGV_KazanctanIndirim *z = Beyan.GecmisYilZararlari.Items(i);
                 if (z->Tutar == Currency())
                     continue;
-                TXMLBolumu *s = blok(l, u"gecmisYilZarari"_s);
-                veri(s, u"yil"_s, z->Kod);
-                veri(s, u"zarar"_s, kurus(z->Tutar));
+                TXmlOge *s = satir(kd, u"gecmisYilZararBildirimi/gecmisYilZararlari"_s);
+                MetinAta(s, u"yil"_s, z->Kod);
+                TutarAta(s, u"zarar"_s, z->Tutar, true);
             }
         }
     }
 
-    if (Beyan.KazanctanIndirimler.Count() > 0) {
-        TXMLBolumu *l = blok(ozel, u"kazanctanIndirimler"_s);
-        for (int i = 0; i < Beyan.KazanctanIndirimler.Count(); ++i) {
-            TXMLBolumu *s = blok(l, u"kazanctanIndirim"_s);
-            veri(s, u"kod"_s, Beyan.KazanctanIndirimler.Items(i)->Kod);
-            veri(s, u"tutar"_s, kurus(Beyan.KazanctanIndirimler.Items(i)->Tutar));
-        }
+    for (int i = 0; i < Beyan.KazanctanIndirimler.Count(); ++i) {
+        TXmlOge *s = satir(ozel, u"kazanctanIndirimler"_s);
+        MetinAta(s, u"kod"_s, Beyan.KazanctanIndirimler.Items(i)->Kod);
+        TutarAta(s, u"tutar"_s, Beyan.KazanctanIndirimler.Items(i)->Tutar, true);
     }
 
     const TYGV_GelirBildirimi &g = Beyan.GelirBildirimi;
-    TXMLBolumu *gelir = blok(ozel, u"gelirBildirimi"_s);
-    gelir->Zorunlu = true;
-    veri(gelir, u"ticariKazancKar"_s, TutarMetni(g.ticariKazancKar));
-    veri(gelir, u"ticariKazancZarar"_s, TutarMetni(g.ticariKazancZarar));
-    veri(gelir, u"ziraiKazancKar"_s, TutarMetni(g.ziraiKazancKar));
-    veri(gelir, u"ziraiKazancZarar"_s, TutarMetni(g.ziraiKazancZarar));
-    veri(gelir, u"serbestMeslekKazancKar"_s, TutarMetni(g.serbestMeslekKazancKar));
-    veri(gelir, u"serbestMeslekKazancZarar"_s, TutarMetni(g.serbestMeslekKazancZarar));
-    veri(gelir, u"ucret"_s, TutarMetni(g.ucret));
-    veri(gelir, u"gmsiKar"_s, TutarMetni(g.gmsiKar));
-    veri(gelir, u"gmsiZarar"_s, TutarMetni(g.gmsiZarar));
-    veri(gelir, u"msiKar"_s, TutarMetni(g.msiKar));
-    veri(gelir, u"msiZarar"_s, TutarMetni(g.msiZarar));
-    veri(gelir, u"digerKazanc"_s, TutarMetni(g.digerKazanc));
-    veri(gelir, u"toplamKar"_s, TutarMetni(g.toplamKar));
-    veri(gelir, u"toplamZarar"_s, TutarMetni(g.toplamZarar));
-    veri(gelir, u"kar"_s, kurus(g.Kar));
-    veri(gelir, u"zarar"_s, kurus(g.Zarar));
-    veri(gelir, u"mahsupZararToplam"_s, TutarMetni(Beyan.MahsupEdGecmisYilZararToplam));
-    if (g.BeyanEdilecekGelirlerdenIndirimler.Count() > 0) {
-        TXMLBolumu *l = blok(gelir, u"beyanEdilecekGelirlerdenIndirimler"_s);
-        for (int i = 0; i < g.BeyanEdilecekGelirlerdenIndirimler.Count(); ++i) {
-            const TYGV_BeyanEdilecekGelirdenIndirim *n = g.BeyanEdilecekGelirlerdenIndirimler.Items(i);
-            if (n->IndirimTutari == Currency())
-                continue;
-            TXMLBolumu *s = blok(l, u"beyanEdilecekGelirlerdenIndirim"_s);
-            veri(s, u"turu"_s, n->Turu);
-            veri(s, u"indirimTutari"_s, kurus(n->IndirimTutari));
-        }
+    TXmlOge *gelir = ozel->Oge(u"gelirBildirimi"_s);
+    TutarAta(gelir, u"ticariKazancKar"_s, g.ticariKazancKar);
+    TutarAta(gelir, u"ticariKazancZarar"_s, g.ticariKazancZarar);
+    TutarAta(gelir, u"ziraiKazancKar"_s, g.ziraiKazancKar);
+    TutarAta(gelir, u"ziraiKazancZarar"_s, g.ziraiKazancZarar);
+    TutarAta(gelir, u"serbestMeslekKazancKar"_s, g.serbestMeslekKazancKar);
+    TutarAta(gelir, u"serbestMeslekKazancZarar"_s, g.serbestMeslekKazancZarar);
+    TutarAta(gelir, u"ucret"_s, g.ucret);
+    TutarAta(gelir, u"gmsiKar"_s, g.gmsiKar);
+    TutarAta(gelir, u"gmsiZarar"_s, g.gmsiZarar);
+    TutarAta(gelir, u"msiKar"_s, g.msiKar);
+    TutarAta(gelir, u"msiZarar"_s, g.msiZarar);
+    TutarAta(gelir, u"digerKazanc"_s, g.digerKazanc);
+    TutarAta(gelir, u"toplamKar"_s, g.toplamKar);
+    TutarAta(gelir, u"toplamZarar"_s, g.toplamZarar);
+    TutarAta(gelir, u"kar"_s, g.Kar, true);
+    TutarAta(gelir, u"zarar"_s, g.Zarar, true);
+    TutarAta(gelir, u"mahsupZararToplam"_s, Beyan.MahsupEdGecmisYilZararToplam);
+    for (int i = 0; i < g.BeyanEdilecekGelirlerdenIndirimler.Count(); ++i) {
+        const TYGV_BeyanEdilecekGelirdenIndirim *n = g.BeyanEdilecekGelirlerdenIndirimler.Items(i);
+        if (n->IndirimTutari == Currency())
+            continue;
+        TXmlOge *s = satir(gelir, u"beyanEdilecekGelirlerdenIndirimler"_s);
+        MetinAta(s, u"turu"_s, n->Turu);
+        TutarAta(s, u"indirimTutari"_s, n->IndirimTutari, true);
     }
-    // a value after the block: a raw element line keeps it in that place
-    if (const QString t = TutarMetni(g.mahsupIndirimGecmisZararToplam); !t.isEmpty())
-        gelir->Bolumler->VeriEkle(u"mahsupIndirimGecmisZararToplam"_s, t);
+    TutarAta(gelir, u"mahsupIndirimGecmisZararToplam"_s, g.mahsupIndirimGecmisZararToplam);
 
     const TYGV_VergiBildirimi &v = Beyan.VergiBildirimi;
-    TXMLBolumu *vb = blok(ozel, u"vergiBildirimi"_s);
-    vb->Zorunlu = true;
-    veri(vb, u"yalnizZiraiKazanc"_s, sifir(v.yalnizZiraiKazanc));
-    veri(vb, u"matrah"_s, kurus(v.matrah));
-    veri(vb, u"hesaplanan"_s, kurus(v.hesaplanan));
-    veri(vb, u"hesaplananVergiInd"_s, kurus(v.VergiIndirimi));
-    veri(vb, u"yabanciUlkedeOdenen"_s, TutarMetni(v.yabanciUlkedeOdenen));
-    veri(vb, u"kesintiYoluylaOdenen"_s, TutarMetni(v.kesintiYoluylaOdenen));
-    veri(vb, u"geciciVergi"_s, TutarMetni(v.geciciVergi));
-    veri(vb, u"mahsupToplami"_s, TutarMetni(v.mahsupToplami));
-    veri(vb, u"odenmesiGereken"_s, kurus(v.odenmesiGereken));
-    veri(vb, u"vergiIndMahsub"_s, kurus(v.IndirimSonrasiKalan));
-    veri(vb, u"iadesiGerekenGelirGecici"_s, TutarMetni(v.iadesiGerekenGelirGecici));
-    veri(vb, u"iadesiGerekenGelir"_s, TutarMetni(v.iadesiGerekenGelir));
-    veri(vb, u"iadesiGerekenGecici"_s, TutarMetni(v.iadesiGerekenGecici));
-    veri(vb, u"kalanVergiInd"_s, kurus(v.KalanVergiIndirimi));
-    veri(vb, u"damgaVergisi"_s, kurus(v.damgaVergisi));
+    TXmlOge *vb = ozel->Oge(u"vergiBildirimi"_s);
+    // a one-character code of the schema, "0" when not only farming
+    MetinAta(vb, u"yalnizZiraiKazanc"_s, BossaSifirYaz(TutarMetni(v.yalnizZiraiKazanc)));
+    TutarAta(vb, u"matrah"_s, v.matrah, true);
+    TutarAta(vb, u"hesaplanan"_s, v.hesaplanan, true);
+    TutarAta(vb, u"hesaplananVergiInd"_s, v.VergiIndirimi, true);
+    TutarAta(vb, u"yabanciUlkedeOdenen"_s, v.yabanciUlkedeOdenen);
+    TutarAta(vb, u"kesintiYoluylaOdenen"_s, v.kesintiYoluylaOdenen);
+    TutarAta(vb, u"geciciVergi"_s, v.geciciVergi);
+    TutarAta(vb, u"mahsupToplami"_s, v.mahsupToplami);
+    TutarAta(vb, u"odenmesiGereken"_s, v.odenmesiGereken, true);
+    TutarAta(vb, u"vergiIndMahsub"_s, v.IndirimSonrasiKalan, true);
+    TutarAta(vb, u"iadesiGerekenGelirGecici"_s, v.iadesiGerekenGelirGecici);
+    TutarAta(vb, u"iadesiGerekenGelir"_s, v.iadesiGerekenGelir);
+    TutarAta(vb, u"iadesiGerekenGecici"_s, v.iadesiGerekenGecici);
+    TutarAta(vb, u"kalanVergiInd"_s, v.KalanVergiIndirimi, true);
+    TutarAta(vb, u"damgaVergisi"_s, v.damgaVergisi, true);
 
-    TXMLBolumu *ekler = blok(ozel, u"ekler"_s);
-    ekler->Zorunlu = true;
+    TXmlOge *ekler = ozel->Oge(u"ekler"_s);
     const QString ilkUnvan = Beyan.TicariKazanclar.Count() ? Beyan.TicariKazanclar.Items(0)->Unvani : QString();
     std::unique_ptr<TMuhasebeHesapPlani> bilanco, gelirTablosu;
     if (BilancoyaTabi) {
@@ -682,9 +624,9 @@ bool GelirXmlYaz(const QString &Klasor, const TYGVBeyannamesi &Beyan, const TXML
     }
     if (Beyan.TicariKazanclar.Count() > 0) {
         if (BilancoyaTabi) {
-            TXMLBolumu *a = blok(ekler, u"ayrintiliBilancoGelirTablosu"_s);
-            tabloSatirlari(blok(a, u"ayrintiliBilanco"_s), *bilanco, htkBilanco, u"ABsatiri"_s, ilkUnvan);
-            tabloSatirlari(blok(a, u"ayrintiliGelirTablosu"_s), *gelirTablosu, htkGelirTab, u"AGTsatiri"_s, ilkUnvan);
+            const QString a = u"ayrintiliBilancoGelirTablosu/"_s;
+            tabloSatirlari(ekler->Liste(a + u"ayrintiliBilanco"_s), *bilanco, htkBilanco, ilkUnvan);
+            tabloSatirlari(ekler->Liste(a + u"ayrintiliGelirTablosu"_s), *gelirTablosu, htkGelirTab, ilkUnvan);
         } else {
             TIsletmeOzetTutarlari o{};
             QString hata;
@@ -693,61 +635,58 @@ bool GelirXmlYaz(const QString &Klasor, const TYGVBeyannamesi &Beyan, const TXML
                 if (!Stream)
                     return false;
             }
-            TXMLBolumu *s = blok(blok(ekler, u"isletmeHesapOzetleri"_s), u"isletmeHesapOzeti"_s);
-            veri(s, u"unvani"_s, ilkUnvan);
-            veri(s, u"donemBasiEM"_s, TutarMetni(o[ioDonemBasi]));
-            veri(s, u"donemIciSE"_s, TutarMetni(o[ioNetAlis]));
-            veri(s, u"gider"_s, TutarMetni(o[ioGiderler]));
-            veri(s, u"donemIciEEH"_s, TutarMetni(o[ioNetSatis]));
-            veri(s, u"digerGelir"_s, TutarMetni(o[ioGelirler]));
-            veri(s, u"donemSonuE"_s, TutarMetni(o[ioDonemSonuStok]));
-            veri(s, u"zarar"_s, kurus(o[ioZarar]));
-            veri(s, u"kar"_s, kurus(o[ioKar]));
+            TXmlOge *s = satir(ekler, u"isletmeHesapOzetleri"_s);
+            MetinAta(s, u"unvani"_s, ilkUnvan);
+            TutarAta(s, u"donemBasiEM"_s, o[ioDonemBasi]);
+            TutarAta(s, u"donemIciSE"_s, o[ioNetAlis]);
+            TutarAta(s, u"gider"_s, o[ioGiderler]);
+            TutarAta(s, u"donemIciEEH"_s, o[ioNetSatis]);
+            TutarAta(s, u"digerGelir"_s, o[ioGelirler]);
+            TutarAta(s, u"donemSonuE"_s, o[ioDonemSonuStok]);
+            TutarAta(s, u"zarar"_s, o[ioZarar], true);
+            TutarAta(s, u"kar"_s, o[ioKar], true);
         }
     }
-    if (Beyan.KesintiListesi.Count() > 0) {
-        TXMLBolumu *l = blok(ekler, u"kesintiYoluylaOdenenVergiler"_s);
-        for (int i = 0; i < Beyan.KesintiListesi.Count(); ++i) {
-            const TYGV_Kesinti *k = Beyan.KesintiListesi.Items(i);
-            TXMLBolumu *s = blok(l, u"kesintiYoluylaOdenenVergi"_s);
-            veri(s, u"unvani"_s, k->AdiSoyadi);
-            const QString no = QString(k->VergiNo).remove(u' ');
-            veri(s, no.size() < 11 ? u"vkno"_s : u"tcKimlikNo"_s, no);
-            veri(s, u"vergiTuru"_s, k->KesintiTuru);
-            const QString donem = ayYil(k->Donemi_Baslangic) + ayYil(k->Donemi_Bitis);
-            if (donem.size() == 12)
-                veri(s, u"vergiDonemi"_s, donem);
-            veri(s, u"brutTutar"_s, kurus(k->OdemeTutari));
-            veri(s, u"vergiTutari"_s, kurus(k->VergiTutari));
-        }
+    for (int i = 0; i < Beyan.KesintiListesi.Count(); ++i) {
+        const TYGV_Kesinti *k = Beyan.KesintiListesi.Items(i);
+        TXmlOge *s = satir(ekler, u"kesintiYoluylaOdenenVergiler"_s);
+        MetinAta(s, u"unvani"_s, k->AdiSoyadi);
+        const QString no = QString(k->VergiNo).remove(u' ');
+        MetinAta(s, no.size() < 11 ? u"vkno"_s : u"tcKimlikNo"_s, no);
+        MetinAta(s, u"vergiTuru"_s, k->KesintiTuru);
+        const QString donem = ayYil(k->Donemi_Baslangic) + ayYil(k->Donemi_Bitis);
+        if (donem.size() == 12)
+            MetinAta(s, u"vergiDonemi"_s, donem);
+        TutarAta(s, u"brutTutar"_s, k->OdemeTutari, true);
+        TutarAta(s, u"vergiTutari"_s, k->VergiTutari, true);
     }
 
     const TYGV_Performans &p = Beyan.Performans;
-    TXMLBolumu *pf = blok(ozel, u"performans"_s);
+    TXmlOge *pf = ozel->Oge(u"performans"_s);
     if (BilancoyaTabi) {
-        veri(pf, u"netSatis"_s, TutarMetni(TabloDegeriBul(gelirTablosu.get(), u"61A"_s)));
-        veri(pf, u"satisMaliyeti"_s, TutarMetni(TabloDegeriBul(gelirTablosu.get(), u"62"_s)));
-        veri(pf, u"faaliyetGideri"_s, TutarMetni(TabloDegeriBul(gelirTablosu.get(), u"63"_s)));
+        TutarAta(pf, u"netSatis"_s, TabloDegeriBul(gelirTablosu.get(), u"61A"_s));
+        TutarAta(pf, u"satisMaliyeti"_s, TabloDegeriBul(gelirTablosu.get(), u"62"_s));
+        TutarAta(pf, u"faaliyetGideri"_s, TabloDegeriBul(gelirTablosu.get(), u"63"_s));
     }
-    veri(pf, u"finansmanGideri"_s, TutarMetni(p.finansmanGideri));
-    veri(pf, u"amortismanGideri"_s, TutarMetni(p.amortismanGideri));
-    veri(pf, u"aktifToplami"_s, TutarMetni(p.aktifToplami));
-    veri(pf, u"odenmisSermaye"_s, TutarMetni(p.odenmisSermaye));
-    veri(pf, u"maddiDuranVarlik"_s, TutarMetni(p.maddiDuranVarlik));
-    veri(pf, u"maliDuranVarlik"_s, TutarMetni(p.maliDuranVarlik));
+    TutarAta(pf, u"finansmanGideri"_s, p.finansmanGideri);
+    TutarAta(pf, u"amortismanGideri"_s, p.amortismanGideri);
+    TutarAta(pf, u"aktifToplami"_s, p.aktifToplami);
+    TutarAta(pf, u"odenmisSermaye"_s, p.odenmisSermaye);
+    TutarAta(pf, u"maddiDuranVarlik"_s, p.maddiDuranVarlik);
+    TutarAta(pf, u"maliDuranVarlik"_s, p.maliDuranVarlik);
     if (!BilancoyaTabi) {
-        veri(pf, u"isletmeHesabi"_s, p.isletmeHesabi);
-        veri(pf, u"ihsmGayrisafiHasilat"_s, TutarMetni(p.ihsmGayrisafiHasilat));
-        veri(pf, u"ihsmIndirilecekGider"_s, TutarMetni(p.ihsmIndirilecekGider));
-        veri(pf, u"ihsmFinansmanGideri"_s, TutarMetni(p.ihsmFinansmanGideri));
-        veri(pf, u"ihsmAmortismanGideri"_s, TutarMetni(p.ihsmAmortismanGideri));
+        MetinAta(pf, u"isletmeHesabi"_s, p.isletmeHesabi);
+        TutarAta(pf, u"ihsmGayrisafiHasilat"_s, p.ihsmGayrisafiHasilat);
+        TutarAta(pf, u"ihsmIndirilecekGider"_s, p.ihsmIndirilecekGider);
+        TutarAta(pf, u"ihsmFinansmanGideri"_s, p.ihsmFinansmanGideri);
+        TutarAta(pf, u"ihsmAmortismanGideri"_s, p.ihsmAmortismanGideri);
     }
 
     if (SadeceKontrol)
         return true;
     if (Stream)
-        return belge.YiginKaydet(Stream, false);
-    return belge.Kaydet();
+        return dolgu.Yaz(Stream);
+    return dolgu.Kaydet(dolgu.DosyaAdi(KlasorSonunaBoluEkle(Klasor), firma, Donem.XMLDonem));
 }
 
 } // namespace YGVBeyan

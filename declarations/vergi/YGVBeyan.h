@@ -1,7 +1,8 @@
 #pragma once
 
 // The annual income-tax declaration of a firm's year from the income-tax worksheet's tables and the firm record,
-// and its XML text (GELIR_16) with the statement annexes of the ledger or the operating book's summary.
+// and the GELIR binding's document of the version the valid-declarations list gives for the year's due date, with
+// the statement annexes of the ledger or the operating book's summary.
 
 #include "common/Cevirmeler_Adres.h"
 #include "common/Currency.h"
@@ -158,7 +159,8 @@ public:
 
 // The declaration of the firm's year into the stream, or without one into the XMLBeyan folder; SadeceKontrol
 // builds it only. True when built. Without a stream an identity fault stops it with false and its messages in the
-// error list; with a stream the draft is written all the same and YazimSonucu tells it apart.
+// error list; with a stream the draft is written all the same and YazimSonucu tells it apart. A version the binding
+// data lacks writes nothing, stream or not: false, with the message naming it.
 bool GelirXmlOlustur(const QString &FirmaKodu, int Yil, bool SadeceKontrol, QIODevice *Stream);
 bool GelirXmlYaz(const QString &Klasor, const TYGVBeyannamesi &Beyan, const TXMLBeyannameDonemi &Donem,
                  QIODevice *Stream, const QString &FirmaKodu, int Yil, bool BilancoyaTabi, bool SadeceKontrol,

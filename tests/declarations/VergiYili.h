@@ -5,11 +5,17 @@
 
 #include "common/ProgramKlasorleri.h"
 #include "declarations/beyanname/BeyanYazici.h"
+#include "records/referans/memData.h"
 #include "tests/firms/firma/FirmaTesti.h"
 
+#include <QDir>
+#include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QVariantMap>
+
+#include <memory>
+#include <tuple>
 
 enum class TDefter { Bilanco, Isletme, SMeslek };
 
@@ -18,6 +24,7 @@ class VergiYili : public FirmaTesti
 protected:
     QTemporaryDir fProgram;
     QString fEskiProgram;
+    std::unique_ptr<TmemData> fReferans;
 
     void SetUp() override
     {
@@ -32,10 +39,28 @@ protected:
     }
     void TearDown() override
     {
+        fReferans.reset();
         ProgramVeriKlasoruAta(fEskiProgram);
         BeyanCalismaKlasoruAta(QString());
         BeyannameHataListesi().clear();
         FirmaTesti::TearDown();
+    }
+
+    // The program folder's valid-declarations list with these rows (code, version, publication date dd.mm.yyyy),
+    // and the reference module that reads it.
+    void surumListesi(const QList<std::tuple<const char *, int, const char *>> &satirlar)
+    {
+        QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<beyannameler>\n";
+        for (const auto &[kod, surum, tarih] : satirlar)
+            xml += "  <beyanname><kod>" + QByteArray(kod) + "</kod><versiyon>" + QByteArray::number(surum) +
+                   "</versiyon><yayimTarihi>" + QByteArray(tarih) + "</yayimTarihi></beyanname>\n";
+        xml += "</beyannameler>\n";
+        QDir().mkpath(fProgram.filePath(QStringLiteral("ebyn")));
+        QFile f(fProgram.filePath(QStringLiteral("ebyn/gecerliBeyannameler.xml")));
+        if (f.open(QIODevice::WriteOnly))
+            f.write(xml);
+        f.close();
+        fReferans = std::make_unique<TmemData>();
     }
 
     // The firm of 2024: a company with a tax number, or a person with an identity number too.

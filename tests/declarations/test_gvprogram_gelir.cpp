@@ -1,8 +1,10 @@
 // The annual income-tax worksheet opened by its command in the program as main() starts it: the computation on the
 // screen over the year's tariff, the withholding list that must match line 41, the save over the return, its
-// appendix rows and both lists with the register row after them, a reload, a write that fails midway leaving
-// everything as it was, and the province and district pick list from its reference file.
+// appendix rows and both lists with the register row after them (the GELIR binding's document of the year's version,
+// which the binding reads back), a reload, a write that fails midway leaving everything as it was, and the province
+// and district pick list from its reference file.
 #include "database/Firma.h"
+#include "declarations/XmlBelgesi.h"
 #include "declarations/gelir/GelirVergisiBeyannamesi.h"
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
@@ -158,6 +160,20 @@ TEST_F(GelirVergisiEkrani, ComputesSavesWithTheListsAndTheRegisterAndReloads)
     EXPECT_EQ(kayit[0][0].toInt(), int(btGELIR));
     EXPECT_EQ(kayit[0][1].toInt(), int(bdtYillik));
     EXPECT_EQ(kayit[0][2].toInt(), 12);
+    // the stored text is the binding's version 16, and the binding reads the worksheet's amounts from it
+    const QString xml = tekDeger(u"SELECT XML_DOSYA FROM PEL_BYN_BEYANNAMELER"_s);
+    ASSERT_TRUE(xml.contains(u"kodVer=\"GELIR_16\""_s)) << xml.toStdString();
+    auto belge = TVelnaXML::Olustur(u"GELIR_1"_s);
+    belge->SetXSDSemasi(u"GELIR_16"_s);
+    ASSERT_TRUE(belge->AcKod(xml));
+    const TXmlOge *k = belge->beyanname();
+    EXPECT_EQ(k->Oge(u"ozel/vergiBildirimi/hesaplanan"_s)->Deger().value<Currency>(), Currency::Tamsayi(62154));
+    EXPECT_EQ(k->Oge(u"ozel/vergiBildirimi/kesintiYoluylaOdenen"_s)->Deger().value<Currency>(),
+              Currency::Tamsayi(1250));
+    EXPECT_EQ(k->Oge(u"ozel/vergiBildirimi/damgaVergisi"_s)->Deger().value<Currency>(), Currency::HamDegerden(6541000));
+    const TXmlOgeler *kesintiler = k->Liste(u"ozel/ekler/kesintiYoluylaOdenenVergiler"_s);
+    ASSERT_EQ(kesintiler->Count(), 1);
+    EXPECT_EQ(kesintiler->GetItem(0)->Oge(u"vergiTuru"_s)->Deger().toString(), u"MS"_s);
 
     // a reload shows what was stored
     yaz(f, "E54N", QString());

@@ -54,23 +54,24 @@ TEST(KgeciciBaglamasi, SayilarTablolarinki)
                 ++istegeBagli;
         }
     EXPECT_EQ(j["basitTipler"].size(), 3u);
-    EXPECT_EQ(j["karmasikTipler"].size(), 41u);
-    EXPECT_EQ(j["listeTipleri"].size(), 34u);
-    // the root element, the child elements and the two attributes
-    EXPECT_EQ(1 + eleman + oznitelik, 239);
-    EXPECT_EQ(eleman, 236);
+    // the published tables' 41 and 34 types, and the two annexes version 25 adds
+    EXPECT_EQ(j["karmasikTipler"].size(), 43u);
+    EXPECT_EQ(j["listeTipleri"].size(), 36u);
+    // the root element, the child elements and the two attributes: the tables' 239 and the 14 members added
+    EXPECT_EQ(1 + eleman + oznitelik, 253);
+    EXPECT_EQ(eleman, 250);
     EXPECT_EQ(oznitelik, 2);
-    EXPECT_EQ(istegeBagli, 99);
+    EXPECT_EQ(istegeBagli, 105);
     EXPECT_EQ(j["belge"]["sinif"], "TKGECICI_1");
 
     const auto birim = TBildirimKatalogu::Genel().Yukle(kBirim);
     ASSERT_TRUE(birim);
-    EXPECT_EQ(birim->SurumSayisi(), 22);
+    EXPECT_EQ(birim->SurumSayisi(), 25);
     EXPECT_EQ(birim->BelgeSinifi(), u"TKGECICI_1"_s);
     EXPECT_EQ(birim->BasitTipSayisi(), 3);
-    EXPECT_EQ(birim->KarmasikTipSayisi(), 41);
-    EXPECT_EQ(birim->ListeTipiSayisi(), 34);
-    EXPECT_EQ(birim->KayitSayisi() + 1, 239);
+    EXPECT_EQ(birim->KarmasikTipSayisi(), 43);
+    EXPECT_EQ(birim->ListeTipiSayisi(), 36);
+    EXPECT_EQ(birim->KayitSayisi() + 1, 253);
     // item tags are the list table's, not made from the list's tag
     EXPECT_EQ(birim->ListeTipi(u"TfaturaBilgileri_type"_s)->OgeTag, u"fatura"_s);
     EXPECT_EQ(birim->ListeTipi(u"TdarMukellefHasilatDefteri_type"_s)->OgeTag, u"hasilatDefteri"_s);
@@ -123,8 +124,8 @@ TEST(KgeciciBaglamasi, UyelerKendiSurumlerindeYazilir)
     const TDoluBelge dolu("KGECICI_1");
     ASSERT_TRUE(dolu.Hazir());
     QTemporaryDir klasor;
-    std::vector<std::set<QString>> agac(23);
-    for (int surum = 1; surum <= 22; ++surum)
+    std::vector<std::set<QString>> agac(26);
+    for (int surum = 1; surum <= 25; ++surum)
         agac[size_t(surum)] = yazilanYollar(*doluBelge(dolu, klasor, surum));
     struct Durum
     {
@@ -132,36 +133,36 @@ TEST(KgeciciBaglamasi, UyelerKendiSurumlerindeYazilir)
         int ilk, son;
     };
     const Durum durumlar[] = {
-        {"matrahBildirimi", 1, 22},
-        {"vergiBildirimi", 1, 22},
-        {"kazancinTespitYontemi", 1, 22},
-        {"bilancoTip", 1, 22},
-        {"ekler", 1, 22},
+        {"matrahBildirimi", 1, 25},
+        {"vergiBildirimi", 1, 25},
+        {"kazancinTespitYontemi", 1, 25},
+        {"bilancoTip", 1, 25},
+        {"ekler", 1, 25},
         {"matrahBildirimi/yatirimIndirimi2005", 5, 5},
-        {"matrahBildirimi/kvk32AKVMatrah", 12, 22},
-        {"matrahBildirimi/kvk32AKVOran", 12, 22},
-        {"matrahBildirimi/genelOranaTabiMatrah", 12, 22},
+        {"matrahBildirimi/kvk32AKVMatrah", 12, 25},
+        {"matrahBildirimi/kvk32AKVOran", 12, 25},
+        {"matrahBildirimi/genelOranaTabiMatrah", 12, 25},
         {"matrahBildirimi/kvkGecici4KVMatrah", 12, 20},
         {"matrahBildirimi/kvkGecici4KVOran", 12, 20},
         {"matrahBildirimi/kvkGecici5KVMatrah", 12, 13},
         {"matrahBildirimi/kvkGecici5KVOran", 12, 13},
-        {"matrahBildirimi/enflasyonDuzeltmeFark", 8, 22},
-        {"matrahBildirimi/zararIstIndirimler/zararIstIndirim/tutari", 17, 22},
-        {"matrahBildirimi/indirimler/indirim/aciklama", 17, 22},
-        {"matrahBildirimi/indirimler/indirim/turu", 1, 22},
-        {"matrahBildirimi/indirimler/indirim/tutari", 1, 22},
+        {"matrahBildirimi/enflasyonDuzeltmeFark", 8, 25},
+        {"matrahBildirimi/zararIstIndirimler/zararIstIndirim/tutari", 17, 25},
+        {"matrahBildirimi/indirimler/indirim/aciklama", 17, 25},
+        {"matrahBildirimi/indirimler/indirim/turu", 1, 25},
+        {"matrahBildirimi/indirimler/indirim/tutari", 1, 25},
         {"vergiBildirimi/indirilecekGV4325", 1, 7},
         {"vergiBildirimi/indirimSonrasiGV", 1, 7},
-        {"vergiBildirimi/mahsupYabanciUlkelerdeOdenen", 6, 22},
-        {"vergiBildirimi/devredenYabanciUlkelerdeOdenen", 6, 22},
-        {"vergiBildirimi/devredenHesaplanGV", 14, 22},
-        {"vergiBildirimi/brutKazancDagilimlari/brutKazancDagilimi/brutSatisTutari", 18, 22},
+        {"vergiBildirimi/mahsupYabanciUlkelerdeOdenen", 6, 25},
+        {"vergiBildirimi/devredenYabanciUlkelerdeOdenen", 6, 25},
+        {"vergiBildirimi/devredenHesaplanGV", 14, 25},
+        {"vergiBildirimi/brutKazancDagilimlari/brutKazancDagilimi/brutSatisTutari", 18, 25},
         {"ekler/sigortaTeknikKarZarar/sigortaTeknikKarZararSatiri/emeklilik", 1, 1},
         {"ekler/sigortaTeknikKarZararDipnot", 1, 1},
-        {"ekler/sigortaSoloGelirTablosu/sigortaSoloGelirTablosuSatiri/cd", 2, 22},
-        {"ekler/sigortaSoloGelirTablosuDipnot", 2, 22},
-        {"ekler/sirketGelirTablosu/sirketGelirTablosuSatiri/kod", 8, 22},
-        {"ekler/sirketGelirTablosuDipnot", 8, 22},
+        {"ekler/sigortaSoloGelirTablosu/sigortaSoloGelirTablosuSatiri/cd", 2, 25},
+        {"ekler/sigortaSoloGelirTablosuDipnot", 2, 25},
+        {"ekler/sirketGelirTablosu/sirketGelirTablosuSatiri/kod", 8, 25},
+        {"ekler/sirketGelirTablosuDipnot", 8, 25},
         {"ekler/IKGTFIIslemler", 7, 8},
         {"ekler/IKGTFIIslemlerMI", 8, 8},
         {"ekler/TFKOIslemlerdeKulYontemler", 7, 8},
@@ -169,26 +170,30 @@ TEST(KgeciciBaglamasi, UyelerKendiSurumlerindeYazilir)
         {"ekler/TFKIliskiliKisilereIlisBilgiler/TFKIliskiliKisilereIlisBilgi/ulke", 7, 8},
         {"ekler/KYdIstiraklerineIliskinBilgiler", 7, 8},
         {"ekler/IKTEBorclaraIliskinBilgiler/IKTEBorclaraIliskinBilgi/borcunOdendigiTarih", 7, 7},
-        {"ekler/yurtDisiSaglikHizmetleri/yurtDisiSaglikHizmeti/klinikAdi", 16, 22},
-        {"ekler/yurtDisiEgitimHizmetleri", 16, 22},
+        {"ekler/yurtDisiSaglikHizmetleri/yurtDisiSaglikHizmeti/klinikAdi", 16, 25},
+        {"ekler/yurtDisiEgitimHizmetleri", 16, 25},
         {"ekler/yurtDisiEgitimHizmetleri/yurtDisiEgitimHizmeti/klinikAdi", 0, 0},
-        {"ekler/indirimliKurumlarVergisi/indirimliKurumVergisi/indirimliKVOrani", 16, 22},
-        {"ekler/kanunenKabulEdilmeyenGiderler/kanunenKabulEdilmeyenGiderlerSatiri/kod", 16, 22},
+        {"ekler/indirimliKurumlarVergisi/indirimliKurumVergisi/indirimliKVOrani", 16, 25},
+        {"ekler/kanunenKabulEdilmeyenGiderler/kanunenKabulEdilmeyenGiderlerSatiri/kod", 16, 25},
         {"ekler/onDegerlemeRaporBilgileri/onDegerlemeRaporlari/onDegerlemeRaporu/patentNo", 17, 19},
-        {"ekler/sinaiMulkiyetHakIstBilgileri/sinaiMulkiyetHakIstisnalar/sinaiMulkiyetHakIstisna/kazancTur", 21, 22},
+        {"ekler/sinaiMulkiyetHakIstBilgileri/sinaiMulkiyetHakIstisnalar/sinaiMulkiyetHakIstisna/kazancTur", 21, 25},
         {"ekler/nakdiSermayeArtisKaynakliFaizIndirimleri/nakdiSermayeArtisKaynakliFaizIndirimi/topIndirimOrani", 22,
-         22},
-        {"ekler/faturaBilgileri/fatura/faturaCesit", 19, 22},
-        {"ekler/faturaBilgileri/fatura/matbaNoterTcNo", 5, 22},
-        {"ekler/faturaBilgileri/fatura/aliciTcKimlikNo", 5, 22},
-        {"ekler/faturaBilgileri/fatura/matbaNoterVkno", 1, 22},
-        {"ekler/darMukellefHasilatDefteri/hasilatDefteri/kurumKazanci", 1, 22},
-        {"ekler/isletmeHesapOzetleri/isletmeHesapOzeti/unvani", 1, 22},
+         25},
+        {"ekler/faturaBilgileri/fatura/faturaCesit", 19, 25},
+        {"ekler/faturaBilgileri/fatura/matbaNoterTcNo", 5, 25},
+        {"ekler/faturaBilgileri/fatura/aliciTcKimlikNo", 5, 25},
+        {"ekler/faturaBilgileri/fatura/matbaNoterVkno", 1, 25},
+        {"ekler/darMukellefHasilatDefteri/hasilatDefteri/kurumKazanci", 1, 25},
+        {"ekler/isletmeHesapOzetleri/isletmeHesapOzeti/unvani", 1, 25},
+        // what the provisional-tax worksheet's version adds through the project's table
+        {"ekler/isletmeHesapOzetleri/isletmeHesapOzeti/vkn", 25, 25},
+        {"ekler/serbestMeslekKazanclari/serbestMeslekKazanci/gayriSafiHasilat", 25, 25},
+        {"ekler/kanunenKabulEdilmeyenGiderlerDiger/kanunenKabulEdilmeyenGiderDiger/giderTur", 25, 25},
     };
     for (const Durum &d : durumlar) {
         SCOPED_TRACE(d.yol);
         QString surumler;
-        for (int surum = 1; surum <= 22; ++surum)
+        for (int surum = 1; surum <= 25; ++surum)
             if (agac[size_t(surum)].count(QString::fromLatin1(d.yol)))
                 surumler += u' ' + QString::number(surum);
         QString beklenen;

@@ -1,9 +1,13 @@
 // The provisional-tax worksheet opened by its command in the program as main() starts it: the quarter's
 // recalculation, the refusal without a quarter, the invoice grid's widths, the save over the quarter row and its
-// invoices with the register row after them, a reload, the earlier quarters in the preparation, and a write that
-// fails midway leaving everything as it was.
+// invoices with the register row after them, a reload, the earlier quarters in the preparation, a write that
+// fails midway leaving everything as it was, and a person's stored return opened on the provisional income-tax
+// return's screen.
 #include "database/BeyanTurleri.h"
 #include "database/Firma.h"
+#include "declarations/XmlBelgesi.h"
+#include "declarations/desen/BeyanTutarAlani.h"
+#include "declarations/desen/GGeciciEkrani.h"
 #include "declarations/kurumlar/GeciciVergi.h"
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
@@ -308,7 +312,8 @@ TEST_F(GeciciVergiEkrani, RatesAndAccountCodesFeedTheQuarter)
 }
 
 // A firm with the operating book: box 8 takes the book's expense lines of the year so far under the firm's
-// disallowed-expense account, and the register row is a person's.
+// disallowed-expense account, and the register row is a person's, which the provisional income-tax return's screen
+// opens for the quarter with the worksheet's amounts.
 TEST_F(GeciciVergiEkrani, TheOperatingBookGivesBox8FromItsExpenseLines)
 {
     ProgramdaCalistir(u"INSERT INTO GNL_FIRMA_LISTESI (YIL, FIRMA_KODU, LISTE_ADI, MODUL_ISLETME) VALUES (2024, "
@@ -336,4 +341,21 @@ TEST_F(GeciciVergiEkrani, TheOperatingBookGivesBox8FromItsExpenseLines)
     EXPECT_EQ(f->Tutar(5), tl(400));
     ASSERT_TRUE(f->Kaydet()) << mesajlar().toStdString();
     EXPECT_EQ(tek(u"SELECT BEYAN_TIPI FROM PEL_BYN_BEYANNAMELER WHERE FIRMA_KODU='GK3'"_s).toInt(), int(btGGECICI));
+    const QString xml = tek(u"SELECT XML_DOSYA FROM PEL_BYN_BEYANNAMELER WHERE FIRMA_KODU='GK3'"_s).toString();
+    EXPECT_TRUE(xml.contains(u"kodVer=\"GGECICI_16\""_s)) << xml.toStdString();
+    // a person's expenses go into the commercial earnings
+    EXPECT_TRUE(xml.contains(u"<ticariKazancKar>400</ticariKazancKar>"_s)) << xml.toStdString();
+
+    QAction *a = aksiyon("ActBeyanname_GGECICI");
+    ASSERT_TRUE(a && a->isEnabled());
+    m().AksiyonTetiklendi(a);
+    auto *e = qobject_cast<TBeyanname_GGECICI *>(GlobalVelnaProje->AktifForm.data());
+    ASSERT_NE(e, nullptr) << mesajlar().toStdString();
+    e->DonemSec(bdt3Aylik, 1);
+    auto *kar = e->findChild<TBeyanTutarAlani *>(u"aTicariKazancKar"_s);
+    ASSERT_NE(kar, nullptr);
+    EXPECT_EQ(kar->Tutar(), tl(400));
+    EXPECT_EQ(e->Beyan()->beyanname()->Oge(u"genel/mukellef/vergiNo"_s)->Deger().toString(), u"1234567891"_s);
+    EXPECT_EQ(e->findChild<QLineEdit *>(u"aMukellefVergiNo"_s)->text(), u"1234567891"_s);
+    delete e;
 }

@@ -1,7 +1,7 @@
 // The provisional-tax declaration over a real database: the quarter's worksheet row, the merge of the expenses into
-// a person's earnings, the stamp constants, invoices and activity rows, and the KGECICI/GGECICI text with its check
-// record, its faults with and without a stream.
-#include "declarations/beyanname/BasitXml.h"
+// a person's earnings, the stamp constants, invoices and activity rows, and the KGECICI/GGECICI binding's document
+// of the quarter's version with its check record, read back by the binding, its faults with and without a stream.
+#include "declarations/XmlBelgesi.h"
 #include "declarations/vergi/GeciciBeyan.h"
 #include "ledger/IsletmeHesapPlani.h"
 #include "tests/declarations/VergiYili.h"
@@ -10,6 +10,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QStringDecoder>
 
 #include <gtest/gtest.h>
 
@@ -55,7 +56,7 @@ protected:
         const bool r = GeciciXmlOlustur(kod, 2024, ay, false, kontrol ? *kontrol : k, &b);
         if (sonuc)
             *sonuc = r;
-        return Iso88599Metni(b.data());
+        return QStringDecoder("ISO-8859-9").decode(b.data());
     }
     static QString oge(const QString &xml, const QString &ad)
     {
@@ -180,7 +181,7 @@ TEST_F(GeciciTesti, CodeVersionAndFileNameFollowTheFirmKind)
         EXPECT_TRUE(BeyannameHataListesi().isEmpty());
         QFile f(xmlBeyan() + d.Dosya);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << d.Dosya.toStdString();
-        const QString xml = Iso88599Metni(f.readAll());
+        const QString xml = QStringDecoder("ISO-8859-9").decode(f.readAll());
         EXPECT_TRUE(xml.contains(u"kodVer=\"%1\""_s.arg(d.KodVer))) << d.Kod.toStdString();
         EXPECT_TRUE(xml.contains(u"xsi:noNamespaceSchemaLocation=\"%1.xsd\""_s.arg(d.KodVer))) << d.Kod.toStdString();
         EXPECT_EQ(oge(xml, u"tip"_s), u"gecici"_s);
@@ -214,7 +215,7 @@ TEST_F(GeciciTesti, TheCarriedTaxOfTheQuarter)
     damga(100);
     firma(u"P1"_s, false, TDefter::Isletme);
     ceyrekler(u"P1"_s, 4, {{u"O_DON_HES_GEC_VER"_s, 1000}, {u"HES_GEC_VERGI"_s, 800}});
-    const QList<std::pair<int, QString>> durumlar = {{9, u"1000"_s}, {12, u"0.00"_s}, {3, u"1000"_s}};
+    const QList<std::pair<int, QString>> durumlar = {{9, u"1000"_s}, {12, u"0"_s}, {3, u"1000"_s}};
     for (const auto &[ay, beklenen] : durumlar) {
         const QString xml = yaz(u"P1"_s, ay);
         EXPECT_EQ(oge(xml, u"devredenHesaplanGV"_s), beklenen) << ay;
@@ -294,6 +295,21 @@ TEST_F(GeciciTesti, InvoicesActivityRowsAndTheLaterColumnsAreRead)
     EXPECT_LT(xml.indexOf(u"<kod>15</kod>"_s), xml.indexOf(u"<kod>14</kod>"_s));
     EXPECT_EQ(oge(xml, u"giderTur"_s), u"13"_s);
     EXPECT_TRUE(xml.contains(u"<aciklama>Ceza</aciklama>"_s));
+    // the other expenses' block inside the rows' block, after the rows
+    const QString ic = QString(12, u' ');
+    EXPECT_TRUE(xml.contains(u"<kod>14</kod>\r\n"_s + ic + u"   <tutar>100</tutar>\r\n"_s + ic +
+                             u"</kanunenKabulEdilmeyenGiderlerSatiri>\r\n"_s + ic +
+                             u"<kanunenKabulEdilmeyenGiderlerDiger>\r\n"_s))
+        << xml.toStdString();
+    EXPECT_TRUE(
+        xml.contains(u"</kanunenKabulEdilmeyenGiderlerDiger>\r\n         </kanunenKabulEdilmeyenGiderler>\r\n"_s));
+    // read by the binding, the block beside the rows makes no row of its own
+    auto belge = TVelnaXML::Olustur(u"KGECICI_1"_s);
+    belge->SetXSDSemasi(u"KGECICI_25"_s);
+    ASSERT_TRUE(belge->AcKod(xml));
+    const TXmlOgeler *kkeg = belge->beyanname()->Liste(u"ozel/ekler/kanunenKabulEdilmeyenGiderler"_s);
+    ASSERT_EQ(kkeg->Count(), 3);
+    EXPECT_EQ(kkeg->GetItem(2)->Oge(u"kod"_s)->Deger().toString(), u"14"_s);
     EXPECT_EQ(oge(xml, u"kazancinTespitYontemi"_s), u"1"_s);
     EXPECT_EQ(oge(xml, u"bilancoTip"_s), u"703"_s);
 }
@@ -335,8 +351,8 @@ TEST_F(GeciciTesti, APersonsOperatingBookAnnex)
     EXPECT_EQ(xml.count(u"<istisna>"_s), 2);
     // without activity rows one row of the firm's activity
     EXPECT_EQ(oge(xml, u"faaliyetKod"_s), u"479100"_s);
-    EXPECT_EQ(oge(xml, u"brutSatisTutari"_s), u"0.00"_s);
-    EXPECT_EQ(oge(xml, u"kar"_s), u"0.00"_s);
+    EXPECT_EQ(oge(xml, u"brutSatisTutari"_s), u"0"_s);
+    EXPECT_EQ(oge(xml, u"kar"_s), u"0"_s);
 }
 
 // The operating book of the shared fixture over the first quarter: opening stock 500, purchases 1,470, expenses
@@ -416,6 +432,88 @@ TEST_F(GeciciTesti, TheOperatingBookAnnexFillsTheCheckRecord)
         EXPECT_EQ(k.DamgaVergisi, tl(d.Defter == TDefter::Isletme ? 130 : 120));
     }
     IsletmeHesapPlaniniBosalt();
+}
+
+// The file of each kind read into its binding's document of the version written: the worksheet's amounts, the
+// lists and the version's own members come back.
+TEST_F(GeciciTesti, TheWrittenFileIsReadBackByItsBinding)
+{
+    damga(100, 50, 30);
+    firma(u"S1"_s, true, TDefter::Bilanco);
+    firma(u"P1"_s, false, TDefter::Isletme);
+    const QVariantMap satir{{u"TICARI_KAZANC_KAR"_s, u"1234.5"_s},
+                            {u"KAR"_s, u"1234.5"_s},
+                            {u"GECICI_V_MATRAHI"_s, u"1234.5"_s},
+                            {u"GECICI_V_MATRAHI2"_s, u"1234.5"_s},
+                            {u"ISL_CEKILEN_ENF_DUZ_FARK"_s, u"0.25"_s},
+                            {u"HES_GEC_VERGI"_s, u"308.63"_s},
+                            {u"KKEG_5510"_s, 40},
+                            {u"RISTURNLAR"_s, 7},
+                            {u"BAGIS_VE_YARD"_s, 7}};
+    ceyrek(u"S1"_s, satir);
+    ceyrek(u"P1"_s, satir);
+    struct Durum
+    {
+        QString Kod, Birim, KodVer;
+        QString Yol;
+        qint64 Kurus;
+    };
+    const QList<Durum> durumlar = {
+        {u"S1"_s, u"KGECICI_1"_s, u"KGECICI_25"_s, u"ozel/matrahBildirimi/kar"_s, 123450},
+        {u"S1"_s, u"KGECICI_1"_s, u"KGECICI_25"_s, u"ozel/vergiBildirimi/hesaplanan"_s, 30863},
+        {u"S1"_s, u"KGECICI_1"_s, u"KGECICI_25"_s, u"ozel/matrahBildirimi/enflasyonDuzeltmeFark"_s, 25},
+        {u"S1"_s, u"KGECICI_1"_s, u"KGECICI_25"_s, u"ozel/vergiBildirimi/damgaVergisi"_s, 15000},
+        // the member version 16 adds
+        {u"P1"_s, u"GGECICI_1"_s, u"GGECICI_16"_s, u"ozel/matrahBildirimi/enflasyonDuzeltmeFark"_s, 25},
+        {u"P1"_s, u"GGECICI_1"_s, u"GGECICI_16"_s, u"ozel/matrahBildirimi/ticariKazancKar"_s, 123450},
+        {u"P1"_s, u"GGECICI_1"_s, u"GGECICI_16"_s, u"ozel/vergiBildirimi/damgaVergisi"_s, 13000},
+    };
+    for (const Durum &d : durumlar) {
+        SCOPED_TRACE((d.Kod + u" "_s + d.Yol).toStdString());
+        const QString xml = yaz(d.Kod, 3);
+        ASSERT_TRUE(xml.contains(u"kodVer=\"%1\""_s.arg(d.KodVer))) << xml.toStdString();
+        auto belge = TVelnaXML::Olustur(d.Birim);
+        belge->SetXSDSemasi(d.KodVer);
+        ASSERT_TRUE(belge->AcKod(xml));
+        const TXmlOge *k = belge->beyanname();
+        EXPECT_EQ(k->Oge(d.Yol)->Deger().value<Currency>(), Currency::HamDegerden(d.Kurus * 100));
+        // the deductions' list, each kind's own codes
+        const TXmlOgeler *indirimler = k->Liste(u"ozel/matrahBildirimi/indirimler"_s);
+        ASSERT_EQ(indirimler->Count(), d.Kod == u"S1"_s ? 2 : 1);
+        EXPECT_EQ(indirimler->GetItem(0)->Oge(u"turu"_s)->Deger().toString(), d.Kod == u"S1"_s ? u"101"_s : u"102"_s);
+        if (d.Kod == u"S1"_s) {
+            const TXmlOgeler *kkeg = k->Liste(u"ozel/ekler/kanunenKabulEdilmeyenGiderler"_s);
+            ASSERT_EQ(kkeg->Count(), 2);
+            EXPECT_EQ(kkeg->GetItem(1)->Oge(u"kod"_s)->Deger().toString(), u"14"_s);
+        } else {
+            const TXmlOgeler *defter = k->Liste(u"ozel/vergiBildirimi/tutulanDefterTurleri"_s);
+            ASSERT_EQ(defter->Count(), 1);
+            EXPECT_EQ(defter->GetItem(0)->Oge(u"unvan"_s)->Deger().toString(), u"Ayşe Yılmaz"_s);
+        }
+    }
+}
+
+// A version the valid-declarations list gives that the binding data lacks: the message names it, nothing is written.
+TEST_F(GeciciTesti, AVersionTheBindingLacksWritesNothing)
+{
+    damga(100);
+    firma(u"P1"_s, false, TDefter::Isletme);
+    ceyrekler(u"P1"_s, 2);
+    // published before the second quarter's due day, after the first's
+    surumListesi({{"GGECICI", 16, "01.01.2024"}, {"GGECICI", 17, "01.06.2024"}});
+    const QString mesaj = u"GGECICI_17 sürümü programda tanımlı değil."_s;
+    TKontrolBilgisi_GeciciVergi k;
+    bool sonuc = true;
+    EXPECT_TRUE(yaz(u"P1"_s, 6, &sonuc).isEmpty());
+    EXPECT_FALSE(sonuc);
+    EXPECT_EQ(BeyannameHataListesi(), QStringList{mesaj});
+    EXPECT_FALSE(GeciciXmlOlustur(u"P1"_s, 2024, 6, false, k, nullptr));
+    EXPECT_EQ(BeyannameHataListesi(), QStringList{mesaj});
+    EXPECT_TRUE(QDir(xmlBeyan()).entryList(QDir::Files).isEmpty());
+    ASSERT_TRUE(GeciciXmlOlustur(u"P1"_s, 2024, 3, false, k, nullptr))
+        << BeyannameHataListesi().join(u" | "_s).toStdString();
+    EXPECT_EQ(QDir(xmlBeyan()).entryList(QDir::Files),
+              QStringList{u"034250_12345678901_GGECICI_16_01012024-31032024.xml"_s});
 }
 
 TEST_F(GeciciTesti, CheckOnlyAndIdentityFaults)

@@ -1,8 +1,8 @@
 // The annual income-tax declaration over a real database: the model from the worksheet's tables and the firm
-// record, and its GELIR_16 text, validated against the fixture schema of the binding and read back through the
-// GELIR binding.
+// record, and the GELIR binding's document of the period's version it fills, validated against the fixture schema
+// and read back by the binding; a version the binding lacks writes nothing.
 #include "BildirimTestleri.h"
-#include "declarations/beyanname/BasitXml.h"
+#include "declarations/XmlBelgesi.h"
 #include "declarations/vergi/VergiDegerleri.h"
 #include "declarations/vergi/YGVBeyan.h"
 #include "tests/declarations/VergiYili.h"
@@ -11,6 +11,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QRegularExpression>
+#include <QStringDecoder>
 #include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
@@ -76,14 +77,20 @@ QStringList yapraklar(const QString &xml)
 class GelirTesti : public VergiYili
 {
 protected:
-    QString yaz(const QString &kod, bool *sonuc = nullptr)
+    // The file's bytes written into a stream; the entry's result in sonuc.
+    QByteArray baytlar(const QString &kod, bool *sonuc = nullptr)
     {
         QBuffer b;
         b.open(QIODevice::ReadWrite);
         const bool r = GelirXmlOlustur(kod, 2024, false, &b);
         if (sonuc)
             *sonuc = r;
-        return Iso88599Metni(b.data());
+        return b.data();
+    }
+    QString yaz(const QString &kod, bool *sonuc = nullptr)
+    {
+        QStringDecoder iso("ISO-8859-9");
+        return iso.decode(baytlar(kod, sonuc));
     }
     static QString oge(const QString &xml, const QString &ad)
     {
@@ -198,7 +205,8 @@ TEST_F(GelirTesti, RowsTheWorksheetHoldsAndThoseItDropsOrKeeps)
     EXPECT_FALSE(xml.contains(u"meskeneAitGiderler"_s));
     EXPECT_FALSE(xml.contains(u"meskenDisindakiGiderler"_s));
     EXPECT_EQ(oge(xml, u"gmsiGider"_s), u"250"_s);
-    EXPECT_TRUE(xml.contains(u"<gecmisYilZarari>\r\n\t\t\t\t\t\t<yil>2022</yil>"_s));
+    // six levels of three spaces
+    EXPECT_TRUE(xml.contains(u"<gecmisYilZarari>\r\n"_s + QString(18, u' ') + u"<yil>2022</yil>"_s));
     EXPECT_FALSE(xml.contains(u"kesintiYoluylaOdenenVergiler"_s));
     EXPECT_TRUE(xml.contains(u"<isletmeHesapOzeti>"_s));
 }
@@ -247,13 +255,17 @@ TEST_F(GelirTesti, AnEmptyDeclarationStillHasItsRequiredBlocks)
     EXPECT_TRUE(xml.contains(u"kodVer=\"GELIR_16\""_s));
     EXPECT_EQ(oge(xml, u"tip"_s), u"yillik"_s);
     EXPECT_FALSE(xml.contains(u"<ay>"_s));
-    EXPECT_EQ(oge(xml, u"kar"_s), u"0.00"_s);
-    EXPECT_EQ(oge(xml, u"zarar"_s), u"0.00"_s);
-    EXPECT_EQ(oge(xml, u"matrah"_s), u"0.00"_s);
+    // the required amounts as the engine writes a zero
+    EXPECT_EQ(oge(xml, u"kar"_s), u"0"_s);
+    EXPECT_EQ(oge(xml, u"zarar"_s), u"0"_s);
+    EXPECT_EQ(oge(xml, u"matrah"_s), u"0"_s);
     EXPECT_EQ(oge(xml, u"yalnizZiraiKazanc"_s), u"0"_s);
-    // the required block with nothing in it
-    EXPECT_TRUE(xml.contains(u"\t\t<ekler>\r\n\t\t</ekler>\r\n"_s)) << xml.toStdString();
-    EXPECT_FALSE(xml.contains(u"kazancDetay"_s));
+    EXPECT_TRUE(xml.contains(u"<gelirBildirimi>"_s));
+    EXPECT_TRUE(xml.contains(u"<vergiBildirimi>"_s));
+    // the schema's optional annexes with nothing in them are left out
+    EXPECT_FALSE(xml.contains(u"<ekler"_s)) << xml.toStdString();
+    // the schema's required block, empty: the text path left it out and the file failed its schema
+    EXPECT_TRUE(xml.contains(u"   <kazancDetay/>\r\n"_s)) << xml.toStdString();
     EXPECT_FALSE(xml.contains(u"<ymm>"_s));
 }
 
@@ -342,7 +354,8 @@ TEST_F(GelirTesti, AFilledDeclarationValidatesAndTheBindingKeepsItsValues)
                {u"ODENEN_TUTAR"_s, 10},
                {u"VERGI_TUTARI"_s, u"0.25"_s}});
     bool sonuc = false;
-    const QString xml = yaz(u"S1"_s, &sonuc);
+    const QByteArray dosya = baytlar(u"S1"_s, &sonuc);
+    const QString xml = QStringDecoder("ISO-8859-9").decode(dosya);
     ASSERT_TRUE(sonuc);
     EXPECT_EQ(YazimSonucu(sonuc), TYazimSonucu::Yazildi) << BeyannameHataListesi().join(u" | "_s).toStdString();
     EXPECT_EQ(oge(xml, u"ticariKazancKar"_s), u"1234.5"_s);
@@ -358,23 +371,65 @@ TEST_F(GelirTesti, AFilledDeclarationValidatesAndTheBindingKeepsItsValues)
     utf8.replace(u"encoding=\"ISO-8859-9\""_s, u"encoding=\"UTF-8\""_s);
     EXPECT_EQ(XmlMetniniDogrula(utf8.toUtf8(), bildirimtesti::veri(u"xsd/GELIR_16.xsd"_s)), QString());
 
-    // read into the binding at version 16 and written again: the same values
+    // read into the binding's document of version 16: the values the worksheet gave, and the same body written again
     QTemporaryDir d;
-    const QString dosya = d.filePath(u"GELIR_16.xml"_s);
+    const QString yol = d.filePath(u"GELIR_16.xml"_s);
     {
-        QFile f(dosya);
+        QFile f(yol);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(Iso88599Baytlari(xml));
+        f.write(dosya);
     }
     auto belge = TVelnaXML::Olustur(u"GELIR_1"_s);
     ASSERT_NE(belge, nullptr);
     belge->SetXSDSemasi(u"GELIR_16"_s);
-    ASSERT_TRUE(belge->AcDosya(dosya));
+    ASSERT_TRUE(belge->AcDosya(yol));
+    const TXmlOge *k = belge->beyanname();
+    EXPECT_EQ(k->Oge(u"kodVer"_s)->Deger().toString(), u"GELIR_16"_s);
+    const struct
+    {
+        const char *yol;
+        qint64 kurus;
+    } tutarlar[] = {{"ozel/gelirBildirimi/ticariKazancKar", 123450},  {"ozel/gelirBildirimi/kar", 123450},
+                    {"ozel/vergiBildirimi/matrah", 113450},           {"ozel/vergiBildirimi/hesaplanan", 17018},
+                    {"ozel/vergiBildirimi/kesintiYoluylaOdenen", 25}, {"ozel/vergiBildirimi/damgaVergisi", 40000},
+                    {"ozel/performans/aktifToplami", 500000}};
+    for (const auto &t : tutarlar)
+        EXPECT_EQ(k->Oge(QString::fromLatin1(t.yol))->Deger().value<Currency>(), Currency::HamDegerden(t.kurus * 100))
+            << t.yol;
+    const TXmlOgeler *ucretler = k->Liste(u"ozel/kazancDetay/ucretBildirimi/ucretler"_s);
+    ASSERT_EQ(ucretler->Count(), 1);
+    EXPECT_EQ(ucretler->GetItem(0)->Oge(u"unvani"_s)->Deger().toString(), u"İşveren"_s);
+    EXPECT_EQ(ucretler->GetItem(0)->Oge(u"eldeEdildigiSure"_s)->Deger().toInt(), 12);
+    EXPECT_EQ(k->Liste(u"ozel/ekler/kesintiYoluylaOdenenVergiler"_s)->GetItem(0)->Oge(u"vergiDonemi"_s)->Deger(),
+              u"012024122024"_s);
+    EXPECT_EQ(k->Oge(u"genel/ymm/vergiNo"_s)->Deger().toString(), u"5555555555"_s);
+    // written again by the binding: every element with its value, in the same order (an optional fraction below one
+    // loses its leading zero there, the screens' own form)
     const QByteArray tekrar = belge->KaydetBaytlar();
-    QString tekrarMetni = QString::fromUtf8(tekrar);
-    if (tekrar.contains("ISO-8859-9"))
-        tekrarMetni = Iso88599Metni(tekrar);
-    EXPECT_EQ(yapraklar(tekrarMetni), yapraklar(xml));
+    EXPECT_EQ(yapraklar(QStringDecoder("ISO-8859-9").decode(tekrar)), yapraklar(xml));
+}
+
+// The version the valid-declarations list gives for the year is one the binding data lacks: the message
+// names it and nothing is written, into a stream or the folder.
+TEST_F(GelirTesti, AVersionTheBindingLacksWritesNothing)
+{
+    firma(u"P1"_s, false, TDefter::SMeslek);
+    surumListesi({{"GELIR", 16, "01.01.2023"}, {"GELIR", 17, "01.06.2024"}});
+    const QString mesaj = u"GELIR_17 sürümü programda tanımlı değil."_s;
+    bool sonuc = true;
+    EXPECT_TRUE(baytlar(u"P1"_s, &sonuc).isEmpty());
+    EXPECT_FALSE(sonuc);
+    EXPECT_EQ(BeyannameHataListesi(), QStringList{mesaj});
+    EXPECT_FALSE(GelirXmlOlustur(u"P1"_s, 2024, false, nullptr));
+    EXPECT_EQ(BeyannameHataListesi(), QStringList{mesaj});
+    EXPECT_TRUE(QDir(xmlBeyan()).entryList(QDir::Files).isEmpty());
+    // published in the middle of 2024, after 2023's return was due: that year keeps version 16
+    firma(u"P1"_s, false, TDefter::SMeslek, {}, 2023);
+    Calistir(u"INSERT INTO PEL_FIRMA_BILGILERI (YIL, FIRMA_KODU, ADI, SOYADI, VERGI_KIMLIK_NO, IS_TELEFONU1) VALUES "
+             "(2023, 'M1', 'Veli', 'Mali', '9876543210', '02164443322')"_s);
+    ASSERT_TRUE(GelirXmlOlustur(u"P1"_s, 2023, false, nullptr)) << BeyannameHataListesi().join(u" | "_s).toStdString();
+    EXPECT_EQ(QDir(xmlBeyan()).entryList(QDir::Files),
+              QStringList{u"034250_12345678901_GELIR_16_01122023-31122023.xml"_s});
 }
 
 } // namespace

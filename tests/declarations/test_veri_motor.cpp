@@ -24,12 +24,13 @@ TEST(GeciciVergiBaglamasi, BirimlerTablolarinSayilariylaYuklenir)
     EXPECT_EQ(ebyn->KayitSayisi(), 32);
     const auto gg = TBildirimKatalogu::Genel().Yukle(u"GGECICI_1"_s);
     ASSERT_TRUE(gg);
-    EXPECT_EQ(gg->SurumSayisi(), 15);
+    // the tables' 15 and the version the provisional-tax worksheet writes
+    EXPECT_EQ(gg->SurumSayisi(), 16);
     EXPECT_EQ(gg->BasitTipSayisi(), 2);
     EXPECT_EQ(gg->KarmasikTipSayisi(), 22);
     EXPECT_EQ(gg->ListeTipiSayisi(), 14);
-    // the document's root element is the 159th registration
-    EXPECT_EQ(gg->KayitSayisi() + 1, 159);
+    // the document's root element is the 160th registration: the tables' 159 and the member version 16 adds
+    EXPECT_EQ(gg->KayitSayisi() + 1, 160);
 }
 
 // What a version holds: the members of other versions are not written whatever they hold, an empty optional block

@@ -55,7 +55,8 @@ TEST(VeriSayilar, BirimlerinSayilari)
     };
     const Durum durumlar[] = {
         {ebyn(), 49, 5, 0, 32},
-        {ggecici(), 2, 22, 14, 159},
+        // the tables' 159 and the member version 16 adds
+        {ggecici(), 2, 22, 14, 160},
     };
     for (const Durum &d : durumlar) {
         SCOPED_TRACE(d.birim["birim"].get<std::string>());
@@ -74,7 +75,7 @@ TEST(VeriSayilar, BirimBasliklari)
     EXPECT_FALSE(ebyn().contains("belge"));
     EXPECT_EQ(ggecici()["birim"], "GGECICI_1");
     EXPECT_EQ(ggecici()["surumOnEki"], "GGECICI");
-    EXPECT_EQ(ggecici()["surumSayisi"], 15);
+    EXPECT_EQ(ggecici()["surumSayisi"], 16);
     EXPECT_EQ(ggecici()["belge"],
               json::parse(R"({"sinif": "TGGECICI_1", "kokTag": "beyanname", "kokTipi": "Tbeyanname_type"})"));
 }
@@ -151,10 +152,10 @@ TEST(VeriTablolar, UyeSatirlari)
              "liste": "Tindirimler_type", "ozellikler": {}, "surumler": "all"})"},
         {ggecici(), "TvergiBildirimi_type", 12,
          R"({"tag": "brutKazancDagilimlari", "cins": "element", "tip": "TbrutKazancDagilimi_type", "tipBirimi": "",
-             "liste": "TbrutKazancDagilimlari_type", "ozellikler": {}, "surumler": "11-15"})"},
+             "liste": "TbrutKazancDagilimlari_type", "ozellikler": {}, "surumler": "11-16"})"},
         {ggecici(), "TtutulanDefterTuru_type", 1,
          R"({"tag": "ortakVkn", "cins": "element", "tip": "Ttcvkno_type", "tipBirimi": "EBYN", "liste": "",
-             "ozellikler": {}, "surumler": "15"})"},
+             "ozellikler": {}, "surumler": "15-16"})"},
         {ggecici(), "Tekler_type", 12,
          R"({"tag": "kanun4325Kapsami", "cins": "element", "tip": "Tkanun4325Kapsami_type", "tipBirimi": "",
              "liste": "", "ozellikler": {"MinTekrar": "0"}, "surumler": "1-5"})"},
