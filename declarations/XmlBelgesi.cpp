@@ -1052,6 +1052,14 @@ bool TVelnaXML::AcKod(const QString &kod)
     return true;
 }
 
+QString Iso88599Metni(const QByteArray &baytlar)
+{
+    QStringDecoder cozucu("ISO-8859-9");
+    if (!cozucu.isValid())
+        throw TBildirimHatasi(u"bu sistem ISO-8859-9 kodlamasını tanımıyor."_s);
+    return cozucu.decode(baytlar);
+}
+
 bool TVelnaXML::AcDosya(const QString &DosyaAdi)
 {
     QFile f(DosyaAdi);
@@ -1063,12 +1071,11 @@ bool TVelnaXML::AcDosya(const QString &DosyaAdi)
         const QString ad = kodlama.match(QString::fromLatin1(veri.left(200))).captured(1).toLower();
         QString metin;
         if (ad == u"iso-8859-9"_s || ad == u"latin5"_s) {
-            // Qt's decoder (through ICU) reads it faster than a table of ours would
-            QStringDecoder cozucu("ISO-8859-9");
-            if (!cozucu.isValid())
-                throw TBildirimHatasi(
-                    u"\"%1\" dosyası okunamadı: bu sistem ISO-8859-9 kodlamasını tanımıyor."_s.arg(DosyaAdi));
-            metin = cozucu.decode(veri);
+            try {
+                metin = Iso88599Metni(veri);
+            } catch (const TBildirimHatasi &e) {
+                throw TBildirimHatasi(u"\"%1\" dosyası okunamadı: %2"_s.arg(DosyaAdi, e.Metin()));
+            }
         } else if (ad == u"iso-8859-1"_s || ad == u"latin1"_s)
             metin = QString::fromLatin1(veri);
         else

@@ -52,6 +52,9 @@ QByteArray BildirimMetni(_xmlDoc *belge, qsizetype tahmin = 4096, bool *satirSon
 QByteArray Iso88599Kodla(const QByteArray &utf8);
 // The ISO-8859-9 byte of a character, -1 when the code page cannot hold it.
 int Iso88599Kodu(char16_t u);
+// The text of ISO-8859-9 bytes, through Qt's decoder (ICU: faster than a table of ours); TBildirimHatasi when this
+// system knows no such encoding.
+QString Iso88599Metni(const QByteArray &baytlar);
 
 // Validates UTF-8 XML text against a schema file: empty when valid, otherwise the reason with its line and column
 // (or why the schema could not be read).

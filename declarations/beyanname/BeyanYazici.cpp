@@ -8,7 +8,7 @@
 #include "database/SorguCalistir.h"
 #include "database/VeriTasarimi.h"
 #include "declarations/XmlBelgesi.h"
-#include "declarations/beyanname/BasitXml.h"
+#include "declarations/XmlBelgesi.h"
 #include "firms/firma/FirmaBilgileri.h"
 
 #include <QDir>
@@ -32,6 +32,12 @@ QString ikiHane(int n)
     return u"%1"_s.arg(n, 2, 10, QLatin1Char('0'));
 }
 } // namespace
+
+QStringList &BeyannameHataListesi()
+{
+    static QStringList liste;
+    return liste;
+}
 
 TXMLBeyannameDonemi BeyannameDonemiHazirla(int Ay, int Yil, bool UcAylik, bool Yillik, bool Kumulatif)
 {
@@ -180,89 +186,6 @@ QString BeyannameXmlDosyaAdi(const QString &xmlBeyanKlasoru, const TFirmaBilgile
                                  .arg(donemMetni);
 }
 
-namespace {
-
-void veriEkle(TXMLBolumu *b, const QString &ad, const QString &deger)
-{
-    b->Veriler.HizliEkle(ad, deger);
-}
-
-void kisiEkle(TXMLBolumu *b, const QString &vergiNo, const QString &adSoyad, const QString &tc, const QString &eposta,
-              const TTelefonNo &tel)
-{
-    TAdiSOyadi ayrik;
-    AdSoyadAyir(adSoyad, 30, ayrik);
-    const QString ad = ayrik.Adi, soyad = ayrik.Soyadi;
-    veriEkle(b, u"vergiNo"_s, vergiNo);
-    veriEkle(b, u"soyadi"_s, TurkceBuyukHarfeCevir(soyad));
-    veriEkle(b, u"adi"_s, TurkceBuyukHarfeCevir(ad));
-    veriEkle(b, u"tcKimlikNo"_s, tc);
-    veriEkle(b, u"eposta"_s, eposta);
-    veriEkle(b, u"alanKodu"_s, tel.Alan);
-    veriEkle(b, u"telNo"_s, tel.No);
-}
-
-} // namespace
-
-TXMLBolumu *BeyannameBasligiEkle(TXMLBolumleri &bolumler, const TFirmaBilgileri &firma, const QString &kod,
-                                 int versiyon, const QString &donemTipi, const TXMLBeyannameDonemi &donem,
-                                 bool gonderenVar)
-{
-    const QString kodVer = kod + u"_"_s + QString::number(versiyon);
-    TXMLBolumu *kok = bolumler.HizliEkle(u"beyanname"_s);
-    kok->Parametreler.HizliEkle(u"kodVer"_s, kodVer);
-    kok->Parametreler.HizliEkle(u"xmlns:xsi"_s, u"http://www.w3.org/2001/XMLSchema-instance"_s);
-    kok->Parametreler.HizliEkle(u"xsi:noNamespaceSchemaLocation"_s, kodVer + u".xsd"_s);
-
-    const fsb::TFBGenel &g = firma.Genel;
-    TXMLBolumu *genel = kok->Bolumler->HizliEkle(u"genel"_s);
-    TXMLBolumu *idari = genel->Bolumler->HizliEkle(u"idari"_s);
-    veriEkle(idari, u"vdKodu"_s, u"%1"_s.arg(g.VergiDairesiKodu, 6, 10, QLatin1Char('0')));
-    TXMLBolumu *d = idari->Bolumler->HizliEkle(u"donem"_s);
-    veriEkle(d, u"tip"_s, donemTipi);
-    veriEkle(d, u"yil"_s, QString::number(donem.XMLYil));
-    if (donemTipi != u"yillik"_s)
-        veriEkle(d, u"ay"_s, QString::number(donem.XMLAy));
-
-    // a company's first name field is its title, written as the surname
-    const QString soyadi = TurkceBuyukHarfeCevir(g.Sirket ? g.Adi : g.Soyadi);
-    const QString adi = TurkceBuyukHarfeCevir(g.Sirket ? g.Soyadi : g.Adi);
-    TXMLBolumu *muk = genel->Bolumler->HizliEkle(u"mukellef"_s);
-    veriEkle(muk, u"vergiNo"_s, g.VergiNo);
-    veriEkle(muk, u"soyadi"_s, soyadi);
-    veriEkle(muk, u"adi"_s, adi);
-    veriEkle(muk, u"tcKimlikNo"_s, g.TCKimlikNo);
-    veriEkle(muk, u"ticSicilNo"_s, TireleriSil(g.TicaretSicilNo));
-    veriEkle(muk, u"eposta"_s, firma.EPosta);
-    veriEkle(muk, u"alanKodu"_s, firma.Telefon.Is1.Alan);
-    veriEkle(muk, u"telNo"_s, firma.Telefon.Is1.No);
-
-    static const char *const sifatlar[] = {"kendisi", "mirasci", "temsilci", "sorumlu", "diger"};
-    const fsb::TFBBeyannameSifati &b = firma.BeyannameSifati;
-    const int sifat = (b.Sifat >= 0 && b.Sifat < 5) ? b.Sifat : 0;
-    TXMLBolumu *hsv = genel->Bolumler->HizliEkle(u"hsv"_s);
-    hsv->Parametreler.HizliEkle(u"sifat"_s, QLatin1String(sifatlar[sifat]));
-    if (sifat != 0) {
-        kisiEkle(hsv, b.VergiNo, b.AdiSoyadi, b.TCKimlikNo, {}, b.TelefonNo);
-    } else {
-        veriEkle(hsv, u"vergiNo"_s, g.VergiNo);
-        veriEkle(hsv, u"soyadi"_s, soyadi);
-        veriEkle(hsv, u"adi"_s, adi);
-        if (!g.Sirket)
-            veriEkle(hsv, u"tcKimlikNo"_s, g.TCKimlikNo);
-        veriEkle(hsv, u"ticSicilNo"_s, TireleriSil(g.TicaretSicilNo));
-        veriEkle(hsv, u"eposta"_s, firma.EPosta);
-        veriEkle(hsv, u"alanKodu"_s, firma.Telefon.Is1.Alan);
-        veriEkle(hsv, u"telNo"_s, firma.Telefon.Is1.No);
-    }
-    const fsb::TFBMuhasebeci &m = firma.Muhasebeci;
-    kisiEkle(genel->Bolumler->HizliEkle(u"duzenleyen"_s), m.VergiNo, m.AdiSoyadi, m.TCKimlikNo, m.ePosta, m.TelefonNo);
-    if (gonderenVar && (!m.VergiNo.trimmed().isEmpty() || !m.AdiSoyadi.trimmed().isEmpty()))
-        kisiEkle(genel->Bolumler->HizliEkle(u"gonderen"_s), m.VergiNo, m.AdiSoyadi, m.TCKimlikNo, m.ePosta,
-                 m.TelefonNo);
-    return kok;
-}
-
 TBeyannameKaydiSonucu BeyannameKaydiYaz(QIODevice *Stream, const QString &FirmaKodu, int Yil,
                                         const TBeyannameAnahtari &Anahtar, bool BeyanEdilecekBilgimYok,
                                         TYazimSonucu yazim, const QString &xsdKlasoru)
@@ -284,7 +207,12 @@ TBeyannameKaydiSonucu BeyannameKaydiHazirla(QIODevice *Stream, const TBeyannameA
     Stream->seek(0);
     const QByteArray baytlar = Stream->readAll();
     Stream->seek(0);
-    xml = Iso88599Metni(baytlar);
+    try {
+        xml = Iso88599Metni(baytlar);
+    } catch (const TBildirimHatasi &e) {
+        r.Mesajlar = QStringList{e.Metin()};
+        return r;
+    }
 
     if (yazim == TYazimSonucu::HatalarlaYazildi) {
         r.Durum = TSemaKontrolDurumu::Dogrulanmadi;

@@ -1,5 +1,5 @@
 #pragma once
-// What the text-path declaration writers share: the period record, the identity checks, the header, the file name,
+// What the text-path declaration writers share: the period record, the identity checks, the file name,
 // the value helpers, the XMLBeyan folder and the register row of a declaration written into a stream.
 
 #include "database/BeyanTurleri.h"
@@ -15,8 +15,6 @@ namespace FirmaSubeBilgileri {
 class TFirmaBilgileri;
 }
 using FirmaSubeBilgileri::TFirmaBilgileri;
-class TXMLBolumleri;
-class TXMLBolumu;
 
 struct TXMLBeyannameDonemi
 {
@@ -53,12 +51,6 @@ bool XmlBeyanKlasorunuBosalt(const QString &programKlasoru);
 // without blanks.
 QString BeyannameXmlDosyaAdi(const QString &xmlBeyanKlasoru, const TFirmaBilgileri &firma, const QString &kod,
                              int versiyon, const QString &donemMetni);
-
-// The declaration header: root "beyanname" with kodVer and the schema attributes, then "genel". The period kind
-// word is "aylik", "3aylik" or "yillik". Returns the root; the caller adds "<beyanimYok />" or "ozel".
-TXMLBolumu *BeyannameBasligiEkle(TXMLBolumleri &bolumler, const TFirmaBilgileri &firma, const QString &kod,
-                                 int versiyon, const QString &donemTipi, const TXMLBeyannameDonemi &donem,
-                                 bool gonderenVar);
 
 // The state of a stored declaration's schema check (register column SEMA_DURUMU); null: stored before it existed.
 enum class TSemaKontrolDurumu { Dogrulanmadi = 0, Gecerli = 1, Gecersiz = 2 };

@@ -6,7 +6,6 @@
 #include "database/FbVeritabani.h"
 #include "database/SorguCalistir.h"
 #include "database/VeriTasarimi.h"
-#include "declarations/beyanname/BasitXml.h"
 #include "declarations/vergi/VergiDegerleri.h"
 #include "records/kayitlar/FormBaBs.h"
 

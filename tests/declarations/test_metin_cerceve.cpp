@@ -4,7 +4,6 @@
 #include "BildirimTestleri.h"
 #include "database/FbVeritabani.h"
 #include "database/OfisSorgulari.h"
-#include "declarations/beyanname/BasitXml.h"
 #include "declarations/beyanname/BeyanYazici.h"
 #include "firms/firma/FirmaBilgileri.h"
 #include "tests/firms/firma/FirmaTesti.h"
@@ -175,7 +174,7 @@ TEST_F(CerceveTesti, TheIdentityChecksEachGiveTheirMessage)
               (QStringList{u"önceki"_s, u"Vergi Dairesi Bilgisi Eksik."_s, u"İrtibat Telefonu Bilgisi Eksik."_s}));
 }
 
-TEST_F(CerceveTesti, FileNameAndHeader)
+TEST_F(CerceveTesti, FileName)
 {
     TFirmaBilgileri f = temizFirma();
     EXPECT_EQ(BeyannameXmlDosyaAdi(u"/p/XMLBeyan/"_s, f, u"MUH"_s, 35, u"01012019-31012019"_s),
@@ -184,45 +183,15 @@ TEST_F(CerceveTesti, FileNameAndHeader)
     f.Genel.VergiNo = u"12 345 678 90"_s;
     EXPECT_EQ(BeyannameXmlDosyaAdi(u""_s, f, u"MUH"_s, 35, u"01012019-31012019"_s),
               u"034250_1234567890_MUH_35_01012019-31012019.xml"_s);
-
-    // a person declaring himself, and a company with a representative
-    TFirmaBilgileri kisi = temizFirma();
-    TFirmaBilgileri sirket = temizFirma();
-    sirket.Genel.Sirket = true;
-    sirket.Genel.TCKimlikNo.clear();
-    sirket.Genel.Adi = u"çağlar inşaat"_s;
-    sirket.Genel.Soyadi = u"ticaret ltd. şti. & ortakları"_s;
-    sirket.BeyannameSifati = {2, u"Mehmet Can Öztürk"_s, {}, u"5555555555"_s, u""_s, {u""_s, u"312"_s, u"1112233"_s}};
-    struct Durum
-    {
-        TFirmaBilgileri *Firma;
-        QString Tip;
-        bool Gonderen;
-        QString Altin;
-    };
-    const QList<Durum> durumlar = {
-        {&kisi, u"aylik"_s, false, u"altin/basit_baslik_kisi.xml"_s},
-        {&sirket, u"3aylik"_s, true, u"altin/basit_baslik_sirket.xml"_s},
-    };
-    for (const auto &d : durumlar) {
-        TXMLBelge b;
-        const TXMLBeyannameDonemi donem = BeyannameDonemiHazirla(5, 2019, d.Tip == u"3aylik"_s, false);
-        TXMLBolumu *kok = BeyannameBasligiEkle(b.Bolumler, *d.Firma, u"MUH"_s, 35, d.Tip, donem, d.Gonderen);
-        kok->Bolumler->MetinEkle(u"<beyanimYok />"_s);
-        altinlaKarsilastir(b.Baytlar(), d.Altin);
-    }
 }
 
-// A declaration of DENEME_1 with the amount as its body, written into a stream.
+// A declaration of DENEME_1 with the amount as its body, as a writer puts it into a stream.
 QByteArray denemeBeyani(const QString &tutar, bool bos = false)
 {
-    TXMLBelge b;
-    TXMLBolumu *kok = b.Bolumler.HizliEkle(u"beyanname"_s, u"kodVer=DENEME_1"_s);
-    if (bos)
-        kok->Bolumler->MetinEkle(u"<beyanimYok />"_s);
-    else
-        kok->Bolumler->HizliEkle(u"ozel"_s, {}, u"tutar="_s + tutar);
-    return b.Baytlar();
+    const QString govde = bos ? u"\t<beyanimYok />\r\n"_s : u"\t<ozel>\r\n\t\t<tutar>%1</tutar>\r\n\t</ozel>\r\n"_s.arg(tutar);
+    return (u"<?xml version=\"1.0\" encoding=\"ISO-8859-9\"?>\r\n<beyanname kodVer=\"DENEME_1\">\r\n"_s + govde +
+            u"</beyanname>\r\n"_s)
+        .toLatin1();
 }
 
 TEST_F(CerceveTesti, TheRegisterRowOfAStreamAndItsSchemaState)

@@ -5,7 +5,6 @@
 #include "common/ProgramKlasorleri.h"
 #include "declarations/BildirimBirimi.h"
 #include "declarations/XmlBelgesi.h"
-#include "declarations/beyanname/BasitXml.h"
 #include "declarations/beyanname/BeyanDolgusu.h"
 #include "firms/firma/FirmaBilgileri.h"
 #include "records/referans/memData.h"
@@ -166,8 +165,8 @@ QString baslik(const QString &metin)
     return satirlar.join(u"\r\n"_s);
 }
 
-// The header of the filled document is the text path's, byte for byte but the indent: persons and companies,
-// the capacities, the sender, the period kinds.
+// The header of the filled document as the text path wrote it (but the indent, three spaces a level): persons and
+// companies, the capacities, the sender, the period kinds.
 TEST_F(DolguTesti, TheCommonBlockIsTheTextPathsHeader)
 {
     TFirmaBilgileri kisi = temizFirma();
@@ -188,12 +187,13 @@ TEST_F(DolguTesti, TheCommonBlockIsTheTextPathsHeader)
         TFirmaBilgileri *Firma;
         QString Tip;
         bool Gonderen;
+        QString Altin;
     };
     const Durum durumlar[] = {
-        {&kisi, u"aylik"_s, false},
-        {&temsilcili, u"3aylik"_s, true},
-        {&kendisi, u"yillik"_s, true},
-        {&kisi, u"gecici"_s, true},
+        {&kisi, u"aylik"_s, false, u"altin/dolgu_baslik_kisi_aylik.xml"_s},
+        {&temsilcili, u"3aylik"_s, true, u"altin/dolgu_baslik_temsilcili_3aylik.xml"_s},
+        {&kendisi, u"yillik"_s, true, u"altin/dolgu_baslik_kendisi_yillik.xml"_s},
+        {&kisi, u"gecici"_s, true, u"altin/dolgu_baslik_kisi_gecici.xml"_s},
     };
     for (const Durum &d : durumlar) {
         SCOPED_TRACE(d.Tip.toStdString());
@@ -201,11 +201,9 @@ TEST_F(DolguTesti, TheCommonBlockIsTheTextPathsHeader)
         TBeyanDolgusu dolgu(u"KURUMLAR"_s, QDate(2020, 1, 1));
         ASSERT_TRUE(dolgu.Hazir()) << dolgu.Hata().toStdString();
         dolgu.BaslikDoldur(*d.Firma, d.Tip, donem, d.Gonderen);
-        TXMLBelge b;
-        BeyannameBasligiEkle(b.Bolumler, *d.Firma, u"KURUMLAR"_s, dolgu.Surum().Surum, d.Tip, donem, d.Gonderen);
-        const QString beklenen = baslik(Iso88599Metni(b.Baytlar()));
-        EXPECT_EQ(baslik(Iso88599Metni(dolgu.Baytlar())).toStdString(), beklenen.toStdString());
-        EXPECT_TRUE(beklenen.contains(u"<genel>"_s));
+        const QString yazilan = baslik(Iso88599Metni(dolgu.Baytlar()));
+        EXPECT_TRUE(yazilan.contains(u"<genel>"_s));
+        altinlaKarsilastir(yazilan.toUtf8(), d.Altin);
     }
     EXPECT_TRUE(BeyannameHataListesi().isEmpty()) << BeyannameHataListesi().join(u"|"_s).toStdString();
 }

@@ -2,7 +2,7 @@
 // limit, the FORMBA and FORMBS texts, their checks, and a text read back by the notification's binding.
 #include "declarations/BildirimBirimi.h"
 #include "declarations/XmlBelgesi.h"
-#include "declarations/beyanname/BasitXml.h"
+#include "declarations/XmlBelgesi.h"
 #include "declarations/vergi/FormBBeyan.h"
 #include "tests/declarations/GecerliSurumler.h"
 #include "tests/declarations/VergiYili.h"

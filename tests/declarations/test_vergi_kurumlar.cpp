@@ -2,7 +2,7 @@
 // partners, and its text, a document of the binding's version of the year, with the ledger's statements and their
 // footnotes; read back by the binding, and refused for a year whose version the binding data lacks.
 #include "declarations/XmlBelgesi.h"
-#include "declarations/beyanname/BasitXml.h"
+#include "declarations/XmlBelgesi.h"
 #include "declarations/vergi/KVBeyan.h"
 #include "declarations/vergi/VergiDegerleri.h"
 #include "ledger/DipNot.h"

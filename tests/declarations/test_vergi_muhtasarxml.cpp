@@ -2,7 +2,7 @@
 // current accounts, the social-security annexes, and the MUH text with its checks with and without a stream.
 #include "declarations/BildirimBirimi.h"
 #include "declarations/XmlBelgesi.h"
-#include "declarations/beyanname/BasitXml.h"
+#include "declarations/XmlBelgesi.h"
 #include "declarations/vergi/MuhtasarBeyan.h"
 #include "tests/declarations/GecerliSurumler.h"
 #include "tests/declarations/VergiYili.h"

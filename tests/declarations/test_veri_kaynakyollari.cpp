@@ -250,6 +250,35 @@ QString oku(const QString &yol)
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
 
+// The declaration trees the program no longer has beside the engine's (the text path's small writer, the schema
+// adaptor's own element, the second base screen), named in code: each as "line: name".
+QStringList EskiAgaclar(const QString &kaynak)
+{
+    static const QRegularExpression ad(
+        u"\\b(TXMLBelge|TXMLBolumu|TXMLBolumleri|TYeniBazBeyanname|XsdAdaptor::TXmlOge)\\b"_s);
+    const QString metin = yorumsuz(kaynak);
+    QStringList bulunan;
+    for (auto it = ad.globalMatch(metin); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        bulunan << u"%1: %2"_s.arg(satiri(metin, m.capturedStart())).arg(m.captured(1));
+    }
+    return bulunan;
+}
+
+TEST(KaynakYollari, OneDeclarationTree)
+{
+    const QDir kok(QStringLiteral(PELORIN_KAYNAK));
+    QStringList hatalar;
+    for (const QString &yol : ProgramKaynaklari(kok))
+        for (const QString &b : EskiAgaclar(oku(kok.filePath(yol))))
+            hatalar << yol + u':' + b;
+    EXPECT_TRUE(hatalar.isEmpty()) << hatalar.join(u"\n"_s).toStdString();
+    // planted: a use is found, a comment naming it is not
+    EXPECT_EQ(EskiAgaclar(u"int a;\nTXMLBelge b;\n"_s), QStringList{u"2: TXMLBelge"_s});
+    EXPECT_EQ(EskiAgaclar(u"XsdAdaptor::TXmlOge *o;"_s), QStringList{u"1: XsdAdaptor::TXmlOge"_s});
+    EXPECT_TRUE(EskiAgaclar(u"// TYeniBazBeyanname was folded in\nTXmlOge *o;"_s).isEmpty());
+}
+
 TEST(KaynakYollari, TheHeaderIsRead)
 {
     const TYollar &y = yollar();

@@ -2,7 +2,7 @@
 // is stored as the firm's footnote file and shown again when the screen opens anew; a damaged stored file of the
 // income statement is named, the statutory notes are shown and the file stays as it was.
 #include "database/Firma.h"
-#include "declarations/beyanname/BasitXml.h"
+#include "declarations/XmlBelgesi.h"
 #include "declarations/vergi/KVBeyan.h"
 #include "framework/VelnaProje.h"
 #include "ledger/ekran/DipNotSayfasi.h"
