@@ -414,8 +414,7 @@ bool GeciciXmlYaz(const QString &Klasor, const TGeciciVergiBeyannamesi &Beyan, c
     veri(vb, u"odenecek"_s, bossaSifirKurus(v.OdenecekGeciciVergi));
     veri(vb, u"devreden"_s, bossaSifirKurus(v.SonrakiDonemeDevredenTevkifatTutari));
     veri(vb, u"devredenHesaplanGV"_s,
-         ceyrek == 4 ? u"0.00"_s
-                     : bossaSifirKurus(std::max(v.OncekiDonemHesaplananGeciciVergi, v.HesaplananGeciciVergi)));
+         ceyrek == 4 ? u"0"_s : bossaSifirKurus(std::max(v.OncekiDonemHesaplananGeciciVergi, v.HesaplananGeciciVergi)));
     veri(vb, u"damgaVergisi"_s, bossaSifirKurus(v.DamgaVergisi));
     if (!Sirket) {
         TXMLBolumu *d = vb->Bolumler->HizliEkle(u"tutulanDefterTurleri"_s)->Bolumler->HizliEkle(u"tutulanDefterTuru"_s);
@@ -437,7 +436,7 @@ bool GeciciXmlYaz(const QString &Klasor, const TGeciciVergiBeyannamesi &Beyan, c
     for (const TFaaliyetKodunaGoreBrutSatis &b : v.FaaliyetKodunaGoreBrutSatislar)
         dagilim(b.FaaliyetKodu, bossaSifirKurus(b.BrutSatis));
     if (v.FaaliyetKodunaGoreBrutSatislar.isEmpty())
-        dagilim(firma.Genel.FaaliyetKodu.trimmed(), u"0.00"_s);
+        dagilim(firma.Genel.FaaliyetKodu.trimmed(), u"0"_s);
 
     if (Sirket) {
         oge(ozel, u"kazancinTespitYontemi"_s, QString::number(Beyan.KazancTespitYontemi));

@@ -1099,12 +1099,15 @@ QString TVelnaXmlAdaptor::DegeriXmlFormatinaCevir(TXmlOge &oge, const QVariant &
         } else if (t == u"duration"_s) {
             s = XsdDurationYaz(deger);
         } else if (t == u"decimal"_s) {
-            const int n = oz.OndalikSayisi() < 1 ? 2 : qMin(oz.OndalikSayisi(), 29);
-            // exactly, on the decimal value: an amount never passes through a double
+            const int n = BildirimKesirHanesi(oz.OndalikSayisi());
+            // the binding engine's text of the type, exactly, on the decimal value, its "0" kept where the element
+            // must be there as the engine keeps it; no value, or a text of no number form read leniently as the
+            // other numeric types read it, is a 0 only where a text is required
             if (const auto d = OndalikOku(deger, n))
-                s = d->Yuvarla(n).Sifir() ? (zorunlu ? TOndalikSayi().SabitMetin(n) : QString()) : d->SabitMetin(n);
+                s = BildirimOndalikMetni(*d, n, zorunlu || oz.MinTekrar() > 0);
             else
-                s = XsdDecimalYaz(deger, n, zorunlu);
+                s = BildirimOndalikMetni(TOndalikSayi::Reelden(VariantReeleCevir(deger), n).value_or(TOndalikSayi()), n,
+                                         zorunlu);
         } else if (t == u"integer"_s) {
             s = XsdIntegerYaz(deger, zorunlu);
         } else if (t == u"nonpositiveinteger"_s) {

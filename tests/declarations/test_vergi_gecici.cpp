@@ -214,7 +214,7 @@ TEST_F(GeciciTesti, TheCarriedTaxOfTheQuarter)
     damga(100);
     firma(u"P1"_s, false, TDefter::Isletme);
     ceyrekler(u"P1"_s, 4, {{u"O_DON_HES_GEC_VER"_s, 1000}, {u"HES_GEC_VERGI"_s, 800}});
-    const QList<std::pair<int, QString>> durumlar = {{9, u"1000"_s}, {12, u"0.00"_s}, {3, u"1000"_s}};
+    const QList<std::pair<int, QString>> durumlar = {{9, u"1000"_s}, {12, u"0"_s}, {3, u"1000"_s}};
     for (const auto &[ay, beklenen] : durumlar) {
         const QString xml = yaz(u"P1"_s, ay);
         EXPECT_EQ(oge(xml, u"devredenHesaplanGV"_s), beklenen) << ay;
@@ -335,8 +335,8 @@ TEST_F(GeciciTesti, APersonsOperatingBookAnnex)
     EXPECT_EQ(xml.count(u"<istisna>"_s), 2);
     // without activity rows one row of the firm's activity
     EXPECT_EQ(oge(xml, u"faaliyetKod"_s), u"479100"_s);
-    EXPECT_EQ(oge(xml, u"brutSatisTutari"_s), u"0.00"_s);
-    EXPECT_EQ(oge(xml, u"kar"_s), u"0.00"_s);
+    EXPECT_EQ(oge(xml, u"brutSatisTutari"_s), u"0"_s);
+    EXPECT_EQ(oge(xml, u"kar"_s), u"0"_s);
 }
 
 // The operating book of the shared fixture over the first quarter: opening stock 500, purchases 1,470, expenses

@@ -247,9 +247,9 @@ TEST_F(GelirTesti, AnEmptyDeclarationStillHasItsRequiredBlocks)
     EXPECT_TRUE(xml.contains(u"kodVer=\"GELIR_16\""_s));
     EXPECT_EQ(oge(xml, u"tip"_s), u"yillik"_s);
     EXPECT_FALSE(xml.contains(u"<ay>"_s));
-    EXPECT_EQ(oge(xml, u"kar"_s), u"0.00"_s);
-    EXPECT_EQ(oge(xml, u"zarar"_s), u"0.00"_s);
-    EXPECT_EQ(oge(xml, u"matrah"_s), u"0.00"_s);
+    EXPECT_EQ(oge(xml, u"kar"_s), u"0"_s);
+    EXPECT_EQ(oge(xml, u"zarar"_s), u"0"_s);
+    EXPECT_EQ(oge(xml, u"matrah"_s), u"0"_s);
     EXPECT_EQ(oge(xml, u"yalnizZiraiKazanc"_s), u"0"_s);
     // the required block with nothing in it
     EXPECT_TRUE(xml.contains(u"\t\t<ekler>\r\n\t\t</ekler>\r\n"_s)) << xml.toStdString();

@@ -66,12 +66,12 @@ TEST_F(MuhtasarXmlTesti, APeriodWithoutWithholdingDeclaresKind151WithZeros)
     EXPECT_TRUE(xml.contains(u"<ozel><beyanimVarYok>1</beyanimVarYok><matrahBildirimleri><matrahBildirimi>"
                              "<turKodu>151</turKodu><gayrisafiTutar>0</gayrisafiTutar><kesintiTutari>0"
                              "</kesintiTutari></matrahBildirimi></matrahBildirimleri>"
-                             "<toplamGayrisafiTutar>0.00</toplamGayrisafiTutar>"_s))
+                             "<toplamGayrisafiTutar>0</toplamGayrisafiTutar>"_s))
         << xml.toStdString();
     EXPECT_FALSE(xml.contains(u"<damgaVergileri"_s));
     EXPECT_FALSE(xml.contains(u"<odemeBildirimi>"_s));
-    EXPECT_TRUE(xml.contains(u"<matrah>0.00</matrah><tahakkukEden>0.00</tahakkukEden><mahsup>0.00</mahsup>"
-                             "<odenecek>0.00</odenecek><iadeEdilecek>0.00</iadeEdilecek></ozel>"_s))
+    EXPECT_TRUE(xml.contains(u"<matrah>0</matrah><tahakkukEden>0</tahakkukEden><mahsup>0</mahsup>"
+                             "<odenecek>0</odenecek><iadeEdilecek>0</iadeEdilecek></ozel>"_s))
         << xml.toStdString();
 }
 

@@ -49,13 +49,15 @@ TEST(XsdXml, WhatIsWrittenAndWhatIsLeftOut)
         QVariant deger;
         const char16_t *beklenen; // null: the element is left out
     } const satirlar[] = {
+        // an amount as the binding engine writes its type: rounded to the fraction digits, trailing zeros dropped,
+        // and an optional element's value below 1 without its 0
         {u"ozel\\matrah", QVariant::fromValue(Currency()), nullptr},
-        {u"ozel\\matrah", QVariant::fromValue(Currency::Ondalikli(1234.5)), u"<matrah>1234.50</matrah>"},
-        {u"ozel\\matrah", u"0.125"_s, u"<matrah>0.13</matrah>"},
+        {u"ozel\\matrah", QVariant::fromValue(Currency::Ondalikli(1234.5)), u"<matrah>1234.5</matrah>"},
+        {u"ozel\\matrah", u"0.125"_s, u"<matrah>.13</matrah>"},
         {u"ozel\\matrah", u"2.675"_s, u"<matrah>2.68</matrah>"},
         // a double by the program's rule on its decimal digits: a computed 0.225 is 0.22499999999999998
         {u"ozel\\matrah", 2.675, u"<matrah>2.68</matrah>"},
-        {u"ozel\\matrah", 1.25 * 0.18, u"<matrah>0.23</matrah>"},
+        {u"ozel\\matrah", 1.25 * 0.18, u"<matrah>.23</matrah>"},
         {u"ozel\\matrah", 6957345315.485, u"<matrah>6957345315.49</matrah>"},
         {u"ozel\\kisa", u"ABCDEFG"_s, u"<kisa>ABCDE</kisa>"},
         // cut on characters, so an escape is never split
@@ -80,7 +82,7 @@ TEST(XsdXml, WhatIsWrittenAndWhatIsLeftOut)
     o.a.Alan_Yaz(u"ozel\\vergi"_s, QVariant::fromValue(Currency()));
     o.a.Alan_Yaz(u"ozel\\oran"_s, 15);
     const QString x = o.xml();
-    EXPECT_TRUE(x.contains(u"<vergi"_s)) << qPrintable(x);
+    EXPECT_TRUE(x.contains(u"<vergi>0</vergi>"_s)) << qPrintable(x);
     EXPECT_TRUE(x.contains(u"kodVer=\"\""_s)) << qPrintable(x);
     EXPECT_TRUE(x.startsWith(u"<?xml version=\"1.0\" encoding=\"ISO-8859-9\"?>"_s)) << qPrintable(x);
     // an optional group whose fields hold nothing is left out whole
@@ -118,7 +120,7 @@ TEST(XsdXml, TheWholeTextOfValuesThatNeedEscapes)
         u"  </genel>\r\n"
         u"  <beyanimYok>   </beyanimYok>\r\n"
         u"  <ozel>\r\n"
-        u"    <vergi>5.00</vergi>\r\n"
+        u"    <vergi>5</vergi>\r\n"
         u"    <sicil>x</sicil>\r\n"
         u"    <kisa>a&lt;b&amp;c</kisa>\r\n"
         u"    <calisanIsciler>\r\n"

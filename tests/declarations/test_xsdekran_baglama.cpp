@@ -176,7 +176,7 @@ TEST(XsdBaglama, AnAmountPassesAsItsTypedValueUnderEitherLocale)
         QTest::keyClicks(f.matrah, "1234,50");
         EXPECT_EQ(f.matrah->Deger(), QVariant::fromValue(Currency::Ondalikli(1234.5)));
         const QString xml = f.a.XMLKodu();
-        EXPECT_TRUE(xml.contains(u"<matrah>1234.50</matrah>"_s)) << qPrintable(xml);
+        EXPECT_TRUE(xml.contains(u"<matrah>1234.5</matrah>"_s)) << qPrintable(xml);
         QString gosterilen = f.matrah->text();
 
         TForm g;
@@ -199,9 +199,9 @@ struct TGrupluTutar
     const char *xml;
 };
 const TGrupluTutar GrupluTutarlar[] = {
-    {"1.234,50", "1234.50"},
-    {"1234,50", "1234.50"},
-    {"1 234,50", "1234.50"},
+    {"1.234,50", "1234.5"},
+    {"1234,50", "1234.5"},
+    {"1 234,50", "1234.5"},
     {"1.234.567,89", "1234567.89"},
 };
 
@@ -532,7 +532,7 @@ TEST(XsdBaglama, ATableViewHoldsTheRowsToo)
     ASSERT_EQ(t.model.KayitSayisi(), 2);
     const QString xml = f.a.XMLKodu();
     EXPECT_EQ(xml.count(u"<matrahBildirimi>"_s), 2) << qPrintable(xml);
-    EXPECT_TRUE(xml.contains(u"<tutar>12.50</tutar>"_s)) << qPrintable(xml);
+    EXPECT_TRUE(xml.contains(u"<tutar>12.5</tutar>"_s)) << qPrintable(xml);
     EXPECT_TRUE(xml.contains(u"<aciklama>İKİ</aciklama>"_s)) << qPrintable(xml);
     EXPECT_EQ(f.a.SemaKontrol(), QString());
 

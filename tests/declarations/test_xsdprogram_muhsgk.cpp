@@ -246,7 +246,7 @@ TEST_F(XsdEkrani, AMissingSchemaRefusesTheSaveAndLeavesTheRow)
     auto once = satirlar();
     ASSERT_EQ(once.size(), 1) << mesajlar().toStdString();
     EXPECT_EQ(once[0][4].toInt(), int(TSemaKontrolDurumu::Dogrulanmadi));
-    EXPECT_TRUE(once[0][5].toString().contains(u"<matrah>8.00</matrah>"_s));
+    EXPECT_TRUE(once[0][5].toString().contains(u"<matrah>8</matrah>"_s));
     EXPECT_TRUE(mesajlar().contains(u"şema dosyası bulunamadı; beyanname doğrulanmadan kaydedildi."_s))
         << mesajlar().toStdString();
     // gone when the period is chosen: no tree, and the save is refused rather than storing an empty root
@@ -295,7 +295,7 @@ TEST_F(XsdEkrani, NothingToDeclareWritesTheFlagWithoutTheBody)
     f->VelnaForm1->Kayit();
     const QString ikinci = satirlar()[0][5].toString();
     EXPECT_FALSE(ikinci.contains(u"<beyanimYok"_s)) << ikinci.toStdString();
-    EXPECT_TRUE(ikinci.contains(u"<vergi>15.00</vergi>"_s)) << ikinci.toStdString();
+    EXPECT_TRUE(ikinci.contains(u"<vergi>15</vergi>"_s)) << ikinci.toStdString();
     f->DonemSec(bdtAylik, 7);
     f->DonemSec(bdtAylik, 6);
     EXPECT_FALSE(f->ui->aBeyanEdilecekBilgimYoktur->isChecked());

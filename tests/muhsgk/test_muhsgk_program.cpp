@@ -230,8 +230,8 @@ TEST_F(MuhsgkProgrami, PreparedComputedAndSavedAsTheSchemaAccepts)
     EXPECT_EQ(r[0][3].toInt(), int(btMUHSGK));
     const QString xml = r[0][2].toString();
     EXPECT_EQ(r[0][1].toInt(), int(TSemaKontrolDurumu::Gecerli)) << mesajlar().toStdString() << xml.toStdString();
-    EXPECT_TRUE(xml.contains(u"<toplamGayrisafiTutar>13000.00</toplamGayrisafiTutar>"_s)) << xml.toStdString();
-    EXPECT_TRUE(xml.contains(u"<toplamKesintiTutari>1600.00</toplamKesintiTutari>"_s)) << xml.toStdString();
+    EXPECT_TRUE(xml.contains(u"<toplamGayrisafiTutar>13000</toplamGayrisafiTutar>"_s)) << xml.toStdString();
+    EXPECT_TRUE(xml.contains(u"<toplamKesintiTutari>1600</toplamKesintiTutari>"_s)) << xml.toStdString();
     EXPECT_TRUE(xml.contains(u"<kanun>05510</kanun>"_s)) << xml.toStdString();
     EXPECT_TRUE(xml.contains(u"<isyeriYeniSubeKod>01</isyeriYeniSubeKod>"_s)) << xml.toStdString();
 }
@@ -294,9 +294,9 @@ TEST_F(MuhsgkProgrami, AGroupedGrossAmountTypedKeyByKeyIsWrittenWhole)
         const char *tuslar;
         const char *xml;
     } durumlar[] = {
-        {"1.234,50", "1234.50"},
-        {"1234,50", "1234.50"},
-        {"1 234,50", "1234.50"},
+        {"1.234,50", "1234.5"},
+        {"1234,50", "1234.5"},
+        {"1 234,50", "1234.5"},
         {"1.234.567,89", "1234567.89"},
     };
     for (const auto &d : durumlar) {
@@ -318,7 +318,7 @@ TEST_F(MuhsgkProgrami, ATypedAmountAndTheIncentiveLawReachTheDocument)
     // typed key by key (either separator key types the decimal one), and a grouped text put into the cell
     const int brut = MuhsgkKolon(f->fOdemeler, u"gayrisafiTutar"_s);
     IzgaraHucresineYaz(f->fOdemeler, brut, r, u"1234,50"_s);
-    EXPECT_TRUE(f->XmlKodu().contains(u"<gayrisafiTutar>1234.50</gayrisafiTutar>"_s)) << f->XmlKodu().toStdString();
+    EXPECT_TRUE(f->XmlKodu().contains(u"<gayrisafiTutar>1234.5</gayrisafiTutar>"_s)) << f->XmlKodu().toStdString();
     MuhsgkHucreYaz(f->fOdemeler, brut, r, u"1.234,75"_s);
     EXPECT_TRUE(f->XmlKodu().contains(u"<gayrisafiTutar>1234.75</gayrisafiTutar>"_s)) << f->XmlKodu().toStdString();
 
