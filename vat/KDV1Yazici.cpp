@@ -19,19 +19,8 @@ namespace {
 // The declarations' number text: at most two decimals with a point, no grouping, nothing for 0.
 QString tutar(Currency c)
 {
-    const qint64 h = c.Ham();
-    const qint64 yuvarli = (h >= 0 ? h + 50 : h - 50) / 100; // kuruş
-    if (yuvarli == 0)
-        return QString();
-    const qint64 m = yuvarli < 0 ? -yuvarli : yuvarli;
-    QString s = QString::number(m / 100);
-    const int kurus = int(m % 100);
-    if (kurus != 0) {
-        s += u'.' + u"%1"_s.arg(kurus, 2, 10, QLatin1Char('0'));
-        if (s.endsWith(u'0'))
-            s.chop(1);
-    }
-    return yuvarli < 0 ? u'-' + s : s;
+    const QString s = c.OndalikMetni(2, u'.', 0);
+    return s == u"0"_s ? QString() : s;
 }
 
 QString sifirli(Currency c)
@@ -41,8 +30,7 @@ QString sifirli(Currency c)
 
 QString oranMetni(Currency oran)
 {
-    const qint64 h = oran.Ham();
-    return QString::number((h >= 0 ? h + Currency::Olcek / 2 : h - Currency::Olcek / 2) / Currency::Olcek);
+    return oran.OndalikMetni(0);
 }
 
 bool sifir(std::initializer_list<Currency> l)
