@@ -448,19 +448,6 @@ QString KalibaGoreYaz(const Kalip &k, double mutlak, bool &sifirCikti)
     return sonuc;
 }
 
-QString ParaMetni(Currency c)
-{
-    const qint64 ham = c.Ham();
-    const quint64 mutlak = ham < 0 ? quint64(0) - quint64(ham) : quint64(ham);
-    QString s = QString::number(mutlak / quint64(Currency::Olcek));
-    QString kesir = QString::number(mutlak % quint64(Currency::Olcek)).rightJustified(4, QLatin1Char('0'));
-    while (kesir.endsWith(QLatin1Char('0')))
-        kesir.chop(1);
-    if (!kesir.isEmpty())
-        s += BicimAyarlari().OndalikAyraci + kesir;
-    return ham < 0 ? QLatin1Char('-') + s : s;
-}
-
 // The short date format: d, dd, m, mm, yy, yyyy; "/" is the date separator; anything else literal.
 QString TarihMetni(const QDate &girilen)
 {
@@ -964,7 +951,7 @@ QString DegerdenMetin(const QVariant &deger)
     if (ReelVariantTuruMu(tur))
         return ReeliMetneCevir(deger.toDouble());
     if (tur == qMetaTypeId<Currency>())
-        return ParaMetni(deger.value<Currency>());
+        return deger.value<Currency>().OndalikMetni(4, BicimAyarlari().OndalikAyraci, 0);
     if (tur == QMetaType::QDate)
         return TarihMetni(deger.toDate());
     if (tur == QMetaType::QDateTime) {
@@ -1115,30 +1102,10 @@ QString ReeliMetneCevir(double deger)
     return s;
 }
 
-QString TutariTLMetnineCevir(double deger)
-{
-    return ReeliMetneCevir(deger) + QStringLiteral(" TL");
-}
-
 QString ReeliSifirsizYaz(double deger)
 {
     const QString s = ReeliMetneCevir(deger);
     return s == QLatin1String("0") ? QString() : s;
-}
-
-QString ReeliDortOndalikliYaz(double deger)
-{
-    return SayiyiBicimleYaz(QStringLiteral("#.####"), deger);
-}
-
-QString SayiyiDolguluYaz(int genislik, QChar dolgu, double deger)
-{
-    const QString s = ReeliDortOndalikliYaz(deger);
-    if (genislik <= 0)
-        return QString();
-    if (s.size() >= genislik)
-        return s.right(genislik);
-    return QString(genislik - s.size(), dolgu) + s;
 }
 
 QString TamsayiyiGrupluYaz(qint32 deger)
@@ -1172,16 +1139,6 @@ QString SayiyiOndalikliYaz(const QString &bicim, double deger)
     if (s == QLatin1String("0.") || s == QLatin1String("0.0") || s == QLatin1String("0.00"))
         return QString();
     return s;
-}
-
-QString SayiyiOndalikliYazSifirli(const QString &bicim, double deger)
-{
-    return deger == 0 ? QStringLiteral("0") : SayiyiOndalikliYaz(bicim, deger);
-}
-
-QString SifirMetniniBosalt(const QString &metin)
-{
-    return MetniKirp(metin) == QLatin1String("0") ? QString() : metin;
 }
 
 QString SayiyiBicimleYaz(const QString &bicim, double deger)

@@ -108,22 +108,13 @@ bool DegerdenMantiksal(const QVariant &deger);
 
 // Up to 15 significant digits, no grouping, exponent form only for very large or small values: "1234,5".
 QString ReeliMetneCevir(double deger);
-QString TutariTLMetnineCevir(double deger);
 // Empty text for 0.
 QString ReeliSifirsizYaz(double deger);
-// At most four decimals, no trailing zeros, no leading "0": 0.5 ",5", 0 "".
-QString ReeliDortOndalikliYaz(double deger);
-// ReeliDortOndalikliYaz padded on the left to genislik; a longer text keeps its rightmost genislik characters.
-QString SayiyiDolguluYaz(int genislik, QChar dolgu, double deger);
 // Groups of three digits separated by one blank; the minus sign counts as a digit: "1 234 567", "- 123".
 QString TamsayiyiGrupluYaz(qint32 deger);
 // Empty for 0; the value in the caller's format with the first non-digit, non-"-" character made ".":
 // ("0.00", 1.5) "1.50"; "0.", "0.0" and "0.00" become empty.
 QString SayiyiOndalikliYaz(const QString &bicim, double deger);
-// As SayiyiOndalikliYaz, but 0 gives "0".
-QString SayiyiOndalikliYazSifirli(const QString &bicim, double deger);
-// Empty text when the trimmed text is "0".
-QString SifirMetniniBosalt(const QString &metin);
 
 // The one picture formatter of numbers: "0" and "#" digit places, "." the decimal separator place, "," anywhere
 // before it turns on thousands grouping, "E+"/"E-" exponent, "..." or '...' literal text, up to three sections

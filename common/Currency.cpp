@@ -1,5 +1,7 @@
 #include "common/Currency.h"
 
+#include "common/OndalikMetni.h"
+
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -15,4 +17,11 @@ Currency Currency::Ondalikli(double deger)
 void Currency::TasmaHatasi()
 {
     throw std::overflow_error("Para değeri 64 bit sınırının dışında.");
+}
+
+QString Currency::OndalikMetni(int basamak, QChar ayrac, int enAzBasamak) const
+{
+    // unsigned, so the lowest value has a magnitude too
+    const quint64 mutlak = fHam < 0 ? quint64(0) - quint64(fHam) : quint64(fHam);
+    return ::OndalikMetni(fHam < 0, mutlak, 4, {basamak, enAzBasamak, ayrac, true});
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QChar>
 #include <QMetaType>
+#include <QString>
 #include <QtGlobal>
 
 // Fixed point with four decimals in 64 bits: totals, voucher, journal and integration numbers.
@@ -33,6 +35,13 @@ public:
 
     constexpr qint64 Ham() const { return fHam; }
     double Ondalik() const { return double(fHam) / double(Olcek); }
+
+    // The amount as machine formats write it (XML, CSV, SQL, JSON, the e-ledger, the worksheet files; the screens
+    // use ParaMetni): exact, from the fixed point, rounded half away from zero to basamak decimals (more than four
+    // are zeros), ayrac before them, a '-' in front, no grouping; the decimals' trailing zeros dropped down to
+    // enAzBasamak (below 0: none dropped). An amount that rounds to 0 has no sign. (2) "-1234.50", (4, '.', 0)
+    // "1234.5" and "12", (0) "-1235".
+    QString OndalikMetni(int basamak, QChar ayrac = u'.', int enAzBasamak = -1) const;
 
     constexpr Currency operator+(Currency o) const
     {

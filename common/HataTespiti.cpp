@@ -161,12 +161,8 @@ void TLog::SendAssigned(THataIzlemeSeviyesi seviye, const QString &mesaj, const 
 
 void TLog::SendCurrency(THataIzlemeSeviyesi seviye, const QString &mesaj, Currency deger)
 {
-    // The raw ten-thousandths written exactly; no format settings involved in a trace.
-    const qint64 ham = deger.Ham();
-    const quint64 mutlak = ham < 0 ? quint64(0) - quint64(ham) : quint64(ham);
-    Yaz(seviye, mesaj + QStringLiteral(" = ") + (ham < 0 ? QStringLiteral("-") : QString()) +
-                    QString::number(mutlak / Currency::Olcek) + QLatin1Char('.') +
-                    QStringLiteral("%1").arg(mutlak % Currency::Olcek, 4, 10, QLatin1Char('0')));
+    // all four decimals; no format settings involved in a trace
+    Yaz(seviye, mesaj + QStringLiteral(" = ") + deger.OndalikMetni(4));
 }
 
 void TLog::SendDateTime(THataIzlemeSeviyesi seviye, const QString &mesaj, const QDateTime &deger)

@@ -15,22 +15,6 @@ namespace {
     throw std::out_of_range(QStringLiteral("Liste indeksi sınırların dışında (%1).").arg(indeks).toStdString());
 }
 
-// The amount written exactly from its ten-thousandths: the double form would lose digits of large totals.
-QString ParaMetni(Currency deger)
-{
-    const qint64 ham = deger.Ham();
-    const quint64 mutlak = ham < 0 ? quint64(0) - quint64(ham) : quint64(ham);
-    QString metin = QString::number(mutlak / quint64(Currency::Olcek));
-    const quint64 kesir = mutlak % quint64(Currency::Olcek);
-    if (kesir != 0) {
-        QString basamaklar = QStringLiteral("%1").arg(kesir, 4, 10, QLatin1Char('0'));
-        while (basamaklar.endsWith(QLatin1Char('0')))
-            basamaklar.chop(1);
-        metin += BicimAyarlari().OndalikAyraci + basamaklar;
-    }
-    return ham < 0 ? QLatin1Char('-') + metin : metin;
-}
-
 bool SayiTuruMu(const QVariant &deger)
 {
     switch (deger.typeId()) {
@@ -134,7 +118,7 @@ Currency TMatris::GetCurrCells(int sutun, int satir)
 
 void TMatris::SetCurrCells(int sutun, int satir, Currency deger)
 {
-    Hucre(sutun, satir) = ParaMetni(deger);
+    Hucre(sutun, satir) = deger.OndalikMetni(4, BicimAyarlari().OndalikAyraci, 0);
     fSutunlar[sutun].fSayisal = true;
 }
 

@@ -153,12 +153,8 @@ QString sqlSabiti(const QVariant &deger)
             throw TVeritabaniHatasi(QStringLiteral("SQL cümlesine sonlu olmayan sayı yazılamaz."));
         return QString::number(d, 'g', 17);
     }
-    if (tur == qMetaTypeId<Currency>()) {
-        const qint64 ham = deger.value<Currency>().Ham();
-        const quint64 mutlak = ham < 0 ? quint64(0) - quint64(ham) : quint64(ham);
-        return (ham < 0 ? QStringLiteral("-") : QString()) + QString::number(mutlak / Currency::Olcek) + u'.' +
-               QStringLiteral("%1").arg(mutlak % Currency::Olcek, 4, 10, QLatin1Char('0'));
-    }
+    if (tur == qMetaTypeId<Currency>())
+        return deger.value<Currency>().OndalikMetni(4);
     if (tur == QMetaType::QDate)
         return u'\'' + deger.toDate().toString(QStringLiteral("yyyy-MM-dd")) + u'\'';
     if (tur == QMetaType::QDateTime)

@@ -34,21 +34,6 @@ QString sayiMetni(double d)
     return QString::number(d, 'g', QLocale::FloatingPointShortest);
 }
 
-QString paraMetni(const Currency &c)
-{
-    const qint64 ham = c.Ham();
-    const quint64 mutlak = ham < 0 ? quint64(-(ham + 1)) + 1 : quint64(ham);
-    QString s = QString::number(mutlak / quint64(Currency::Olcek));
-    const quint64 kesir = mutlak % quint64(Currency::Olcek);
-    if (kesir) {
-        QString k = QString::number(kesir).rightJustified(4, u'0');
-        while (k.endsWith(u'0'))
-            k.chop(1);
-        s += u'.' + k;
-    }
-    return ham < 0 ? u'-' + s : s;
-}
-
 // The text of a value, or no value (left out of the record).
 std::optional<QString> degerMetni(const TAlanBilgisi &a, const QVariant &v)
 {
@@ -68,7 +53,7 @@ std::optional<QString> degerMetni(const TAlanBilgisi &a, const QVariant &v)
     case sqlLong:
     case sqlInt64:
         if (v.metaType() == QMetaType::fromType<Currency>())
-            return paraMetni(v.value<Currency>());
+            return v.value<Currency>().OndalikMetni(4, u'.', 0);
         if (a.Olcek != 0)
             return sayiMetni(v.toDouble());
         return QString::number(v.toLongLong());

@@ -1,5 +1,6 @@
 #include "declarations/OndalikSayi.h"
 
+#include "common/OndalikMetni.h"
 #include "common/ParaBicimi.h"
 
 #include <QLocale>
@@ -26,20 +27,6 @@ constexpr int kEnBuyukUs = TOndalikSayi::EnCokRakam - 1;
 i128 mutlak(i128 n)
 {
     return n < 0 ? -n : n;
-}
-
-// The digits of a magnitude.
-QString rakamlar(i128 n)
-{
-    if (n == 0)
-        return u"0"_s;
-    char tampon[48];
-    int i = sizeof tampon;
-    while (n > 0) {
-        tampon[--i] = char('0' + int(n % 10));
-        n /= 10;
-    }
-    return QString::fromLatin1(tampon + i, qsizetype(sizeof tampon) - i);
 }
 
 } // namespace
@@ -177,47 +164,24 @@ double TOndalikSayi::Reel() const
     return Metin().toDouble();
 }
 
-void TOndalikSayi::parcala(QString &tam, QString &kesir) const
+QString TOndalikSayi::metin(const TOndalikBicimi &bicim) const
 {
-    const i128 m = mutlak(fMantis);
-    const i128 olcek = onunKuvveti(fOlcek);
-    tam = rakamlar(m / olcek);
-    kesir = fOlcek > 0 ? rakamlar(m % olcek).rightJustified(fOlcek, u'0') : QString();
+    return OndalikMetni(fMantis < 0, static_cast<unsigned __int128>(mutlak(fMantis)), fOlcek, bicim);
 }
 
 QString TOndalikSayi::Metin() const
 {
-    QString tam, kesir;
-    parcala(tam, kesir);
-    QString metin = Negatif() ? u"-"_s + tam : tam;
-    if (!kesir.isEmpty())
-        metin += u'.' + kesir;
-    return metin;
+    return metin({fOlcek, 0});
 }
 
 QString TOndalikSayi::SabitMetin(int hane) const
 {
-    hane = qMax(0, hane);
-    const TOndalikSayi d = Yuvarla(hane);
-    QString tam, kesir;
-    d.parcala(tam, kesir);
-    QString metin = d.Negatif() ? u"-"_s + tam : tam;
-    if (hane > 0)
-        metin += u'.' + kesir.leftJustified(hane, u'0');
-    return metin;
+    return metin({qMax(0, hane), -1});
 }
 
 QString TOndalikSayi::Bicimle(int hane, bool sifirli) const
 {
-    const TOndalikSayi d = Yuvarla(hane);
-    QString tam, kesir;
-    d.parcala(tam, kesir);
-    if (tam == u"0"_s && !sifirli)
-        tam.clear();
-    QString metin = kesir.isEmpty() ? tam : tam + u'.' + kesir;
-    if (d.Negatif() && !metin.isEmpty())
-        metin.prepend(u'-');
-    return metin;
+    return metin({qMax(0, hane), 0, u'.', sifirli});
 }
 
 std::strong_ordering TOndalikSayi::operator<=>(const TOndalikSayi &diger) const

@@ -9,6 +9,8 @@
 #include <compare>
 #include <optional>
 
+struct TOndalikBicimi;
+
 // An exact decimal number: the values of the declaration's amounts, rates and counts as the keyboard gave them
 // and as the file holds them. The digits are kept whole (up to 38 of them), so rounding to a type's fraction digits
 // is done on the decimal value itself, never on a binary double: 0.125 rounds to 0.13 and 2.675 to 2.68.
@@ -65,6 +67,6 @@ private:
     int fOlcek = 0;
 
     static TOndalikSayi olustur(__int128 mantis, int olcek);
-    // The sign, the whole digits and the fraction digits (fOlcek of them) of the magnitude.
-    void parcala(QString &tam, QString &kesir) const;
+    // The one machine text of a decimal (common/OndalikMetni.h) on this value.
+    QString metin(const TOndalikBicimi &bicim) const;
 };

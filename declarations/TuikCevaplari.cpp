@@ -199,15 +199,7 @@ void TuikFirmadanHazirla(const TFirma &firma, const QDate &bugun, TTuikCevaplari
 
 QString TuikTutarMetni(const Currency &tutar)
 {
-    const qint64 ham = tutar.Ham();
-    const quint64 mutlak = ham < 0 ? quint64(0) - quint64(ham) : quint64(ham);
-    QString s = QString::number(mutlak / 10000);
-    QString kesir = QString::number(mutlak % 10000).rightJustified(4, u'0');
-    while (kesir.endsWith(u'0'))
-        kesir.chop(1);
-    if (!kesir.isEmpty())
-        s += u'.' + kesir;
-    return ham < 0 ? u'-' + s : s;
+    return tutar.OndalikMetni(4, u'.', 0);
 }
 
 void TuikMizaniniYaz(const QList<TTuikHesabi> &hesaplar, TTuikCevaplari &c)

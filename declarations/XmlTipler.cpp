@@ -73,6 +73,16 @@ QString SayiMaskesi(const TXmlOgeOzellikleri &oz)
     return tam + u"."_s + (kusurat < 1 ? u"#####"_s : QString(qMin(kusurat, 29), u'#'));
 }
 
+int BildirimKesirHanesi(int kesirHanesi)
+{
+    return kesirHanesi < 1 ? 5 : qMin(kesirHanesi, 29);
+}
+
+QString BildirimOndalikMetni(const TOndalikSayi &deger, int kesirHanesi, bool sifirli)
+{
+    return deger.Bicimle(BildirimKesirHanesi(kesirHanesi), sifirli);
+}
+
 QString MaskeIleBicimle(const TOndalikSayi &deger, const QString &maske)
 {
     const qsizetype nokta = maske.indexOf(u'.');
@@ -188,8 +198,7 @@ bool TXmlOge::VeriTipiNumerik() const
 
 int TXmlOge::KesirHanesi() const
 {
-    const int kusurat = MetniTamsayiyaCevir(Ozellikler.KusuratHanesi);
-    return kusurat < 1 ? 5 : qMin(kusurat, 29);
+    return BildirimKesirHanesi(MetniTamsayiyaCevir(Ozellikler.KusuratHanesi));
 }
 
 namespace {
@@ -362,7 +371,7 @@ QVariant TXmlOge::SaklaDegeri(const QVariant &deger) const
         const TOndalikSayi d = saklananOndalik(deger, KesirHanesi()).value_or(TOndalikSayi());
         if ((d.Sifir() || d.Negatif()) && MetniTamsayiyaCevir(oz.MinUzunluk) < 1 && oz.MinTekrar == u"0"_s)
             return {};
-        return d.Bicimle(KesirHanesi(), sifirli);
+        return BildirimOndalikMetni(d, KesirHanesi(), sifirli);
     }
     case TDegerCinsi::Tamsayi:
     case TDegerCinsi::NegatifOlmayan:

@@ -80,6 +80,14 @@ bool SurumdeVar(const QString &surumListesi, const QString &semaAdi);
 QString SayiMaskesi(const TXmlOgeOzellikleri &oz);
 QString MaskeIleBicimle(const TOndalikSayi &deger, const QString &maske);
 
+// The one text of a declaration's decimal, whichever path writes it (the binding engine, the schema adaptor): the
+// number mask of its type. kesirHanesi is the type's fractionDigits, at most 29, and five where it names none (below
+// 1); the value is rounded half away from zero to them and its trailing fraction zeros are dropped, as the facet
+// allows (it bounds the digits, it asks for none). With sifirli (an element that must have a text: required, or a
+// least length) a value below 1 keeps its "0" and zero is "0"; without it ".5", and zero is the empty text.
+int BildirimKesirHanesi(int kesirHanesi);
+QString BildirimOndalikMetni(const TOndalikSayi &deger, int kesirHanesi, bool sifirli);
+
 // A number as a value of the tree, a control or a cell gives it, exactly: Currency, the integer kinds, double (its
 // shortest decimal), or a text in the XML's form ("1234.50"), in the program's number format ("1.234,50") or in
 // the system's; blanks are skipped. None for anything else.

@@ -116,21 +116,6 @@ void TutarBicimleriniHazirla()
     SembolsuzTutarBicimi = MetniKirp(bolumler.join(QLatin1Char(';')));
 }
 
-QString ParaBicimliMetin(double Tutar)
-{
-    return SayiyiBicimleYaz(TutarBicimi, Tutar);
-}
-
-QString SembolsuzParaBicimliMetin(double Tutar)
-{
-    return SayiyiBicimleYaz(SembolsuzTutarBicimi, Tutar);
-}
-
-QString OndalikMetni(double Deger)
-{
-    return ReeliMetneCevir(Deger);
-}
-
 // ---- Lenient readers ----
 
 namespace {

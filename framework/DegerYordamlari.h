@@ -32,10 +32,6 @@ extern QString TutarBicimi;
 extern QString SembolsuzTutarBicimi;
 // Builds both formats from the money settings (symbol, its place, the negative form, decimals); once at start.
 void TutarBicimleriniHazirla();
-QString ParaBicimliMetin(double Tutar);
-QString SembolsuzParaBicimliMetin(double Tutar);
-// Up to 15 significant digits.
-QString OndalikMetni(double Deger);
 
 // ---- Lenient readers: an empty text is 0; a text whose kept characters still form no number raises
 // VariantDonusumHatasi, a date that cannot be formed TarihDonusumHatasi ----

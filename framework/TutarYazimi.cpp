@@ -61,12 +61,7 @@ void TutarHucreEditoruKur(QLineEdit *editor)
 
 QString TutarDuzenlemeMetni(Currency tutar)
 {
-    QString metin = ParaMetni(tutar, 0, {false, false, QChar(), 4});
-    while (metin.endsWith(u'0'))
-        metin.chop(1);
-    if (metin.endsWith(BicimAyarlari().OndalikAyraci))
-        metin.chop(1);
-    return metin;
+    return tutar.OndalikMetni(4, BicimAyarlari().OndalikAyraci, 0);
 }
 
 void TutarHucresiniYaz(const QLineEdit *editor, QAbstractItemModel *model, const QModelIndex &indeks)

@@ -3,6 +3,7 @@
 
 #include "common/Cevirmeler_Adres.h"
 #include "common/ag/Servisler.h"
+#include "common/OndalikMetni.h"
 #include "common/Cevirmeler_Tarih.h"
 #include "database/Ayarlar.h"
 #include "database/DBYardimci.h"
@@ -163,41 +164,20 @@ QString EDefterTemiz(const QString &Metin)
 
 namespace {
 
-// The amount's shortest form written backwards from son; the start of the text.
+// The amount's shortest form written backwards from son, the machine text of the amount with 0 left out; the
+// start of the text.
 char *tutarYaz(Currency Tutar, char *son)
 {
-    char *p = son;
     const qint64 ham = Tutar.Ham();
     if (ham == 0)
-        return p;
-    const bool eksi = ham < 0;
-    quint64 m = eksi ? quint64(-(ham + 1)) + 1 : quint64(ham);
-    quint64 kesir = m % quint64(Currency::Olcek);
-    m /= quint64(Currency::Olcek);
-    if (kesir) {
-        int basamak = 4;
-        while (kesir % 10 == 0) {
-            kesir /= 10;
-            --basamak;
-        }
-        for (int i = 0; i < basamak; ++i) {
-            *--p = char('0' + kesir % 10);
-            kesir /= 10;
-        }
-        *--p = '.';
-    }
-    do {
-        *--p = char('0' + m % 10);
-        m /= 10;
-    } while (m);
-    if (eksi)
-        *--p = '-';
-    return p;
+        return son;
+    const quint64 mutlak = ham < 0 ? quint64(0) - quint64(ham) : quint64(ham);
+    return OndalikRakamlariYaz(son, ham < 0, mutlak, 4, {4, 0});
 }
 
 void tutarEkle(QByteArray &m, Currency Tutar)
 {
-    char tampon[32];
+    char tampon[kOndalikMetniEnCok];
     char *son = tampon + sizeof tampon;
     const char *p = tutarYaz(Tutar, son);
     m.append(p, qsizetype(son - p));
@@ -205,17 +185,9 @@ void tutarEkle(QByteArray &m, Currency Tutar)
 
 } // namespace
 
-QByteArray EDefterTutarBaytlari(Currency Tutar)
-{
-    char tampon[32];
-    char *son = tampon + sizeof tampon;
-    const char *p = tutarYaz(Tutar, son);
-    return QByteArray(p, qsizetype(son - p));
-}
-
 QString EDefterTutar(Currency Tutar)
 {
-    return QString::fromLatin1(EDefterTutarBaytlari(Tutar));
+    return Tutar == Currency() ? QString() : Tutar.OndalikMetni(4, u'.', 0);
 }
 
 QString EDefterPostaKodu(const QString &PostaKodu)

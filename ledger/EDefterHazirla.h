@@ -75,7 +75,6 @@ QString EDefterDosyaAdi(const QString &FirmaKodu, const QDate &Baslangic, const 
 // The pieces of the text, for their own tests.
 QString EDefterTemiz(const QString &Metin);
 QString EDefterTutar(Currency Tutar);
-QByteArray EDefterTutarBaytlari(Currency Tutar);
 QString EDefterPostaKodu(const QString &PostaKodu);
 QString EDefterFaaliyetKodu(const QString &Kod);
 

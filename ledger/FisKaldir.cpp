@@ -77,7 +77,7 @@ bool gunlukBilgisi(const QString &tablo, const QString &aciklamaAlani, const QSt
         bilgi.Aciklama = s.Value(0).toString().left(100);
         bilgi.IslemTuru = islemTuru.left(25);
         bilgi.IslemTarihi = s.Value(1).toDate();
-        bilgi.IslemKod = QString::number(fisNo.Ondalik(), 'f', 0).left(20);
+        bilgi.IslemKod = fisNo.OndalikMetni(0).left(20);
         bilgi.IslemTutari = s.Value(3).isNull() ? Currency() : s.Value(3).value<Currency>();
     }
     s.Close();

@@ -183,21 +183,12 @@ QString miktarMetni(double m)
     return m == 0 ? QString() : ReeliMetneCevir(m);
 }
 
-QString tutarMetni4(Currency c)
-{
-    return DortHaneliMetin(c);
-}
-
 } // namespace
 
 QString DortHaneliMetin(Currency c)
 {
     return ParaMetni(c, 0, {true, true, {}, 4});
 }
-
-namespace {
-
-} // namespace
 
 // ---- the files ----
 
@@ -811,7 +802,7 @@ template <class S, class U> TSut<S> miktarS(const char *b, U u)
 template <class S, class U> TSut<S> kurS(const char *b, U u)
 {
     return TSut<S>::Uyesi(QString::fromUtf8(b), TSutunTuru::Sayi, u,
-                          [u](const S &s) { return tutarMetni4(std::invoke(u, s)); });
+                          [u](const S &s) { return DortHaneliMetin(std::invoke(u, s)); });
 }
 template <class S> TSut<S> fisNoS()
 {

@@ -7,12 +7,8 @@
 
 QString NumaraMetni(Currency numara)
 {
-    const qint64 ham = numara.Ham();
-    const quint64 mutlak = ham < 0 ? quint64(0) - quint64(ham) : quint64(ham);
-    const QString tam = (ham < 0 ? QStringLiteral("-") : QString()) + QString::number(mutlak / Currency::Olcek);
-    if (mutlak % Currency::Olcek == 0)
-        return tam;
-    return tam + u'.' + QString::number(mutlak % Currency::Olcek).rightJustified(4, u'0');
+    // whole, or with all four decimals
+    return numara.OndalikMetni(numara.Ham() % Currency::Olcek == 0 ? 0 : 4);
 }
 
 int TListeModeli::columnCount(const QModelIndex &ust) const

@@ -30,19 +30,7 @@ std::string s(const QString &m)
 // A four-decimal value as a JSON number, exactly as written: "12.5", "-3", "0.0001".
 ordered_json sayi(Currency c)
 {
-    const qint64 ham = c.Ham();
-    const quint64 mutlak = ham < 0 ? quint64(0) - quint64(ham) : quint64(ham);
-    QString m = QString::number(mutlak / quint64(Currency::Olcek));
-    const quint64 kesir = mutlak % quint64(Currency::Olcek);
-    if (kesir) {
-        QString k = QString::number(kesir).rightJustified(4, u'0');
-        while (k.endsWith(u'0'))
-            k.chop(1);
-        m += u'.' + k;
-    }
-    if (ham < 0)
-        m.prepend(u'-');
-    return ordered_json::parse(s(m));
+    return ordered_json::parse(s(c.OndalikMetni(4, u'.', 0)));
 }
 
 QString tamSayiMetni(long double d)

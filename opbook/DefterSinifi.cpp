@@ -40,15 +40,7 @@ bool tutarOku(const QString &metin, Currency &c)
 
 QString tutarYaz(Currency c)
 {
-    const qint64 h = c.Ham();
-    QString m = QString::number(h / Currency::Olcek);
-    if (h % Currency::Olcek) {
-        QString k = QStringLiteral("%1").arg(h % Currency::Olcek, 4, 10, QLatin1Char('0'));
-        while (k.endsWith(u'0'))
-            k.chop(1);
-        m += u'.' + k;
-    }
-    return m;
+    return c.OndalikMetni(4, u'.', 0);
 }
 
 void yilaGoreKoy(QList<TGecisHaddi> &hadler, const TGecisHaddi &h)

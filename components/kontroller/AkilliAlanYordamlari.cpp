@@ -532,12 +532,14 @@ std::optional<Currency> RakamlardanPara(const TSayiRakamlari &sayi)
 
 TSayiRakamlari ParaRakamlari(Currency tutar)
 {
-    const qint64 ham = tutar.Ham();
-    // unsigned, so the lowest value has a magnitude too
-    const quint64 mutlak = ham < 0 ? quint64(0) - quint64(ham) : quint64(ham);
-    const quint64 olcek = quint64(Currency::Olcek);
-    return {ham < 0, QString::number(mutlak / olcek),
-            SondakiSifirsiz(QString::number(mutlak % olcek).rightJustified(4, u'0'))};
+    // the amount's machine text split at its point: every digit, the fraction's trailing zeros dropped
+    const QString metin = tutar.OndalikMetni(4, u'.', 0);
+    const bool negatif = metin.startsWith(u'-');
+    const QStringView rakamlar = QStringView(metin).mid(negatif ? 1 : 0);
+    const qsizetype nokta = rakamlar.indexOf(u'.');
+    if (nokta < 0)
+        return {negatif, rakamlar.toString(), QString()};
+    return {negatif, rakamlar.left(nokta).toString(), rakamlar.mid(nokta + 1).toString()};
 }
 
 std::optional<qint64> RakamlardanTamsayi(const TSayiRakamlari &sayi)

@@ -135,7 +135,8 @@ QString GerekirseSifirYaz(const QString &metin, bool gerekli)
 
 QString BossaSifirKurusYaz(const QString &metin)
 {
-    return metin.trimmed().isEmpty() ? u"0.00"_s : metin;
+    // a declaration amount's zero is "0" whichever path writes it, as the binding engine writes it
+    return BossaSifirYaz(metin);
 }
 
 QString TireleriSil(const QString &metin)

@@ -110,10 +110,7 @@ QString adetMetni(int n)
 QString oranMetni(Currency oran)
 {
     // at most four decimals, no trailing zeros: "1", "8", "0,5"
-    QString t = QString::number(oran.Ondalik(), 'f', 4);
-    while (t.contains(u'.') && (t.endsWith(u'0') || t.endsWith(u'.')))
-        t.chop(1);
-    return t.replace(u'.', QLocale().decimalPoint());
+    return oran.OndalikMetni(4, QLocale().decimalPoint().front(), 0);
 }
 
 QString hucre(const QTableWidget *t, int r, int c)

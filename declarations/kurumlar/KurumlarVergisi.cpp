@@ -90,14 +90,7 @@ const TSatir kSayfa3[] = {
 // "#.####": up to four places without trailing zeros, 0 as an empty text.
 QString dortOndalik(Currency c)
 {
-    if (c == Currency())
-        return {};
-    const qint64 ham = c.Ham() < 0 ? -c.Ham() : c.Ham();
-    QString kesir = QString::number(ham % Currency::Olcek).rightJustified(4, u'0');
-    while (kesir.endsWith(u'0'))
-        kesir.chop(1);
-    return (c.Ham() < 0 ? u"-"_s : QString()) + QString::number(ham / Currency::Olcek) +
-           (kesir.isEmpty() ? QString() : u","_s + kesir);
+    return c == Currency() ? QString() : c.OndalikMetni(4, u',', 0);
 }
 
 const QSet<QString> &hesaplananlar()

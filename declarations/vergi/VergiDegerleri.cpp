@@ -84,22 +84,9 @@ Currency MutlakTutar(Currency Tutar)
 
 QString TutarMetni(Currency Tutar)
 {
-    // four decimals held: round to cents half away from zero
-    const qint64 ham = Tutar.Ham();
-    const bool eksi = ham < 0;
-    const quint64 mutlak = eksi ? quint64(0) - quint64(ham) : quint64(ham);
-    const quint64 kurus = (mutlak + 50) / 100;
-    if (kurus == 0)
-        return {};
-    QString metin = QString::number(kurus / 100);
-    const quint64 kesir = kurus % 100;
-    if (kesir != 0) {
-        QString k = u"%1"_s.arg(kesir, 2, 10, QLatin1Char('0'));
-        if (k.endsWith(u'0'))
-            k.chop(1);
-        metin += u'.' + k;
-    }
-    return eksi ? u"-"_s + metin : metin;
+    // the declaration's amount rounded to cents, trailing zeros dropped; 0 is left out
+    const QString metin = Tutar.OndalikMetni(2, u'.', 0);
+    return metin == u"0"_s ? QString() : metin;
 }
 
 void KKEGKalemleriniOku(TKKEGKalemleri &g, const QVariantMap &k)

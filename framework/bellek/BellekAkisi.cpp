@@ -54,14 +54,6 @@ const TurAdi *turAdi(TFieldType t)
     return nullptr;
 }
 
-QString paraMetni(Currency c)
-{
-    const qint64 ham = c.Ham();
-    const quint64 mutlak = ham < 0 ? quint64(0) - quint64(ham) : quint64(ham);
-    return (ham < 0 ? u"-"_s : QString()) + QString::number(mutlak / 10000) + u',' +
-           QString::number(mutlak % 10000).rightJustified(4, u'0');
-}
-
 QString reelMetni(double d)
 {
     QString s = QString::number(d, 'g', QLocale::FloatingPointShortest);
@@ -79,7 +71,7 @@ QString degerMetni(const TBellekCSVBicimi &b, TFieldType tur, const QVariant &v)
     case ftFloat:
         return reelMetni(v.toDouble());
     case ftCurrency:
-        return paraMetni(v.value<Currency>());
+        return v.value<Currency>().OndalikMetni(4, u',');
     case ftDate:
         return v.toDate().toString(u"dd.MM.yyyy"_s);
     case ftTime:

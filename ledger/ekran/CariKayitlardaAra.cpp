@@ -29,12 +29,7 @@ enum { sID, sFisNoHam, sTarih, sFisNo, sHesapKodu, sAciklama, sBorc, sAlacak };
 
 QString fisNoMetni(Currency no)
 {
-    QString metin = QString::number(no.Ondalik(), 'f', 4);
-    while (metin.endsWith(u'0'))
-        metin.chop(1);
-    if (metin.endsWith(u'.'))
-        metin.chop(1);
-    return metin.replace(u'.', u',');
+    return no.OndalikMetni(4, u',', 0);
 }
 
 } // namespace

@@ -27,17 +27,7 @@ const QString kDikkat = QStringLiteral("DİKKAT !");
 // A quantity as an editor shows it: up to four decimals, none when whole, empty for 0.
 QString miktarMetni(Currency c)
 {
-    if (c == Currency())
-        return QString();
-    const qint64 ham = c.Ham();
-    const qint64 mutlak = ham < 0 ? -ham : ham;
-    QString m = QString::number(mutlak / Currency::Olcek);
-    QString kesir = QStringLiteral("%1").arg(mutlak % Currency::Olcek, 4, 10, QLatin1Char('0'));
-    while (kesir.endsWith(u'0'))
-        kesir.chop(1);
-    if (!kesir.isEmpty())
-        m += BicimAyarlari().OndalikAyraci + kesir;
-    return ham < 0 ? u'-' + m : m;
+    return c == Currency() ? QString() : c.OndalikMetni(4, BicimAyarlari().OndalikAyraci, 0);
 }
 
 } // namespace

@@ -115,3 +115,56 @@ TEST(Currency, AFailedCompoundAssignmentKeepsTheValue)
     EXPECT_THROW(fark -= Ham(6), std::overflow_error);
     EXPECT_EQ(fark.Ham(), kEnKucuk + 5);
 }
+
+// The machine text of an amount, on the fixed point: every digit of the ends of the range, halves away from zero
+// at each width, the trailing zeros kept or dropped down to the least digits asked for, and no sign on a value
+// that rounds to 0.
+TEST(Currency, OndalikMetni)
+{
+    struct TDurum
+    {
+        qint64 ham;
+        int basamak;
+        char ayrac;
+        int enAz;
+        const char *beklenen;
+    };
+    const TDurum durumlar[] = {
+        {12345000, 2, '.', -1, "1234.50"},
+        {12345000, 4, '.', 0, "1234.5"},
+        {12345000, 4, ',', -1, "1234,5000"},
+        {12345000, 0, '.', -1, "1235"},
+        {-12345000, 0, '.', -1, "-1235"},
+        {-12345000, 2, '.', -1, "-1234.50"},
+        {0, 2, '.', -1, "0.00"},
+        {0, 4, '.', 0, "0"},
+        {0, 0, '.', -1, "0"},
+        {10000, 4, '.', 0, "1"},
+        {10000, 4, '.', 2, "1.00"},
+        {10100, 4, '.', 2, "1.01"},
+        {12345, 4, '.', 2, "1.2345"},
+        // halves of the last digit kept go away from zero, on either side
+        {26750, 2, '.', -1, "2.68"},
+        {-26750, 2, '.', -1, "-2.68"},
+        {26749, 2, '.', -1, "2.67"},
+        {5, 3, '.', -1, "0.001"},
+        {-5, 3, '.', -1, "-0.001"},
+        {-4, 3, '.', -1, "0.000"},
+        {-49, 2, '.', 0, "0"},
+        {99995, 3, '.', -1, "10.000"},
+        {-99995, 2, '.', 0, "-10"},
+        // more decimals than the type holds are zeros
+        {12345, 6, '.', -1, "1.234500"},
+        {12345, 6, '.', 0, "1.2345"},
+        // the ends of the range, the lowest value with no positive counterpart
+        {kEnBuyuk, 4, '.', -1, "922337203685477.5807"},
+        {kEnKucuk, 4, '.', -1, "-922337203685477.5808"},
+        {kEnKucuk, 0, '.', -1, "-922337203685478"},
+        {kEnBuyuk, 2, '.', 0, "922337203685477.58"},
+        {kEnKucuk, 2, '.', -1, "-922337203685477.58"},
+    };
+    for (const TDurum &d : durumlar) {
+        EXPECT_EQ(Ham(d.ham).OndalikMetni(d.basamak, QChar::fromLatin1(d.ayrac), d.enAz), QLatin1String(d.beklenen))
+            << d.ham << " " << d.basamak << " " << d.enAz;
+    }
+}

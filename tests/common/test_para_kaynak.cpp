@@ -10,6 +10,8 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -37,6 +39,39 @@ QStringList elleGruplama(const QString &metin)
             bulunan << QString::number(metin.left(m.capturedStart()).count(u'\n') + 1);
     }
     return bulunan;
+}
+
+// The places of a text where an amount is written by hand instead of by its one machine text
+// (Currency::OndalikMetni): its four decimals split off by the scale and turned into digits (at once, or kept and
+// written a few lines on), or its double form given to a number text.
+QStringList elleTutarMetni(const QString &metin)
+{
+    static const QString olcek = QStringLiteral("%\\s*(?:quint64\\(|qint64\\()?\\s*(?:Currency::Olcek|10000)\\b");
+    static const QRegularExpression aninda(QStringLiteral("(?:QString::number|\\.arg|std::to_string)\\s*\\([^;]*") +
+                                           olcek);
+    static const QRegularExpression saklanan(QStringLiteral("\\b(\\w+)\\s*=[^;=]*") + olcek + QStringLiteral("[^;]*;"));
+    static const QRegularExpression reel(
+        QStringLiteral("(?:QString::number|\\.arg)\\s*\\([^;]*?(?:\\.Ondalik\\(\\)\\s*,|Ham\\(\\)\\s*/\\s*double\\()"));
+    QList<qsizetype> yerler;
+    for (const QRegularExpression *rx : {&aninda, &reel})
+        for (auto it = rx->globalMatch(metin); it.hasNext();)
+            yerler << it.next().capturedStart();
+    for (auto it = saklanan.globalMatch(metin); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const QString ad = QRegularExpression::escape(m.captured(1));
+        const QRegularExpression yazilan(QStringLiteral("(?:QString::number|\\.arg|std::to_string)\\s*\\(\\s*") + ad +
+                                         QStringLiteral("\\b|'0'\\s*\\+\\s*(?:int\\()?") + ad + QStringLiteral("\\b"));
+        if (yazilan.match(metin.mid(m.capturedEnd(), 400)).hasMatch())
+            yerler << m.capturedStart();
+    }
+    std::sort(yerler.begin(), yerler.end());
+    QStringList satirlar;
+    for (const qsizetype yer : yerler) {
+        const QString satir = QString::number(metin.left(yer).count(u'\n') + 1);
+        if (!satirlar.contains(satir))
+            satirlar << satir;
+    }
+    return satirlar;
 }
 
 // The body of a function: from its name to the brace that closes its first block.
@@ -155,3 +190,80 @@ TEST(ParaKaynak, TheFormerDoublePlacesHoldAmountsExactly)
 }
 
 } // namespace
+
+// The finder sees each way of writing an amount by hand, and not the whole part alone, a test of the fraction or
+// a double that is no amount.
+TEST(ParaKaynak, TheFinderSeesAnAmountWrittenByHand)
+{
+    struct TDurum
+    {
+        const char *ad;
+        QString metin;
+        QStringList satirlar;
+    };
+    const TDurum durumlar[] = {
+        {"the remainder written at once",
+         QStringLiteral("const quint64 mutlak = ham < 0 ? 0 - ham : ham;\n"
+                        "return QString::number(mutlak / 10000) + u'.' +\n"
+                        "       QString::number(mutlak % 10000).rightJustified(4, u'0');\n"),
+         {QStringLiteral("2")}},
+        {"the remainder through arg",
+         QStringLiteral("s += QStringLiteral(\"%1\").arg(h % Currency::Olcek, 4, 10, QLatin1Char('0'));\n"),
+         {QStringLiteral("1")}},
+        {"the remainder kept, then written",
+         QStringLiteral("const quint64 kesir = mutlak % quint64(Currency::Olcek);\n"
+                        "if (kesir) {\n"
+                        "    QString k = QString::number(kesir).rightJustified(4, u'0');\n"),
+         {QStringLiteral("1")}},
+        {"the remainder kept, then written as bytes",
+         QStringLiteral("quint64 kesir = m % quint64(Currency::Olcek);\n"
+                        "while (kesir) {\n"
+                        "    *--p = char('0' + kesir % 10);\n"),
+         {QStringLiteral("1")}},
+        {"an amount's double in a number text",
+         QStringLiteral("QString t = QString::number(oran.Ondalik(), 'f', 4);\n"),
+         {QStringLiteral("1")}},
+        {"an amount made double by hand",
+         QStringLiteral("x = 1;\nm = QString::number(c.Ham() / double(Currency::Olcek), 'f', 2);\n"),
+         {QStringLiteral("2")}},
+        {"the whole part alone", QStringLiteral("return QString::number(c.Ham() / Currency::Olcek);\n"), {}},
+        {"a test of the fraction",
+         QStringLiteral("if (oran.Ham() % Currency::Olcek == 0)\n    return QString::number(n);\n"),
+         {}},
+        {"a remainder kept and never written",
+         QStringLiteral("const qint64 kalan = ham % Currency::Olcek;\nreturn kalan == 0;\n"),
+         {}},
+        {"a double that is no amount", QStringLiteral("return QString::number(Deger, 'f', 2);\n"), {}},
+        {"an amount's double read, not written",
+         QStringLiteral("o.Oran = tutar(kutu.value(u\"R%1\"_s.arg(i + 1))->text()).Ondalik();\n"),
+         {}},
+    };
+    for (const TDurum &d : durumlar) {
+        EXPECT_EQ(elleTutarMetni(d.metin), d.satirlar) << d.ad;
+    }
+}
+
+TEST(ParaKaynak, NoAmountIsWrittenByHand)
+{
+    const QDir kok(QStringLiteral(PELORIN_KAYNAK));
+    const QStringList izinli = {
+        // the table-file reader: standard C++ only, below the money type
+        QStringLiteral("reader/VdbAraclar.cpp"),
+        QStringLiteral("reader/VdbTablo.cpp"),
+    };
+    QStringList bulunan;
+    int okunan = 0;
+    for (const QString &yol : ProgramKaynaklari(kok)) {
+        ++okunan;
+        if (izinli.contains(yol))
+            continue;
+        const QStringList satirlar = elleTutarMetni(oku(yol));
+        if (!satirlar.isEmpty())
+            bulunan << yol + u':' + satirlar.join(u',');
+    }
+    EXPECT_GT(okunan, 100);
+    EXPECT_TRUE(bulunan.isEmpty()) << bulunan.join(u", ").toStdString();
+    for (const QString &yol : izinli) {
+        EXPECT_FALSE(elleTutarMetni(oku(yol)).isEmpty()) << yol.toStdString() << " writes no amount by hand any more";
+    }
+}

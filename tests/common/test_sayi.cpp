@@ -330,7 +330,6 @@ TEST_F(Sayi, GeneralFloatText)
     for (const auto &c : tablo) {
         EXPECT_EQ(ReeliMetneCevir(c.deger), M(c.beklenen)) << c.deger;
     }
-    EXPECT_EQ(TutariTLMetnineCevir(12.5), "12,5 TL");
     EXPECT_EQ(ReeliSifirsizYaz(0), "");
     EXPECT_EQ(ReeliSifirsizYaz(3), "3");
 }
@@ -376,19 +375,6 @@ TEST_F(Sayi, PictureFormats)
 
 TEST_F(Sayi, NumberTexts)
 {
-    const std::vector<std::pair<double, const char *>> dortOndalik = {
-        {0, ""},        {0.5, ",5"},   {1.23456, "1,2346"}, {2, "2"},
-        {-1.5, "-1,5"}, {0.00004, ""}, {0.00005, ",0001"},  {1234567.5, "1234567,5"},
-    };
-    for (const auto &[deger, beklenen] : dortOndalik) {
-        EXPECT_EQ(ReeliDortOndalikliYaz(deger), M(beklenen)) << deger;
-    }
-
-    EXPECT_EQ(SayiyiDolguluYaz(8, QLatin1Char('0'), 12.5), "000012,5");
-    EXPECT_EQ(SayiyiDolguluYaz(3, QLatin1Char(' '), 12345), "345");
-    EXPECT_EQ(SayiyiDolguluYaz(4, QLatin1Char('*'), 0), "****");
-    EXPECT_EQ(SayiyiDolguluYaz(0, QLatin1Char('*'), 5), "");
-
     const std::vector<std::pair<qint32, const char *>> gruplu = {
         {1234567, "1 234 567"},
         {-1234, "-1 234"},
@@ -410,15 +396,9 @@ TEST_F(Sayi, NumberTexts)
     for (const auto &[bicim, deger, beklenen] : ondalikli) {
         EXPECT_EQ(SayiyiOndalikliYaz(M(bicim), deger), M(beklenen)) << bicim << " " << deger;
     }
-    EXPECT_EQ(SayiyiOndalikliYazSifirli("0.00", 0), "0");
-    EXPECT_EQ(SayiyiOndalikliYazSifirli("0.00", 2.5), "2.50");
     NoktaliAyarla();
     EXPECT_EQ(SayiyiOndalikliYaz("0.00", 1.5), "1.50");
     EXPECT_EQ(SayiyiOndalikliYaz("0.00", 0.004), "");
-
-    EXPECT_EQ(SifirMetniniBosalt(" 0 "), "");
-    EXPECT_EQ(SifirMetniniBosalt("0,0"), "0,0");
-    EXPECT_EQ(SifirMetniniBosalt("5"), "5");
 }
 
 TEST_F(Sayi, RoundingRule)

@@ -58,7 +58,7 @@ TEST(MetinCercevesi, ValueHelpers)
     EXPECT_EQ(BossaSifirYaz(u"5"_s), u"5"_s);
     EXPECT_EQ(GerekirseSifirYaz(u""_s, false), u""_s);
     EXPECT_EQ(GerekirseSifirYaz(u""_s, true), u"0"_s);
-    EXPECT_EQ(BossaSifirKurusYaz(u""_s), u"0.00"_s);
+    EXPECT_EQ(BossaSifirKurusYaz(u""_s), u"0"_s);
     EXPECT_EQ(TireleriSil(u"12-34-5"_s), u"12345"_s);
     EXPECT_EQ(TarihXmlMetni(QDate(2019, 3, 5)), u"05032019"_s);
 }

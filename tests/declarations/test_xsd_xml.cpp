@@ -48,6 +48,8 @@ TEST(XsdXml, WhatIsWrittenAndWhatIsLeftOut)
         QVariant deger;
         const char16_t *beklenen; // null: the element is left out
     } const satirlar[] = {
+        // an amount as the binding engine writes its type: rounded to the fraction digits, trailing zeros dropped,
+        // and an optional element's value below 1 without its 0
         {u"ozel\\matrah", QVariant::fromValue(Currency()), nullptr},
         {u"ozel\\matrah", QVariant::fromValue(Currency::Ondalikli(1234.5)), u"<matrah>1234.5</matrah>"},
         {u"ozel\\matrah", u"0.125"_s, u"<matrah>.13</matrah>"},
@@ -79,7 +81,7 @@ TEST(XsdXml, WhatIsWrittenAndWhatIsLeftOut)
     o.a.Alan_Yaz(u"ozel\\vergi"_s, QVariant::fromValue(Currency()));
     o.a.Alan_Yaz(u"ozel\\oran"_s, 15);
     const QString x = o.xml();
-    EXPECT_TRUE(x.contains(u"<vergi"_s)) << qPrintable(x);
+    EXPECT_TRUE(x.contains(u"<vergi>0</vergi>"_s)) << qPrintable(x);
     EXPECT_TRUE(x.contains(u"kodVer=\"\""_s)) << qPrintable(x);
     EXPECT_TRUE(x.startsWith(u"<?xml version=\"1.0\" encoding=\"ISO-8859-9\"?>"_s)) << qPrintable(x);
     // an optional group whose fields hold nothing is left out whole

@@ -98,9 +98,7 @@ protected:
         QStringList l;
         for (const auto &s : b.fVergiyeTabiIslemler.fMatrah_ve_Vergi_Bildirimi)
             l << QStringLiteral("%1 %2 %3")
-                     .arg(s.fTurKodu)
-                     .arg(s.fGayriSafiTutar.Ondalik(), 0, 'f', 2)
-                     .arg(s.fVergiKesintisi.Ondalik(), 0, 'f', 2);
+                     .arg(s.fTurKodu, s.fGayriSafiTutar.OndalikMetni(2), s.fVergiKesintisi.OndalikMetni(2));
         return l;
     }
 

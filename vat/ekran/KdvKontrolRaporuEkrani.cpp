@@ -63,11 +63,6 @@ Currency tutar(const QLineEdit *e)
     return MetniReeleCevirAyracli(e->text());
 }
 
-QString tutarMetni(Currency c)
-{
-    return c == Currency() ? QString() : ParaMetni(c);
-}
-
 } // namespace
 
 TBeyanname_KDV_Kontrol_Raporu::TBeyanname_KDV_Kontrol_Raporu(QWidget *parent)
@@ -149,7 +144,7 @@ void TBeyanname_KDV_Kontrol_Raporu::SecenekleriYukle()
     const QString s = sifirla.toString().trimmed().toLower();
     const bool evet = sifirla.typeId() == QMetaType::Bool ? sifirla.toBool()
                                                            : (s == u"1"_s || s == u"true"_s || s == u"-1"_s);
-    aKarYuzdesi->setText(tutarMetni(yuzde));
+    aKarYuzdesi->setText(ParaHucresi(yuzde));
     secenekDegisti(aKarYuzdesi);
     if (evet) {
         aStoklariSifirla->setChecked(true);

@@ -172,11 +172,10 @@ TEST(DegerYordamlari, TutarBicimleri)
         BicimAyarlari().NegatifParaKonumu = d.negatif;
         BicimAyarlari().ParaOndalikBasamagi = d.ondalik;
         TutarBicimleriniHazirla();
-        EXPECT_EQ(ParaBicimliMetin(d.tutar), d.para);
-        EXPECT_EQ(SembolsuzParaBicimliMetin(d.tutar), d.sembolsuz);
+        EXPECT_EQ(SayiyiBicimleYaz(TutarBicimi, d.tutar), d.para);
+        EXPECT_EQ(SayiyiBicimleYaz(SembolsuzTutarBicimi, d.tutar), d.sembolsuz);
         EXPECT_FALSE(SembolsuzTutarBicimi.contains(d.simge));
     }
-    EXPECT_EQ(OndalikMetni(0.1 + 0.2), QStringLiteral("0,3"));
 }
 
 TEST(DegerYordamlari, SayisalMetinVeDegerKarsilastirma)
