@@ -1,5 +1,6 @@
 #include "declarations/vergi/MuhtasarBeyan.h"
 
+#include "BaglamaYollari.h"
 #include "common/Cevirmeler_Adres.h"
 #include "common/Cevirmeler_Dosya.h"
 #include "common/ProgramKlasorleri.h"
@@ -275,15 +276,15 @@ bool MuhtasarXmlYaz(const QString &Klasor, const TMuhtasarVerisi &Ozet, const QL
     dolgu.BaslikDoldur(firma, ucAylikBeyan ? u"3aylik"_s : u"aylik"_s, Donem, false);
     TXmlOge *kok = dolgu.Kok();
     // this declaration knows the declarant only as the taxpayer or another person
-    kok->Oge(u"genel/hsv/sifat"_s)->SetDeger(firma.BeyannameSifati.Sifat == 0 ? u"kendisi"_s : u"diger"_s);
+    kok->Oge(muh::genel::hsv::sifat)->SetDeger(firma.BeyannameSifati.Sifat == 0 ? u"kendisi"_s : u"diger"_s);
 
     const Currency toplamBrut = Ozet.Matrahlar[11];
     const Currency toplamKesinti = Ozet.Vergiler[11];
     const Currency damga = Ozet.Tutar(2);
 
-    TXmlOge *ozel = kok->Oge(u"ozel"_s);
+    TXmlOge *ozel = kok->Oge(muh::ozel::yol);
     SayiAta(ozel, u"beyanimVarYok"_s, 1);
-    TXmlOgeler *matrahlar = ozel->Liste(u"matrahBildirimleri"_s);
+    TXmlOgeler *matrahlar = kok->Liste(muh::ozel::matrahBildirimleri::yol);
     if (toplamBrut > Currency()) {
         for (size_t i = 0; i < 11; ++i) {
             const Currency brut = Ozet.Matrahlar[i], kesinti = Ozet.Vergiler[i];
@@ -303,13 +304,13 @@ bool MuhtasarXmlYaz(const QString &Klasor, const TMuhtasarVerisi &Ozet, const QL
     TutarAta(ozel, u"toplamGayrisafiTutar"_s, toplamBrut, true);
     TutarAta(ozel, u"toplamKesintiTutari"_s, toplamKesinti, true);
     TutarAta(ozel, u"terkinSonrasiTutar"_s, Ozet.Tutar(19), true);
-    TutarAta(ozel, u"mahsuplar/tevkifatTutari"_s, Ozet.Tutar(8), true);
-    TutarAta(ozel, u"mahsuplar/gelirVergisi"_s, Ozet.Tutar(1), true);
-    TutarAta(ozel, u"mahsuplar/mahsupToplami"_s, Ozet.Tutar(9), true);
+    TutarAta(kok, muh::ozel::mahsuplar::tevkifatTutari, Ozet.Tutar(8), true);
+    TutarAta(kok, muh::ozel::mahsuplar::gelirVergisi, Ozet.Tutar(1), true);
+    TutarAta(kok, muh::ozel::mahsuplar::mahsupToplami, Ozet.Tutar(9), true);
     if (damga > Currency())
-        TutarAta(ozel, u"damgaVergileri/tevkifatDamgaVergisi"_s, damga, true);
+        TutarAta(kok, muh::ozel::damgaVergileri::tevkifatDamgaVergisi, damga, true);
 
-    TXmlOgeler *odemeler = ozel->Liste(u"odemeBildirimleri"_s);
+    TXmlOgeler *odemeler = kok->Liste(muh::ozel::odemeBildirimleri::yol);
     for (const TMuhtasarOdemeSatiri &s : Odemeler) {
         if (s.Stopaj + s.Fon == Currency())
             continue;
@@ -326,7 +327,7 @@ bool MuhtasarXmlYaz(const QString &Klasor, const TMuhtasarVerisi &Ozet, const QL
         const QString belgeTuru = BelgeTuruKodu(s.BelgeTuru);
         MetinAta(o, u"odemeTur"_s, belgeTuru);
         if (belgeTuru != u"0"_s) {
-            o->Oge(u"odemeTarih"_s)->SetDeger(s.BelgeTarihi);
+            o->Oge(muh::ozel::odemeBildirimleri::odemeTarih)->SetDeger(s.BelgeTarihi);
             MetinAta(o, u"odemeSeriSiraNo"_s, s.BelgeNo);
         }
         TutarAta(o, u"kesintiTutari"_s, s.Stopaj, true);
@@ -359,7 +360,7 @@ bool MuhtasarXmlYaz(const QString &Klasor, const TMuhtasarVerisi &Ozet, const QL
         if (calisanYazildi) {
             for (TSayilar &s : sayilar)
                 s.Toplam = s.Asgari + s.Diger;
-            TXmlOge *c = ozel->Oge(u"calisanIsciler"_s);
+            TXmlOge *c = kok->Oge(muh::ozel::calisanIsciler::yol);
             if (UcAylik) {
                 for (int n = 1; n <= 3; ++n) {
                     const TSayilar &s = sayilar[size_t(n)];
@@ -390,14 +391,14 @@ bool MuhtasarXmlYaz(const QString &Klasor, const TMuhtasarVerisi &Ozet, const QL
         TutarAta(ozel, u"odenecekDamgaVergisi"_s, Ozet.Tutar(5), true);
 
     // the annexes come with the employee counts, written even when no workplace is
-    TXmlOge *ekler = ozel->Oge(u"ekler"_s);
+    TXmlOge *ekler = kok->Oge(muh::ozel::ekler::yol);
     if (!calisanYazildi)
         ekler->Secenekler |= xosKayitEdilmeyecek;
     ekler->Ozellikler.MinTekrar.clear();
-    TXmlOge *sgk = ekler->Oge(u"isyeriCalisanSGKBilgileri"_s);
+    TXmlOge *sgk = kok->Oge(muh::ozel::ekler::isyeriCalisanSGKBilgileri::yol);
     if (isyerleri.isEmpty())
         sgk->Secenekler |= xosKayitEdilmeyecek;
-    TXmlOgeler *liste = sgk->Liste(u"calisanlarinIsyeriBilgileri"_s);
+    TXmlOgeler *liste = kok->Liste(muh::ozel::ekler::isyeriCalisanSGKBilgileri::calisanlarinIsyeriBilgileri::yol);
     for (const QVariantMap &r : isyerleri) {
         TXmlOge *i = liste->Add();
         const auto m = [&](const char *ad, const char *sutun) {

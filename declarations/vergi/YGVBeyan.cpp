@@ -1,5 +1,6 @@
 #include "declarations/vergi/YGVBeyan.h"
 
+#include "BaglamaYollari.h"
 #include "common/Cevirmeler_Dosya.h"
 #include "common/Cevirmeler_Harf.h"
 #include "common/ProgramKlasorleri.h"
@@ -354,6 +355,7 @@ TYGVBeyannamesi::TYGVBeyannamesi(const QString &FirmaKodu, int Yil, bool Bilanco
 
 namespace {
 
+// A new row of the list at the path from the document's root.
 TXmlOge *satir(TXmlOge *kok, const QString &liste)
 {
     return kok->Liste(liste)->Add();
@@ -432,20 +434,19 @@ bool GelirXmlYaz(const QString &Klasor, const TYGVBeyannamesi &Beyan, const TXML
     TXmlOge *kok = dolgu.Kok();
     // the declarant's capacity is written for these three only
     if (firma.BeyannameSifati.Sifat < 0 || firma.BeyannameSifati.Sifat > 2)
-        kok->Oge(u"genel/hsv/sifat"_s)->Secenekler |= xosKayitEdilmeyecek;
+        kok->Oge(gelir::genel::hsv::sifat)->Secenekler |= xosKayitEdilmeyecek;
     const TYGV_YMM &y = Beyan.YMM;
     if (!y.VergiNo.trimmed().isEmpty() || !y.AdiSoyadi.trimmed().isEmpty())
-        KisiDoldur(kok->Oge(u"genel/ymm"_s), y.VergiNo, y.AdiSoyadi, y.TCKimlikNo, y.EPosta, y.TelefonNo.Alan,
+        KisiDoldur(kok->Oge(gelir::genel::ymm::yol), y.VergiNo, y.AdiSoyadi, y.TCKimlikNo, y.EPosta, y.TelefonNo.Alan,
                    y.TelefonNo.No);
 
-    TXmlOge *ozel = kok->Oge(u"ozel"_s);
     for (int i = 0; i < Beyan.SosyalGuvenlikKurumlari.Count(); ++i) {
-        TXmlOge *s = satir(ozel, u"genelBilgiler/sosyalGuvenlikKurumlari"_s);
+        TXmlOge *s = satir(kok, gelir::ozel::genelBilgiler::sosyalGuvenlikKurumlari::yol);
         MetinAta(s, u"kurumAdi"_s, Beyan.SosyalGuvenlikKurumlari.Items(i)->KurumAdi);
         MetinAta(s, u"kurumNo"_s, Beyan.SosyalGuvenlikKurumlari.Items(i)->KurumNo);
     }
     for (int i = 0; i < Beyan.MeslekiTesekkuller.Count(); ++i) {
-        TXmlOge *s = satir(ozel, u"genelBilgiler/bagliOlduguMeslekiTesekkuller"_s);
+        TXmlOge *s = satir(kok, gelir::ozel::genelBilgiler::bagliOlduguMeslekiTesekkuller::yol);
         MetinAta(s, u"mtAdi"_s, Beyan.MeslekiTesekkuller.Items(i)->KurumAdi);
         MetinAta(s, u"mtNo"_s, Beyan.MeslekiTesekkuller.Items(i)->KurumNo);
     }
@@ -454,10 +455,10 @@ bool GelirXmlYaz(const QString &Klasor, const TYGVBeyannamesi &Beyan, const TXML
                        Beyan.SMeslekKazanclari.Count() || Beyan.UcretGelirleri.Count() ||
                        Beyan.GayrimenkulSermayeIratlari.Count() || Beyan.MenkulSermayeIratlari.Count();
     if (detay) {
-        TXmlOge *kd = ozel->Oge(u"kazancDetay"_s);
+        namespace kd = gelir::ozel::kazancDetay;
         for (int i = 0; i < Beyan.TicariKazanclar.Count(); ++i) {
             const TYGV_TicariKazanc *k = Beyan.TicariKazanclar.Items(i);
-            TXmlOge *s = satir(kd, u"ticariKazancBildirimi/ticariKazanclar"_s);
+            TXmlOge *s = satir(kok, kd::ticariKazancBildirimi::ticariKazanclar::yol);
             MetinAta(s, u"unvani"_s, k->Unvani);
             MetinAta(s, u"faaliyetKonusu"_s, k->FaaliyetKonusu);
             MetinAta(s, u"verilenEk"_s, k->VerilenEk);
@@ -473,14 +474,14 @@ bool GelirXmlYaz(const QString &Klasor, const TYGVBeyannamesi &Beyan, const TXML
                 const TYGV_DigerIstisnaIndirimi *d = Beyan.DigerIstisnaIndirimleri.Items(i);
                 if (d->Tutari == Currency())
                     continue;
-                TXmlOge *s = satir(kd, u"digerIstisnaIndirimBildirimi/digerIstisnaIndirimler"_s);
+                TXmlOge *s = satir(kok, kd::digerIstisnaIndirimBildirimi::digerIstisnaIndirimler::yol);
                 MetinAta(s, u"turu"_s, d->Turu);
                 TutarAta(s, u"kar"_s, d->Tutari);
             }
         }
         for (int i = 0; i < Beyan.SMeslekKazanclari.Count(); ++i) {
             const TYGV_SMeslekKazanci *k = Beyan.SMeslekKazanclari.Items(i);
-            TXmlOge *s = satir(kd, u"serbestMeslekKazancBildirimi/serbestMeslekler"_s);
+            TXmlOge *s = satir(kok, kd::serbestMeslekKazancBildirimi::serbestMeslekler::yol);
             MetinAta(s, u"adSoyadUnvan"_s, k->AdiSoyadiUnvani);
             MetinAta(s, u"faaliyetKonusu"_s, k->FaaliyetKonusu);
             TutarAta(s, u"gayrisafiIrat"_s, k->GayriSafiIrat);
@@ -492,7 +493,7 @@ bool GelirXmlYaz(const QString &Klasor, const TYGVBeyannamesi &Beyan, const TXML
         }
         for (int i = 0; i < Beyan.UcretGelirleri.Count(); ++i) {
             const TYGV_UcretGeliri *u = Beyan.UcretGelirleri.Items(i);
-            TXmlOge *s = satir(kd, u"ucretBildirimi/ucretler"_s);
+            TXmlOge *s = satir(kok, kd::ucretBildirimi::ucretler::yol);
             MetinAta(s, u"unvani"_s, u->IsvereninUnvani);
             SayiAta(s, u"eldeEdildigiSure"_s, u->EldeEdildigiSure);
             TutarAta(s, u"gayrisafiIrat"_s, u->GayriSafiIrat, true);
@@ -502,10 +503,10 @@ bool GelirXmlYaz(const QString &Klasor, const TYGVBeyannamesi &Beyan, const TXML
         }
         const TYGV_GayrimenkulSermayeIratlari &gm = Beyan.GayrimenkulSermayeIratlari;
         if (gm.Count() > 0) {
-            TXmlOge *b = kd->Oge(u"gmsiBildirimi"_s);
+            TXmlOge *b = kok->Oge(kd::gmsiBildirimi::yol);
             for (int i = 0; i < gm.Count(); ++i) {
                 const TYGV_GayrimenkulSermayeIradi *g = gm.Items(i);
-                TXmlOge *s = satir(b, u"gmsIratlari"_s);
+                TXmlOge *s = satir(kok, kd::gmsiBildirimi::gmsIratlari::yol);
                 MetinAta(s, u"turu"_s, g->Turu);
                 MetinAta(s, u"adresi"_s, g->Adresi);
                 MetinAta(s, u"ilIlce"_s, g->IlIlce);
@@ -534,7 +535,7 @@ bool GelirXmlYaz(const QString &Klasor, const TYGVBeyannamesi &Beyan, const TXML
         }
         for (int i = 0; i < Beyan.MenkulSermayeIratlari.Count(); ++i) {
             const TYGV_MenkulSermayeIradi *ms = Beyan.MenkulSermayeIratlari.Items(i);
-            TXmlOge *s = satir(kd, u"msiBildirimi/msIratlari"_s);
+            TXmlOge *s = satir(kok, kd::msiBildirimi::msIratlari::yol);
             MetinAta(s, u"turu"_s, ms->Turu);
             TutarAta(s, u"gayrisafiIrat"_s, ms->GayriSafiIrat, true);
             TutarAta(s, u"indirilecekGider"_s, ms->IndirilecekGider);
@@ -542,7 +543,7 @@ bool GelirXmlYaz(const QString &Klasor, const TYGVBeyannamesi &Beyan, const TXML
         }
         for (int i = 0; i < Beyan.DigerKazanclar.Count(); ++i) {
             const TYGV_DigerKazanc *d = Beyan.DigerKazanclar.Items(i);
-            TXmlOge *s = satir(kd, u"digerKazancBildirimi/digerKazanclar"_s);
+            TXmlOge *s = satir(kok, kd::digerKazancBildirimi::digerKazanclar::yol);
             MetinAta(s, u"unvani"_s, d->Unvani);
             TutarAta(s, u"gayrisafiIrat"_s, d->GayriSafiKazanc, true);
             TutarAta(s, u"indirilecek"_s, d->Indirimler);
@@ -554,7 +555,7 @@ bool GelirXmlYaz(const QString &Klasor, const TYGVBeyannamesi &Beyan, const TXML
                 const TYGV_KazanctanIndirim *z = Beyan.GecmisYilZararlari.Items(i);
                 if (z->Tutar == Currency())
                     continue;
-                TXmlOge *s = satir(kd, u"gecmisYilZararBildirimi/gecmisYilZararlari"_s);
+                TXmlOge *s = satir(kok, kd::gecmisYilZararBildirimi::gecmisYilZararlari::yol);
                 MetinAta(s, u"yil"_s, z->Kod);
                 TutarAta(s, u"zarar"_s, z->Tutar, true);
             }
@@ -562,42 +563,42 @@ bool GelirXmlYaz(const QString &Klasor, const TYGVBeyannamesi &Beyan, const TXML
     }
 
     for (int i = 0; i < Beyan.KazanctanIndirimler.Count(); ++i) {
-        TXmlOge *s = satir(ozel, u"kazanctanIndirimler"_s);
+        TXmlOge *s = satir(kok, gelir::ozel::kazanctanIndirimler::yol);
         MetinAta(s, u"kod"_s, Beyan.KazanctanIndirimler.Items(i)->Kod);
         TutarAta(s, u"tutar"_s, Beyan.KazanctanIndirimler.Items(i)->Tutar, true);
     }
 
     const TYGV_GelirBildirimi &g = Beyan.GelirBildirimi;
-    TXmlOge *gelir = ozel->Oge(u"gelirBildirimi"_s);
-    TutarAta(gelir, u"ticariKazancKar"_s, g.ticariKazancKar);
-    TutarAta(gelir, u"ticariKazancZarar"_s, g.ticariKazancZarar);
-    TutarAta(gelir, u"ziraiKazancKar"_s, g.ziraiKazancKar);
-    TutarAta(gelir, u"ziraiKazancZarar"_s, g.ziraiKazancZarar);
-    TutarAta(gelir, u"serbestMeslekKazancKar"_s, g.serbestMeslekKazancKar);
-    TutarAta(gelir, u"serbestMeslekKazancZarar"_s, g.serbestMeslekKazancZarar);
-    TutarAta(gelir, u"ucret"_s, g.ucret);
-    TutarAta(gelir, u"gmsiKar"_s, g.gmsiKar);
-    TutarAta(gelir, u"gmsiZarar"_s, g.gmsiZarar);
-    TutarAta(gelir, u"msiKar"_s, g.msiKar);
-    TutarAta(gelir, u"msiZarar"_s, g.msiZarar);
-    TutarAta(gelir, u"digerKazanc"_s, g.digerKazanc);
-    TutarAta(gelir, u"toplamKar"_s, g.toplamKar);
-    TutarAta(gelir, u"toplamZarar"_s, g.toplamZarar);
-    TutarAta(gelir, u"kar"_s, g.Kar, true);
-    TutarAta(gelir, u"zarar"_s, g.Zarar, true);
-    TutarAta(gelir, u"mahsupZararToplam"_s, Beyan.MahsupEdGecmisYilZararToplam);
+    TXmlOge *gb = kok->Oge(gelir::ozel::gelirBildirimi::yol);
+    TutarAta(gb, u"ticariKazancKar"_s, g.ticariKazancKar);
+    TutarAta(gb, u"ticariKazancZarar"_s, g.ticariKazancZarar);
+    TutarAta(gb, u"ziraiKazancKar"_s, g.ziraiKazancKar);
+    TutarAta(gb, u"ziraiKazancZarar"_s, g.ziraiKazancZarar);
+    TutarAta(gb, u"serbestMeslekKazancKar"_s, g.serbestMeslekKazancKar);
+    TutarAta(gb, u"serbestMeslekKazancZarar"_s, g.serbestMeslekKazancZarar);
+    TutarAta(gb, u"ucret"_s, g.ucret);
+    TutarAta(gb, u"gmsiKar"_s, g.gmsiKar);
+    TutarAta(gb, u"gmsiZarar"_s, g.gmsiZarar);
+    TutarAta(gb, u"msiKar"_s, g.msiKar);
+    TutarAta(gb, u"msiZarar"_s, g.msiZarar);
+    TutarAta(gb, u"digerKazanc"_s, g.digerKazanc);
+    TutarAta(gb, u"toplamKar"_s, g.toplamKar);
+    TutarAta(gb, u"toplamZarar"_s, g.toplamZarar);
+    TutarAta(gb, u"kar"_s, g.Kar, true);
+    TutarAta(gb, u"zarar"_s, g.Zarar, true);
+    TutarAta(gb, u"mahsupZararToplam"_s, Beyan.MahsupEdGecmisYilZararToplam);
     for (int i = 0; i < g.BeyanEdilecekGelirlerdenIndirimler.Count(); ++i) {
         const TYGV_BeyanEdilecekGelirdenIndirim *n = g.BeyanEdilecekGelirlerdenIndirimler.Items(i);
         if (n->IndirimTutari == Currency())
             continue;
-        TXmlOge *s = satir(gelir, u"beyanEdilecekGelirlerdenIndirimler"_s);
+        TXmlOge *s = satir(kok, gelir::ozel::gelirBildirimi::beyanEdilecekGelirlerdenIndirimler::yol);
         MetinAta(s, u"turu"_s, n->Turu);
         TutarAta(s, u"indirimTutari"_s, n->IndirimTutari, true);
     }
-    TutarAta(gelir, u"mahsupIndirimGecmisZararToplam"_s, g.mahsupIndirimGecmisZararToplam);
+    TutarAta(gb, u"mahsupIndirimGecmisZararToplam"_s, g.mahsupIndirimGecmisZararToplam);
 
     const TYGV_VergiBildirimi &v = Beyan.VergiBildirimi;
-    TXmlOge *vb = ozel->Oge(u"vergiBildirimi"_s);
+    TXmlOge *vb = kok->Oge(gelir::ozel::vergiBildirimi::yol);
     // a one-character code of the schema, "0" when not only farming
     MetinAta(vb, u"yalnizZiraiKazanc"_s, BossaSifirYaz(TutarMetni(v.yalnizZiraiKazanc)));
     TutarAta(vb, u"matrah"_s, v.matrah, true);
@@ -615,7 +616,6 @@ bool GelirXmlYaz(const QString &Klasor, const TYGVBeyannamesi &Beyan, const TXML
     TutarAta(vb, u"kalanVergiInd"_s, v.KalanVergiIndirimi, true);
     TutarAta(vb, u"damgaVergisi"_s, v.damgaVergisi, true);
 
-    TXmlOge *ekler = ozel->Oge(u"ekler"_s);
     const QString ilkUnvan = Beyan.TicariKazanclar.Count() ? Beyan.TicariKazanclar.Items(0)->Unvani : QString();
     std::unique_ptr<TMuhasebeHesapPlani> bilanco, gelirTablosu;
     if (BilancoyaTabi) {
@@ -624,9 +624,9 @@ bool GelirXmlYaz(const QString &Klasor, const TYGVBeyannamesi &Beyan, const TXML
     }
     if (Beyan.TicariKazanclar.Count() > 0) {
         if (BilancoyaTabi) {
-            const QString a = u"ayrintiliBilancoGelirTablosu/"_s;
-            tabloSatirlari(ekler->Liste(a + u"ayrintiliBilanco"_s), *bilanco, htkBilanco, ilkUnvan);
-            tabloSatirlari(ekler->Liste(a + u"ayrintiliGelirTablosu"_s), *gelirTablosu, htkGelirTab, ilkUnvan);
+            namespace tablolar = gelir::ozel::ekler::ayrintiliBilancoGelirTablosu;
+            tabloSatirlari(kok->Liste(tablolar::ayrintiliBilanco::yol), *bilanco, htkBilanco, ilkUnvan);
+            tabloSatirlari(kok->Liste(tablolar::ayrintiliGelirTablosu::yol), *gelirTablosu, htkGelirTab, ilkUnvan);
         } else {
             TIsletmeOzetTutarlari o{};
             QString hata;
@@ -635,7 +635,7 @@ bool GelirXmlYaz(const QString &Klasor, const TYGVBeyannamesi &Beyan, const TXML
                 if (!Stream)
                     return false;
             }
-            TXmlOge *s = satir(ekler, u"isletmeHesapOzetleri"_s);
+            TXmlOge *s = satir(kok, gelir::ozel::ekler::isletmeHesapOzetleri::yol);
             MetinAta(s, u"unvani"_s, ilkUnvan);
             TutarAta(s, u"donemBasiEM"_s, o[ioDonemBasi]);
             TutarAta(s, u"donemIciSE"_s, o[ioNetAlis]);
@@ -649,7 +649,7 @@ bool GelirXmlYaz(const QString &Klasor, const TYGVBeyannamesi &Beyan, const TXML
     }
     for (int i = 0; i < Beyan.KesintiListesi.Count(); ++i) {
         const TYGV_Kesinti *k = Beyan.KesintiListesi.Items(i);
-        TXmlOge *s = satir(ekler, u"kesintiYoluylaOdenenVergiler"_s);
+        TXmlOge *s = satir(kok, gelir::ozel::ekler::kesintiYoluylaOdenenVergiler::yol);
         MetinAta(s, u"unvani"_s, k->AdiSoyadi);
         const QString no = QString(k->VergiNo).remove(u' ');
         MetinAta(s, no.size() < 11 ? u"vkno"_s : u"tcKimlikNo"_s, no);
@@ -662,7 +662,7 @@ bool GelirXmlYaz(const QString &Klasor, const TYGVBeyannamesi &Beyan, const TXML
     }
 
     const TYGV_Performans &p = Beyan.Performans;
-    TXmlOge *pf = ozel->Oge(u"performans"_s);
+    TXmlOge *pf = kok->Oge(gelir::ozel::performans::yol);
     if (BilancoyaTabi) {
         TutarAta(pf, u"netSatis"_s, TabloDegeriBul(gelirTablosu.get(), u"61A"_s));
         TutarAta(pf, u"satisMaliyeti"_s, TabloDegeriBul(gelirTablosu.get(), u"62"_s));
