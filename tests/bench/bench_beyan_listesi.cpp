@@ -5,7 +5,7 @@
 
 #include "database/FbSorgu.h"
 #include "database/KullaniciBilgisi.h"
-#include "declarations/ebeyan/BeyanListesi.h"
+#include "beyanlar/ebeyan/BeyanListesi.h"
 #include "tests/bench/BenchAna.h"
 #include "tests/bench/BenchVeritabani.h"
 

@@ -147,8 +147,8 @@ TEST(ParaKaynak, TheFormerDoublePlacesHoldAmountsExactly)
 {
     // The Form Ba/Bs lists write whole lira through the money text.
     for (const QString &yol :
-         QDir(QStringLiteral(PELORIN_KAYNAK "/declarations/formb")).entryList({QStringLiteral("*.cpp")})) {
-        const QString metin = oku(QStringLiteral("declarations/formb/") + yol);
+         QDir(QStringLiteral(PELORIN_KAYNAK "/beyanlar/formb")).entryList({QStringLiteral("*.cpp")})) {
+        const QString metin = oku(QStringLiteral("beyanlar/formb/") + yol);
         EXPECT_FALSE(metin.contains(QRegularExpression(QStringLiteral("QString::number\\([^;]*Ham\\(\\)"))))
             << yol.toStdString();
         EXPECT_FALSE(metin.contains(QStringLiteral(".Ondalik()"))) << yol.toStdString();

@@ -8,7 +8,7 @@
 #include "declarations/beyanname/BeyanYazici.h"
 #include "declarations/desen/BeyanTutarAlani.h"
 #include "declarations/desen/MuhtasarEkrani.h"
-#include "declarations/vergi/MuhtasarBeyan.h"
+#include "beyanlar/vergi/MuhtasarBeyan.h"
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
 #include "framework/VelnaProje.h"

@@ -13,7 +13,7 @@
 #include "declarations/desen/GGeciciEkrani.h"
 #include "declarations/desen/KDV2Ekrani.h"
 #include "declarations/desen/MuhtasarEkrani.h"
-#include "declarations/vergi/FormBBeyan.h"
+#include "beyanlar/vergi/FormBBeyan.h"
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
 #include "framework/VelnaProje.h"

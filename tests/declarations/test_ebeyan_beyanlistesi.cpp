@@ -1,6 +1,6 @@
 #include "EBeyanTesti.h"
 
-#include "declarations/ebeyan/BeyanListesi.h"
+#include "beyanlar/ebeyan/BeyanListesi.h"
 
 #include <QUuid>
 

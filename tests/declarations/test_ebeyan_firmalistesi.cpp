@@ -1,6 +1,6 @@
 #include "EBeyanTesti.h"
 
-#include "declarations/ebeyan/Araclar_FirmaListesi.h"
+#include "beyanlar/ebeyan/Araclar_FirmaListesi.h"
 
 #include <functional>
 

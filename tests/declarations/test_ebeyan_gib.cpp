@@ -1,7 +1,7 @@
 #include "EBeyanTesti.h"
 
 #include "authority/GibOturumu.h"
-#include "declarations/ebeyan/BeyanListesi.h"
+#include "beyanlar/ebeyan/BeyanListesi.h"
 #include "tests/support/GibTestSunucusu.h"
 
 #include <string>

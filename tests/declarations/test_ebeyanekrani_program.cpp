@@ -9,7 +9,7 @@
 #include "components/kontroller/ZenginEtiket.h"
 #include "database/Firma.h"
 #include "database/KullaniciBilgisi.h"
-#include "declarations/ebeyan/EBeyanYonetimi.h"
+#include "beyanlar/ebeyan/EBeyanYonetimi.h"
 #include "framework/Islem.h"
 #include "framework/VelnaForm.h"
 #include "framework/VelnaProje.h"

@@ -1,7 +1,7 @@
 // The Form Ba/Bs worksheet in the program as main() starts it: opened through its command over a ledger firm's
 // February of purchases and sales, prepared, refused on a row under the limit, saved with both register rows, and
 // its limit dialog. What the rows hold in every case is tested on the engine (test_vergi_formbhazirla.cpp).
-#include "declarations/formb/FormBEkrani.h"
+#include "beyanlar/formb/FormBEkrani.h"
 #include "framework/VelnaProje.h"
 #include "shell/Merkez.h"
 #include "tests/ledger/FirmaEkraniTesti.h"

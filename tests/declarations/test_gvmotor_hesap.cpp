@@ -1,6 +1,6 @@
 #include "common/Cevirmeler_Sayi.h"
-#include "declarations/gelir/GelirVergisiHesabi.h"
-#include "declarations/gelir/GelirVergisiKaydi.h"
+#include "beyanlar/gelir/GelirVergisiHesabi.h"
+#include "beyanlar/gelir/GelirVergisiKaydi.h"
 
 #include <QHash>
 #include <QSet>

@@ -5,7 +5,7 @@
 // and district pick list from its reference file.
 #include "database/Firma.h"
 #include "declarations/XmlBelgesi.h"
-#include "declarations/gelir/GelirVergisiBeyannamesi.h"
+#include "beyanlar/gelir/GelirVergisiBeyannamesi.h"
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
 #include "framework/VelnaProje.h"

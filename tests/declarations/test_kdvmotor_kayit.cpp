@@ -3,7 +3,7 @@
 // in one transaction and read back by the year model, and the firm's carry-over and slip accounts.
 #include "database/FbVeritabani.h"
 #include "database/Firma.h"
-#include "declarations/kdvbeyan/KDVBeyanKaydi.h"
+#include "beyanlar/kdvbeyan/KDVBeyanKaydi.h"
 #include "tests/support/TestVeritabani.h"
 #include "vat/KDVBelgeAdetleri.h"
 #include "vat/KDVBeyan.h"

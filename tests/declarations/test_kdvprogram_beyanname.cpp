@@ -4,7 +4,7 @@
 // counts after a reload, a quarterly filer's record and register keys, and the export rows of the period's rates.
 #include "components/kontroller/CerceveliBaslik.h"
 #include "database/Firma.h"
-#include "declarations/kdvbeyan/KDVBeyanname.h"
+#include "beyanlar/kdvbeyan/KDVBeyanname.h"
 #include "framework/Islem.h"
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"

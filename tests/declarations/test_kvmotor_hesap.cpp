@@ -1,4 +1,4 @@
-#include "declarations/kurumlar/KazancHesabi.h"
+#include "beyanlar/kurumlar/KazancHesabi.h"
 
 #include <gtest/gtest.h>
 

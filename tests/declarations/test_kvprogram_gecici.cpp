@@ -8,7 +8,7 @@
 #include "declarations/XmlBelgesi.h"
 #include "declarations/desen/BeyanTutarAlani.h"
 #include "declarations/desen/GGeciciEkrani.h"
-#include "declarations/kurumlar/GeciciVergi.h"
+#include "beyanlar/kurumlar/GeciciVergi.h"
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
 #include "framework/VelnaProje.h"

@@ -6,7 +6,7 @@
 #include "database/Firma.h"
 #include "declarations/XmlBelgesi.h"
 #include "declarations/desen/DesenBeyanname.h"
-#include "declarations/kurumlar/KurumlarVergisi.h"
+#include "beyanlar/kurumlar/KurumlarVergisi.h"
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
 #include "framework/VelnaProje.h"

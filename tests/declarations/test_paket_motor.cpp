@@ -4,8 +4,8 @@
 #include "authority/GibOturumu.h"
 #include "database/KullaniciBilgisi.h"
 #include "declarations/Paket.h"
-#include "declarations/paket/BeyannamePaketi.h"
-#include "declarations/paket/VadesiGelenBeyanlar.h"
+#include "beyanlar/paket/BeyannamePaketi.h"
+#include "beyanlar/paket/VadesiGelenBeyanlar.h"
 #include "tests/declarations/VergiYili.h"
 
 #include <QDir>

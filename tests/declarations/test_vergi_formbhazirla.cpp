@@ -3,7 +3,7 @@
 // a save that fails on its last write leaving everything as it was.
 #include "database/FbVeritabani.h"
 #include "declarations/beyanname/BeyanYazici.h"
-#include "declarations/vergi/FormBHazirla.h"
+#include "beyanlar/vergi/FormBHazirla.h"
 #include "tests/declarations/VergiYili.h"
 
 #include <gtest/gtest.h>

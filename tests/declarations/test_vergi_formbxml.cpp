@@ -3,7 +3,7 @@
 #include "declarations/BildirimBirimi.h"
 #include "declarations/XmlBelgesi.h"
 #include "declarations/XmlBelgesi.h"
-#include "declarations/vergi/FormBBeyan.h"
+#include "beyanlar/vergi/FormBBeyan.h"
 #include "tests/declarations/GecerliSurumler.h"
 #include "tests/declarations/VergiYili.h"
 

@@ -2,7 +2,7 @@
 // a person's earnings, the stamp constants, invoices and activity rows, and the KGECICI/GGECICI binding's document
 // of the quarter's version with its check record, read back by the binding, its faults with and without a stream.
 #include "declarations/XmlBelgesi.h"
-#include "declarations/vergi/GeciciBeyan.h"
+#include "beyanlar/vergi/GeciciBeyan.h"
 #include "ledger/IsletmeHesapPlani.h"
 #include "tests/declarations/VergiYili.h"
 #include "tests/ledger/DogrudanFis.h"

@@ -3,8 +3,8 @@
 // and read back by the binding; a version the binding lacks writes nothing.
 #include "BildirimTestleri.h"
 #include "declarations/XmlBelgesi.h"
-#include "declarations/vergi/VergiDegerleri.h"
-#include "declarations/vergi/YGVBeyan.h"
+#include "beyanlar/vergi/VergiDegerleri.h"
+#include "beyanlar/vergi/YGVBeyan.h"
 #include "tests/declarations/VergiYili.h"
 #include "tests/ledger/DogrudanFis.h"
 

@@ -2,8 +2,8 @@
 // that version's file, stored as not validated when it does not, and a draft written with errors never passed as
 // valid.
 #include "BildirimTestleri.h"
-#include "declarations/vergi/GeciciBeyan.h"
-#include "declarations/vergi/YGVBeyan.h"
+#include "beyanlar/vergi/GeciciBeyan.h"
+#include "beyanlar/vergi/YGVBeyan.h"
 #include "tests/declarations/VergiYili.h"
 
 #include <QBuffer>

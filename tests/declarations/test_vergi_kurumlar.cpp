@@ -3,8 +3,8 @@
 // footnotes; read back by the binding, and refused for a year whose version the binding data lacks.
 #include "declarations/XmlBelgesi.h"
 #include "declarations/XmlBelgesi.h"
-#include "declarations/vergi/KVBeyan.h"
-#include "declarations/vergi/VergiDegerleri.h"
+#include "beyanlar/vergi/KVBeyan.h"
+#include "beyanlar/vergi/VergiDegerleri.h"
 #include "ledger/DipNot.h"
 #include "records/referans/memData.h"
 #include "tests/declarations/VergiYili.h"

@@ -3,7 +3,7 @@
 #include "declarations/BildirimBirimi.h"
 #include "declarations/XmlBelgesi.h"
 #include "declarations/XmlBelgesi.h"
-#include "declarations/vergi/MuhtasarBeyan.h"
+#include "beyanlar/vergi/MuhtasarBeyan.h"
 #include "tests/declarations/GecerliSurumler.h"
 #include "tests/declarations/VergiYili.h"
 

@@ -1,7 +1,7 @@
 // The program's sources name the members of a declaration's document through the compile-checked constants of
 // BaglamaYollari.h, never by a string, so that a misspelt member fails the build and not a user's screen.
 //
-// The sources read are the program's own under vat/ and declarations/. A string literal there (plain, u"..."_s,
+// The sources read are the program's own under vat/, declarations/ and beyanlar/. A string literal there (plain, u"..."_s,
 // QStringLiteral, QLatin1String) counts as a binding path when
 //  1. its text is a member path of the bindings: the path of a constant, or its tail from a '/' on
 //     ("ekler/gelirVergisiStopaji/isyeriBilgileri" below "ozel"), at least two tags long;
@@ -14,7 +14,7 @@
 //     UyeSutunu, SutunBul, anahtarSatiri, ret) or first in a column table's entry ({"matrah", "Matrah", true}).
 // Comments are not read. Columns of a screen alone (a divisor's parts, a row number) are named constants no member
 // has; code lists' fields and names are not members; a text writer's own XML (TXMLBolumu) is no binding, nor are
-// the schema-driven declarations (declarations/xsd, xsdekran, muhsgk), whose schema is read at run time.
+// the schema-driven declarations (declarations/xsd, xsdekran, beyanlar/muhsgk), whose schema is read at run time.
 
 #include "tests/support/TestKaynagi.h"
 
@@ -178,7 +178,7 @@ QString yorumsuz(QString metin)
 // The folders of the schema-driven declarations, which bind the authority's schema read at run time.
 bool semaKlasoru(const QString &yol)
 {
-    for (const QString &k : {u"declarations/xsd/"_s, u"declarations/xsdekran/"_s, u"declarations/muhsgk/"_s})
+    for (const QString &k : {u"declarations/xsd/"_s, u"declarations/xsdekran/"_s, u"beyanlar/muhsgk/"_s})
         if (yol.startsWith(k))
             return true;
     return false;
@@ -303,7 +303,8 @@ TEST(KaynakYollari, TheProgramBindsThroughTheConstants)
         if (yol.endsWith(ekrani) && baglamaDosyasi(oku(kok.filePath(yol))))
             ekranlar << yol.chopped(ekrani.size());
     for (const QString &yol : kaynaklar) {
-        if ((!yol.startsWith(u"vat/"_s) && !yol.startsWith(u"declarations/"_s)) || semaKlasoru(yol))
+        if ((!yol.startsWith(u"vat/"_s) && !yol.startsWith(u"declarations/"_s) && !yol.startsWith(u"beyanlar/"_s)) ||
+            semaKlasoru(yol))
             continue;
         const QString metin = oku(kok.filePath(yol));
         ASSERT_FALSE(metin.isEmpty() && QFileInfo(kok.filePath(yol)).size() > 0) << yol.toStdString();

@@ -3,7 +3,7 @@
 // income statement is named, the statutory notes are shown and the file stays as it was.
 #include "database/Firma.h"
 #include "declarations/XmlBelgesi.h"
-#include "declarations/vergi/KVBeyan.h"
+#include "beyanlar/vergi/KVBeyan.h"
 #include "framework/VelnaProje.h"
 #include "ledger/ekran/DipNotSayfasi.h"
 #include "ledger/MaliTablolar.h"

@@ -3,7 +3,7 @@
 // A payroll of fixtures behind the payroll service: the periods a test gives, read per branch as the payroll
 // reads them, and their totals summed from the payslips. Binds the service for its lifetime.
 
-#include "declarations/muhsgk/Bordro.h"
+#include "beyanlar/muhsgk/Bordro.h"
 
 #include <stdexcept>
 

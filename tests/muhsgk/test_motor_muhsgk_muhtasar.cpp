@@ -4,7 +4,7 @@
 
 #include "database/FbVeritabani.h"
 #include "database/Firma.h"
-#include "declarations/muhsgk/MuhtasarBeyannamesi.h"
+#include "beyanlar/muhsgk/MuhtasarBeyannamesi.h"
 #include "tests/muhsgk/BordroFiksturu.h"
 #include "tests/support/TestVeritabani.h"
 

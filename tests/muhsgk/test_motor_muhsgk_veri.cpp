@@ -4,7 +4,7 @@
 
 #include "database/FbVeritabani.h"
 #include "database/Firma.h"
-#include "declarations/muhsgk/BeyanMuhSGK.h"
+#include "beyanlar/muhsgk/BeyanMuhSGK.h"
 #include "tests/muhsgk/BordroFiksturu.h"
 #include "tests/support/TestVeritabani.h"
 

@@ -4,8 +4,8 @@
 // declaration the schema accepts.
 #include "common/ProgramKlasorleri.h"
 #include "database/Firma.h"
-#include "declarations/muhsgk/BynMUHSGK.h"
-#include "declarations/muhsgk/MuhsgkIzgara.h"
+#include "beyanlar/muhsgk/BynMUHSGK.h"
+#include "beyanlar/muhsgk/MuhsgkIzgara.h"
 #include "declarations/xsd/VelnaXMLAdaptor.h"
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"

@@ -4,7 +4,7 @@
 #include "database/BeyanTurleri.h"
 #include "database/Firma.h"
 #include "declarations/beyanname/BeyanYazici.h"
-#include "declarations/muhsgk/MuhtasarBeyannamesiEkrani.h"
+#include "beyanlar/muhsgk/MuhtasarBeyannamesiEkrani.h"
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
 #include "framework/VelnaProje.h"

@@ -1,7 +1,7 @@
 // The arithmetic of a withholding record: the field set of each kind and the amounts computed from the rates, in
 // the money rule of the year.
 
-#include "declarations/muhtasar/MuhtasarHesap.h"
+#include "beyanlar/muhtasar/MuhtasarHesap.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "database/FbVeritabani.h"
 #include "database/Firma.h"
 #include "database/KullaniciBilgisi.h"
-#include "declarations/muhtasar/MuhtasarKaydi.h"
+#include "beyanlar/muhtasar/MuhtasarKaydi.h"
 #include "firms/firma/Araclar.h"
 #include "tests/support/TestVeritabani.h"
 

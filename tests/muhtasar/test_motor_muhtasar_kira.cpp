@@ -4,8 +4,8 @@
 
 #include "database/FbVeritabani.h"
 #include "database/Firma.h"
-#include "declarations/muhtasar/KiraTakibi.h"
-#include "declarations/muhtasar/MuhtasarKaydi.h"
+#include "beyanlar/muhtasar/KiraTakibi.h"
+#include "beyanlar/muhtasar/MuhtasarKaydi.h"
 #include "tests/support/TestVeritabani.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "database/FbVeritabani.h"
 #include "database/Firma.h"
 #include "database/KullaniciBilgisi.h"
-#include "declarations/muhtasar/SMMakbuzu.h"
+#include "beyanlar/muhtasar/SMMakbuzu.h"
 #include "tests/support/TestVeritabani.h"
 
 #include <gtest/gtest.h>

@@ -3,8 +3,8 @@
 
 #include "database/FbVeritabani.h"
 #include "database/Firma.h"
-#include "declarations/muhtasar/KiraTakibi.h"
-#include "declarations/muhtasar/TopluKira.h"
+#include "beyanlar/muhtasar/KiraTakibi.h"
+#include "beyanlar/muhtasar/TopluKira.h"
 #include "tests/support/TestVeritabani.h"
 
 #include <gtest/gtest.h>

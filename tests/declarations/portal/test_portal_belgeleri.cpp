@@ -1,5 +1,5 @@
 // The portal assistant's form encoding, period names, filing months and archive paths.
-#include "declarations/portal/EBeyanBelgeleri.h"
+#include "beyanlar/portal/EBeyanBelgeleri.h"
 
 #include <QDir>
 #include <QJsonArray>

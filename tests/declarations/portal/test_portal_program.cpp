@@ -6,7 +6,7 @@
 #include "common/ProgramKlasorleri.h"
 #include "common/Sifreleme.h"
 #include "database/Firma.h"
-#include "declarations/portal/EBeyanname.h"
+#include "beyanlar/portal/EBeyanname.h"
 #include "framework/VelnaProje.h"
 #include "tests/support/GibPortalSunucusu.h"
 #include "tests/support/GibTestSunucusu.h"

@@ -1,0 +1,494 @@
+#include "beyanlar/muhsgk/BynMUHSGK.h"
+#include "ui_BynMUHSGK.h"
+#include "ui_BazBeyanname.h"
+
+#include "common/Cevirmeler_Sayi.h"
+#include "components/kontroller/AkilliAlan.h"
+#include "database/Firma.h"
+#include "beyanlar/muhsgk/BeyanMuhSGK.h"
+#include "beyanlar/muhsgk/MuhsgkIzgara.h"
+#include "beyanlar/muhsgk/MuhtasarBeyannamesiEkrani.h"
+#include "declarations/xsd/VelnaXMLAdaptor.h"
+#include "declarations/xsdekran/XsdKontrolErisimi.h"
+#include "framework/Islem.h"
+#include "framework/MesajKutusu.h"
+#include "framework/Velna.h"
+#include "framework/VelnaForm.h"
+
+#include <QCheckBox>
+#include <QSignalBlocker>
+#include <QTabWidget>
+
+using namespace Qt::StringLiterals;
+using XsdAdaptor::TVelnaXmlAdaptor;
+using TCins = TXsdKontrolErisimi::TCins;
+
+namespace {
+
+const char kMatrahOnek[] = "xml_matrahBildirimleri_matrahBildirimi_";
+const char kOdemeOnek[] = "xml_odemeBildirimleri_odemeBildirimi_";
+const char kSgkOnek[] = "xml_sgkCalisanBilgileri_sgkCalisanBilgisi_";
+const char kIsyeriOnek[] = "xml_calisanlarinIsyeriBilgileri_calisanlarinIsyeriBilgisi_";
+
+const QList<TMuhsgkKolon> kMatrahKolonlari = {
+    {"turKodu", "Ödemelerin Tür Kodu"},
+    {"gayrisafiTutar", "Ödemelerin Gayrisafi Tutarı"},
+    {"kesintiTutari", "Vergi Kesinti Tutarı"},
+};
+
+const QList<TMuhsgkKolon> kOdemeKolonlari = {
+    {"soyadi", "Soyadı (Unvanı)"},
+    {"adi", "Adı (Unvanın Devamı)"},
+    {"adres", "Adresi"},
+    {"tcKimlikNo", "T.C. Kimlik No."},
+    {"vkno", "Vergi Kimlik No."},
+    {"turKodu", "Tür Kodu"},
+    {"gayrisafiTutar", "Gayrisafi Tutar"},
+    {"odemeTur", "Ödemeye Ait Düzenlenen Belgenin Türü"},
+    {"odemeTarih", "Ödemeye Ait Düzenlenen belgenin Tarihi"},
+    {"odemeSeriSiraNo", "Ödemeye Ait Düzenlenen Belgenin Seri ve sıra No'su"},
+    {"kesintiTutari", "Kesilen Vergi Tutarı"},
+    {"kdvTevkifati", "KDV Tevkifatı"},
+    {"adresNo", "Adres No."},
+    {"ulkeKodu", "Ödeme Yapılanın Mukimi Olduğu Ülke Kodu"},
+};
+
+const QList<TMuhsgkKolon> kSgkKolonlari = {
+    {"belgeMahiyet", "Belgenin Mahiyeti (Asıl / Ek / İptal)"},
+    {"belgeTuru", "Belge Türü"},
+    {"kanun", "Düzenlemeye Esas Kanun No."},
+    {"isyeriYeniSubeKod", "Yeni Ünite Kodu"},
+    {"isyeriEskiSubeKod", "Eski Ünite Kodu"},
+    {"isyeriSiraNo", "İşyeri Sıra Numarası"},
+    {"isyeriIlKod", "İl Kodu"},
+    {"isyeriAraciSiraNo", "Alt İşveren No."},
+    {"sigortaliSicil", "SSK Sicil"},
+    {"tckno", "SG No. (T.C. Kimlik No.)"},
+    {"ad", "Adı"},
+    {"soyad", "Soyadı"},
+    {"gun", "Prim Ödeme Günü"},
+    {"hakEdilenUcret", "Hak Edilen Ücret"},
+    {"primIkramiye", "Prim, İkramiye ve Bu nitelikteki İstihkak"},
+    {"iseGirisGun", "İşe Giriş Gün"},
+    {"iseGirisAy", "İşe Giriş Ay"},
+    {"istenCikisGun", "İşten Çıkış Gün"},
+    {"istenCikisAy", "İşten Çıkış Ay"},
+    {"istenCikisNedeni", "İşten Çıkış Nedeni"},
+    {"eksikGunSayisi", "Eksik Gün Sayısı"},
+    {"eksikGunNedeni", "Eksik Gün Nedeni"},
+    {"meslekKod", "Meslek Kodu"},
+    {"rapCalisti", "İstirahat Sürelerinde Çalışmamıştır (E/H)"},
+    {"tahakkukNeden", "Tahakkuk Nedeni"},
+    {"hizmetAy", "Hizmet Dönem Ay"},
+    {"hizmetYil", "Hizmet Dönem Yıl"},
+    {"gvMuafMi", "G.V. Muaf mı ?"},
+    {"agi", "Asgari Geçim İndirimi"},
+    {"ilgiliDonemGvMatrah", "İlgili Döneme Ait Gelir Vergisi Matrahı"},
+    {"gvEngellilikOran", "Gelir Vergisi Engellilik Oranı"},
+    {"gvKesinti", "Gelir Vergisi Kesintisi"},
+    {"hgv", "Hesaplanan Gelir Vergisi"},
+    {"aUIstisnaGV", "Asgari Ücret İstisnası Gelir Vergisi"},
+    {"aUIstisnaDV", "Asgari Ücret İstisnası Damga Vergisi"},
+    {"damgaVKesinti", "Damga Vergisi Kesintisi"},
+};
+
+const QList<TMuhsgkKolon> kIsyeriKolonlari = {
+    {"isyeriTur", "İşyeri Türü"},
+    {"isyeriKod", "İşyeri / Şube Kodu"},
+    {"ticaretSicilNo", "İşyeri Ticaret Sicil Numarası"},
+    {"ticaretSicilMudurluk", "Ticaret Sicil Müdürlüğü"},
+    {"isyeriFaaliyetKod", "İşyeri / Şube Faaliyet Kodu (NACE Kodu)"},
+    {"isyeriAdi", "İşyeri / Şube Adı"},
+    {"isyeriAdresNo", "İşyeri / Şube Adres No."},
+    {"isyeriMulkiyetDurum", "İşyeri / Şube Mülkiyet Durumu"},
+};
+
+QString hucre(const QWidget *g, int kolon, int satir)
+{
+    return MuhsgkHucre(g, kolon, satir);
+}
+
+Currency hucreTutari(const QWidget *g, int kolon, int satir)
+{
+    const QVariant v = TXsdKontrolErisimi::MetindenDeger(TCins::Ondalik, hucre(g, kolon, satir));
+    return v.metaType() == QMetaType::fromType<Currency>() ? v.value<Currency>() : Currency();
+}
+
+// A hire or leaving day outside the period is left out rather than written as 0.
+QString bosIseYok(int n)
+{
+    return n ? QString::number(n) : QString();
+}
+
+bool vergiDisiTur(const QString &tur)
+{
+    return tur == u"301"_s || tur == u"302"_s || tur == u"303"_s;
+}
+
+QVariant para(Currency c)
+{
+    return QVariant::fromValue(c);
+}
+
+} // namespace
+
+TByn_MUHSGK::TByn_MUHSGK(QWidget *parent) : TBazBeyanname(parent), gui(new Ui::TByn_MUHSGK_Sayfalar)
+{
+    setObjectName(u"Byn_MUHSGK"_s);
+    VelnaForm1->setFormBasligi(u"MUHTASAR VE PRİM HİZMET BEYANNAMESİ"_s);
+    VelnaForm1->setKayitGunluguIslemCinsi(u"MUHTASAR VE PRİM HİZMET BEYANNAMESİ"_s);
+}
+
+TByn_MUHSGK::~TByn_MUHSGK() = default;
+
+void TByn_MUHSGK::Tanimlar(TBeyanTuruTanimi &t)
+{
+    t = TBeyanTuruTanimi();
+    t.XsdBelgesi = true;
+    t.BeyanKodu = u"MUHSGK"_s;
+    t.BeyanTuru = btMUHSGK;
+    t.SonVerilisTarihi = {1, 23};
+    t.DefaultBeyanTipi = u"aylik"_s;
+}
+
+void TByn_MUHSGK::EkranaBagla()
+{
+    DonemTipleri = {bdtAylik, bdt3Aylik};
+    auto *kap = new QWidget(this);
+    kap->hide();
+    gui->setupUi(kap);
+    while (gui->Sayfalar->count() > 0) {
+        QWidget *sayfa = gui->Sayfalar->widget(0);
+        const QString baslik = gui->Sayfalar->tabText(0);
+        gui->Sayfalar->removeTab(0);
+        ui->TabKontrol->addTab(sayfa, baslik);
+    }
+    izgaralariKur();
+    ui->aBeyanEdilecekBilgimYoktur->hide();
+
+    connect(BEYAN, &TVelnaXmlAdaptor::OnHesapla, this, [this] { BEYANHesapla(); });
+    connect(BEYAN, &TVelnaXmlAdaptor::OnUyeAyarla, this,
+            [this](TVelnaXmlAdaptor *, const QString &yol, TDegerCinsi *cinsi, TXmlOgeOzellikleri *oz) {
+                uyeAyarla(yol, cinsi, oz);
+            });
+    connect(BEYAN, &TVelnaXmlAdaptor::OnKaydediliyor, this, [this] { kaydediliyor(); });
+    connect(BEYAN, &TVelnaXmlAdaptor::OnYuklendi, this, [this] { yuklendi(); });
+    connect(BEYAN, &TVelnaXmlAdaptor::OnTemizlendi, this, [this] { temizlendi(); });
+    connect(gui->a5510Faydalan, &QCheckBox::toggled, this, [this](bool b) { faydalanDegisti(b); });
+    connect(gui->aSonrakiAyBeyanimVar, &QCheckBox::toggled, this, [this] { kaydediliyor(); });
+
+    TIslemler *is = VelnaForm1->Islemler();
+    const auto hazirla = is->Hazirla->OnGerceklestir;
+    is->Hazirla->OnGerceklestir = [this, hazirla] {
+        if (hazirla)
+            hazirla();
+        Hazirla();
+    };
+    const auto kayitBasla = is->Kayit->OnBasla;
+    is->Kayit->OnBasla = [this, kayitBasla](bool &onay) {
+        if (kayitBasla)
+            kayitBasla(onay);
+        MuhSGKKayitBasla(onay);
+    };
+}
+
+void TByn_MUHSGK::izgaralariKur()
+{
+    fMatrah = MuhsgkIzgarasiKur(gui->yer_matrahBildirimi, u"xml_ozel_matrahBildirimleri_matrahBildirimi"_s, kMatrahOnek,
+                                kMatrahKolonlari);
+    fOdemeler = MuhsgkIzgarasiKur(gui->yer_odemeBildirimi, u"xml_ozel_odemeBildirimleri_odemeBildirimi"_s, kOdemeOnek,
+                                  kOdemeKolonlari);
+    fCalisanlar = MuhsgkIzgarasiKur(gui->yer_sgkCalisanBilgisi,
+                                    u"xml_sgkBildirgeleri_sgkCalisanBilgileri_sgkCalisanBilgisi"_s, kSgkOnek,
+                                    kSgkKolonlari);
+    fIsyerleri = MuhsgkIzgarasiKur(gui->yer_calisanlarinIsyeriBilgisi,
+                                   u"xml_isyeriCalisanSGKBilgileri_calisanlarinIsyeriBilgileri_calisanlarinIsyeriBilgisi"_s,
+                                   kIsyeriOnek, kIsyeriKolonlari);
+}
+
+void TByn_MUHSGK::Hazirla()
+{
+    const TBeyannameTarihi tarih = BeyanTarihi();
+    if (!tarih.Baslangic.isValid())
+        return;
+    TBeyan_MuhSGK veri;
+    veri.Hazirla(Firma.GercekKod, tarih.Baslangic, tarih.Bitis);
+
+    QList<QVariantList> matrahlar;
+    for (const auto &s : veri.fVergiyeTabiIslemler.fMatrah_ve_Vergi_Bildirimi)
+        matrahlar << QVariantList{s.fTurKodu, para(s.fGayriSafiTutar), para(s.fVergiKesintisi)};
+    MuhsgkIzgarayiDoldur(fMatrah, matrahlar);
+    Beyanname_AlanHesapla(gui->xml_ozel_mahsuplar_gelirVergisi,
+                          veri.fVergiyeTabiIslemler.fAsgariGecimIndirimindenDoganMahsupEdilecekGelirVergisi);
+    Beyanname_AlanHesapla(gui->xml_ozel_damgaVergileri_tevkifatDamgaVergisi,
+                          veri.fVergiyeTabiIslemler.fTevkifataIliskinDamgaVergisi);
+
+    QList<QVariantList> odemeler;
+    for (const auto &o : veri.fOdemeBildirimi)
+        odemeler << QVariantList{o.fSoyadi,
+                                 o.fAdi,
+                                 o.fAdresi,
+                                 o.fTCKimlikNo,
+                                 o.fVergiKimlikNo,
+                                 o.fTurKodu,
+                                 para(o.fGayriSafiTutar),
+                                 QString::number(o.fBelgeTuru),
+                                 o.fBelgeTarihi,
+                                 o.fBelgeNo,
+                                 para(o.fVergiKesintisi),
+                                 o.fKDVTevkifati > 0 ? QString::number(o.fKDVTevkifati) : QString(),
+                                 o.fAdresNo,
+                                 o.fUlkeKodu};
+    MuhsgkIzgarayiDoldur(fOdemeler, odemeler);
+
+    const auto &sayilar = veri.fVergiBildirimi.PersonelSayilari;
+    const auto sayi = [](TAkilliAlan *a, int n) { a->setText(n ? QString::number(n) : QString()); };
+    if (sayilar.size() == 3) {
+        TAkilliAlan *const aylar[3][4] = {
+            {gui->xml_ozel_calisanIsciler_asgariUcAylikAy1, gui->xml_ozel_calisanIsciler_digerUcAylikAy1,
+             gui->xml_ozel_calisanIsciler_gvMuafUcAylikAy1, gui->xml_ozel_calisanIsciler_istisnaVeTesvikKapsamiUcAylikAy1},
+            {gui->xml_ozel_calisanIsciler_asgariUcAylikAy2, gui->xml_ozel_calisanIsciler_digerUcAylikAy2,
+             gui->xml_ozel_calisanIsciler_gvMuafUcAylikAy2, gui->xml_ozel_calisanIsciler_istisnaVeTesvikKapsamiUcAylikAy2},
+            {gui->xml_ozel_calisanIsciler_asgariUcAylikAy3, gui->xml_ozel_calisanIsciler_digerUcAylikAy3,
+             gui->xml_ozel_calisanIsciler_gvMuafUcAylikAy3, gui->xml_ozel_calisanIsciler_istisnaVeTesvikKapsamiUcAylikAy3},
+        };
+        for (int k = 0; k < 3; ++k) {
+            sayi(aylar[k][0], sayilar[k].AsgariUcretli);
+            sayi(aylar[k][1], sayilar[k].DigerUcretli);
+            sayi(aylar[k][2], sayilar[k].GVMuaf);
+            sayi(aylar[k][3], sayilar[k].SGKMuaf);
+        }
+    } else if (!sayilar.isEmpty()) {
+        sayi(gui->xml_ozel_calisanIsciler_asgariUcretli, sayilar[0].AsgariUcretli);
+        sayi(gui->xml_ozel_calisanIsciler_digerUcretli, sayilar[0].DigerUcretli);
+        sayi(gui->xml_ozel_calisanIsciler_gvMuaf, sayilar[0].GVMuaf);
+        sayi(gui->xml_ozel_calisanIsciler_istisnaVeTesvikKapsamindakiUcretli, sayilar[0].SGKMuaf);
+    }
+
+    QList<QVariantList> isyerleri;
+    for (const auto &i : veri.fIsyeriBilgileri)
+        isyerleri << QVariantList{i.fIsyeriTuru,      i.fSubeKodu,   i.fTicaretSicilNo, i.fTicaretSicilMudurlugu,
+                                  i.fFaaliyetKodu,    i.fSubeAdi,    i.fAdresNo,        i.fMulkiyetDurumu};
+    MuhsgkIzgarayiDoldur(fIsyerleri,
+                   isyerleri);
+
+    QWidget *sgk = fCalisanlar;
+    if (!sgk->isHidden()) {
+        const bool faydalan = gui->a5510Faydalan->isChecked();
+        QList<QVariantList> calisanlar;
+        for (const auto &c : veri.fSGKBildirimleri)
+            calisanlar << QVariantList{c.fBelgeninMahiyeti,
+                                       c.fBelgeTuru,
+                                       c.fKanunNo == u"00000"_s && faydalan ? u"05510"_s : c.fKanunNo,
+                                       c.fYeniUniteKodu,
+                                       c.fEskiUniteKodu,
+                                       c.fIsyeriSiraNo,
+                                       c.fIlKodu,
+                                       c.fAltIsveren,
+                                       c.fSSKSicilNo,
+                                       c.fTCKimlikNo,
+                                       c.fAdi,
+                                       c.fSoyadi,
+                                       QString::number(c.fPrimOdemeGunu),
+                                       para(c.fHakEdilenUcret),
+                                       para(c.fPrimIkramiye),
+                                       bosIseYok(c.fIseGirisGun),
+                                       bosIseYok(c.fIseGirisAy),
+                                       bosIseYok(c.fIstenCikisGun),
+                                       bosIseYok(c.fIstenCikisAy),
+                                       c.fIstenCikisNedeni,
+                                       QString::number(c.fEksikGunSayisi),
+                                       c.fEksikGunNedeni,
+                                       c.fMeslekKodu,
+                                       c.fIstirahatSuresinceCalistimi,
+                                       c.fTahakkukNedeni,
+                                       QString::number(c.fHizmetDonemiAy),
+                                       QString::number(c.fHizmetDonemiYil),
+                                       c.fGVMuafmi,
+                                       para(c.fAsgariGecimIndirimi),
+                                       para(c.fGelirVergisiMatrahi),
+                                       para(c.fGVEngellilikOrani),
+                                       para(c.fGelirVergisi),
+                                       para(c.fHesaplananGelirVergisi),
+                                       para(c.fAsgariUcretIstisnasiGelirVergisi),
+                                       para(c.fAsgariUcretIstisnasiDamgaVergisi),
+                                       para(c.fDamgaVergisiKesintisi)};
+        MuhsgkIzgarayiDoldur(sgk, calisanlar);
+    }
+    BEYAN->HesaplamaDegisti(nullptr);
+}
+
+void TByn_MUHSGK::matrahToplamlari(Currency &gayrisafi, Currency &kesinti) const
+{
+    const QWidget *g = fMatrah;
+    const int tur = MuhsgkKolon(g, u"turKodu"_s), brut = MuhsgkKolon(g, u"gayrisafiTutar"_s), vergi = MuhsgkKolon(g, u"kesintiTutari"_s);
+    gayrisafi = kesinti = Currency();
+    for (int r : MuhsgkKayitSatirlari(g)) {
+        if (vergiDisiTur(hucre(g, tur, r)))
+            continue;
+        gayrisafi += hucreTutari(g, brut, r);
+        kesinti += hucreTutari(g, vergi, r);
+    }
+}
+
+void TByn_MUHSGK::BEYANHesapla()
+{
+    Currency gayrisafi, kesinti;
+    matrahToplamlari(gayrisafi, kesinti);
+    const Currency kalan = kesinti - Topla({gui->xml_beyanname_ozel_terkinTutari, gui->xml_beyanname_ozel_terkinTutari5225,
+                                            gui->xml_beyanname_ozel_terkinTutari5746,
+                                            gui->xml_beyanname_ozel_terkinEdilenGcc80,
+                                            gui->xml_beyanname_ozel_terkinIstihdam});
+    Beyanname_AlanHesapla(gui->xml_beyanname_ozel_terkinSonrasiTutar, kalan);
+    const Currency mahsup =
+        Topla({gui->xml_ozel_mahsuplar_tevkifatTutari, gui->xml_ozel_mahsuplar_m678tevkifatTutari,
+               gui->xml_ozel_mahsuplar_gelirVergisi, gui->xml_ozel_mahsuplar_mevduatVadeDegisiklikTevkifatTutari});
+    Beyanname_AlanHesapla(gui->xml_ozel_mahsuplar_mahsupToplami, mahsup);
+
+    const auto toplam = [](TAkilliAlan *hedef, TAkilliAlan *a, TAkilliAlan *b) {
+        const qint64 n = EValue(a).Ham() / Currency::Olcek + EValue(b).Ham() / Currency::Olcek;
+        hedef->setText(n ? QString::number(n) : QString());
+    };
+    toplam(gui->xml_ozel_calisanIsciler_toplam, gui->xml_ozel_calisanIsciler_asgariUcretli,
+           gui->xml_ozel_calisanIsciler_digerUcretli);
+    toplam(gui->xml_ozel_calisanIsciler_toplamUcAylikAy1, gui->xml_ozel_calisanIsciler_asgariUcAylikAy1,
+           gui->xml_ozel_calisanIsciler_digerUcAylikAy1);
+    toplam(gui->xml_ozel_calisanIsciler_toplamUcAylikAy2, gui->xml_ozel_calisanIsciler_asgariUcAylikAy2,
+           gui->xml_ozel_calisanIsciler_digerUcAylikAy2);
+    toplam(gui->xml_ozel_calisanIsciler_toplamUcAylikAy3, gui->xml_ozel_calisanIsciler_asgariUcAylikAy3,
+           gui->xml_ozel_calisanIsciler_digerUcAylikAy3);
+
+    Beyanname_AlanHesapla(gui->xml_beyanname_ozel_matrah, gayrisafi);
+    Beyanname_AlanHesapla(gui->xml_beyanname_ozel_tahakkukEden, kalan);
+    Beyanname_AlanHesapla(gui->xml_beyanname_ozel_mahsup, mahsup);
+    // the free-zone annex is not on this screen: nothing is deferred
+    Beyanname_AlanHesapla(gui->xml_beyanname_ozel_tecilEdilecekTutar, Currency());
+    const Currency fark = kalan - mahsup;
+    Beyanname_AlanHesapla(gui->xml_beyanname_ozel_odenecek, fark < Currency() ? Currency() : fark);
+    Beyanname_AlanHesapla(gui->xml_beyanname_ozel_iadeEdilecek, fark < Currency() ? -fark : Currency());
+    Beyanname_AlanHesapla(gui->xml_beyanname_ozel_odenecekDamgaVergisi,
+                          EValue(gui->xml_ozel_damgaVergileri_tevkifatDamgaVergisi));
+}
+
+void TByn_MUHSGK::MuhSGKKayitBasla(bool &Onay)
+{
+    if (!Onay || ui->aBeyanEdilecekBilgimYoktur->isChecked())
+        return;
+    const auto reddet = [&](QWidget *g, int kolon, int satir, const QString &mesaj) {
+        MesajKutusuGoster(mesaj, u"DİKKAT !"_s, mrDikkat1, Dugmeler({dgTamam}));
+        Onay = false;
+        for (int i = 0; i < ui->TabKontrol->count(); ++i)
+            if (ui->TabKontrol->widget(i)->isAncestorOf(g))
+                ui->TabKontrol->setCurrentIndex(i);
+        MuhsgkHucreyeGit(g, kolon, satir);
+    };
+
+    QWidget *o = fOdemeler;
+    const int oTur = MuhsgkKolon(o, u"turKodu"_s), oAdres = MuhsgkKolon(o, u"adresNo"_s), oBelge = MuhsgkKolon(o, u"odemeTur"_s),
+              oTarih = MuhsgkKolon(o, u"odemeTarih"_s), oNo = MuhsgkKolon(o, u"odemeSeriSiraNo"_s),
+              oVergi = MuhsgkKolon(o, u"kesintiTutari"_s);
+    const QList<int> odemeler = MuhsgkKayitSatirlari(o);
+    for (int r : odemeler) {
+        const int tur = int(MetniTamsayiyaCevir(hucre(o, oTur, r)));
+        if (hucre(o, oAdres, r).isEmpty() && (tur == 41 || tur == 42 || tur == 43)) {
+            reddet(o, oAdres, r, u"Ödeme tür kodu 41, 42 veya 43 ise Adres No. alanı doldurulmalıdır."_s);
+            return;
+        }
+        const bool belgeYok = hucre(o, oBelge, r) == u"0"_s;
+        if (belgeYok && !hucre(o, oTarih, r).isEmpty()) {
+            reddet(o, oTarih, r, u"Belge türü \"Yok\" olarak seçilmiş ise \"Belge Tarihi\" alanı boş olmalıdır."_s);
+            return;
+        }
+        if (belgeYok && !hucre(o, oNo, r).isEmpty()) {
+            reddet(o, oNo, r, u"Belge türü \"Yok\" olarak seçilmiş ise \"Belge No\" alanı boş olmalıdır."_s);
+            return;
+        }
+    }
+
+    QWidget *m = fMatrah;
+    const int mTur = MuhsgkKolon(m, u"turKodu"_s), mVergi = MuhsgkKolon(m, u"kesintiTutari"_s);
+    for (int r : MuhsgkKayitSatirlari(m)) {
+        const QString turMetni = hucre(m, mTur, r);
+        const int tur = int(MetniTamsayiyaCevir(turMetni));
+        if ((tur >= 11 && tur <= 20) || (tur >= 301 && tur <= 303))
+            continue;
+        Currency odenen;
+        for (int s : odemeler)
+            if (hucre(o, oTur, s) == turMetni)
+                odenen += hucreTutari(o, oVergi, s);
+        if (hucreTutari(m, mVergi, r) != odenen) {
+            reddet(m, mVergi, r,
+                   QString::number(tur) +
+                       u" tür koduna ilişkin Kesilen Vergi tutarı değeri, Ödemeler tablosundaki toplam ile eşit "
+                       "değildir."_s);
+            return;
+        }
+    }
+}
+
+void TByn_MUHSGK::uyeAyarla(const QString &yol, TDegerCinsi *cinsi, TXmlOgeOzellikleri *oz)
+{
+    // the law number too: the screen tells "05510" and "00000" by their text
+    static const QStringList uyeler = {u"isyeriYeniSubeKod"_s, u"isyeriEskiSubeKod"_s, u"isyeriAraciSiraNo"_s,
+                                       u"isyeriSiraNo"_s, u"kanun"_s};
+    static const QStringList ustler = {
+        u"ozel\\sgkBildirgeleri\\sgkCalisanBilgileri\\sgkCalisanBilgisi"_s,
+        u"ozel\\sgkBildirgeleri\\sgkCalisanBilgileriKapsarNitelikli\\sgkCalisanBilgileri"_s,
+        u"ozel\\sgkBildirgeleri\\sgkBildirgeDegisiklikleriFarklar\\sgkCalisanBilgileriFark"_s};
+    // their leading zeros stay
+    if (uyeler.contains(yol.section(u'\\', -1)) && ustler.contains(yol.section(u'\\', 0, -2)))
+        *cinsi = TDegerCinsi::Metin;
+    // written even when 0
+    static const QStringList doluYazilan = {u"ozel\\iadeEdilecek"_s, u"ozel\\beyanimVarYok"_s,
+                                            u"ozel\\sgkBildirgeleri\\sgkCalisanBilgileri\\sgkCalisanBilgisi\\gun"_s,
+                                            u"ozel\\sgkBildirgeleri\\sgkCalisanBilgileri\\sgkCalisanBilgisi\\hakEdilenUcret"_s};
+    if (doluYazilan.contains(yol))
+        oz->MinUzunluk = u"1"_s;
+}
+
+void TByn_MUHSGK::kaydediliyor()
+{
+    // the schema's codes: 1 a declaration next month, 2 none
+    BEYAN->Alan_Yaz(u"ozel\\beyanimVarYok"_s, gui->aSonrakiAyBeyanimVar->isChecked() ? 1 : 2);
+    Currency gayrisafi, kesinti;
+    matrahToplamlari(gayrisafi, kesinti);
+    BEYAN->Alan_Yaz(u"ozel\\toplamGayrisafiTutar"_s, para(gayrisafi));
+    BEYAN->Alan_Yaz(u"ozel\\toplamKesintiTutari"_s, para(kesinti));
+}
+
+void TByn_MUHSGK::yuklendi()
+{
+    const QWidget *g = fCalisanlar;
+    const int k = MuhsgkKolon(g, u"kanun"_s);
+    bool var = false;
+    for (int r : MuhsgkKayitSatirlari(g))
+        var = var || hucre(g, k, r) == u"05510"_s;
+    const QSignalBlocker kilit(gui->a5510Faydalan);
+    gui->a5510Faydalan->setChecked(var);
+    gui->aSonrakiAyBeyanimVar->setChecked(BEYAN->Alan_Oku(u"ozel\\beyanimVarYok"_s).toInt() != 2);
+}
+
+void TByn_MUHSGK::temizlendi()
+{
+    gui->aSonrakiAyBeyanimVar->setChecked(true);
+    BEYAN->Alan_Yaz(u"ozel\\beyanimVarYok"_s, 1);
+    gui->xml_beyanname_ozel_subeNo->setText(u"0"_s);
+    const QSignalBlocker kilit(gui->a5510Faydalan);
+    gui->a5510Faydalan->setChecked(true);
+}
+
+void TByn_MUHSGK::faydalanDegisti(bool isaretli)
+{
+    QWidget *g = fCalisanlar;
+    const int k = MuhsgkKolon(g, u"kanun"_s);
+    const QString eski = isaretli ? u"00000"_s : u"05510"_s, yeni = isaretli ? u"05510"_s : u"00000"_s;
+    for (int r : MuhsgkKayitSatirlari(g))
+        if (hucre(g, k, r) == eski)
+            MuhsgkHucreYaz(g, k, r, yeni);
+}
+
+void MuhsgkEkranlariniKaydet()
+{
+    MuhtasarBeyannamesiEkraniniKaydet();
+    FormSinifiKaydet(TByn_MUHSGK::staticMetaObject, [](QWidget *s) { return BeyanEkraniUret<TByn_MUHSGK>(s); });
+}

@@ -1,0 +1,212 @@
+#include "beyanlar/vergi/FormBBeyan.h"
+
+#include "common/Cevirmeler_Dosya.h"
+#include "common/ProgramKlasorleri.h"
+#include "declarations/XmlBelgesi.h"
+#include "declarations/beyanname/BeyanDolgusu.h"
+#include "beyanlar/vergi/VergiDegerleri.h"
+#include "firms/firma/FirmaBilgileri.h"
+
+#include <QDir>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Whole lira, the fraction dropped (the type would round it).
+Currency tamLira(Currency c)
+{
+    return Currency::Tamsayi(c.Ham() / Currency::Olcek);
+}
+
+// The counterparty's name as the notification carries it: 60 characters, runs of blanks narrowed.
+QString unvanMetni(const QString &unvan)
+{
+    QString u = unvan.left(60);
+    u.replace(u"  "_s, u" "_s);
+    u.replace(u"   "_s, u" "_s);
+    return u;
+}
+
+// The day the version is chosen for: the notification's last day, the end of the month after its period (of the
+// year's first month for a yearly one).
+QDate formBSurumTarihi(int yil, const TXMLBeyannameDonemi &donem, bool yillik)
+{
+    const QDate ilk = yillik ? QDate(yil + 1, 1, 1) : QDate(yil, qBound(1, donem.GercekDonem, 12), 1).addMonths(1);
+    return ilk.addDays(ilk.daysInMonth() - 1);
+}
+
+bool formBXmlOlustur(const QString &FirmaKodu, int Ay, int Yil, QIODevice *Stream, bool SadeceKontrol,
+                     TFormBBildirimTuru Tur)
+{
+    BeyannameHataListesi().clear();
+    const bool yillik = Yil <= 2007;
+    if (!yillik && (Ay < 1 || Ay > 12))
+        return false;
+    const TXMLBeyannameDonemi donem = BeyannameDonemiHazirla(Ay, Yil, false, yillik, false);
+    if (donem.GercekDonem < 1)
+        return false;
+    const TFormBBeyannamesi beyan(FirmaKodu, Yil, yillik ? 0 : Ay, Tur);
+    const QString klasor = XmlBeyanKlasoru(BeyanCalismaKlasoru());
+    if (!Stream && !SadeceKontrol)
+        QDir().mkpath(klasor);
+    return Tur == fbtAlislar ? FormBaXmlYaz(klasor, beyan, donem, Stream, SadeceKontrol, FirmaKodu, Yil)
+                             : FormBsXmlYaz(klasor, beyan, donem, Stream, SadeceKontrol, FirmaKodu, Yil);
+}
+
+bool formBXmlYaz(const QString &Klasor, const TFormBBeyannamesi &Beyan, const TXMLBeyannameDonemi &Donem,
+                 QIODevice *Stream, bool SadeceKontrol, const QString &FirmaKodu, int Yil, TFormBBildirimTuru Tur)
+{
+    const bool alis = Tur == fbtAlislar;
+    const QString kod = alis ? u"FORMBA"_s : u"FORMBS"_s;
+    if (Beyan.LimitTanimsiz) {
+        BeyannameHataListesi() << FormBLimitiYokMesaji(Yil);
+        if (!Stream)
+            return false;
+    }
+    if (Beyan.BeyannameHesaplanmamis) {
+        BeyannameHataListesi() << u"\"B Formu\" hesaplatılmamış veya kayıt edilmemiş."_s;
+        if (!Stream)
+            return false;
+    }
+    if (Beyan.LimittenDusukDegerVar)
+        BeyannameHataListesi() << u"Limiti aşmayan değer tespit edildi."_s;
+    const bool beyanYok = Beyan.FaturaListesi.Count() == 0 && Beyan.ToplamTutar == Currency();
+
+    const TFirmaBilgileri firma(VergiFirmaKlasoru(FirmaKodu, Yil));
+    if (!firma.Yuklendi())
+        return false;
+    if (BeyannameKimlikKontrol(firma) && !Stream)
+        return false;
+
+    TBeyanDolgusu dolgu(kod, formBSurumTarihi(Yil, Donem, Yil <= 2007));
+    if (!dolgu.Hazir()) {
+        BeyannameHataListesi() << dolgu.Hata();
+        return false;
+    }
+    dolgu.BaslikDoldur(firma, Yil <= 2007 ? u"yillik"_s : u"aylik"_s, Donem, true);
+    TXmlOge *kok = dolgu.Kok();
+    // the notifications name the taxpayer, an heir or a representative, and no other capacity
+    if (firma.BeyannameSifati.Sifat < 0 || firma.BeyannameSifati.Sifat > 2)
+        kok->Yol(u"genel/hsv/sifat"_s)->Secenekler |= xosKayitEdilmeyecek;
+    kok->Yol(beyanYok ? u"ozel"_s : u"beyanimYok"_s)->Secenekler |= xosKayitEdilmeyecek;
+
+    if (!beyanYok) {
+        TXmlOge *ozel = kok->Oge(u"ozel"_s);
+        TXmlOgeler *bildirim = ozel->Liste(alis ? u"alisBildirimi"_s : u"satisBildirimi"_s);
+        const QString yerTutucu = alis ? u"11111111111"_s : u"22222222222"_s;
+        for (int i = 0; i < Beyan.FaturaListesi.Count(); ++i) {
+            const TFormBFaturaBilgisi &f = *Beyan.FaturaListesi.Items(i);
+            TXmlOge *s = bildirim->Add();
+            SayiAta(s, u"siraNo"_s, f.SiraNo);
+            MetinAta(s, u"unvan"_s, unvanMetni(f.Unvan));
+            MetinAta(s, u"ulke"_s, f.Ulke);
+            if (f.VergiNo.size() < 11) {
+                MetinAta(s, u"vkno"_s, f.VergiNo);
+            } else {
+                // a foreign counterparty's placeholder stands for a tax number too
+                if (f.VergiNo == yerTutucu)
+                    MetinAta(s, u"vkno"_s, yerTutucu.left(10));
+                MetinAta(s, u"tckimlikno"_s, f.VergiNo);
+            }
+            SayiAta(s, u"belgeSayisi"_s, f.BelgeSayisi);
+            TutarAta(s, u"malHizmetBedeli"_s, tamLira(f.Tutar), true);
+        }
+        TutarAta(ozel, alis ? u"toplamAlimBedeli"_s : u"toplamSatisBedeli"_s, tamLira(Beyan.ToplamTutar), true);
+    }
+
+    if (!SadeceKontrol) {
+        if (Stream)
+            return dolgu.Yaz(Stream);
+        return dolgu.Kaydet(dolgu.DosyaAdi(KlasorSonunaBoluEkle(Klasor), firma, Donem.XMLDonem));
+    }
+    return true;
+}
+
+} // namespace
+
+QString FormBLimitiYokMesaji(int Yil)
+{
+    return u"%1 yılı için Form B limiti tanımlanmamış. Limiti \"FORM Ba-Bs Limiti\" ekranından giriniz."_s.arg(Yil);
+}
+
+bool FormBLimitiOku(int Yil, Currency &Limit)
+{
+    Limit = Currency();
+    const QList<QVariantMap> satirlar = VergiYilSatirlari(u"PEL_BYN_GECICI_ORANLAR"_s, Yil);
+    if (satirlar.isEmpty())
+        return false;
+    Limit = SatirTutari(satirlar.first(), u"FORM_B_LIMITI"_s);
+    return true;
+}
+
+TFormBBeyannamesi::TFormBBeyannamesi(const QString &FirmaKodu, int Yil, int Ay, TFormBBildirimTuru Tur)
+{
+    oku(VergiTablosuSatirlari(u"PEL_BYN_FORMB"_s, FirmaKodu, Yil), Yil, Ay, Tur);
+}
+
+TFormBBeyannamesi::TFormBBeyannamesi(const QList<QVariantMap> &Satirlar, int Yil, int Ay, TFormBBildirimTuru Tur)
+{
+    oku(Satirlar, Yil, Ay, Tur);
+}
+
+void TFormBBeyannamesi::oku(const QList<QVariantMap> &Satirlar, int Yil, int Ay, TFormBBildirimTuru Tur)
+{
+    if (Ay > 12)
+        Ay = 0;
+    LimitTanimsiz = !FormBLimitiOku(Yil, Limit);
+    int sira = 0;
+    for (const QVariantMap &r : Satirlar) {
+        if (SatirTamsayisi(r, u"DONEM"_s) != Ay)
+            continue;
+        BeyannameHesaplanmamis = false;
+        if (SatirTamsayisi(r, u"BEYAN_KODU"_s) != int(Tur))
+            continue;
+        const Currency tutar = SatirTutari(r, u"TUTAR"_s);
+        if (tutar <= Currency())
+            continue;
+        const int alan = SatirTamsayisi(r, u"ALAN_KODU"_s);
+        if (alan == 0 && tutar < Limit) {
+            LimittenDusukDegerVar = true;
+            continue;
+        }
+        if (alan == 1) {
+            DigerToplam = tutar;
+            continue;
+        }
+        if (alan != 0)
+            continue;
+        TFormBFaturaBilgisi *f = FaturaListesi.Add();
+        f->SiraNo = ++sira;
+        f->Unvan = SatirMetni(r, u"FIRMA_ADI"_s);
+        const int ulke = SatirTamsayisi(r, u"ULKE_KODU"_s);
+        f->Ulke = QString::number(ulke < 1 ? 52 : ulke).rightJustified(3, u'0');
+        f->VergiNo = SatirMetni(r, u"TC_KIMLIK_VERGI"_s).trimmed();
+        f->BelgeSayisi = SatirTamsayisi(r, u"BELGE_ADEDI"_s);
+        f->Tutar = tutar;
+        ToplamTutar += tutar;
+    }
+    GenelToplam = ToplamTutar + DigerToplam;
+}
+
+bool FormBaXmlOlustur(const QString &FirmaKodu, int Ay, int Yil, QIODevice *Stream, bool SadeceKontrol)
+{
+    return formBXmlOlustur(FirmaKodu, Ay, Yil, Stream, SadeceKontrol, fbtAlislar);
+}
+
+bool FormBsXmlOlustur(const QString &FirmaKodu, int Ay, int Yil, QIODevice *Stream, bool SadeceKontrol)
+{
+    return formBXmlOlustur(FirmaKodu, Ay, Yil, Stream, SadeceKontrol, fbtSatislar);
+}
+
+bool FormBaXmlYaz(const QString &Klasor, const TFormBBeyannamesi &Beyan, const TXMLBeyannameDonemi &Donem,
+                  QIODevice *Stream, bool SadeceKontrol, const QString &FirmaKodu, int Yil)
+{
+    return formBXmlYaz(Klasor, Beyan, Donem, Stream, SadeceKontrol, FirmaKodu, Yil, fbtAlislar);
+}
+
+bool FormBsXmlYaz(const QString &Klasor, const TFormBBeyannamesi &Beyan, const TXMLBeyannameDonemi &Donem,
+                  QIODevice *Stream, bool SadeceKontrol, const QString &FirmaKodu, int Yil)
+{
+    return formBXmlYaz(Klasor, Beyan, Donem, Stream, SadeceKontrol, FirmaKodu, Yil, fbtSatislar);
+}

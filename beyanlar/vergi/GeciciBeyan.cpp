@@ -1,0 +1,613 @@
+#include "beyanlar/vergi/GeciciBeyan.h"
+
+#include "common/Cevirmeler_Dosya.h"
+#include "common/ProgramKlasorleri.h"
+#include "database/Firma.h"
+#include "declarations/XmlBelgesi.h"
+#include "declarations/beyanname/BeyanDolgusu.h"
+#include "beyanlar/vergi/VergiDegerleri.h"
+#include "firms/firma/Araclar.h"
+#include "firms/firma/BilgilerDosya.h"
+#include "firms/firma/FirmaBilgileri.h"
+#include "ledger/MaliTablolar.h"
+#include "opbook/IsletmeHesapOzeti.h"
+
+#include <QDir>
+
+#include <libxml/tree.h>
+
+#include <span>
+
+using namespace Qt::StringLiterals;
+
+namespace GeciciBeyan {
+
+Currency TGeciciVergi_Indirimler::Toplam() const
+{
+    return Topla(&TGeciciVergi_Indirim::IndirimTutari);
+}
+
+Currency TGeciciVergi_Istisnalar::Toplam_Kar() const
+{
+    return Topla(&TGeciciVergi_Istisna::Kar);
+}
+
+Currency TGeciciVergi_Istisnalar::Toplam_Zarar() const
+{
+    return Topla(&TGeciciVergi_Istisna::Zarar);
+}
+
+Currency TGeciciVergi_ZararOlsaDahiIndirilecekler::Toplam() const
+{
+    return Topla(&TGeciciVergi_ZararOlsaDahiIndirilecek::Tutari);
+}
+
+int TGeciciVergiBeyannamesi::Ceyrek(int Ay)
+{
+    return (Ay >= 1 && Ay <= 12) ? (Ay - 1) / 3 + 1 : 1;
+}
+
+namespace {
+
+struct TKodluAlan
+{
+    const char *Sutun;
+    const char *Kod;
+    const char *Aciklama;
+};
+
+// the exemptions taken even with a loss, in the declaration's order
+const TKodluAlan kZararOlsaDahi[] = {
+    {"ZODI_306", "306", "İştirak Kazançları İstisnası (KVK Mad. 12 den kaynaklanan)"},
+    {"ZODI_307", "307", "İştirak Kazançları İstisnası (KVK Mad. 13 ten kaynaklanan)"},
+    {"ZODI_301", "301", "İştirak Kazançları (Diğer)"},
+    {"ZODI_317", "317", "Yurtdışı İştirak Kazançları"},
+    {"ZODI_318", "318", "Tam Mük. A.Ş. Yurtdışı İştirak Hisseleri Satış Kazançları"},
+    {"ZODI_319", "319", "Emisyon Primi Kazancı (KVK Mad. 5/1-ç)"},
+    {"ZODI_302", "302", "Yatırım Fon ve Ortaklığı Portföy İşletmeciliği Kazancı"},
+    {"ZODI_351", "351", "Taşınmaz Satış Kazancı İstisnası"},
+    {"ZODI_352", "352", "İştirak Hissesi Satış Kazancı İstisnası"},
+    {"ZODI_353", "353", "Kurucu Senetleri, İntifa Senetleri ve Rüçhan Hakları Satış Kaz.İst."},
+    {"ZODI_330", "330", "Taşınmaz Satış Kazancı İstisnası (Varlık Kiralama Şirketleri)"},
+    {"ZODI_340", "340", "Taşınmaz Satış Kazancı İstisnası (Finansal Kiralama Şirketleri)"},
+    {"ZODI_321", "321", "Bankl. veya TMSF ye Borçlu Dur.Olan Kurumların Taş. ve  İşt His. İle Kurulan..."},
+    {"ZODI_322", "322", "Yurtdışı Şube Kazançları"},
+    {"ZODI_304", "304", "Yurtdışı İnşaat Onarma, Montaj ve Teknik Hiz.Sağlanan Kazançlar"},
+    {"ZODI_305", "305", "Eğitim ve Öğretim Kur. ile Rehabilitasyon Mrk. Kazançları"},
+    {"ZODI_308", "308", "Serbest Bölgelerde Elde Edilen Kazançlar"},
+    {"ZODI_310", "310", "Teknoloji Geliştirme Bölgelerinde Elde Edilen Kazançlar"},
+    {"ZODI_315", "315",
+     "Türk Uluslararası Gemi Siciline Kayıtlı Gemilerin İşletmesinden ve Devrinden Sağlanan Kazançlar"},
+    {"ZODI_323", "323", "Yabancı Fon Kazançlarının Vergilendirilmesinde yönetici şirketlere ilişkin istisna"},
+    {"ZODI_354", "354", "Sınai mülkiyet haklarında istisna"},
+    {"ZODI_350", "350", "Diğer İndirimler ve İstisnalar"},
+};
+
+const TKodluAlan kSirketIndirimleri[] = {
+    {"RISTURNLAR", "101", "Risturnlar"},
+    {"YATIRIM_IND", "102", "Yatırım İndirimi İstisnası"},
+    {"BAGIS_VE_YARD", "103", "Bağış ve Yardımlar"},
+    {"ARGE_INDIRIMI", "104", "AR-GE İndirimi"},
+    {"DIGER_IND", "150", "Diğer İndirim"},
+};
+const TKodluAlan kKisiIndirimleri[] = {
+    {"BAGIS_VE_YARD", "102", ""}, {"SAHIS_SIG_PRIM", "103", ""}, {"EGITIM_SAGLIK", "104", ""},
+    {"ARGE_INDIRIMI", "114", ""}, {"DIGER_IND", "150", ""},
+};
+
+// L = profit - loss + expenses into the pair: the profit when positive, else the loss; the other member is cleared,
+// so the pair never carries both.
+void giderleriBirlestir(Currency &kar, Currency &zarar, Currency gider)
+{
+    const Currency l = kar - zarar + gider;
+    if (l > Currency()) {
+        kar = l;
+        zarar = Currency();
+    } else {
+        zarar = MutlakTutar(l);
+        kar = Currency();
+    }
+}
+
+} // namespace
+
+TGeciciVergiBeyannamesi::TGeciciVergiBeyannamesi(const QString &FirmaKodu, int Yil, int Ay, bool BilancoyaTabi,
+                                                 bool Sirket)
+{
+    const int ceyrek = Ceyrek(Ay);
+    KazancTespitYontemi = BilancoyaTabi ? 1 : 2;
+
+    Currency damgaBeyanname, damgaGelirTablosu, damgaIsletme, damgaSMeslek;
+    const QList<QVariantMap> oranlar = VergiYilSatirlari(u"PEL_BYN_GECICI_ORANLAR"_s, Yil);
+    if (!oranlar.isEmpty()) {
+        const QVariantMap &o = oranlar.first();
+        damgaBeyanname = SatirTutari(o, u"DAMGA_BEYANNAME"_s);
+        damgaGelirTablosu = SatirTutari(o, u"DAMGA_GELIR_TABLOSU"_s);
+        damgaIsletme = SatirTutari(o, u"DAMGA_ISLETME_OZETI"_s);
+        damgaSMeslek = SatirTutari(o, u"DAMGA_S_MESLEK_OZETI"_s);
+    }
+
+    TFBModuller moduller;
+    FirmaModulleriAl(FirmaKodu, Yil, moduller);
+    SMeslek = moduller.SMeslek;
+
+    const QList<QVariantMap> kayitlar = VergiTablosuSatirlari(u"PEL_BYN_GECICI"_s, FirmaKodu, Yil);
+    if (kayitlar.size() < ceyrek) {
+        BeyannameHesaplanmamis = true;
+        return;
+    }
+    const QVariantMap &k = kayitlar.at(ceyrek - 1);
+    const auto t = [&k](const char *sutun) { return SatirTutari(k, QString::fromLatin1(sutun)); };
+    if (!k.value(u"KAYIT_YAPILDI"_s).toBool())
+        BeyannameHesaplanmamis = true;
+
+    TGeciciVergi_MatrahBildirimi &m = MatrahBildirimi;
+    m.TicariKazancZarar = t("TICARI_KAZANC_ZARAR");
+    m.TicariKazancKar = t("TICARI_KAZANC_KAR");
+    m.SerbestMeslekKazancZarar = t("S_MESLEK_ZARAR");
+    m.SerbestMeslekKazancKar = t("S_MESLEK_KAR");
+    const Currency kkeg = t("K_KAB_ED_GID");
+    if (Sirket)
+        m.KanunenKabuledilmeyenGiderler = kkeg;
+    else if (m.SerbestMeslekKazancKar != Currency() || m.SerbestMeslekKazancZarar != Currency())
+        giderleriBirlestir(m.SerbestMeslekKazancKar, m.SerbestMeslekKazancZarar, kkeg);
+    else
+        giderleriBirlestir(m.TicariKazancKar, m.TicariKazancZarar, kkeg);
+
+    m.ZararOlsaDahiIndirilecekIstisnalar = t("Z_OLSA_DAHI_IND_IST");
+    m.YatirimIndirimi = t("YATIRIM_INDIRIMI");
+    m.ToplamKar = t("KAR_VE_ILAVELER");
+    m.ToplamZarar = t("ZARAR_VE_IND");
+    m.KalanTicariKazanc = t("KALAN_TICARI_KAZANC");
+    m.Zarar = t("ZARAR");
+    m.Kar = t("KAR");
+    m.MahsupEdilecekGecmisYilZararlari = t("MAH_ED_G_YIL_ZAR");
+    m.IndirimeEsasTutar = t("IND_ESAS_TUT");
+
+    for (const TKodluAlan &a :
+         Sirket ? std::span<const TKodluAlan>(kSirketIndirimleri) : std::span<const TKodluAlan>(kKisiIndirimleri)) {
+        const Currency tutar = t(a.Sutun);
+        if (tutar == Currency())
+            continue;
+        TGeciciVergi_Indirim *i = m.Indirimler.Add();
+        i->Turu = QString::fromLatin1(a.Kod);
+        i->Aciklama = QString::fromUtf8(a.Aciklama);
+        i->IndirimTutari = tutar;
+    }
+    m.IndirimToplami = m.Indirimler.Toplam();
+
+    m.DonemZarari = t("DONEM_ZARARI");
+    m.IsletmedenCekilenEnflasyonDuzeltmeFarklari = t("ISL_CEKILEN_ENF_DUZ_FARK");
+    m.GeciciVergiMatrahi = t("GECICI_V_MATRAHI");
+    m.GenelOranaTabiMatrah = t("GECICI_V_MATRAHI2") - m.IsletmedenCekilenEnflasyonDuzeltmeFarklari;
+
+    TGeciciVergi_VergiBildirimi &v = VergiBildirimi;
+    v.GeciciVergiMatrahi = t("GECICI_V_MATRAHI2");
+    v.HesaplananGeciciVergi = t("HES_GEC_VERGI");
+    v.Kanun4325IndirilecekGV = t("KANUN_4325_KAP_IND");
+    v.IndirimSonrasiGV = t("IND_SONRASI_HES_G_V");
+    v.OncekiDonemHesaplananGeciciVergi = t("O_DON_HES_GEC_VER");
+    v.OdenmesiGerekenGeciciVergi = t("OD_GEREKEN_GEC_VER");
+    v.MahsupedilecekTevkifatTutari = t("MAH_ED_TEV_TUTARI");
+    v.MahsupEdilecekGeciciVergiTevkifatTutariToplami = t("M_ED_G_V_VE_TEV_TUT");
+    v.OdenecekGeciciVergi = t("OD_GECICI_VERGI");
+    v.SonrakiDonemeDevredenTevkifatTutari = t("SONRAKI_D_DEV_TEV_TUT");
+    v.DamgaVergisi = damgaBeyanname + (BilancoyaTabi ? damgaGelirTablosu : SMeslek ? damgaSMeslek : damgaIsletme);
+
+    for (int n = 1; n <= 4; ++n) {
+        const Currency brut = SatirTutari(k, u"FAALIYETKODU_%1_BRT_KAZANC"_s.arg(n));
+        if (brut > Currency())
+            v.FaaliyetKodunaGoreBrutSatislar.append({SatirMetni(k, u"FAALIYET_KODU_%1"_s.arg(n)), brut});
+    }
+
+    const struct
+    {
+        const char *Kod, *Kar, *Zarar;
+    } istisnalar[] = {{"201", "ISTISNA_EGITIM_KAR", "ISTISNA_EGITIM_ZARAR"},
+                      {"202", "ISTISNA_SERBOLGE_KAR", "ISTISNA_SERBOLGE_ZARAR"},
+                      {"203", "ISTISNA_4691_KANUN_KAR", "ISTISNA_4691_KANUN_ZARAR"}};
+    for (const auto &i : istisnalar) {
+        const Currency kar = t(i.Kar), zarar = t(i.Zarar);
+        if (kar == Currency() && zarar == Currency())
+            continue;
+        TGeciciVergi_Istisna *s = Istisnalar.Add();
+        s->Turu = QString::fromLatin1(i.Kod);
+        s->Kar = kar;
+        s->Zarar = zarar;
+    }
+
+    for (const TKodluAlan &a : kZararOlsaDahi) {
+        const Currency tutar = t(a.Sutun);
+        if (tutar == Currency())
+            continue;
+        TGeciciVergi_ZararOlsaDahiIndirilecek *z = ZararOlsaDahiIndirilecekler.Add();
+        z->Turu = QString::fromLatin1(a.Kod);
+        z->Aciklama = QString::fromUtf8(a.Aciklama);
+        z->Tutari = tutar;
+    }
+
+    TKanunenKabulEdilmeyenGiderler &g = KanunenKabulEdilmeyenGiderler;
+    KKEGKalemleriniOku(g, k);
+    g.KKEGToplam = g.KVK_11 + g.VUK_Karsiliklar + g.VUK_Reeskontlar + g.VUK_Amortismanlar + g.K5510 + g.K6111 +
+                   g.BagisveYardimlar + g.GVK75 + g.KDV30d + g.K6802 + g.MTV14 + g.IstisnaZarar + g.K6736;
+    g.Diger = t("KKEG_DIGER");
+    g.Diger2 = t("KKEG_DIGER2");
+    g.DigerToplam = g.Diger + g.Diger2;
+    g.Genel_Toplam = g.KKEGToplam + g.DigerToplam;
+    g.DigerAciklama = SatirMetni(k, u"KKEGE_DIGER_ACIKLAMA"_s);
+    g.Diger2Aciklama = SatirMetni(k, u"KKEG_DIGER2_ACIKLAMA"_s);
+
+    if (BeyannameHesaplanmamis)
+        return;
+    const QList<QVariantMap> faturalar =
+        VergiTablosuSatirlari(u"PEL_BYN_GECICI_FATURALAR"_s, FirmaKodu, Yil, u"DONEM = %1"_s.arg(ceyrek));
+    for (const QVariantMap &f : faturalar) {
+        const Currency tutar = SatirTutari(f, u"TOPLAM_TUTAR"_s);
+        if (tutar == Currency())
+            continue;
+        TGeciciVergi_FaturaBilgisi *b = FaturaBilgileri.Add();
+        b->Isyeri = SatirTamsayisi(f, u"MERKEZ_SUBE"_s) + 1;
+        b->MatbaaNoterVergiNo = SatirMetni(f, u"MATBAA_VERGI_TC_NO"_s);
+        b->FaturaTarihi = f.value(u"FATURA_TARIHI"_s).toDate();
+        b->FaturaNo = SatirMetni(f, u"BELGE_NO"_s);
+        b->AliciVergiNo = SatirMetni(f, u"ALICI_VERGI_TC_NO"_s);
+        b->Tutar = tutar;
+        b->FaturaTuru = SatirTamsayisi(f, u"FATURA_TIPI"_s) + 1;
+    }
+}
+
+namespace {
+
+// The first child element of that name, or none.
+xmlNodePtr altEleman(xmlNodePtr ust, const char *ad)
+{
+    for (xmlNodePtr c = ust ? ust->children : nullptr; c; c = c->next)
+        if (c->type == XML_ELEMENT_NODE && xmlStrEqual(c->name, BAD_CAST ad))
+            return c;
+    return nullptr;
+}
+
+// The block of the other non-deductible expenses stands inside the block of the expense rows, after them, as the
+// declaration lays it out; the engine's list holds rows only, so it is written beside the rows and moved in here.
+void digerGiderleriIceAl(_xmlDoc *xml)
+{
+    xmlNodePtr ekler = altEleman(altEleman(xml ? xmlDocGetRootElement(xml) : nullptr, "ozel"), "ekler");
+    xmlNodePtr diger = altEleman(ekler, "kanunenKabulEdilmeyenGiderlerDiger");
+    if (!diger)
+        return;
+    xmlNodePtr satirlar = altEleman(ekler, "kanunenKabulEdilmeyenGiderler");
+    if (!satirlar) {
+        satirlar = xmlNewDocNode(xml, nullptr, BAD_CAST "kanunenKabulEdilmeyenGiderler", nullptr);
+        xmlAddPrevSibling(diger, satirlar);
+    }
+    xmlUnlinkNode(diger);
+    xmlAddChild(satirlar, diger);
+}
+
+__extension__ typedef __int128 TGenisTamsayi;
+
+// a / b x 100 as an amount, rounded half away from zero; b above 0
+Currency yuzde(Currency a, Currency b)
+{
+    const TGenisTamsayi pay = TGenisTamsayi(a.Ham()) * 100 * Currency::Olcek;
+    const TGenisTamsayi payda = b.Ham();
+    const TGenisTamsayi yarim = payda / 2;
+    const TGenisTamsayi sonuc = pay >= 0 ? (pay + yarim) / payda : (pay - yarim) / payda;
+    return Currency::HamDegerden(qint64(sonuc));
+}
+
+} // namespace
+
+bool GeciciXmlOlustur(const QString &FirmaKodu, int Yil, int Ay, bool SadeceKontrol,
+                      TKontrolBilgisi_GeciciVergi &Kontrol, QIODevice *Stream)
+{
+    BeyannameHataListesi().clear();
+    const QString FirmaYolu = VergiFirmaKlasoru(FirmaKodu, Yil);
+    if (Ay != 3 && Ay != 6 && Ay != 9 && Ay != 12) {
+        BeyannameHataListesi() << u"Beyanname dönemi geçerli değil."_s;
+        if (!Stream)
+            return false;
+    }
+    TXMLBeyannameDonemi donem = BeyannameDonemiHazirla(Ay, Yil, true, false, true);
+    const int ceyrekSonu = (Ay >= 1 && Ay <= 12) ? ((Ay - 1) / 3 + 1) * 3 : 0;
+    donem.XMLAy = ceyrekSonu;
+    donem.GercekDonem = ceyrekSonu;
+    if (ceyrekSonu < 1)
+        return false;
+    const bool bilancoyaTabi = FirmaDefterTuruAl(Yil, FirmaKodu) == 1;
+    const bool sirket = TFirmaBilgileri(FirmaYolu).Genel.Sirket;
+    const TGeciciVergiBeyannamesi beyan(FirmaKodu, Yil, Ay, bilancoyaTabi, sirket);
+    const QString klasor = XmlBeyanKlasoru(BeyanCalismaKlasoru());
+    if (!Stream && !SadeceKontrol)
+        QDir().mkpath(klasor);
+    return GeciciXmlYaz(klasor, beyan, donem, FirmaYolu, SadeceKontrol, bilancoyaTabi, sirket, Yil, Ay, Kontrol,
+                        FirmaKodu, Stream);
+}
+
+bool GeciciXmlYaz(const QString &Klasor, const TGeciciVergiBeyannamesi &Beyan, const TXMLBeyannameDonemi &Donem,
+                  const QString &FirmaYolu, bool SadeceKontrol, bool BilancoyaTabi, bool Sirket, int Yil, int Ay,
+                  TKontrolBilgisi_GeciciVergi &Kontrol, const QString &FirmaKodu, QIODevice *Stream)
+{
+    const TGeciciVergi_MatrahBildirimi &m = Beyan.MatrahBildirimi;
+    const TGeciciVergi_VergiBildirimi &v = Beyan.VergiBildirimi;
+    Kontrol = TKontrolBilgisi_GeciciVergi();
+    Kontrol.KAR = m.Kar;
+    Kontrol.ZARAR = m.Zarar;
+    Kontrol.FaturaBilgisi = Beyan.FaturaBilgileri.Count() > 0;
+    Kontrol.OdenecekVergi = v.OdenecekGeciciVergi;
+    Kontrol.DamgaVergisi = v.DamgaVergisi;
+
+    const QString kod = Sirket ? u"KGECICI"_s : u"GGECICI"_s;
+    const int ceyrek = TGeciciVergiBeyannamesi::Ceyrek(Ay);
+    const QDate bitis = QDate(Yil, ceyrek * 3, 1).addMonths(1).addDays(-1);
+
+    if (Beyan.BeyannameHesaplanmamis) {
+        BeyannameHataListesi() << u"Geçici Vergi Beyannamesi hesaplatılmamış veya kayıt edilmemiş."_s;
+        if (!Stream)
+            return false;
+    }
+    if (v.DamgaVergisi <= Currency()) {
+        BeyannameHataListesi() << u"Damga vergisi tanımlarında eksiklik var"_s;
+        if (!Stream)
+            return false;
+    }
+    const bool sadeceSMeslek = m.TicariKazancKar + m.TicariKazancZarar == Currency() &&
+                               m.SerbestMeslekKazancKar + m.SerbestMeslekKazancZarar > Currency();
+
+    const TFirmaBilgileri firma(FirmaYolu);
+    if (!firma.Yuklendi())
+        return false;
+    if (BeyannameKimlikKontrol(firma) && !Stream)
+        return false;
+    const QString unvan = firma.Genel.Adi.trimmed() + u" "_s + firma.Genel.Soyadi.trimmed();
+    const QString vkn = firma.Genel.VergiNo;
+
+    // the version the list gives for the quarter's due day, the 17th of the second month after it
+    TBeyanDolgusu dolgu(kod, QDate(bitis.year(), bitis.month(), 17).addMonths(2));
+    if (!dolgu.Hazir()) {
+        BeyannameHataListesi() << dolgu.Hata();
+        return false;
+    }
+    dolgu.BaslikDoldur(firma, u"gecici"_s, Donem, true);
+    TXmlOge *ozel = dolgu.Kok()->Oge(u"ozel"_s);
+
+    // the base
+    TXmlOge *mb = ozel->Oge(u"matrahBildirimi"_s);
+    TutarAta(mb, u"ticariKazancZarar"_s, m.TicariKazancZarar);
+    TutarAta(mb, u"ticariKazancKar"_s, m.TicariKazancKar);
+    if (!Sirket) {
+        TutarAta(mb, u"yatirimIndirimi"_s, m.YatirimIndirimi);
+        TutarAta(mb, u"istisnalarKarTop"_s, Beyan.Istisnalar.Toplam_Kar());
+        TutarAta(mb, u"kalanTicariKazanc"_s, m.KalanTicariKazanc);
+        TutarAta(mb, u"serbestMeslekZarar"_s, m.SerbestMeslekKazancZarar);
+        TutarAta(mb, u"serbestMeslekKar"_s, m.SerbestMeslekKazancKar);
+    } else {
+        TutarAta(mb, u"kanunenKabulEdilmeyenGiderler"_s, m.KanunenKabuledilmeyenGiderler);
+        for (int i = 0; i < Beyan.ZararOlsaDahiIndirilecekler.Count(); ++i) {
+            const TGeciciVergi_ZararOlsaDahiIndirilecek *z = Beyan.ZararOlsaDahiIndirilecekler.Items(i);
+            TXmlOge *s = mb->Liste(u"zararIstIndirimler"_s)->Add();
+            MetinAta(s, u"turu"_s, z->Turu);
+            MetinAta(s, u"aciklama"_s, z->Aciklama);
+            TutarAta(s, u"tutari"_s, z->Tutari, true);
+        }
+        TutarAta(mb, u"zararOlsaIndIstisnalar"_s, m.ZararOlsaDahiIndirilecekIstisnalar);
+    }
+    TutarAta(mb, Sirket ? u"karVeIlavelerToplami"_s : u"karToplami"_s, m.ToplamKar);
+    TutarAta(mb, Sirket ? u"zararVeIndirimlerToplami"_s : u"zararToplami"_s, m.ToplamZarar);
+    TutarAta(mb, u"zarar"_s, m.Zarar, true);
+    TutarAta(mb, u"kar"_s, m.Kar, true);
+    TutarAta(mb, u"mahsupGecmisYilZararlari"_s, m.MahsupEdilecekGecmisYilZararlari);
+    TutarAta(mb, u"indirimeEsasTutar"_s, m.IndirimeEsasTutar, true);
+    for (int i = 0; i < m.Indirimler.Count(); ++i) {
+        const TGeciciVergi_Indirim *n = m.Indirimler.Items(i);
+        TXmlOge *s = mb->Liste(u"indirimler"_s)->Add();
+        MetinAta(s, u"turu"_s, n->Turu);
+        if (Sirket)
+            MetinAta(s, u"aciklama"_s, n->Aciklama);
+        TutarAta(s, u"tutari"_s, n->IndirimTutari);
+    }
+    TutarAta(mb, u"indirimToplami"_s, m.IndirimToplami);
+    TutarAta(mb, u"donemZarari"_s, m.DonemZarari, true);
+    TutarAta(mb, u"genelOranaTabiMatrah"_s, m.GenelOranaTabiMatrah, true);
+    TutarAta(mb, u"enflasyonDuzeltmeFark"_s, m.IsletmedenCekilenEnflasyonDuzeltmeFarklari);
+
+    // the tax
+    TXmlOge *vb = ozel->Oge(u"vergiBildirimi"_s);
+    TutarAta(vb, u"matrah"_s, v.GeciciVergiMatrahi, true);
+    TutarAta(vb, u"hesaplanan"_s, v.HesaplananGeciciVergi, true);
+    TutarAta(vb, u"oncekiDonemdeHesaplanan"_s, v.OncekiDonemHesaplananGeciciVergi);
+    TutarAta(vb, u"odenmesiGereken"_s, v.OdenmesiGerekenGeciciVergi, true);
+    TutarAta(vb, u"mahsupTevkifatTutari"_s, v.MahsupedilecekTevkifatTutari, true);
+    TutarAta(vb, u"mahsupTevkifatToplami"_s, v.MahsupEdilecekGeciciVergiTevkifatTutariToplami, true);
+    TutarAta(vb, u"odenecek"_s, v.OdenecekGeciciVergi, true);
+    TutarAta(vb, u"devreden"_s, v.SonrakiDonemeDevredenTevkifatTutari, true);
+    TutarAta(vb, u"devredenHesaplanGV"_s,
+             ceyrek == 4 ? Currency() : std::max(v.OncekiDonemHesaplananGeciciVergi, v.HesaplananGeciciVergi), true);
+    TutarAta(vb, u"damgaVergisi"_s, v.DamgaVergisi, true);
+    if (!Sirket) {
+        TXmlOge *d = vb->Liste(u"tutulanDefterTurleri"_s)->Add();
+        MetinAta(d, u"ortakVkn"_s, vkn);
+        MetinAta(d, u"unvan"_s, unvan);
+        MetinAta(d, u"defterTuru"_s, BilancoyaTabi ? u"2"_s : sadeceSMeslek ? u"3"_s : u"1"_s);
+        TutarAta(d, u"payOrani"_s, Currency::Tamsayi(100));
+    }
+    const auto dagilim = [&](const QString &faaliyet, Currency brut) {
+        TXmlOge *s = vb->Liste(u"brutKazancDagilimlari"_s)->Add();
+        if (!Sirket) {
+            MetinAta(s, u"unvan"_s, unvan);
+            MetinAta(s, u"vkn"_s, vkn);
+        }
+        MetinAta(s, u"faaliyetKod"_s, faaliyet);
+        TutarAta(s, u"brutSatisTutari"_s, brut, true);
+    };
+    for (const TFaaliyetKodunaGoreBrutSatis &b : v.FaaliyetKodunaGoreBrutSatislar)
+        dagilim(b.FaaliyetKodu, b.BrutSatis);
+    if (v.FaaliyetKodunaGoreBrutSatislar.isEmpty())
+        dagilim(firma.Genel.FaaliyetKodu.trimmed(), Currency());
+
+    if (Sirket) {
+        MetinAta(ozel, u"kazancinTespitYontemi"_s, QString::number(Beyan.KazancTespitYontemi));
+        if (Beyan.KazancTespitYontemi == 1)
+            MetinAta(ozel, u"bilancoTip"_s, QString::number(Beyan.BilancoTipi));
+    }
+
+    TXmlOge *ekler = ozel->Oge(u"ekler"_s);
+    for (int i = 0; i < Beyan.FaturaBilgileri.Count(); ++i) {
+        const TGeciciVergi_FaturaBilgisi *f = Beyan.FaturaBilgileri.Items(i);
+        TXmlOge *s = ekler->Liste(u"faturaBilgileri"_s)->Add();
+        MetinAta(s, u"merkezSube"_s, QString::number(f->Isyeri));
+        MetinAta(s, u"faturaCesit"_s, QString::number(f->FaturaTuru));
+        MetinAta(s,
+                 f->MatbaaNoterVergiNo.size() < 11 ? u"matbaNoterVkno"_s
+                 : Sirket                          ? u"matbaNoterTcNo"_s
+                                                   : u"matbaNoterTckno"_s,
+                 f->MatbaaNoterVergiNo);
+        if (f->FaturaTarihi.isValid())
+            s->Oge(u"faturaTarihi"_s)->SetDeger(f->FaturaTarihi);
+        MetinAta(s, u"faturaSeriSiraNo"_s, f->FaturaNo);
+        MetinAta(s, f->AliciVergiNo.size() < 11 ? u"aliciVkno"_s : u"aliciTcKimlikNo"_s, f->AliciVergiNo);
+        TutarAta(s, u"tutar"_s, f->Tutar, true);
+    }
+
+    if (BilancoyaTabi) {
+        Kontrol.DEFTER_TIPI = u"Bilanço"_s;
+        const std::unique_ptr<TMuhasebeHesapPlani> plan =
+            GelirTablosuHesapPlaniHazirla(FirmaKodu, Yil, false, QDate(Yil, 1, 1), bitis);
+        TXmlOgeler *gt = ekler->Liste(Sirket ? u"tdhpGelirTablosu"_s : u"ayrintiliGelirTablosu"_s);
+        for (int i = 0; i < plan->Count(); ++i) {
+            const TMuhasebeHesapKodu *h = plan->Items(i);
+            if (h->TabloKodu != htkGelirTab || h->TabloDegeri == Currency() || h->BeyanKodu.trimmed().isEmpty())
+                continue;
+            TXmlOge *s = gt->Add();
+            if (!Sirket) {
+                MetinAta(s, u"unvani"_s, unvan);
+                MetinAta(s, u"vkn"_s, vkn);
+            }
+            MetinAta(s, u"kod"_s, h->BeyanKodu);
+            TutarAta(s, u"cd"_s, h->TabloDegeri);
+        }
+        const auto d = [&plan](const char *k) { return TabloDegeriBul(plan.get(), QString::fromLatin1(k)); };
+        Kontrol.DONEM_ICI_MAL = d("600") + d("601");
+        Kontrol.GIDERLER = d("63") + d("65") + d("66") + d("68");
+        Kontrol.DONEM_ICI_GELIRLER = d("602");
+        Kontrol.SATIS_IADELERI = d("61");
+        Kontrol.NET_SATISLAR = d("61A") + d("64") + d("67");
+        Kontrol.SATILAN_MAL_MALIYETI = d("62");
+        const Currency sonuc = d("69");
+        if (sonuc > Currency())
+            Kontrol.KAR = sonuc;
+        else
+            Kontrol.ZARAR = MutlakTutar(sonuc);
+    } else {
+        TIsletmeOzetTutarlari o{};
+        QString hata;
+        if (!IsletmeHesapOzetiHazirla(FirmaKodu, Yil, hotMali, o, bitis, QDate(Yil, 1, 1), &hata)) {
+            BeyannameHataListesi() << hata;
+            if (!Stream)
+                return false;
+        }
+        if (Beyan.SMeslek) {
+            Kontrol.DEFTER_TIPI = u"SMeslek"_s;
+            TXmlOge *s = ekler->Liste(u"serbestMeslekKazanclari"_s)->Add();
+            MetinAta(s, u"unvan"_s, unvan);
+            MetinAta(s, u"vkn"_s, vkn);
+            MetinAta(s, u"faaliyetTuru"_s, firma.Genel.FaaliyetKodu);
+            TutarAta(s, u"gayriSafiHasilat"_s, o[ioGelirArtiMalSatis], true);
+            TutarAta(s, u"indirilecekGider"_s, o[ioGiderArtiMalAlis], true);
+            TutarAta(s, u"kar"_s, o[ioKar], true);
+            TutarAta(s, u"zarar"_s, o[ioZarar], true);
+            TutarAta(s, u"kesilen"_s, o[ioGVTevkifat]);
+            Kontrol.GIDERLER = o[ioGiderArtiMalAlis];
+            Kontrol.DONEM_ICI_GELIRLER = o[ioGelirArtiMalSatis];
+            Kontrol.NET_SATISLAR = o[ioGelirArtiMalSatis];
+        } else {
+            Kontrol.DEFTER_TIPI = u"İşletme"_s;
+            TXmlOge *s = ekler->Liste(u"isletmeHesapOzetleri"_s)->Add();
+            MetinAta(s, u"unvani"_s, unvan);
+            MetinAta(s, u"vkn"_s, vkn);
+            TutarAta(s, u"donemBasiEM"_s, o[ioDonemBasi], true);
+            TutarAta(s, u"donemIciSE"_s, o[ioNetAlis], true);
+            TutarAta(s, u"gider"_s, o[ioGiderler] + o[ioAmortisman], true);
+            TutarAta(s, u"donemIciEEH"_s, o[ioNetSatis], true);
+            TutarAta(s, u"digerGelir"_s, o[ioGelirler], true);
+            TutarAta(s, u"donemSonuE"_s, o[ioDonemSonuStok], true);
+            TutarAta(s, u"zarar"_s, o[ioZarar], true);
+            TutarAta(s, u"kar"_s, o[ioKar], true);
+            Kontrol.DONEM_BASI_MAL = o[ioDonemBasi];
+            Kontrol.DONEM_ICI_MAL = o[ioMalAlis];
+            Kontrol.ALIS_IADELERI = o[ioMalAlisIade];
+            Kontrol.NET_ALISLAR = o[ioDonemBasiArtiNetAlis];
+            Kontrol.GIDERLER = o[ioGiderler];
+            Kontrol.DONEM_ICI_GELIRLER = o[ioGelirler];
+            Kontrol.DONEM_ICI_SATISLAR = o[ioMalSatis];
+            Kontrol.SATIS_IADELERI = o[ioMalSatisIade];
+            Kontrol.NET_SATISLAR = o[ioNetSatisArtiGelirler];
+            Kontrol.DONEM_SONU_STOK = o[ioDonemSonuStok];
+            Kontrol.SATILAN_MAL_MALIYETI = Kontrol.NET_ALISLAR - Kontrol.DONEM_SONU_STOK;
+        }
+        Kontrol.KAR = o[ioKar];
+        Kontrol.ZARAR = o[ioZarar];
+    }
+    if (Kontrol.NET_SATISLAR > Currency()) {
+        if (Kontrol.SATILAN_MAL_MALIYETI > Currency())
+            Kontrol.BRUT_SATIS_KARI = yuzde(Kontrol.NET_SATISLAR - Kontrol.SATILAN_MAL_MALIYETI, Kontrol.NET_SATISLAR);
+        if (Kontrol.KAR > Currency())
+            Kontrol.KAR_CIRO_ORANI = yuzde(Kontrol.KAR, Kontrol.NET_SATISLAR);
+        if (Kontrol.GIDERLER > Currency())
+            Kontrol.GIDER_CIRO_ORANI = yuzde(Kontrol.GIDERLER, Kontrol.NET_SATISLAR);
+    }
+
+    if (Sirket) {
+        const TKanunenKabulEdilmeyenGiderler &g = Beyan.KanunenKabulEdilmeyenGiderler;
+        if (g.Genel_Toplam > Currency()) {
+            TXmlOgeler *kb = ekler->Liste(u"kanunenKabulEdilmeyenGiderler"_s);
+            const std::pair<const char *, Currency> satirlar[] = {
+                {"1", g.KVK_11}, {"2", g.VUK_Karsiliklar}, {"3", g.VUK_Reeskontlar},  {"4", g.VUK_Amortismanlar},
+                {"5", g.K5510},  {"6", g.K6111},           {"7", g.BagisveYardimlar}, {"8", g.GVK75},
+                {"9", g.KDV30d}, {"10", g.K6802},          {"11", g.MTV14},           {"12", g.IstisnaZarar},
+                {"15", g.K6736}, {"14", g.KKEGToplam}};
+            for (const auto &[k, tutar] : satirlar) {
+                if (tutar <= Currency())
+                    continue;
+                TXmlOge *s = kb->Add();
+                MetinAta(s, u"kod"_s, QString::fromLatin1(k));
+                TutarAta(s, u"tutar"_s, tutar);
+            }
+            if (g.DigerToplam > Currency()) {
+                const auto onceki = dolgu.Belge().XmlOlusturuluyor;
+                dolgu.Belge().XmlOlusturuluyor = [onceki](_xmlDoc *xml) {
+                    if (onceki)
+                        onceki(xml);
+                    digerGiderleriIceAl(xml);
+                };
+                for (const auto &[tutar, aciklama] :
+                     {std::pair{g.Diger, g.DigerAciklama}, std::pair{g.Diger2, g.Diger2Aciklama}}) {
+                    if (tutar <= Currency())
+                        continue;
+                    TXmlOge *s = ekler->Liste(u"kanunenKabulEdilmeyenGiderlerDiger"_s)->Add();
+                    MetinAta(s, u"giderTur"_s, u"13"_s);
+                    MetinAta(s, u"aciklama"_s, aciklama);
+                    TutarAta(s, u"tutar"_s, tutar);
+                }
+            }
+        }
+    } else if (Beyan.Istisnalar.Count() > 0) {
+        for (int i = 0; i < Beyan.Istisnalar.Count(); ++i) {
+            const TGeciciVergi_Istisna *n = Beyan.Istisnalar.Items(i);
+            TXmlOge *s = ekler->Liste(u"istisnalar"_s)->Add();
+            MetinAta(s, u"istisnaTuru"_s, n->Turu);
+            if (n->Kar > Currency())
+                TutarAta(s, u"kar"_s, n->Kar, true);
+            else
+                TutarAta(s, u"zarar"_s, n->Zarar, true);
+        }
+    }
+
+    if (SadeceKontrol)
+        return true;
+    if (Stream)
+        return dolgu.Yaz(Stream);
+    return dolgu.Kaydet(dolgu.DosyaAdi(KlasorSonunaBoluEkle(Klasor), firma, Donem.XMLDonem));
+}
+
+} // namespace GeciciBeyan
