@@ -1,5 +1,6 @@
 #include "vat/KDV1Yazici.h"
 
+#include "BaglamaYollari.h"
 #include "common/ProgramKlasorleri.h"
 #include "database/FirmaListesi.h"
 #include "declarations/XmlBelgesi.h"
@@ -72,8 +73,9 @@ void sifirli(TXmlOge *ust, const QString &yol, Currency c)
     TutarAta(ust, yol, c, true);
 }
 
-void ozelDoldur(TXmlOge *ozel, TKDVAyi &a)
+void ozelDoldur(TXmlOge *kok, TKDVAyi &a)
 {
+    TXmlOge *ozel = kok->Oge(kdv1::ozel::yol);
     TutarAta(ozel, u"yuklenilenKDV"_s, a.YuklenilenKDVToplami());
     if (a.Tablo1_ToplamTutar != Currency() || a.Tablo1_ToplamKDV != Currency()) {
         TMatris &m = a.TevkifatUygulanmayanIslemler;
@@ -176,10 +178,10 @@ void ozelDoldur(TXmlOge *ozel, TKDVAyi &a)
     sifirli(ozel, u"krediKarti"_s, a.Tablo6_KrediKartiTutari);
 
     // the annexes are written even when no list of them is
-    TXmlOge *ekler = ozel->Oge(u"ekler"_s);
+    TXmlOge *ekler = kok->Oge(kdv1::ozel::ekler::yol);
     ekler->Ozellikler.MinTekrar.clear();
     TMatris &l = a.KismiTevkifatListesi;
-    TXmlOgeler *ek = ekler->Liste(u"kismiTevkifatUygulananlarEk"_s);
+    TXmlOgeler *ek = kok->Liste(kdv1::ozel::ekler::kismiTevkifatUygulananlarEk::yol);
     for (int r = 0; r < l.Satir(); ++r) {
         if (l.GetCells(6, r).toString().isEmpty())
             continue;
@@ -187,7 +189,8 @@ void ozelDoldur(TXmlOge *ozel, TKDVAyi &a)
         const QString no = l.GetCells(0, r).toString();
         metinAta(s, no.size() == 11 ? u"tckn"_s : u"vkn"_s, no);
         metinAta(s, u"unvan"_s, l.GetCells(1, r).toString());
-        s->Oge(u"faturaBelgeTarihi"_s)->SetDeger(QDate::fromString(l.GetCells(2, r).toString(), Qt::ISODate));
+        s->Oge(kdv1::ozel::ekler::kismiTevkifatUygulananlarEk::faturaBelgeTarihi)
+            ->SetDeger(QDate::fromString(l.GetCells(2, r).toString(), Qt::ISODate));
         metinAta(s, u"seriNo"_s, l.GetCells(3, r).toString());
         metinAta(s, u"siraNo"_s, l.GetCells(4, r).toString());
         metinAta(s, u"kismiTevkifatUygulananIslemTuru"_s, l.GetCells(5, r).toString());
@@ -275,9 +278,9 @@ bool KDV1XmlYaz(const QString &XmlBeyanKlasoru, TKDVBeyannamesi &Beyanname, cons
     dolgu.BaslikDoldur(firma, ucAylik ? u"3aylik"_s : u"aylik"_s, Donem, false);
     TXmlOge *kok = dolgu.Kok();
     // the document holds both; the one that does not apply is not written
-    kok->Yol(beyanYok ? u"ozel"_s : u"beyanimYok"_s)->Secenekler |= xosKayitEdilmeyecek;
+    kok->Yol(beyanYok ? kdv1::ozel::yol : kdv1::beyanimYok)->Secenekler |= xosKayitEdilmeyecek;
     if (!beyanYok)
-        ozelDoldur(kok->Oge(u"ozel"_s), a);
+        ozelDoldur(kok, a);
     if (!SadeceKontrol) {
         if (Stream)
             dolgu.Yaz(Stream);

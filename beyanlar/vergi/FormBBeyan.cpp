@@ -1,5 +1,6 @@
 #include "beyanlar/vergi/FormBBeyan.h"
 
+#include "BaglamaYollari.h"
 #include "common/Cevirmeler_Dosya.h"
 #include "common/ProgramKlasorleri.h"
 #include "declarations/XmlBelgesi.h"
@@ -9,9 +10,16 @@
 
 #include <QDir>
 
+#include <string_view>
+
 using namespace Qt::StringLiterals;
 
 namespace {
+
+constexpr bool ayni(std::string_view a, std::string_view b)
+{
+    return a == b;
+}
 
 // Whole lira, the fraction dropped (the type would round it).
 Currency tamLira(Currency c)
@@ -86,14 +94,17 @@ bool formBXmlYaz(const QString &Klasor, const TFormBBeyannamesi &Beyan, const TX
     }
     dolgu.BaslikDoldur(firma, Yil <= 2007 ? u"yillik"_s : u"aylik"_s, Donem, true);
     TXmlOge *kok = dolgu.Kok();
+    // both notifications share the header, the answer of none and the block of the list
+    static_assert(ayni(formba::genel::hsv::sifat, formbs::genel::hsv::sifat) &&
+                  ayni(formba::beyanimYok, formbs::beyanimYok) && ayni(formba::ozel::yol, formbs::ozel::yol));
     // the notifications name the taxpayer, an heir or a representative, and no other capacity
     if (firma.BeyannameSifati.Sifat < 0 || firma.BeyannameSifati.Sifat > 2)
-        kok->Yol(u"genel/hsv/sifat"_s)->Secenekler |= xosKayitEdilmeyecek;
-    kok->Yol(beyanYok ? u"ozel"_s : u"beyanimYok"_s)->Secenekler |= xosKayitEdilmeyecek;
+        kok->Yol(formba::genel::hsv::sifat)->Secenekler |= xosKayitEdilmeyecek;
+    kok->Yol(beyanYok ? formba::ozel::yol : formba::beyanimYok)->Secenekler |= xosKayitEdilmeyecek;
 
     if (!beyanYok) {
-        TXmlOge *ozel = kok->Oge(u"ozel"_s);
-        TXmlOgeler *bildirim = ozel->Liste(alis ? u"alisBildirimi"_s : u"satisBildirimi"_s);
+        TXmlOge *ozel = kok->Oge(formba::ozel::yol);
+        TXmlOgeler *bildirim = kok->Liste(alis ? formba::ozel::alisBildirimi::yol : formbs::ozel::satisBildirimi::yol);
         const QString yerTutucu = alis ? u"11111111111"_s : u"22222222222"_s;
         for (int i = 0; i < Beyan.FaturaListesi.Count(); ++i) {
             const TFormBFaturaBilgisi &f = *Beyan.FaturaListesi.Items(i);

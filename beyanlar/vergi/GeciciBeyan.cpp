@@ -1,5 +1,6 @@
 #include "beyanlar/vergi/GeciciBeyan.h"
 
+#include "BaglamaYollari.h"
 #include "common/Cevirmeler_Dosya.h"
 #include "common/ProgramKlasorleri.h"
 #include "database/Firma.h"
@@ -16,7 +17,9 @@
 
 #include <libxml/tree.h>
 
+#include <cstring>
 #include <span>
+#include <string_view>
 
 using namespace Qt::StringLiterals;
 
@@ -267,17 +270,44 @@ xmlNodePtr altEleman(xmlNodePtr ust, const char *ad)
     return nullptr;
 }
 
+// The element a member path leads to from the document's root, or none.
+xmlNodePtr yoldakiEleman(_xmlDoc *xml, const char *yol)
+{
+    xmlNodePtr e = xml ? xmlDocGetRootElement(xml) : nullptr;
+    for (const QByteArray &tag : QByteArray(yol).split('/'))
+        e = altEleman(e, tag.constData());
+    return e;
+}
+
+// The tag of the member a path ends in.
+const char *sonTag(const char *yol)
+{
+    const char *bolu = std::strrchr(yol, '/');
+    return bolu ? bolu + 1 : yol;
+}
+
+namespace kg = kgecici::ozel;
+namespace gg = ggecici::ozel;
+
+// A member both kinds name by the same path; a binding that moves it in one kind fails the build here.
+consteval const char *ortak(const char *kgecici, const char *ggecici)
+{
+    if (std::string_view(kgecici) != std::string_view(ggecici))
+        throw "KGECICI and GGECICI name the member by different paths";
+    return kgecici;
+}
+
 // The block of the other non-deductible expenses stands inside the block of the expense rows, after them, as the
 // declaration lays it out; the engine's list holds rows only, so it is written beside the rows and moved in here.
 void digerGiderleriIceAl(_xmlDoc *xml)
 {
-    xmlNodePtr ekler = altEleman(altEleman(xml ? xmlDocGetRootElement(xml) : nullptr, "ozel"), "ekler");
-    xmlNodePtr diger = altEleman(ekler, "kanunenKabulEdilmeyenGiderlerDiger");
+    namespace kkeg = kg::ekler::kanunenKabulEdilmeyenGiderler;
+    xmlNodePtr diger = yoldakiEleman(xml, kg::ekler::kanunenKabulEdilmeyenGiderlerDiger::yol);
     if (!diger)
         return;
-    xmlNodePtr satirlar = altEleman(ekler, "kanunenKabulEdilmeyenGiderler");
+    xmlNodePtr satirlar = yoldakiEleman(xml, kkeg::yol);
     if (!satirlar) {
-        satirlar = xmlNewDocNode(xml, nullptr, BAD_CAST "kanunenKabulEdilmeyenGiderler", nullptr);
+        satirlar = xmlNewDocNode(xml, nullptr, BAD_CAST sonTag(kkeg::yol), nullptr);
         xmlAddPrevSibling(diger, satirlar);
     }
     xmlUnlinkNode(diger);
@@ -369,10 +399,11 @@ bool GeciciXmlYaz(const QString &Klasor, const TGeciciVergiBeyannamesi &Beyan, c
         return false;
     }
     dolgu.BaslikDoldur(firma, u"gecici"_s, Donem, true);
-    TXmlOge *ozel = dolgu.Kok()->Oge(u"ozel"_s);
+    TXmlOge *kok = dolgu.Kok();
+    TXmlOge *ozel = kok->Oge(ortak(kg::yol, gg::yol));
 
     // the base
-    TXmlOge *mb = ozel->Oge(u"matrahBildirimi"_s);
+    TXmlOge *mb = kok->Oge(ortak(kg::matrahBildirimi::yol, gg::matrahBildirimi::yol));
     TutarAta(mb, u"ticariKazancZarar"_s, m.TicariKazancZarar);
     TutarAta(mb, u"ticariKazancKar"_s, m.TicariKazancKar);
     if (!Sirket) {
@@ -385,7 +416,7 @@ bool GeciciXmlYaz(const QString &Klasor, const TGeciciVergiBeyannamesi &Beyan, c
         TutarAta(mb, u"kanunenKabulEdilmeyenGiderler"_s, m.KanunenKabuledilmeyenGiderler);
         for (int i = 0; i < Beyan.ZararOlsaDahiIndirilecekler.Count(); ++i) {
             const TGeciciVergi_ZararOlsaDahiIndirilecek *z = Beyan.ZararOlsaDahiIndirilecekler.Items(i);
-            TXmlOge *s = mb->Liste(u"zararIstIndirimler"_s)->Add();
+            TXmlOge *s = kok->Liste(kg::matrahBildirimi::zararIstIndirimler::yol)->Add();
             MetinAta(s, u"turu"_s, z->Turu);
             MetinAta(s, u"aciklama"_s, z->Aciklama);
             TutarAta(s, u"tutari"_s, z->Tutari, true);
@@ -400,7 +431,8 @@ bool GeciciXmlYaz(const QString &Klasor, const TGeciciVergiBeyannamesi &Beyan, c
     TutarAta(mb, u"indirimeEsasTutar"_s, m.IndirimeEsasTutar, true);
     for (int i = 0; i < m.Indirimler.Count(); ++i) {
         const TGeciciVergi_Indirim *n = m.Indirimler.Items(i);
-        TXmlOge *s = mb->Liste(u"indirimler"_s)->Add();
+        TXmlOge *s =
+            kok->Liste(ortak(kg::matrahBildirimi::indirimler::yol, gg::matrahBildirimi::indirimler::yol))->Add();
         MetinAta(s, u"turu"_s, n->Turu);
         if (Sirket)
             MetinAta(s, u"aciklama"_s, n->Aciklama);
@@ -412,7 +444,7 @@ bool GeciciXmlYaz(const QString &Klasor, const TGeciciVergiBeyannamesi &Beyan, c
     TutarAta(mb, u"enflasyonDuzeltmeFark"_s, m.IsletmedenCekilenEnflasyonDuzeltmeFarklari);
 
     // the tax
-    TXmlOge *vb = ozel->Oge(u"vergiBildirimi"_s);
+    TXmlOge *vb = kok->Oge(ortak(kg::vergiBildirimi::yol, gg::vergiBildirimi::yol));
     TutarAta(vb, u"matrah"_s, v.GeciciVergiMatrahi, true);
     TutarAta(vb, u"hesaplanan"_s, v.HesaplananGeciciVergi, true);
     TutarAta(vb, u"oncekiDonemdeHesaplanan"_s, v.OncekiDonemHesaplananGeciciVergi);
@@ -425,14 +457,16 @@ bool GeciciXmlYaz(const QString &Klasor, const TGeciciVergiBeyannamesi &Beyan, c
              ceyrek == 4 ? Currency() : std::max(v.OncekiDonemHesaplananGeciciVergi, v.HesaplananGeciciVergi), true);
     TutarAta(vb, u"damgaVergisi"_s, v.DamgaVergisi, true);
     if (!Sirket) {
-        TXmlOge *d = vb->Liste(u"tutulanDefterTurleri"_s)->Add();
+        TXmlOge *d = kok->Liste(gg::vergiBildirimi::tutulanDefterTurleri::yol)->Add();
         MetinAta(d, u"ortakVkn"_s, vkn);
         MetinAta(d, u"unvan"_s, unvan);
         MetinAta(d, u"defterTuru"_s, BilancoyaTabi ? u"2"_s : sadeceSMeslek ? u"3"_s : u"1"_s);
         TutarAta(d, u"payOrani"_s, Currency::Tamsayi(100));
     }
     const auto dagilim = [&](const QString &faaliyet, Currency brut) {
-        TXmlOge *s = vb->Liste(u"brutKazancDagilimlari"_s)->Add();
+        TXmlOge *s = kok->Liste(ortak(kg::vergiBildirimi::brutKazancDagilimlari::yol,
+                                      gg::vergiBildirimi::brutKazancDagilimlari::yol))
+                         ->Add();
         if (!Sirket) {
             MetinAta(s, u"unvan"_s, unvan);
             MetinAta(s, u"vkn"_s, vkn);
@@ -451,10 +485,9 @@ bool GeciciXmlYaz(const QString &Klasor, const TGeciciVergiBeyannamesi &Beyan, c
             MetinAta(ozel, u"bilancoTip"_s, QString::number(Beyan.BilancoTipi));
     }
 
-    TXmlOge *ekler = ozel->Oge(u"ekler"_s);
     for (int i = 0; i < Beyan.FaturaBilgileri.Count(); ++i) {
         const TGeciciVergi_FaturaBilgisi *f = Beyan.FaturaBilgileri.Items(i);
-        TXmlOge *s = ekler->Liste(u"faturaBilgileri"_s)->Add();
+        TXmlOge *s = kok->Liste(ortak(kg::ekler::faturaBilgileri::yol, gg::ekler::faturaBilgileri::yol))->Add();
         MetinAta(s, u"merkezSube"_s, QString::number(f->Isyeri));
         MetinAta(s, u"faturaCesit"_s, QString::number(f->FaturaTuru));
         MetinAta(s,
@@ -463,7 +496,8 @@ bool GeciciXmlYaz(const QString &Klasor, const TGeciciVergiBeyannamesi &Beyan, c
                                                    : u"matbaNoterTckno"_s,
                  f->MatbaaNoterVergiNo);
         if (f->FaturaTarihi.isValid())
-            s->Oge(u"faturaTarihi"_s)->SetDeger(f->FaturaTarihi);
+            s->Oge(ortak(kg::ekler::faturaBilgileri::faturaTarihi, gg::ekler::faturaBilgileri::faturaTarihi))
+                ->SetDeger(f->FaturaTarihi);
         MetinAta(s, u"faturaSeriSiraNo"_s, f->FaturaNo);
         MetinAta(s, f->AliciVergiNo.size() < 11 ? u"aliciVkno"_s : u"aliciTcKimlikNo"_s, f->AliciVergiNo);
         TutarAta(s, u"tutar"_s, f->Tutar, true);
@@ -473,7 +507,7 @@ bool GeciciXmlYaz(const QString &Klasor, const TGeciciVergiBeyannamesi &Beyan, c
         Kontrol.DEFTER_TIPI = u"Bilanço"_s;
         const std::unique_ptr<TMuhasebeHesapPlani> plan =
             GelirTablosuHesapPlaniHazirla(FirmaKodu, Yil, false, QDate(Yil, 1, 1), bitis);
-        TXmlOgeler *gt = ekler->Liste(Sirket ? u"tdhpGelirTablosu"_s : u"ayrintiliGelirTablosu"_s);
+        TXmlOgeler *gt = kok->Liste(Sirket ? kg::ekler::tdhpGelirTablosu::yol : gg::ekler::ayrintiliGelirTablosu::yol);
         for (int i = 0; i < plan->Count(); ++i) {
             const TMuhasebeHesapKodu *h = plan->Items(i);
             if (h->TabloKodu != htkGelirTab || h->TabloDegeri == Currency() || h->BeyanKodu.trimmed().isEmpty())
@@ -508,7 +542,9 @@ bool GeciciXmlYaz(const QString &Klasor, const TGeciciVergiBeyannamesi &Beyan, c
         }
         if (Beyan.SMeslek) {
             Kontrol.DEFTER_TIPI = u"SMeslek"_s;
-            TXmlOge *s = ekler->Liste(u"serbestMeslekKazanclari"_s)->Add();
+            TXmlOge *s =
+                kok->Liste(ortak(kg::ekler::serbestMeslekKazanclari::yol, gg::ekler::serbestMeslekKazanclari::yol))
+                    ->Add();
             MetinAta(s, u"unvan"_s, unvan);
             MetinAta(s, u"vkn"_s, vkn);
             MetinAta(s, u"faaliyetTuru"_s, firma.Genel.FaaliyetKodu);
@@ -522,7 +558,8 @@ bool GeciciXmlYaz(const QString &Klasor, const TGeciciVergiBeyannamesi &Beyan, c
             Kontrol.NET_SATISLAR = o[ioGelirArtiMalSatis];
         } else {
             Kontrol.DEFTER_TIPI = u"İşletme"_s;
-            TXmlOge *s = ekler->Liste(u"isletmeHesapOzetleri"_s)->Add();
+            TXmlOge *s =
+                kok->Liste(ortak(kg::ekler::isletmeHesapOzetleri::yol, gg::ekler::isletmeHesapOzetleri::yol))->Add();
             MetinAta(s, u"unvani"_s, unvan);
             MetinAta(s, u"vkn"_s, vkn);
             TutarAta(s, u"donemBasiEM"_s, o[ioDonemBasi], true);
@@ -560,7 +597,7 @@ bool GeciciXmlYaz(const QString &Klasor, const TGeciciVergiBeyannamesi &Beyan, c
     if (Sirket) {
         const TKanunenKabulEdilmeyenGiderler &g = Beyan.KanunenKabulEdilmeyenGiderler;
         if (g.Genel_Toplam > Currency()) {
-            TXmlOgeler *kb = ekler->Liste(u"kanunenKabulEdilmeyenGiderler"_s);
+            TXmlOgeler *kb = kok->Liste(kg::ekler::kanunenKabulEdilmeyenGiderler::yol);
             const std::pair<const char *, Currency> satirlar[] = {
                 {"1", g.KVK_11}, {"2", g.VUK_Karsiliklar}, {"3", g.VUK_Reeskontlar},  {"4", g.VUK_Amortismanlar},
                 {"5", g.K5510},  {"6", g.K6111},           {"7", g.BagisveYardimlar}, {"8", g.GVK75},
@@ -584,7 +621,7 @@ bool GeciciXmlYaz(const QString &Klasor, const TGeciciVergiBeyannamesi &Beyan, c
                      {std::pair{g.Diger, g.DigerAciklama}, std::pair{g.Diger2, g.Diger2Aciklama}}) {
                     if (tutar <= Currency())
                         continue;
-                    TXmlOge *s = ekler->Liste(u"kanunenKabulEdilmeyenGiderlerDiger"_s)->Add();
+                    TXmlOge *s = kok->Liste(kg::ekler::kanunenKabulEdilmeyenGiderlerDiger::yol)->Add();
                     MetinAta(s, u"giderTur"_s, u"13"_s);
                     MetinAta(s, u"aciklama"_s, aciklama);
                     TutarAta(s, u"tutar"_s, tutar);
@@ -594,7 +631,7 @@ bool GeciciXmlYaz(const QString &Klasor, const TGeciciVergiBeyannamesi &Beyan, c
     } else if (Beyan.Istisnalar.Count() > 0) {
         for (int i = 0; i < Beyan.Istisnalar.Count(); ++i) {
             const TGeciciVergi_Istisna *n = Beyan.Istisnalar.Items(i);
-            TXmlOge *s = ekler->Liste(u"istisnalar"_s)->Add();
+            TXmlOge *s = kok->Liste(gg::ekler::istisnalar::yol)->Add();
             MetinAta(s, u"istisnaTuru"_s, n->Turu);
             if (n->Kar > Currency())
                 TutarAta(s, u"kar"_s, n->Kar, true);

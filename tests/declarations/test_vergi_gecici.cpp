@@ -314,6 +314,23 @@ TEST_F(GeciciTesti, InvoicesActivityRowsAndTheLaterColumnsAreRead)
     EXPECT_EQ(oge(xml, u"bilancoTip"_s), u"703"_s);
 }
 
+// With no expense row the rows' block is made to hold the other expenses' block, as the declaration lays it out.
+TEST_F(GeciciTesti, OtherExpensesAloneGetTheRowsBlock)
+{
+    damga(100, 50);
+    firma(u"S1"_s, true, TDefter::Bilanco);
+    ceyrek(u"S1"_s, {{u"KKEG_DIGER2"_s, 7}, {u"KKEG_DIGER2_ACIKLAMA"_s, u"Ceza"_s}});
+    const QString xml = yaz(u"S1"_s, 3);
+    const QString ic = QString(12, u' ');
+    EXPECT_TRUE(xml.contains(u"<kanunenKabulEdilmeyenGiderler>\r\n"_s + ic +
+                             u"<kanunenKabulEdilmeyenGiderlerDiger>\r\n"_s))
+        << xml.toStdString();
+    EXPECT_TRUE(
+        xml.contains(u"</kanunenKabulEdilmeyenGiderlerDiger>\r\n         </kanunenKabulEdilmeyenGiderler>\r\n"_s));
+    EXPECT_EQ(xml.count(u"<kanunenKabulEdilmeyenGiderler>"_s), 1);
+    EXPECT_EQ(oge(xml, u"tutar"_s), u"7"_s);
+}
+
 TEST_F(GeciciTesti, TheLedgerAnnexFillsTheCheckRecord)
 {
     damga(100, 50);
