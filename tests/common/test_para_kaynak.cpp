@@ -92,6 +92,23 @@ QString govde(const QString &metin, const QString &imza)
 }
 
 // The finder sees both ways of grouping by hand, and not a step of three that puts no separator.
+// Each program source but the allowed ones with the lines the finder reports in it, as "path:line,line".
+QStringList kaynaklardaBul(const QStringList &izinli, QStringList (*bul)(const QString &))
+{
+    QStringList bulunan;
+    int okunan = 0;
+    for (const QString &yol : ProgramKaynaklari(QDir(QStringLiteral(PELORIN_KAYNAK)))) {
+        ++okunan;
+        if (izinli.contains(yol))
+            continue;
+        const QStringList satirlar = bul(oku(yol));
+        if (!satirlar.isEmpty())
+            bulunan << yol + u':' + satirlar.join(u',');
+    }
+    EXPECT_GT(okunan, 100);
+    return bulunan;
+}
+
 TEST(ParaKaynak, TheFinderSeesAGroupingByHand)
 {
     const QString eklemeli = QStringLiteral("QString t = QString::number(c.Ham() / Currency::Olcek);\n"
@@ -109,7 +126,6 @@ TEST(ParaKaynak, TheFinderSeesAGroupingByHand)
 
 TEST(ParaKaynak, NoAmountIsGroupedByHand)
 {
-    const QDir kok(QStringLiteral(PELORIN_KAYNAK));
     // Digits grouped that are no amount of the money type, or the formatters themselves.
     const QStringList izinli = {
         // the one money text
@@ -125,17 +141,7 @@ TEST(ParaKaynak, NoAmountIsGroupedByHand)
         // a ratio's exact text, past the money type
         QStringLiteral("ledger/MaliAnalizMotoru.cpp"),
     };
-    QStringList bulunan;
-    int okunan = 0;
-    for (const QString &yol : ProgramKaynaklari(kok)) {
-        ++okunan;
-        if (izinli.contains(yol))
-            continue;
-        const QStringList satirlar = elleGruplama(oku(yol));
-        if (!satirlar.isEmpty())
-            bulunan << yol + u':' + satirlar.join(u',');
-    }
-    EXPECT_GT(okunan, 100);
+    const QStringList bulunan = kaynaklardaBul(izinli, elleGruplama);
     EXPECT_TRUE(bulunan.isEmpty()) << bulunan.join(u", ").toStdString();
     // what the list lets pass is still there to be let pass
     for (const QString &yol : izinli) {
@@ -245,23 +251,12 @@ TEST(ParaKaynak, TheFinderSeesAnAmountWrittenByHand)
 
 TEST(ParaKaynak, NoAmountIsWrittenByHand)
 {
-    const QDir kok(QStringLiteral(PELORIN_KAYNAK));
     const QStringList izinli = {
         // the table-file reader: standard C++ only, below the money type
         QStringLiteral("reader/VdbAraclar.cpp"),
         QStringLiteral("reader/VdbTablo.cpp"),
     };
-    QStringList bulunan;
-    int okunan = 0;
-    for (const QString &yol : ProgramKaynaklari(kok)) {
-        ++okunan;
-        if (izinli.contains(yol))
-            continue;
-        const QStringList satirlar = elleTutarMetni(oku(yol));
-        if (!satirlar.isEmpty())
-            bulunan << yol + u':' + satirlar.join(u',');
-    }
-    EXPECT_GT(okunan, 100);
+    const QStringList bulunan = kaynaklardaBul(izinli, elleTutarMetni);
     EXPECT_TRUE(bulunan.isEmpty()) << bulunan.join(u", ").toStdString();
     for (const QString &yol : izinli) {
         EXPECT_FALSE(elleTutarMetni(oku(yol)).isEmpty()) << yol.toStdString() << " writes no amount by hand any more";
