@@ -42,6 +42,12 @@ using BeyanGenelSayfasi::ComboDegeriSec;
 
 namespace {
 
+// The schema-driven adaptor names a member by its tags joined by '\'; the shared blocks' members are the same there.
+QString xsdYolu(const char *yol)
+{
+    return QString::fromUtf8(yol).replace(u'/', u'\\');
+}
+
 QString &xsdKlasoruDegeri()
 {
     static QString k;
@@ -805,7 +811,7 @@ void TBazBeyanname::xsdBelgesiniKur()
     };
     connect(BEYAN, &TVelnaXmlAdaptor::OnKontrolleriBagla, this, [this] { xsdKontrolleriniBagla(); });
     connect(BEYAN, &TVelnaXmlAdaptor::OnKaydediliyor, this,
-            [this] { BEYAN->Alan_Yaz(u"kodVer"_s, fTanim.BeyanKodu + u"_"_s + QString::number(XMLVersiyon)); });
+            [this] { BEYAN->Alan_Yaz(xsdYolu(beyanname::kodVer), fTanim.BeyanKodu + u"_"_s + QString::number(XMLVersiyon)); });
     EkranaBagla();
     if (DonemTipleri.isEmpty())
         DonemTipleri = {bdtAylik};
@@ -829,40 +835,40 @@ void TBazBeyanname::xsdBelgesiniKur()
 void TBazBeyanname::xsdKontrolleriniBagla()
 {
     const QList<QPair<const char *, QWidget *>> baglar = {
-        {"genel\\idari\\vdKodu", ui->aVdKodu},
-        {"genel\\idari\\donem\\tip", ui->aTip},
-        {"genel\\idari\\donem\\yil", ui->aYil},
-        {"genel\\idari\\donem\\ay", ui->aAy},
-        {"genel\\idari\\donem\\dilim", ui->aDilim},
-        {"genel\\mukellef\\vergiNo", ui->aMukellefVergiNo},
-        {"genel\\mukellef\\soyadi", ui->aMukellefSoyadi},
-        {"genel\\mukellef\\adi", ui->aMukellefAdi},
-        {"genel\\mukellef\\tcKimlikNo", ui->aMukellefTCKimlikNo},
-        {"genel\\mukellef\\ticSicilNo", ui->aMukellefTicSicilNo},
-        {"genel\\mukellef\\eposta", ui->aMukellefEPosta},
-        {"genel\\mukellef\\alanKodu", ui->aMukellefAlanKodu},
-        {"genel\\mukellef\\telNo", ui->aMukellefTelNo},
-        {"genel\\hsv\\sifat", ui->aSifat},
-        {"genel\\hsv\\vergiNo", ui->aDuzenleyenVergiNo},
-        {"genel\\hsv\\soyadi", ui->aDuzenleyenSoyadi},
-        {"genel\\hsv\\adi", ui->aDuzenleyenAdi},
-        {"genel\\hsv\\tcKimlikNo", ui->aDuzenleyenTcKimlikNo},
-        {"genel\\hsv\\ticSicilNo", ui->aDuzenleyenTicSicilNo},
-        {"genel\\hsv\\eposta", ui->aDuzenleyenEPosta},
-        {"genel\\hsv\\alanKodu", ui->aDuzenleyenAlanKodu},
-        {"genel\\hsv\\telNo", ui->aDuzenleyenTelNo},
-        {"genel\\duzenleyen\\vergiNo", ui->aGonderenVergiNo},
-        {"genel\\duzenleyen\\soyadi", ui->aGonderenSoyadi},
-        {"genel\\duzenleyen\\adi", ui->aGonderenAdi},
-        {"genel\\duzenleyen\\tcKimlikNo", ui->aGonderenTcKimlikNo},
-        {"genel\\duzenleyen\\ticSicilNo", ui->aGonderenTicSicilNo},
-        {"genel\\duzenleyen\\eposta", ui->aGonderenEPosta},
-        {"genel\\duzenleyen\\alanKodu", ui->aGonderenAlanKodu},
-        {"genel\\duzenleyen\\telNo", ui->aGonderenTelNo},
+        {ebyn::genel::idari::vdKodu, ui->aVdKodu},
+        {ebyn::genel::idari::donem::tip, ui->aTip},
+        {ebyn::genel::idari::donem::yil, ui->aYil},
+        {ebyn::genel::idari::donem::ay, ui->aAy},
+        {ebyn::genel::idari::donem::dilim, ui->aDilim},
+        {ebyn::genel::mukellef::vergiNo, ui->aMukellefVergiNo},
+        {ebyn::genel::mukellef::soyadi, ui->aMukellefSoyadi},
+        {ebyn::genel::mukellef::adi, ui->aMukellefAdi},
+        {ebyn::genel::mukellef::tcKimlikNo, ui->aMukellefTCKimlikNo},
+        {ebyn::genel::mukellef::ticSicilNo, ui->aMukellefTicSicilNo},
+        {ebyn::genel::mukellef::eposta, ui->aMukellefEPosta},
+        {ebyn::genel::mukellef::alanKodu, ui->aMukellefAlanKodu},
+        {ebyn::genel::mukellef::telNo, ui->aMukellefTelNo},
+        {ebyn::genel::hsv::sifat, ui->aSifat},
+        {ebyn::genel::hsv::vergiNo, ui->aDuzenleyenVergiNo},
+        {ebyn::genel::hsv::soyadi, ui->aDuzenleyenSoyadi},
+        {ebyn::genel::hsv::adi, ui->aDuzenleyenAdi},
+        {ebyn::genel::hsv::tcKimlikNo, ui->aDuzenleyenTcKimlikNo},
+        {ebyn::genel::hsv::ticSicilNo, ui->aDuzenleyenTicSicilNo},
+        {ebyn::genel::hsv::eposta, ui->aDuzenleyenEPosta},
+        {ebyn::genel::hsv::alanKodu, ui->aDuzenleyenAlanKodu},
+        {ebyn::genel::hsv::telNo, ui->aDuzenleyenTelNo},
+        {ebyn::genel::duzenleyen::vergiNo, ui->aGonderenVergiNo},
+        {ebyn::genel::duzenleyen::soyadi, ui->aGonderenSoyadi},
+        {ebyn::genel::duzenleyen::adi, ui->aGonderenAdi},
+        {ebyn::genel::duzenleyen::tcKimlikNo, ui->aGonderenTcKimlikNo},
+        {ebyn::genel::duzenleyen::ticSicilNo, ui->aGonderenTicSicilNo},
+        {ebyn::genel::duzenleyen::eposta, ui->aGonderenEPosta},
+        {ebyn::genel::duzenleyen::alanKodu, ui->aGonderenAlanKodu},
+        {ebyn::genel::duzenleyen::telNo, ui->aGonderenTelNo},
     };
     // a path the loaded version lacks binds nothing
     for (const auto &b : baglar)
-        BEYAN->KontrolBagla(QString::fromLatin1(b.first), b.second);
+        BEYAN->KontrolBagla(xsdYolu(b.first), b.second);
 }
 
 void TBazBeyanname::xsdSurumunuAc(const QString &kodVer)

@@ -207,7 +207,10 @@ QStringList YolHatalari(const QString &yol, const QString &kaynak, bool baglama)
     static const QRegularExpression literal(kLiteral);
     for (auto it = literal.globalMatch(metin); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
-        if (yolKuyrugu(m.captured(1)))
+        // the schema-driven adaptor's paths join the same tags by '\'
+        QString t = m.captured(1);
+        t.replace(u"\\\\"_s, u"/"_s);
+        if (yolKuyrugu(t))
             bildir(m.capturedStart(1), m.captured(1), "a member path");
     }
     if (!baglama)
@@ -343,6 +346,10 @@ TEST(KaynakYollari, TheScanReportsPlantedStringPaths)
         {"a refusal's column", u"return ret(0, mesaj, u\"grKesintiler\"_s, r, u\"SOYADI\"_s);"_s, true, u"SOYADI"_s},
         {"a column table's member", u"izgaraKur(gui->grIndirimler, {{\"turu\", \"Türü\"}});"_s, true, u"turu"_s},
         {"a member in a nested call's argument", u"toplam(kDiger, QStringLiteral(\"MATRAH\"))"_s, true, u"MATRAH"_s},
+        {"the schema adaptor's path, its tags joined by backslashes",
+         u"BEYAN->KontrolBagla(u\"genel\\\\idari\\\\vdKodu\"_s, w);"_s,
+         false,
+         u"genel\\\\idari\\\\vdKodu"_s},
         // what is not a binding path
         {"the constants", u"Baglayici()->Bagla(ggecici::ozel::vergiBildirimi::matrah, gui->aMatrah);"_s, true, {}},
         {"a column of the screen alone",
