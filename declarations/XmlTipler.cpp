@@ -140,9 +140,10 @@ std::optional<TOndalikSayi> OndalikOku(const QVariant &deger)
     if (deger.typeId() != QMetaType::QString)
         return TOndalikSayi::Degerden(deger);
     const QString metin = deger.toString();
-    // the XML's own form first: what the tree gives a text control reads back unchanged
-    if (auto d = ayracliOku(metin, u'.', QChar()))
-        return d;
+    // the XML's own form first: what the tree gives a text control reads back unchanged (a comma is never in it)
+    if (!metin.contains(u','))
+        if (auto d = ayracliOku(metin, u'.', QChar()))
+            return d;
     const TBicimAyarlari &b = BicimAyarlari();
     if (auto d = ayracliOku(metin, b.OndalikAyraci, b.BinlikAyraci))
         return d;
