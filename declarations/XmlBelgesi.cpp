@@ -351,9 +351,31 @@ struct TYazim
 // subtree again. With y the node's text is written too, at the level given, as metneYaz would write it from the tree.
 bool yaz(const TXmlNesne *nesne, xmlNodePtr ust, const QString &V, TYazim *y, int seviye);
 
+// OznitelikMi, asked of every member more than once as the tree is written: a kind of another length is none.
+bool oznitelik(const TXmlOge *o)
+{
+    return o->OgeCinsi.size() == 9 && o->OznitelikMi();
+}
+
+// The characters into the room as bytes with a closing zero when all are ASCII and they fit; false otherwise.
+bool asciiKopyala(const QString &metin, char *yer, qsizetype oda)
+{
+    const qsizetype n = metin.size();
+    if (n >= oda)
+        return false;
+    const QChar *p = metin.constData();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (p[i].unicode() >= 0x80)
+            return false;
+        yer[i] = char(p[i].unicode());
+    }
+    yer[n] = '\0';
+    return true;
+}
+
 bool oznitelikUye(const TXmlOge::TUye &u)
 {
-    return u.Nesne && !u.Nesne->ListeMi() && static_cast<const TXmlOge *>(u.Nesne.get())->OznitelikMi();
+    return u.Nesne && !u.Nesne->ListeMi() && oznitelik(static_cast<const TXmlOge *>(u.Nesne.get()));
 }
 
 // The members of the element d into it. With y the element's own text is written around theirs: its attributes go
@@ -426,7 +448,7 @@ bool yaz(const TXmlNesne *nesne, xmlNodePtr ust, const QString &V, TYazim *y, in
         return bos;
     }
     const auto *o = static_cast<const TXmlOge *>(nesne);
-    if (o->OznitelikMi()) {
+    if (oznitelik(o)) {
         const bool dolu = !o->DegerMetniBos();
         if (dolu || o->Ozellikler.Gerekli.compare(u"required"_s, Qt::CaseInsensitive) == 0)
             xmlSetProp(ust, xc(o->TagUtf8()), xc(o->DegerSakla().toString().toUtf8()));
@@ -436,16 +458,29 @@ bool yaz(const TXmlNesne *nesne, xmlNodePtr ust, const QString &V, TYazim *y, in
     // an element whose value was never given counts as empty, also where its type would show it as 0
     const bool degerYok = sakla.isEmpty() || o->DegerMetniBos();
     xmlNodePtr d = xmlNewChild(ust, nullptr, xc(o->TagUtf8()), nullptr);
-    const QByteArray deger = degerYok ? QByteArray() : sakla.toUtf8();
-    // the value as the element's one text, put in directly: the element has nothing else yet
+    // A short value of ASCII characters, as most are, is its own UTF-8: it is copied on the stack rather than
+    // encoded into a block of its own for every element.
+    char kisa[64];
+    QByteArray uzun;
+    const char *deger = "";
+    qsizetype boy = 0;
     if (!degerYok) {
-        xmlNodePtr metin = xmlNewDocTextLen(d->doc, xc(deger), int(qMin<qsizetype>(deger.size(), INT_MAX)));
+        if (asciiKopyala(sakla, kisa, sizeof kisa)) {
+            deger = kisa;
+            boy = sakla.size();
+        } else {
+            uzun = sakla.toUtf8();
+            deger = uzun.constData();
+            boy = uzun.size();
+        }
+        // the value as the element's one text, put in directly: the element has nothing else yet
+        xmlNodePtr metin = xmlNewDocTextLen(d->doc, xc(deger), int(qMin<qsizetype>(boy, INT_MAX)));
         if (!metin)
             throw std::bad_alloc();
         metin->parent = d;
         d->children = d->last = metin;
     }
-    const bool bos = uyeleriYaz(o, d, V, y, seviye, deger.constData()) && degerYok;
+    const bool bos = uyeleriYaz(o, d, V, y, seviye, deger) && degerYok;
     if (bos && o->Ozellikler.MinTekrar == u"0"_s) {
         dugumuSil(d);
         if (y)
@@ -579,6 +614,63 @@ void uyeleriOku(TXmlOge *oge, xmlNodePtr N, const QString &V)
             oku(u.Nesne.get(), N, V);
 }
 
+// Two items with the same members' tags in the same order: a tag finds the same place in both.
+bool ayniUyeler(const TXmlOge *a, const TXmlOge *b)
+{
+    const auto &x = a->Uyeler();
+    const auto &y = b->Uyeler();
+    if (x.size() != y.size())
+        return false;
+    for (size_t i = 0; i < x.size(); ++i) {
+        if (!x[i].Nesne != !y[i].Nesne)
+            return false;
+        if (x[i].Nesne && x[i].Nesne->TagName != y[i].Nesne->TagName)
+            return false;
+    }
+    return true;
+}
+
+// Where the member TXmlOge::Bul finds for a row's child tag lies in the list's first item (-1: none), kept for the
+// rows after it: finding the tag among every member again for every cell of a long list shows.
+class TUyeYerleri
+{
+public:
+    explicit TUyeYerleri(const TXmlOge *ilk) : fIlk(ilk) {}
+    int yeri(const xmlChar *ad)
+    {
+        if (fSonraki < fYerler.size() && xmlStrEqual(fYerler[fSonraki].ad(), ad))
+            return fYerler[fSonraki++].yer;
+        for (size_t i = 0; i < fYerler.size(); ++i)
+            if (xmlStrEqual(fYerler[i].ad(), ad)) {
+                fSonraki = i + 1;
+                return fYerler[i].yer;
+            }
+        int yer = -1;
+        if (const TXmlNesne *n = fIlk->Bul(qs(ad))) {
+            const auto &uyeler = fIlk->Uyeler();
+            for (size_t i = 0; i < uyeler.size(); ++i)
+                if (uyeler[i].Nesne.get() == n)
+                    yer = int(i);
+        }
+        fYerler.push_back({QByteArray(reinterpret_cast<const char *>(ad)), yer});
+        fSonraki = fYerler.size();
+        return yer;
+    }
+    // each row's children are looked for from the first tag again
+    void satirBasi() { fSonraki = 0; }
+
+private:
+    struct TYer
+    {
+        QByteArray adMetni;
+        int yer;
+        const xmlChar *ad() const { return reinterpret_cast<const xmlChar *>(adMetni.constData()); }
+    };
+    const TXmlOge *fIlk;
+    std::vector<TYer> fYerler;
+    size_t fSonraki = 0;
+};
+
 void listeOku(TXmlOgeler *l, xmlNodePtr N)
 {
     // The list is what the text holds: read into an emptied list, so that reopening never doubles its rows.
@@ -587,15 +679,26 @@ void listeOku(TXmlOgeler *l, xmlNodePtr N)
     if (!kap)
         return;
     const QByteArray ogeTag = l->OgeTagName.toUtf8();
+    std::optional<TUyeYerleri> yerler;
     for (xmlNodePtr d = kap->children; d; d = d->next) {
         // a block of another tag beside the rows is no row
         if (d->type != XML_ELEMENT_NODE || (!ogeTag.isEmpty() && !xmlStrEqual(d->name, xc(ogeTag))))
             continue;
         TXmlOge *oge = l->Add();
+        if (!yerler)
+            yerler.emplace(oge);
+        const bool yerlerinden = l->GetItem(0) == oge || ayniUyeler(oge, l->GetItem(0));
+        yerler->satirBasi();
         for (xmlNodePtr c = d->children; c; c = c->next) {
             if (c->type != XML_ELEMENT_NODE)
                 continue;
-            TXmlNesne *uye = oge->Bul(qs(c->name));
+            TXmlNesne *uye = nullptr;
+            if (yerlerinden) {
+                const int yer = yerler->yeri(c->name);
+                uye = yer < 0 ? nullptr : oge->Uyeler()[size_t(yer)].Nesne.get();
+            } else {
+                uye = oge->Bul(qs(c->name));
+            }
             // An unknown child or one with children of its own ends the list; the rows read so far stay.
             if (!uye || uye->ListeMi() || altElemaniVar(c))
                 return;

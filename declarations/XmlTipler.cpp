@@ -66,10 +66,29 @@ bool SurumdeVar(const QString &surumListesi, const QString &semaAdi)
     return false;
 }
 
+namespace {
+
+// A facet's number. Every node of a type shares its facets' texts and the writer asks for them at each node: the
+// last text read is kept by its characters' address (held, so the address stays its own).
+qint32 fasetSayisi(const QString &faset)
+{
+    if (faset.isEmpty())
+        return 0;
+    thread_local QString sonFaset;
+    thread_local qint32 sonSayi = 0;
+    if (faset.constData() != sonFaset.constData() || faset.size() != sonFaset.size()) {
+        sonSayi = MetniTamsayiyaCevir(faset);
+        sonFaset = faset;
+    }
+    return sonSayi;
+}
+
+} // namespace
+
 QString SayiMaskesi(const TXmlOgeOzellikleri &oz)
 {
-    const QChar tam = MetniTamsayiyaCevir(oz.MinUzunluk) > 0 || oz.Zorunlu() ? u'0' : u'#';
-    const int kusurat = MetniTamsayiyaCevir(oz.KusuratHanesi);
+    const QChar tam = fasetSayisi(oz.MinUzunluk) > 0 || oz.Zorunlu() ? u'0' : u'#';
+    const int kusurat = fasetSayisi(oz.KusuratHanesi);
     return tam + u"."_s + (kusurat < 1 ? u"#####"_s : QString(qMin(kusurat, 29), u'#'));
 }
 
@@ -101,13 +120,16 @@ bool bosluk(QChar c)
 // The text with its group characters left out and its decimal character made '.'.
 std::optional<TOndalikSayi> ayracliOku(const QString &metin, QChar ondalik, QChar grup)
 {
-    QString s;
-    s.reserve(metin.size());
+    // written in place: appending a character at a time shows over the many cells of a long declaration
+    QString s(metin.size(), Qt::Uninitialized);
+    QChar *yer = s.data();
+    qsizetype n = 0;
     for (const QChar c : metin) {
         if (bosluk(c) || c == grup)
             continue;
-        s += c == ondalik ? u'.' : c;
+        yer[n++] = c == ondalik ? QChar(u'.') : c;
     }
+    s.truncate(n);
     return TOndalikSayi::Oku(s);
 }
 
@@ -118,9 +140,10 @@ std::optional<TOndalikSayi> OndalikOku(const QVariant &deger)
     if (deger.typeId() != QMetaType::QString)
         return TOndalikSayi::Degerden(deger);
     const QString metin = deger.toString();
-    // the XML's own form first: what the tree gives a text control reads back unchanged
-    if (auto d = ayracliOku(metin, u'.', QChar()))
-        return d;
+    // the XML's own form first: what the tree gives a text control reads back unchanged (a comma is never in it)
+    if (!metin.contains(u','))
+        if (auto d = ayracliOku(metin, u'.', QChar()))
+            return d;
     const TBicimAyarlari &b = BicimAyarlari();
     if (auto d = ayracliOku(metin, b.OndalikAyraci, b.BinlikAyraci))
         return d;
@@ -198,7 +221,7 @@ bool TXmlOge::VeriTipiNumerik() const
 
 int TXmlOge::KesirHanesi() const
 {
-    return BildirimKesirHanesi(MetniTamsayiyaCevir(Ozellikler.KusuratHanesi));
+    return BildirimKesirHanesi(fasetSayisi(Ozellikler.KusuratHanesi));
 }
 
 namespace {
@@ -351,6 +374,11 @@ bool TXmlOge::MetniBos(const QVariant &v)
 
 void TXmlOge::SetDeger(const QVariant &deger)
 {
+    // an amount is kept as given: its four digits are what the exact decimal would give back
+    if (fCinsi == TDegerCinsi::Ondalik && deger.metaType() == QMetaType::fromType<Currency>()) {
+        fDeger = deger;
+        return;
+    }
     if (fCinsi == TDegerCinsi::Ondalik && !MetniBos(deger))
         if (const std::optional<TOndalikSayi> d = OndalikOku(deger, KesirHanesi())) {
             fDeger = ondalikSakla(*d);
@@ -362,14 +390,16 @@ void TXmlOge::SetDeger(const QVariant &deger)
 QVariant TXmlOge::SaklaDegeri(const QVariant &deger) const
 {
     const TXmlOgeOzellikleri &oz = Ozellikler;
-    const bool sifirli = MetniTamsayiyaCevir(oz.MinUzunluk) > 0 || oz.Zorunlu();
+    if (fCinsi == TDegerCinsi::Metin)
+        return deger.isNull() ? QVariant() : QVariant(deger.toString());
+    const bool sifirli = fasetSayisi(oz.MinUzunluk) > 0 || oz.Zorunlu();
     switch (fCinsi) {
     case TDegerCinsi::Metin:
-        return deger.isNull() ? QVariant() : QVariant(deger.toString());
+        break;
     case TDegerCinsi::Ondalik: {
         // rounded once, on the exact value, to the type's digits
         const TOndalikSayi d = saklananOndalik(deger, KesirHanesi()).value_or(TOndalikSayi());
-        if ((d.Sifir() || d.Negatif()) && MetniTamsayiyaCevir(oz.MinUzunluk) < 1 && oz.MinTekrar == u"0"_s)
+        if ((d.Sifir() || d.Negatif()) && fasetSayisi(oz.MinUzunluk) < 1 && oz.MinTekrar == u"0"_s)
             return {};
         return BildirimOndalikMetni(d, KesirHanesi(), sifirli);
     }
@@ -380,7 +410,7 @@ QVariant TXmlOge::SaklaDegeri(const QVariant &deger) const
         if (fCinsi != TDegerCinsi::Tamsayi)
             n = qBound(qint64(0), n, qint64(2147483647));
         const bool var = fCinsi == TDegerCinsi::Tamsayi ? n > 0 : n != 0;
-        if (var || MetniTamsayiyaCevir(oz.MinUzunluk) > 0 || oz.Zorunlu())
+        if (var || fasetSayisi(oz.MinUzunluk) > 0 || oz.Zorunlu())
             return TOndalikSayi::Tamsayidan(n).Bicimle(KesirHanesi(), sifirli);
         return {};
     }

@@ -72,6 +72,18 @@ void bosalt(TXmlNesne *n)
             bosalt(u.Nesne.get());
 }
 
+// DegerinMetni(v).isEmpty() without making the text of a cell that plainly has one or has none.
+bool metniBos(const QVariant &v)
+{
+    if (v.isNull())
+        return true;
+    if (v.typeId() == QMetaType::QString)
+        return v.toString().isEmpty();
+    if (v.metaType() == QMetaType::fromType<Currency>() || v.typeId() == QMetaType::LongLong)
+        return false;
+    return DegerinMetni(v).isEmpty();
+}
+
 QVariant gosterilen(const TXmlOge *o)
 {
     return !o || o->DegerMetniBos() ? QVariant() : o->Deger();
@@ -555,36 +567,43 @@ void TVelnaXmlAdaptor::AgacaAktar()
         auto *liste = const_cast<TXmlOgeler *>(l);
         if (b.Izgara) {
             Erisim->DuzenlemeyiKaydet(b.Izgara);
-            b.Kayitlar.clear();
+            // Each filled record goes straight into its item: the items of the last hand-over are used again (only
+            // their values change, a member no column shows is emptied) and new ones are added past them. The
+            // values are not gathered for the whole grid first: a block that large, asked for right after the last
+            // libxml2 tree was freed, makes the allocator gather all its small pieces.
+            const int eski = liste->Count();
             const int n = Erisim->KayitSayisi(b.Izgara);
             const size_t k = b.Kolonlar.size();
-            std::vector<QVariant> degerler;
-            degerler.reserve(size_t(n) * k);
-            for (int r = 0; r < n; ++r) {
-                bool dolu = false;
-                for (size_t i = 0; i < k; ++i) {
-                    degerler.push_back(Erisim->HucreDegeri(b.Izgara, r, b.Kolonlar[i].Sira, *b.Kolonlar[i].Ornek));
-                    dolu = dolu || !DegerinMetni(degerler.back()).isEmpty();
-                }
-                // a record of empty cells is no item
-                if (dolu)
+            std::vector<QVariant> satir(k);
+            auto kayitlariAktar = [&](bool yeniden) {
+                b.Kayitlar.clear();
+                b.Kayitlar.reserve(size_t(qMax(n, 0)));
+                for (int r = 0; r < n; ++r) {
+                    bool dolu = false;
+                    for (size_t i = 0; i < k; ++i) {
+                        satir[i] = Erisim->HucreDegeri(b.Izgara, r, b.Kolonlar[i].Sira, *b.Kolonlar[i].Ornek);
+                        dolu = dolu || !metniBos(satir[i]);
+                    }
+                    // a record of empty cells is no item
+                    if (!dolu)
+                        continue;
+                    const int j = int(b.Kayitlar.size());
                     b.Kayitlar.push_back(r);
-                else
-                    degerler.resize(degerler.size() - k);
-            }
-            // The items of the last hand-over are used again when as many: only their values change. A member no
-            // column shows holds nothing, as in a new item.
-            const bool yeni = liste->Count() != int(b.Kayitlar.size());
-            if (yeni)
+                    const bool eskiOge = !yeniden && j < eski;
+                    TXmlOge *oge = eskiOge ? liste->GetItem(j) : liste->Add();
+                    for (size_t i = 0; i < k; ++i)
+                        if (TXmlOge *u = uyesi(oge, b.Kolonlar[i].UyeSirasi))
+                            u->SetDeger(satir[i]);
+                    if (eskiOge)
+                        for (size_t s : b.BagsizUyeler)
+                            bosalt(oge->Uyeler()[s].Nesne.get());
+                }
+            };
+            kayitlariAktar(false);
+            // fewer records than items: the list is built again from the records, as the items cannot be cut
+            if (int(b.Kayitlar.size()) < eski) {
                 liste->Clear();
-            for (size_t j = 0; j < b.Kayitlar.size(); ++j) {
-                TXmlOge *oge = yeni ? liste->Add() : liste->GetItem(int(j));
-                for (size_t i = 0; i < k; ++i)
-                    if (TXmlOge *u = uyesi(oge, b.Kolonlar[i].UyeSirasi))
-                        u->SetDeger(degerler[j * k + i]);
-                if (!yeni)
-                    for (size_t s : b.BagsizUyeler)
-                        bosalt(oge->Uyeler()[s].Nesne.get());
+                kayitlariAktar(true);
             }
         } else if (!b.IlkOgeKontrolleri.isEmpty()) {
             bool dolu = false;

@@ -338,6 +338,48 @@ TEST(XsdBaglama, TheGridWritesItsRowsAndLimitsItsColumns)
     EXPECT_EQ(g.a.XMLKodu(), xml);
 }
 
+// The items of the last write are used again for the rows as the grid's records grow and shrink between writes:
+// each text is the one a fresh form gives for the same cells, a member no column shows is written by neither (a
+// value put into it beside the grid goes), and no row of an earlier write stays.
+TEST(XsdBaglama, TheGridsRowsGrowAndShrinkBetweenWrites)
+{
+    // the description column is unbound: its member is no column's
+    auto kur = [](TForm &f) {
+        f.a.SetAktif(false);
+        f.izgara->Sutun(2).TagStr = u"xml_matrahBildirimleri_matrahBildirimi_yok"_s;
+        f.a.SetAktif(true);
+        f.gecerli();
+    };
+    auto doldur = [](TForm &f, int satirSayisi, int ilk) {
+        for (int r = 1; r <= 5; ++r) {
+            const bool dolu = r <= satirSayisi;
+            f.izgara->setCells(1, r, dolu ? QString::number(100 + ilk + r) : QString());
+            f.izgara->setCells(3, r, dolu ? QString::number(ilk + r) + u",25"_s : QString());
+        }
+    };
+    TForm f;
+    kur(f);
+    auto *liste = static_cast<TXmlOgeler *>(f.a.Alan(u"ozel\\matrahBildirimleri"_s));
+    ASSERT_TRUE(liste && liste->ListeMi());
+    // rows after each write: more, fewer, as many, none, some again
+    const int satirlar[] = {2, 4, 1, 1, 0, 3, 5};
+    int adim = 0;
+    for (const int n : satirlar) {
+        ++adim;
+        doldur(f, n, adim * 10);
+        if (liste->Count() > 0)
+            static_cast<TXmlOge *>(liste->GetItem(0)->Bul(u"aciklama"_s))->SetDeger(u"YAN"_s);
+        const QString xml = f.a.XMLKodu();
+        TForm taze;
+        kur(taze);
+        doldur(taze, n, adim * 10);
+        EXPECT_EQ(xml, taze.a.XMLKodu()) << "after " << n << " rows";
+        EXPECT_EQ(xml.count(u"<matrahBildirimi>"_s), n) << qPrintable(xml);
+        EXPECT_EQ(liste->Count(), n);
+        EXPECT_FALSE(xml.contains(u"<aciklama>"_s)) << qPrintable(xml);
+    }
+}
+
 TEST(XsdBaglama, AWrittenValueAsksForNoRecomputeATypedOneDoes)
 {
     TForm f;
