@@ -4,6 +4,7 @@
 
 #include "common/Cevirmeler_Adres.h"
 #include "common/Cevirmeler_Harf.h"
+#include "common/DosyaYazici.h"
 #include "declarations/BildirimBirimi.h"
 #include "declarations/OndalikSayi.h"
 #include "declarations/XmlBelgesi.h"
@@ -12,7 +13,6 @@
 
 #include <QFile>
 #include <QIODevice>
-#include <QSaveFile>
 
 #include <libxml/tree.h>
 
@@ -152,10 +152,9 @@ bool TBeyanDolgusu::Kaydet(const QString &dosyaAdi)
 {
     if (!fBelge)
         return false;
-    const QByteArray b = Baytlar();
-    QSaveFile f(dosyaAdi);
-    if (!f.open(QIODevice::WriteOnly) || f.write(b) != b.size() || !f.commit()) {
-        BeyannameHataListesi() << u"%1 dosyası yazılamadı: %2"_s.arg(dosyaAdi, f.errorString());
+    QString hata;
+    if (!DosyayaYaz(dosyaAdi, Baytlar(), &hata)) {
+        BeyannameHataListesi() << hata;
         return false;
     }
     return true;

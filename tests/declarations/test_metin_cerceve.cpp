@@ -2,11 +2,11 @@
 // header against a golden file, the XMLBeyan folder, and the register row of a declaration written into a stream
 // (one row a key, its schema state) over a real database.
 #include "BildirimTestleri.h"
+#include "MetinTesti.h"
 #include "database/FbVeritabani.h"
 #include "database/OfisSorgulari.h"
 #include "declarations/beyanname/BeyanYazici.h"
 #include "firms/firma/FirmaBilgileri.h"
-#include "tests/firms/firma/FirmaTesti.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -80,37 +80,8 @@ TEST(MetinCercevesi, EmptyingTheDeclarationFolderKeepsTheAnnexes)
     EXPECT_TRUE(QFile::exists(x + u"beyanname-inf/ek.xml"_s));
 }
 
-class CerceveTesti : public FirmaTesti
+class CerceveTesti : public MetinTesti
 {
-protected:
-    void SetUp() override
-    {
-        FirmaTesti::SetUp();
-        BeyannameHataListesi().clear();
-    }
-    void TearDown() override
-    {
-        BeyannameHataListesi().clear();
-        FirmaTesti::TearDown();
-    }
-    // A firm record that passes every check: a person with identity number, phone and accountant.
-    TFirmaBilgileri temizFirma()
-    {
-        // no firm row: the record stays empty and is filled here
-        TFirmaBilgileri f(FirmaKlasoru(2019, u"F9"_s));
-        f.Genel.VergiDairesiKodu = 34250;
-        f.Genel.Adi = u"ayşe"_s;
-        f.Genel.Soyadi = u"yılmaz"_s;
-        f.Genel.TCKimlikNo = u"12345678901"_s;
-        f.Genel.VergiNo = u"1234567890"_s;
-        f.Genel.TicaretSicilNo = u"12-34"_s;
-        f.EPosta = u"a@b.c"_s;
-        f.Telefon.Is1 = {u""_s, u"212"_s, u"5551122"_s};
-        f.Muhasebeci.AdiSoyadi = u"Ali Rıza Işık"_s;
-        f.Muhasebeci.VergiNo = u"9876543210"_s;
-        f.Muhasebeci.TelefonNo = {u""_s, u"216"_s, u"4443322"_s};
-        return f;
-    }
 };
 
 TEST_F(CerceveTesti, TheIdentityChecksEachGiveTheirMessage)

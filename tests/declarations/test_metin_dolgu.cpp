@@ -2,13 +2,13 @@
 // the period (the newest of the binding data without a list, a message for one the data lacks), the common block
 // filled exactly as the text path's header, the amounts as the text path wrote them, and the engine's bytes.
 #include "BildirimTestleri.h"
+#include "MetinTesti.h"
 #include "common/ProgramKlasorleri.h"
 #include "declarations/BildirimBirimi.h"
 #include "declarations/XmlBelgesi.h"
 #include "declarations/beyanname/BeyanDolgusu.h"
 #include "firms/firma/FirmaBilgileri.h"
 #include "records/referans/memData.h"
-#include "tests/firms/firma/FirmaTesti.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -116,36 +116,8 @@ TEST(BeyanDolgusu, TheVersionOfThePeriod)
     }
 }
 
-class DolguTesti : public FirmaTesti
+class DolguTesti : public MetinTesti
 {
-protected:
-    void SetUp() override
-    {
-        FirmaTesti::SetUp();
-        BeyannameHataListesi().clear();
-    }
-    void TearDown() override
-    {
-        BeyannameHataListesi().clear();
-        FirmaTesti::TearDown();
-    }
-    // The firm record of the text path's header test.
-    TFirmaBilgileri temizFirma()
-    {
-        TFirmaBilgileri f(FirmaKlasoru(2019, u"F9"_s));
-        f.Genel.VergiDairesiKodu = 34250;
-        f.Genel.Adi = u"ayşe"_s;
-        f.Genel.Soyadi = u"yılmaz"_s;
-        f.Genel.TCKimlikNo = u"12345678901"_s;
-        f.Genel.VergiNo = u"1234567890"_s;
-        f.Genel.TicaretSicilNo = u"12-34"_s;
-        f.EPosta = u"a@b.c"_s;
-        f.Telefon.Is1 = {u""_s, u"212"_s, u"5551122"_s};
-        f.Muhasebeci.AdiSoyadi = u"Ali Rıza Işık"_s;
-        f.Muhasebeci.VergiNo = u"9876543210"_s;
-        f.Muhasebeci.TelefonNo = {u""_s, u"216"_s, u"4443322"_s};
-        return f;
-    }
 };
 
 // The root's start tag and the block "genel" of a text, each level's tabs as three spaces.
@@ -287,7 +259,7 @@ TEST_F(DolguTesti, ValuesBytesStreamAndFile)
     BeyannameHataListesi().clear();
     EXPECT_FALSE(dolgu.Kaydet(klasor.path() + u"/yok/yok.xml"_s));
     ASSERT_EQ(BeyannameHataListesi().size(), 2);
-    EXPECT_TRUE(BeyannameHataListesi().last().contains(u"yok.xml dosyası yazılamadı"_s));
+    EXPECT_TRUE(BeyannameHataListesi().last().contains(u"yok.xml\" dosyası yazılamadı"_s));
 }
 
 } // namespace
