@@ -1,4 +1,5 @@
 #include "ledger/FisYedek.h"
+#include "common/DosyaYazici.h"
 
 #include "database/DBYardimci.h"
 #include "database/FbSorgu.h"
@@ -12,7 +13,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
 #include <memory>
 
@@ -236,14 +236,10 @@ bool FisleriYedekle(const QString &firmaKodu, int yil, const QList<qint32> &kayi
                           {u"Tarih"_s, QDateTime::currentDateTime().toString(Qt::ISODate)},
                           {u"Fisler"_s, fisler}};
     QDir().mkpath(QFileInfo(dosya).absolutePath());
-    QSaveFile f(dosya);
-    if (!f.open(QIODevice::WriteOnly)) {
-        return hataVer(hata, u"%1 yazılamadı.\n%2"_s.arg(QDir::toNativeSeparators(dosya), f.errorString()));
-    }
-    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    f.write(QJsonDocument(kok).toJson(QJsonDocument::Indented));
-    if (!f.commit())
-        return hataVer(hata, u"%1 yazılamadı.\n%2"_s.arg(QDir::toNativeSeparators(dosya), f.errorString()));
+    QString neden;
+    if (!DosyayaYaz(dosya, QJsonDocument(kok).toJson(QJsonDocument::Indented), &neden,
+                    QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        return hataVer(hata, neden);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "office/PDFGoruntuleyici.h"
 
+#include "common/DosyaYazici.h"
 #include "common/Cevirmeler_Dosya.h"
 #include "common/ProgramKlasorleri.h"
 #include "components/rapor/cikti/RaporCiktilari.h"
@@ -23,7 +24,6 @@
 #include <QPdfView>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QScreen>
 #include <QTemporaryDir>
 
@@ -36,19 +36,6 @@ const QString kBaslik = u"KORDIVAN® PDF Görüntüleyici"_s;
 void Dikkat(const QString &metin)
 {
     MesajKutusuGoster(metin, u"DİKKAT !"_s, mrDikkat1, Dugmeler({dgTamam}));
-}
-
-// Writes the bytes whole or not at all: a failed write leaves an existing file as it was.
-bool DosyayaYaz(const QString &yol, const QByteArray &veri)
-{
-    QSaveFile f(yol);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    if (f.write(veri) != veri.size()) {
-        f.cancelWriting();
-        return false;
-    }
-    return f.commit();
 }
 
 // A4 with the margins of 2.54 mm; each page scaled to fit and centred, the orientation by the first page's shape.

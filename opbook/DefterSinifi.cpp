@@ -1,5 +1,6 @@
 #include "opbook/DefterSinifi.h"
 
+#include "common/DosyaYazici.h"
 #include "common/ParaBicimi.h"
 #include "common/ProgramKlasorleri.h"
 #include "database/DBYardimci.h"
@@ -9,7 +10,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTextStream>
 
@@ -130,27 +130,17 @@ bool GecisHadleriniKaydet(const QList<TGecisHaddi> &hadler, QString *hata)
         }
     const QString dosya = KullaniciGecisHadleriDosyasi();
     QDir().mkpath(QFileInfo(dosya).absolutePath());
-    QSaveFile f(dosya);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        if (hata)
-            *hata = QStringLiteral("%1 yazılamadı.").arg(QDir::toNativeSeparators(dosya));
-        return false;
-    }
-    QTextStream s(&f);
-    s << "# Yıl\tAlış\tSatış\tİş Hasılatı\tKarma\n";
+    QString metin = QStringLiteral("# Yıl\tAlış\tSatış\tİş Hasılatı\tKarma\n");
     for (const TGecisHaddi &h : std::as_const(sirali)) {
         const TGecisHaddi *p = YilinGecisHaddi(program, h.Yil);
         if (p && *p == h)
             continue;
-        s << h.Yil << '\t' << tutarYaz(h.Alis) << '\t' << tutarYaz(h.Satis) << '\t' << tutarYaz(h.Hasilat) << '\t'
-          << tutarYaz(h.Karma) << '\n';
+        metin += QStringLiteral("%1\t%2\t%3\t%4\t%5\n")
+                     .arg(h.Yil)
+                     .arg(tutarYaz(h.Alis), tutarYaz(h.Satis), tutarYaz(h.Hasilat), tutarYaz(h.Karma));
     }
-    s.flush();
-    if (!f.commit()) {
-        if (hata)
-            *hata = QStringLiteral("%1 yazılamadı.").arg(QDir::toNativeSeparators(dosya));
+    if (!DosyayaYaz(dosya, metin.toUtf8(), hata))
         return false;
-    }
     return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include "authority/GibEkranYardimcilari.h"
 #include "authority/GibOturumu.h"
+#include "common/DosyaYazici.h"
 #include "common/Cevirmeler_Dosya.h"
 #include "common/Cevirmeler_Tarih.h"
 #include "common/ProgramKlasorleri.h"
@@ -36,7 +37,6 @@
 #include <QMouseEvent>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QSortFilterProxyModel>
 #include <QTreeView>
 #include <QUrl>
@@ -1279,8 +1279,7 @@ void TGib_EBeyan_Yonetimi::bdpGonder()
         const QString vd = (u"000000"_s + TBeyanPaketi::AdBileseni(b.VergiDairesiKodu)).right(6);
         const QString ad = vd + u'_' + kimlik + u'_' + TBeyanPaketi::AdBileseni(b.BeyanKodu) + u'_' + donem +
                            (b.Dilim ? u"_"_s + QString::number(b.Dilim) : QString()) + u".xml"_s;
-        QSaveFile f(QDir(klasor).filePath(ad));
-        if (!f.open(QIODevice::WriteOnly) || f.write(baytlar) != baytlar.size() || !f.commit())
+        if (!DosyayaYaz(QDir(klasor).filePath(ad), baytlar))
             throw std::runtime_error(u"Dosya kayıt edilemedi: %1"_s.arg(ad).toStdString());
     }
 }

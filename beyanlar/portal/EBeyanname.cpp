@@ -4,6 +4,7 @@
 
 #include "authority/ENoter.h"
 #include "authority/sayfa/TarayiciSayfasi.h"
+#include "common/DosyaYazici.h"
 #include "common/Cevirmeler_Dosya.h"
 #include "common/ProgramKlasorleri.h"
 #include "common/ag/HttpIstemcisi.h"
@@ -29,7 +30,6 @@
 #include <QPdfDocument>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QSettings>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -264,14 +264,9 @@ void TEBeyanname::Baglan(const QString &GonderilecekDosyaAdi)
     TOKEN = (son >= 0 ? R.left(son) : R).trimmed();
 
     // The logout shortcut carries no token: the token stays in memory.
-    {
-        QSaveFile kisayol(QDir(BeyanCalismaKlasoru()).filePath(u"EBynCikis.Url"_s));
-        if (kisayol.open(QIODevice::WriteOnly)) {
-            kisayol.write("[InternetShortcut]\r\nURL=" + taban.toUtf8() +
-                          "/eyeks?eyekscommand=ajaxlogout&redirectionpath=context1\r\n");
-            kisayol.commit();
-        }
-    }
+    DosyayaYaz(QDir(BeyanCalismaKlasoru()).filePath(u"EBynCikis.Url"_s),
+               "[InternetShortcut]\r\nURL=" + taban.toUtf8() +
+                   "/eyeks?eyekscommand=ajaxlogout&redirectionpath=context1\r\n");
 
     if (R.contains(u"anda birden fazla"_s)) {
         TOKEN.clear();
@@ -509,8 +504,7 @@ bool TEBeyanname::indirmeyiBaslat(bool beyanname, int satir)
     // Only a whole PDF is kept; anything else leaves no file behind.
     bool yazildi = false;
     if (sonuc.Basarili() && sonuc.Govde.startsWith("%PDF-")) {
-        QSaveFile f(dosya);
-        yazildi = f.open(QIODevice::WriteOnly) && f.write(sonuc.Govde) == sonuc.Govde.size() && f.commit();
+        yazildi = DosyayaYaz(dosya, sonuc.Govde);
     }
     if (yazildi)
         satirDurumu(m, satir, kIndirildi);

@@ -1,6 +1,7 @@
 #include "declarations/baglama/TuikEkrani.h"
 #include "ui_TuikEkrani.h"
 
+#include "common/DosyaYazici.h"
 #include "common/Cevirmeler_Dosya.h"
 #include "common/Cevirmeler_Sayi.h"
 #include "common/Cevirmeler_Tarih.h"
@@ -32,7 +33,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -421,9 +421,9 @@ void TBildirim_TUIK::kaydet(const QByteArray &xml, bool dogrulandi)
     if (ModalGoster(&pencere) != QDialog::Accepted || pencere.selectedFiles().isEmpty())
         return;
     const QString yol = pencere.selectedFiles().constFirst();
-    QSaveFile dosya(yol);
-    if (!dosya.open(QIODevice::WriteOnly) || dosya.write(xml) != xml.size() || !dosya.commit()) {
-        MesajKutusuGoster(u"Dosya kaydedilemedi:\n%1\n%2"_s.arg(QDir::toNativeSeparators(yol), dosya.errorString()),
+    QString hata;
+    if (!DosyayaYaz(yol, xml, &hata)) {
+        MesajKutusuGoster(u"Dosya kaydedilemedi:\n%1\n%2"_s.arg(QDir::toNativeSeparators(yol), hata),
                           kDikkat, mrHata, Dugmeler({dgTamam}), dgTamam);
         return;
     }

@@ -1,6 +1,7 @@
 #include "ledger/ekran/EDefterHazirlaEkrani.h"
 #include "ui_EDefterHazirlaEkrani.h"
 
+#include "common/DosyaYazici.h"
 #include "common/Cevirmeler_Dosya.h"
 #include "common/Cevirmeler_Tarih.h"
 #include "database/Firma.h"
@@ -26,7 +27,6 @@
 #include <QAction>
 #include <QFileDialog>
 #include <QLabel>
-#include <QSaveFile>
 #include <QTableView>
 
 using namespace Qt::StringLiterals;
@@ -271,9 +271,9 @@ bool TMuhasebe_EDefterHazirla::MetniDosyayaYaz(const QString &Dosya)
     QByteArray metin;
     if (!EDefterMetniYaz(metin))
         return false;
-    QSaveFile f(Dosya);
-    if (!f.open(QIODevice::WriteOnly) || f.write(metin) != metin.size() || !f.commit()) {
-        uyar(u"E-defter dosyası yazılamadı: %1\n%2"_s.arg(Dosya, f.errorString()));
+    QString hata;
+    if (!DosyayaYaz(Dosya, metin, &hata)) {
+        uyar(u"E-defter dosyası yazılamadı: %1\n%2"_s.arg(Dosya, hata));
         return false;
     }
     return true;
