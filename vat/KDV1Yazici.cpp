@@ -3,6 +3,7 @@
 #include "BaglamaYollari.h"
 #include "common/ProgramKlasorleri.h"
 #include "database/FirmaListesi.h"
+#include "declarations/BeyanSurumGunu.h"
 #include "declarations/XmlBelgesi.h"
 #include "declarations/beyanname/BeyanDolgusu.h"
 #include "firms/firma/BilgilerDosya.h"
@@ -38,13 +39,6 @@ QDate aySonu(int yil, int ay)
     return d.addDays(d.daysInMonth() - 1);
 }
 
-// The day the version is chosen for, as the return's screen chooses it: the 23rd of the month after the period's
-// first month.
-QDate kdv1SurumTarihi(int yil, int ilkAy)
-{
-    return QDate(yil, ilkAy, 23).addMonths(1);
-}
-
 // Each row of the table with an amount in one of the columns, as a new item of the list. The items' amounts are
 // required by the schema, so a zero among them is written as "0" rather than left out.
 template <typename F>
@@ -75,130 +69,139 @@ void sifirli(TXmlOge *ust, const QString &yol, Currency c)
 
 void ozelDoldur(TXmlOge *kok, TKDVAyi &a)
 {
-    TXmlOge *ozel = kok->Oge(kdv1::ozel::yol);
-    TutarAta(ozel, u"yuklenilenKDV"_s, a.YuklenilenKDVToplami());
+    namespace oz = kdv1::ozel;
+    TXmlOge *ozel = kok->Oge(oz::yol);
+    TutarAta(ozel, oz::uye::yuklenilenKDV, a.YuklenilenKDVToplami());
     if (a.Tablo1_ToplamTutar != Currency() || a.Tablo1_ToplamKDV != Currency()) {
         TMatris &m = a.TevkifatUygulanmayanIslemler;
-        satirlar(ozel, u"tevkifatUygulanmayanlar"_s, m, {1, 2}, [&m](TXmlOge *s, int r) {
-            sifirli(s, u"matrah"_s, m.GetCurrCells(1, r));
-            SayiAta(s, u"oran"_s, oranSayisi(m.GetCurrCells(0, r)));
-            sifirli(s, u"vergi"_s, m.GetCurrCells(2, r));
+        satirlar(ozel, oz::uye::tevkifatUygulanmayanlar, m, {1, 2}, [&m](TXmlOge *s, int r) {
+            sifirli(s, oz::tevkifatUygulanmayanlar::matrah, m.GetCurrCells(1, r));
+            SayiAta(s, oz::tevkifatUygulanmayanlar::oran, oranSayisi(m.GetCurrCells(0, r)));
+            sifirli(s, oz::tevkifatUygulanmayanlar::vergi, m.GetCurrCells(2, r));
         });
-        TutarAta(ozel, u"vergiToplami"_s, a.Tablo1_ToplamKDV);
+        TutarAta(ozel, oz::uye::vergiToplami, a.Tablo1_ToplamKDV);
     }
     if (a.Tablo2_ToplamTutar != Currency() || a.Tablo2_ToplamKDV != Currency()) {
         TMatris &m = a.KismiTevkifatUygulananIslemler;
-        satirlar(ozel, u"kismiTevkifatUygulananlar"_s, m, {1, 2}, [&m](TXmlOge *s, int r) {
-            metinAta(s, u"kismiTevkifatUygulananIslemTuru"_s, m.GetCells(6, r).toString());
-            sifirli(s, u"matrah"_s, m.GetCurrCells(1, r));
-            SayiAta(s, u"oran"_s, oranSayisi(m.GetCurrCells(0, r)));
-            metinAta(s, u"tevkifatOrani"_s, m.GetCells(3, r).toString());
-            sifirli(s, u"vergi"_s, m.GetCurrCells(2, r));
+        satirlar(ozel, oz::uye::kismiTevkifatUygulananlar, m, {1, 2}, [&m](TXmlOge *s, int r) {
+            metinAta(s, oz::kismiTevkifatUygulananlar::kismiTevkifatUygulananIslemTuru, m.GetCells(6, r).toString());
+            sifirli(s, oz::kismiTevkifatUygulananlar::matrah, m.GetCurrCells(1, r));
+            SayiAta(s, oz::kismiTevkifatUygulananlar::oran, oranSayisi(m.GetCurrCells(0, r)));
+            metinAta(s, oz::kismiTevkifatUygulananlar::tevkifatOrani, m.GetCells(3, r).toString());
+            sifirli(s, oz::kismiTevkifatUygulananlar::vergi, m.GetCurrCells(2, r));
         });
-        TutarAta(ozel, u"kismiVergiToplami"_s, a.Tablo2_ToplamKDV);
+        TutarAta(ozel, oz::uye::kismiVergiToplami, a.Tablo2_ToplamKDV);
     }
     if (a.Tablo3_MatrahToplami != Currency() || a.Tablo3_ToplamKDV != Currency()) {
         TMatris &m = a.DigerIslemler;
-        satirlar(ozel, u"digerIslemler"_s, m, {1, 2}, [&m](TXmlOge *s, int r) {
-            metinAta(s, u"islemTuru"_s, m.GetCells(0, r).toString());
-            sifirli(s, u"matrah"_s, m.GetCurrCells(1, r));
-            sifirli(s, u"vergi"_s, m.GetCurrCells(2, r));
+        satirlar(ozel, oz::uye::digerIslemler, m, {1, 2}, [&m](TXmlOge *s, int r) {
+            metinAta(s, oz::digerIslemler::islemTuru, m.GetCells(0, r).toString());
+            sifirli(s, oz::digerIslemler::matrah, m.GetCurrCells(1, r));
+            sifirli(s, oz::digerIslemler::vergi, m.GetCurrCells(2, r));
         });
-        TutarAta(ozel, u"digerVergiToplami"_s, a.Tablo3_ToplamKDV);
+        TutarAta(ozel, oz::uye::digerVergiToplami, a.Tablo3_ToplamKDV);
     }
-    sifirli(ozel, u"toplamMatrah"_s, a.Tablo3_MatrahToplami);
-    sifirli(ozel, u"hesaplananKDV"_s, a.Tablo3_HesaplananKDVToplami);
-    sifirli(ozel, u"ilaveEdilecekKDV"_s, a.Tablo3_IlaveEdilecekKDV);
-    sifirli(ozel, u"toplamKDV"_s, a.Tablo3_KDVToplami);
+    sifirli(ozel, oz::uye::toplamMatrah, a.Tablo3_MatrahToplami);
+    sifirli(ozel, oz::uye::hesaplananKDV, a.Tablo3_HesaplananKDVToplami);
+    sifirli(ozel, oz::uye::ilaveEdilecekKDV, a.Tablo3_IlaveEdilecekKDV);
+    sifirli(ozel, oz::uye::toplamKDV, a.Tablo3_KDVToplami);
     if (a.Tablo4_IndirimlerToplami != Currency()) {
         TMatris &m = a.Indirimler;
-        satirlar(ozel, u"indirimler"_s, m, {1}, [&m](TXmlOge *s, int r) {
-            metinAta(s, u"indirimTuru"_s, m.GetCells(0, r).toString());
-            sifirli(s, u"vergi"_s, m.GetCurrCells(1, r));
+        satirlar(ozel, oz::uye::indirimler, m, {1}, [&m](TXmlOge *s, int r) {
+            metinAta(s, oz::indirimler::indirimTuru, m.GetCells(0, r).toString());
+            sifirli(s, oz::indirimler::vergi, m.GetCurrCells(1, r));
         });
-        TutarAta(ozel, u"indirimlerToplami"_s, a.Tablo4_IndirimlerToplami);
+        TutarAta(ozel, oz::uye::indirimlerToplami, a.Tablo4_IndirimlerToplami);
     }
     if (a.IndKDVDOToplami != Currency()) {
         TMatris &m = a.IndKDVDO;
-        satirlar(ozel, u"indirilecekKDVODler"_s, m, {2}, [&m](TXmlOge *s, int r) {
-            SayiAta(s, u"oran"_s, oranSayisi(m.GetCurrCells(0, r)));
-            sifirli(s, u"bedel"_s, m.GetCurrCells(1, r));
-            sifirli(s, u"KDVTutari"_s, m.GetCurrCells(2, r));
+        satirlar(ozel, oz::uye::indirilecekKDVODler, m, {2}, [&m](TXmlOge *s, int r) {
+            SayiAta(s, oz::indirilecekKDVODler::oran, oranSayisi(m.GetCurrCells(0, r)));
+            sifirli(s, oz::indirilecekKDVODler::bedel, m.GetCurrCells(1, r));
+            sifirli(s, oz::indirilecekKDVODler::KDVTutari, m.GetCurrCells(2, r));
         });
-        TutarAta(ozel, u"indirilecekKDVODToplamKDV"_s, a.IndKDVDOToplami);
+        TutarAta(ozel, oz::uye::indirilecekKDVODToplamKDV, a.IndKDVDOToplami);
     }
     if (a.Tablo10_ToplamTutar != Currency() || a.Tablo10_ToplamKDV != Currency() ||
         a.Tablo10_ToplamYuklenen != Currency()) {
         TMatris &m = a.IhracKaydiylaTeslimler;
-        satirlar(ozel, u"ihracKaydiylaTeslimler"_s, m, {1, 2, 3}, [&m](TXmlOge *s, int r) {
-            metinAta(s, u"ihracKayitliTeslimlerIslemTuru"_s, m.GetCells(5, r).toString());
-            sifirli(s, u"teslimBedeli"_s, m.GetCurrCells(1, r));
-            SayiAta(s, u"oran"_s, oranSayisi(m.GetCurrCells(0, r)));
-            sifirli(s, u"hesaplananKDV"_s, m.GetCurrCells(2, r));
+        satirlar(ozel, oz::uye::ihracKaydiylaTeslimler, m, {1, 2, 3}, [&m](TXmlOge *s, int r) {
+            metinAta(s, oz::ihracKaydiylaTeslimler::ihracKayitliTeslimlerIslemTuru, m.GetCells(5, r).toString());
+            sifirli(s, oz::ihracKaydiylaTeslimler::teslimBedeli, m.GetCurrCells(1, r));
+            SayiAta(s, oz::ihracKaydiylaTeslimler::oran, oranSayisi(m.GetCurrCells(0, r)));
+            sifirli(s, oz::ihracKaydiylaTeslimler::hesaplananKDV, m.GetCurrCells(2, r));
         });
     }
-    TutarAta(ozel, u"ihracKaydiylaTeslimBedelToplam"_s, a.Tablo10_ToplamTutar);
-    TutarAta(ozel, u"tecilEdilebilirKDV"_s, a.Tablo10_TeciledilebilirKDV);
-    sifirli(ozel, u"ihracGerceklesmeyenTecilEdilemeyenKDV"_s, a.Tablo10_IadeEdilecekTecilEdilemeyenKDV);
-    sifirli(ozel, u"kdvsizTeminEdilenlerIcinOdenmeyenKDV"_s, Currency());
-    sifirli(ozel, u"ihracatDonemindeIadeEdilecekKDV"_s, a.Tablo10_IadeEdilecekTecilEdilemeyenKDV);
-    TutarAta(ozel, u"ihracVergiFark"_s, a.Tablo10_IadeEdilecekYuklenilenVergiFarki);
+    TutarAta(ozel, oz::uye::ihracKaydiylaTeslimBedelToplam, a.Tablo10_ToplamTutar);
+    TutarAta(ozel, oz::uye::tecilEdilebilirKDV, a.Tablo10_TeciledilebilirKDV);
+    sifirli(ozel, oz::uye::ihracGerceklesmeyenTecilEdilemeyenKDV, a.Tablo10_IadeEdilecekTecilEdilemeyenKDV);
+    sifirli(ozel, oz::uye::kdvsizTeminEdilenlerIcinOdenmeyenKDV, Currency());
+    sifirli(ozel, oz::uye::ihracatDonemindeIadeEdilecekKDV, a.Tablo10_IadeEdilecekTecilEdilemeyenKDV);
+    TutarAta(ozel, oz::uye::ihracVergiFark, a.Tablo10_IadeEdilecekYuklenilenVergiFarki);
 
-    const auto istisnalar = [&](TMatris &m, const QString &liste, const QString &kodAdi, const QString &kdvAdi) {
+    const auto istisnalar = [&](TMatris &m, const QString &liste, const QString &kodAdi, const QString &tutarAdi,
+                                const QString &kdvAdi) {
         satirlar(ozel, liste, m, {1, 2}, [&](TXmlOge *s, int r) {
             metinAta(s, kodAdi, m.GetCells(0, r).toString());
-            sifirli(s, u"teslimVeHizmetTutari"_s, m.GetCurrCells(1, r));
+            sifirli(s, tutarAdi, m.GetCurrCells(1, r));
             sifirli(s, kdvAdi, m.GetCurrCells(2, r));
         });
     };
     if (a.Tablo7_ToplamTutar != Currency() || a.Tablo7_ToplamKDV != Currency()) {
-        istisnalar(a.KismiIstisnaIslemleri, u"kismiIstisnalar"_s, u"kod"_s, u"yuklenilenKDV"_s);
-        sifirli(ozel, u"toplamKismiTeslimVeHizmetTutari"_s, a.Tablo7_ToplamTutar);
-        sifirli(ozel, u"toplamKismiYuklenilenKDV"_s, a.Tablo7_ToplamKDV);
+        istisnalar(a.KismiIstisnaIslemleri, oz::uye::kismiIstisnalar, oz::kismiIstisnalar::kod,
+                   oz::kismiIstisnalar::teslimVeHizmetTutari, oz::kismiIstisnalar::yuklenilenKDV);
+        sifirli(ozel, oz::uye::toplamKismiTeslimVeHizmetTutari, a.Tablo7_ToplamTutar);
+        sifirli(ozel, oz::uye::toplamKismiYuklenilenKDV, a.Tablo7_ToplamKDV);
     }
     if (a.Tablo8_ToplamTutar != Currency() || a.Tablo8_ToplamKDV != Currency()) {
-        istisnalar(a.TamIstisnaIslemleri, u"tamIstisnalar"_s, u"islemTuru"_s, u"yuklenilenKDV"_s);
-        sifirli(ozel, u"toplamTamTeslimVeHizmetTutari"_s, a.Tablo8_ToplamTutar);
-        sifirli(ozel, u"toplamTamYuklenilenKDV"_s, a.Tablo8_ToplamKDV);
+        istisnalar(a.TamIstisnaIslemleri, oz::uye::tamIstisnalar, oz::tamIstisnalar::islemTuru,
+                   oz::tamIstisnalar::teslimVeHizmetTutari, oz::tamIstisnalar::yuklenilenKDV);
+        sifirli(ozel, oz::uye::toplamTamTeslimVeHizmetTutari, a.Tablo8_ToplamTutar);
+        sifirli(ozel, oz::uye::toplamTamYuklenilenKDV, a.Tablo8_ToplamKDV);
     }
-    TutarAta(ozel, u"istisnaKapsamiTeslimVeHizmet"_s, a.Tablo7_ToplamTutar + a.Tablo8_ToplamTutar);
+    TutarAta(ozel, oz::uye::istisnaKapsamiTeslimVeHizmet, a.Tablo7_ToplamTutar + a.Tablo8_ToplamTutar);
     if ((a.Tablo9_ToplamTutar != Currency() || a.Tablo9_ToplamKDV != Currency()) && !a.IadeIstemiyorum) {
-        istisnalar(a.DigerIadeHakkiDoguranIslemler, u"digerIadeler"_s, u"islemTuru"_s, u"iadeyeKonuOlanKDV"_s);
-        TutarAta(ozel, u"toplamDigerTeslimVeHizmetTutari"_s, a.Tablo9_ToplamTutar);
-        TutarAta(ozel, u"toplamDigerYuklenilenKDV"_s, a.Tablo9_ToplamKDV);
-        TutarAta(ozel, u"toplamIadeEdilebilirKDV"_s, a.Tablo9_ToplamKDV + a.Tablo8_ToplamKDV);
+        istisnalar(a.DigerIadeHakkiDoguranIslemler, oz::uye::digerIadeler, oz::digerIadeler::islemTuru,
+                   oz::digerIadeler::teslimVeHizmetTutari, oz::digerIadeler::iadeyeKonuOlanKDV);
+        TutarAta(ozel, oz::uye::toplamDigerTeslimVeHizmetTutari, a.Tablo9_ToplamTutar);
+        TutarAta(ozel, oz::uye::toplamDigerYuklenilenKDV, a.Tablo9_ToplamKDV);
+        TutarAta(ozel, oz::uye::toplamIadeEdilebilirKDV, a.Tablo9_ToplamKDV + a.Tablo8_ToplamKDV);
     }
-    sifirli(ozel, u"tecilEdilecekKDV"_s, a.Tablo5_TeciedilecekKDV);
-    sifirli(ozel, u"odenmesiGerekenKDV"_s, a.Tablo5_OdenecekKDV);
-    sifirli(ozel, u"iadeEdilmesiGerekenKDV"_s, a.Tablo5_IadesiGerekenKDV);
-    sifirli(ozel, u"sonrakiDonemeDevredenKDV"_s, a.Tablo5_DevredenKDV);
-    TutarAta(ozel, u"matrahaDahilOlmayanBedel"_s, a.Tablo6_OzelMatrahTutari);
-    sifirli(ozel, u"teslimVeHizmetleriTeskilEdenBedelAylik"_s, a.Tablo6_ToplamHizmetTutari);
-    sifirli(ozel, u"teslimVeHizmetleriTeskilEdenBedelKumulatif"_s, a.Tablo6_ToplamHizmetKumulatif);
-    sifirli(ozel, u"krediKarti"_s, a.Tablo6_KrediKartiTutari);
+    sifirli(ozel, oz::uye::tecilEdilecekKDV, a.Tablo5_TeciedilecekKDV);
+    sifirli(ozel, oz::uye::odenmesiGerekenKDV, a.Tablo5_OdenecekKDV);
+    sifirli(ozel, oz::uye::iadeEdilmesiGerekenKDV, a.Tablo5_IadesiGerekenKDV);
+    sifirli(ozel, oz::uye::sonrakiDonemeDevredenKDV, a.Tablo5_DevredenKDV);
+    TutarAta(ozel, oz::uye::matrahaDahilOlmayanBedel, a.Tablo6_OzelMatrahTutari);
+    sifirli(ozel, oz::uye::teslimVeHizmetleriTeskilEdenBedelAylik, a.Tablo6_ToplamHizmetTutari);
+    sifirli(ozel, oz::uye::teslimVeHizmetleriTeskilEdenBedelKumulatif, a.Tablo6_ToplamHizmetKumulatif);
+    sifirli(ozel, oz::uye::krediKarti, a.Tablo6_KrediKartiTutari);
 
     // the annexes are written even when no list of them is
-    TXmlOge *ekler = kok->Oge(kdv1::ozel::ekler::yol);
+    TXmlOge *ekler = kok->Oge(oz::ekler::yol);
     ekler->Ozellikler.MinTekrar.clear();
     TMatris &l = a.KismiTevkifatListesi;
-    TXmlOgeler *ek = kok->Liste(kdv1::ozel::ekler::kismiTevkifatUygulananlarEk::yol);
+    TXmlOgeler *ek = kok->Liste(oz::ekler::kismiTevkifatUygulananlarEk::yol);
     for (int r = 0; r < l.Satir(); ++r) {
         if (l.GetCells(6, r).toString().isEmpty())
             continue;
         TXmlOge *s = ek->Add();
         const QString no = l.GetCells(0, r).toString();
-        metinAta(s, no.size() == 11 ? u"tckn"_s : u"vkn"_s, no);
-        metinAta(s, u"unvan"_s, l.GetCells(1, r).toString());
-        s->Oge(kdv1::ozel::ekler::kismiTevkifatUygulananlarEk::faturaBelgeTarihi)
+        metinAta(s,
+                 no.size() == 11 ? oz::ekler::kismiTevkifatUygulananlarEk::tckn
+                                 : oz::ekler::kismiTevkifatUygulananlarEk::vkn,
+                 no);
+        metinAta(s, oz::ekler::kismiTevkifatUygulananlarEk::unvan, l.GetCells(1, r).toString());
+        s->Oge(oz::ekler::kismiTevkifatUygulananlarEk::faturaBelgeTarihi)
             ->SetDeger(QDate::fromString(l.GetCells(2, r).toString(), Qt::ISODate));
-        metinAta(s, u"seriNo"_s, l.GetCells(3, r).toString());
-        metinAta(s, u"siraNo"_s, l.GetCells(4, r).toString());
-        metinAta(s, u"kismiTevkifatUygulananIslemTuru"_s, l.GetCells(5, r).toString());
-        sifirli(s, u"matrah"_s, l.GetCurrCells(6, r));
-        metinAta(s, u"oran"_s, l.GetCells(7, r).toString());
-        sifirli(s, u"hesaplananKDV"_s, l.GetCurrCells(8, r));
-        metinAta(s, u"tevkifatOrani"_s, l.GetCells(9, r).toString());
-        sifirli(s, u"vergi"_s, l.GetCurrCells(10, r));
+        metinAta(s, oz::ekler::kismiTevkifatUygulananlarEk::seriNo, l.GetCells(3, r).toString());
+        metinAta(s, oz::ekler::kismiTevkifatUygulananlarEk::siraNo, l.GetCells(4, r).toString());
+        metinAta(s, oz::ekler::kismiTevkifatUygulananlarEk::kismiTevkifatUygulananIslemTuru,
+                 l.GetCells(5, r).toString());
+        sifirli(s, oz::ekler::kismiTevkifatUygulananlarEk::matrah, l.GetCurrCells(6, r));
+        metinAta(s, oz::ekler::kismiTevkifatUygulananlarEk::oran, l.GetCells(7, r).toString());
+        sifirli(s, oz::ekler::kismiTevkifatUygulananlarEk::hesaplananKDV, l.GetCurrCells(8, r));
+        metinAta(s, oz::ekler::kismiTevkifatUygulananlarEk::tevkifatOrani, l.GetCells(9, r).toString());
+        sifirli(s, oz::ekler::kismiTevkifatUygulananlarEk::vergi, l.GetCurrCells(10, r));
     }
 }
 
@@ -270,7 +273,7 @@ bool KDV1XmlYaz(const QString &XmlBeyanKlasoru, TKDVBeyannamesi &Beyanname, cons
         sifir({a.Tablo10_TeciledilebilirKDV, a.Tablo10_IadeEdilecekTecilEdilemeyenKDV,
                a.Tablo10_IadeEdilecekYuklenilenVergiFarki});
 
-    TBeyanDolgusu dolgu(u"KDV1"_s, kdv1SurumTarihi(Beyanname.Yil(), ilkAy));
+    TBeyanDolgusu dolgu(u"KDV1"_s, BeyanSurumGunu(u"KDV1"_s, QDate(Beyanname.Yil(), ilkAy, 1)));
     if (!dolgu.Hazir()) {
         BeyannameHataListesi() << dolgu.Hata();
         return false;

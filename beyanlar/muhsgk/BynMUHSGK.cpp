@@ -147,7 +147,7 @@ void TByn_MUHSGK::Tanimlar(TBeyanTuruTanimi &t)
     t.XsdBelgesi = true;
     t.BeyanKodu = u"MUHSGK"_s;
     t.BeyanTuru = btMUHSGK;
-    t.SonVerilisTarihi = {1, 23};
+    t.SonVerilisTarihi = BeyanSonVerilisKurali(t.BeyanKodu);
     t.DefaultBeyanTipi = u"aylik"_s;
 }
 

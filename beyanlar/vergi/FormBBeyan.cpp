@@ -4,6 +4,7 @@
 #include "common/Cevirmeler_Dosya.h"
 #include "common/ProgramKlasorleri.h"
 #include "declarations/XmlBelgesi.h"
+#include "declarations/BeyanSurumGunu.h"
 #include "declarations/beyanname/BeyanDolgusu.h"
 #include "beyanlar/vergi/VergiDegerleri.h"
 #include "firms/firma/FirmaBilgileri.h"
@@ -36,12 +37,10 @@ QString unvanMetni(const QString &unvan)
     return u;
 }
 
-// The day the version is chosen for: the notification's last day, the end of the month after its period (of the
-// year's first month for a yearly one).
-QDate formBSurumTarihi(int yil, const TXMLBeyannameDonemi &donem, bool yillik)
+// The first day of the period the version's day counts from; a yearly notification's is its December.
+QDate formBDonemBasi(int yil, const TXMLBeyannameDonemi &donem, bool yillik)
 {
-    const QDate ilk = yillik ? QDate(yil + 1, 1, 1) : QDate(yil, qBound(1, donem.GercekDonem, 12), 1).addMonths(1);
-    return ilk.addDays(ilk.daysInMonth() - 1);
+    return QDate(yil, yillik ? 12 : qBound(1, donem.GercekDonem, 12), 1);
 }
 
 bool formBXmlOlustur(const QString &FirmaKodu, int Ay, int Yil, QIODevice *Stream, bool SadeceKontrol,
@@ -87,7 +86,7 @@ bool formBXmlYaz(const QString &Klasor, const TFormBBeyannamesi &Beyan, const TX
     if (BeyannameKimlikKontrol(firma) && !Stream)
         return false;
 
-    TBeyanDolgusu dolgu(kod, formBSurumTarihi(Yil, Donem, Yil <= 2007));
+    TBeyanDolgusu dolgu(kod, BeyanSurumGunu(kod, formBDonemBasi(Yil, Donem, Yil <= 2007)));
     if (!dolgu.Hazir()) {
         BeyannameHataListesi() << dolgu.Hata();
         return false;
@@ -106,24 +105,31 @@ bool formBXmlYaz(const QString &Klasor, const TFormBBeyannamesi &Beyan, const TX
         TXmlOge *ozel = kok->Oge(formba::ozel::yol);
         TXmlOgeler *bildirim = kok->Liste(alis ? formba::ozel::alisBildirimi::yol : formbs::ozel::satisBildirimi::yol);
         const QString yerTutucu = alis ? u"11111111111"_s : u"22222222222"_s;
+        // the purchases' and the sales' rows have the same members
+        namespace ba = formba::ozel::alisBildirimi;
+        namespace bs = formbs::ozel::satisBildirimi;
+        static_assert(ayni(ba::siraNo, bs::siraNo) && ayni(ba::unvan, bs::unvan) && ayni(ba::ulke, bs::ulke) &&
+                      ayni(ba::vkno, bs::vkno) && ayni(ba::tckimlikno, bs::tckimlikno) &&
+                      ayni(ba::belgeSayisi, bs::belgeSayisi) && ayni(ba::malHizmetBedeli, bs::malHizmetBedeli));
         for (int i = 0; i < Beyan.FaturaListesi.Count(); ++i) {
             const TFormBFaturaBilgisi &f = *Beyan.FaturaListesi.Items(i);
             TXmlOge *s = bildirim->Add();
-            SayiAta(s, u"siraNo"_s, f.SiraNo);
-            MetinAta(s, u"unvan"_s, unvanMetni(f.Unvan));
-            MetinAta(s, u"ulke"_s, f.Ulke);
+            SayiAta(s, bs::siraNo, f.SiraNo);
+            MetinAta(s, bs::unvan, unvanMetni(f.Unvan));
+            MetinAta(s, bs::ulke, f.Ulke);
             if (f.VergiNo.size() < 11) {
-                MetinAta(s, u"vkno"_s, f.VergiNo);
+                MetinAta(s, bs::vkno, f.VergiNo);
             } else {
                 // a foreign counterparty's placeholder stands for a tax number too
                 if (f.VergiNo == yerTutucu)
-                    MetinAta(s, u"vkno"_s, yerTutucu.left(10));
-                MetinAta(s, u"tckimlikno"_s, f.VergiNo);
+                    MetinAta(s, bs::vkno, yerTutucu.left(10));
+                MetinAta(s, bs::tckimlikno, f.VergiNo);
             }
-            SayiAta(s, u"belgeSayisi"_s, f.BelgeSayisi);
-            TutarAta(s, u"malHizmetBedeli"_s, tamLira(f.Tutar), true);
+            SayiAta(s, bs::belgeSayisi, f.BelgeSayisi);
+            TutarAta(s, bs::malHizmetBedeli, tamLira(f.Tutar), true);
         }
-        TutarAta(ozel, alis ? u"toplamAlimBedeli"_s : u"toplamSatisBedeli"_s, tamLira(Beyan.ToplamTutar), true);
+        TutarAta(ozel, alis ? formba::ozel::uye::toplamAlimBedeli : formbs::ozel::uye::toplamSatisBedeli,
+                 tamLira(Beyan.ToplamTutar), true);
     }
 
     if (!SadeceKontrol) {

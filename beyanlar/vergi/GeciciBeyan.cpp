@@ -5,6 +5,7 @@
 #include "common/ProgramKlasorleri.h"
 #include "database/Firma.h"
 #include "declarations/XmlBelgesi.h"
+#include "declarations/BeyanSurumGunu.h"
 #include "declarations/beyanname/BeyanDolgusu.h"
 #include "beyanlar/vergi/VergiDegerleri.h"
 #include "firms/firma/Araclar.h"
@@ -392,8 +393,8 @@ bool GeciciXmlYaz(const QString &Klasor, const TGeciciVergiBeyannamesi &Beyan, c
     const QString unvan = firma.Genel.Adi.trimmed() + u" "_s + firma.Genel.Soyadi.trimmed();
     const QString vkn = firma.Genel.VergiNo;
 
-    // the version the list gives for the quarter's due day, the 17th of the second month after it
-    TBeyanDolgusu dolgu(kod, QDate(bitis.year(), bitis.month(), 17).addMonths(2));
+    // the version the list gives for the quarter's due day, counted from its first month
+    TBeyanDolgusu dolgu(kod, BeyanSurumGunu(kod, QDate(bitis.year(), bitis.month(), 1).addMonths(-2)));
     if (!dolgu.Hazir()) {
         BeyannameHataListesi() << dolgu.Hata();
         return false;
@@ -404,75 +405,110 @@ bool GeciciXmlYaz(const QString &Klasor, const TGeciciVergiBeyannamesi &Beyan, c
 
     // the base
     TXmlOge *mb = kok->Oge(ortak(kg::matrahBildirimi::yol, gg::matrahBildirimi::yol));
-    TutarAta(mb, u"ticariKazancZarar"_s, m.TicariKazancZarar);
-    TutarAta(mb, u"ticariKazancKar"_s, m.TicariKazancKar);
+    TutarAta(mb, ortak(kg::matrahBildirimi::uye::ticariKazancZarar, gg::matrahBildirimi::uye::ticariKazancZarar),
+             m.TicariKazancZarar);
+    TutarAta(mb, ortak(kg::matrahBildirimi::uye::ticariKazancKar, gg::matrahBildirimi::uye::ticariKazancKar),
+             m.TicariKazancKar);
     if (!Sirket) {
-        TutarAta(mb, u"yatirimIndirimi"_s, m.YatirimIndirimi);
-        TutarAta(mb, u"istisnalarKarTop"_s, Beyan.Istisnalar.Toplam_Kar());
-        TutarAta(mb, u"kalanTicariKazanc"_s, m.KalanTicariKazanc);
-        TutarAta(mb, u"serbestMeslekZarar"_s, m.SerbestMeslekKazancZarar);
-        TutarAta(mb, u"serbestMeslekKar"_s, m.SerbestMeslekKazancKar);
+        TutarAta(mb, gg::matrahBildirimi::uye::yatirimIndirimi, m.YatirimIndirimi);
+        TutarAta(mb, gg::matrahBildirimi::uye::istisnalarKarTop, Beyan.Istisnalar.Toplam_Kar());
+        TutarAta(mb, gg::matrahBildirimi::uye::kalanTicariKazanc, m.KalanTicariKazanc);
+        TutarAta(mb, gg::matrahBildirimi::uye::serbestMeslekZarar, m.SerbestMeslekKazancZarar);
+        TutarAta(mb, gg::matrahBildirimi::uye::serbestMeslekKar, m.SerbestMeslekKazancKar);
     } else {
-        TutarAta(mb, u"kanunenKabulEdilmeyenGiderler"_s, m.KanunenKabuledilmeyenGiderler);
+        TutarAta(mb,
+                 ortak(kg::matrahBildirimi::uye::kanunenKabulEdilmeyenGiderler,
+                       gg::matrahBildirimi::uye::kanunenKabulEdilmeyenGiderler),
+                 m.KanunenKabuledilmeyenGiderler);
         for (int i = 0; i < Beyan.ZararOlsaDahiIndirilecekler.Count(); ++i) {
             const TGeciciVergi_ZararOlsaDahiIndirilecek *z = Beyan.ZararOlsaDahiIndirilecekler.Items(i);
             TXmlOge *s = kok->Liste(kg::matrahBildirimi::zararIstIndirimler::yol)->Add();
-            MetinAta(s, u"turu"_s, z->Turu);
-            MetinAta(s, u"aciklama"_s, z->Aciklama);
-            TutarAta(s, u"tutari"_s, z->Tutari, true);
+            MetinAta(s, kg::matrahBildirimi::zararIstIndirimler::turu, z->Turu);
+            MetinAta(s, kg::matrahBildirimi::zararIstIndirimler::aciklama, z->Aciklama);
+            TutarAta(s, kg::matrahBildirimi::zararIstIndirimler::tutari, z->Tutari, true);
         }
-        TutarAta(mb, u"zararOlsaIndIstisnalar"_s, m.ZararOlsaDahiIndirilecekIstisnalar);
+        TutarAta(mb, kg::matrahBildirimi::uye::zararOlsaIndIstisnalar, m.ZararOlsaDahiIndirilecekIstisnalar);
     }
-    TutarAta(mb, Sirket ? u"karVeIlavelerToplami"_s : u"karToplami"_s, m.ToplamKar);
-    TutarAta(mb, Sirket ? u"zararVeIndirimlerToplami"_s : u"zararToplami"_s, m.ToplamZarar);
-    TutarAta(mb, u"zarar"_s, m.Zarar, true);
-    TutarAta(mb, u"kar"_s, m.Kar, true);
-    TutarAta(mb, u"mahsupGecmisYilZararlari"_s, m.MahsupEdilecekGecmisYilZararlari);
-    TutarAta(mb, u"indirimeEsasTutar"_s, m.IndirimeEsasTutar, true);
+    TutarAta(mb, Sirket ? kg::matrahBildirimi::uye::karVeIlavelerToplami : gg::matrahBildirimi::uye::karToplami,
+             m.ToplamKar);
+    TutarAta(mb, Sirket ? kg::matrahBildirimi::uye::zararVeIndirimlerToplami : gg::matrahBildirimi::uye::zararToplami,
+             m.ToplamZarar);
+    TutarAta(mb, ortak(kg::matrahBildirimi::uye::zarar, gg::matrahBildirimi::uye::zarar), m.Zarar, true);
+    TutarAta(mb, ortak(kg::matrahBildirimi::uye::kar, gg::matrahBildirimi::uye::kar), m.Kar, true);
+    TutarAta(
+        mb,
+        ortak(kg::matrahBildirimi::uye::mahsupGecmisYilZararlari, gg::matrahBildirimi::uye::mahsupGecmisYilZararlari),
+        m.MahsupEdilecekGecmisYilZararlari);
+    TutarAta(mb, ortak(kg::matrahBildirimi::uye::indirimeEsasTutar, gg::matrahBildirimi::uye::indirimeEsasTutar),
+             m.IndirimeEsasTutar, true);
     for (int i = 0; i < m.Indirimler.Count(); ++i) {
         const TGeciciVergi_Indirim *n = m.Indirimler.Items(i);
         TXmlOge *s =
             kok->Liste(ortak(kg::matrahBildirimi::indirimler::yol, gg::matrahBildirimi::indirimler::yol))->Add();
-        MetinAta(s, u"turu"_s, n->Turu);
+        MetinAta(s, ortak(kg::matrahBildirimi::indirimler::turu, gg::matrahBildirimi::indirimler::turu), n->Turu);
         if (Sirket)
-            MetinAta(s, u"aciklama"_s, n->Aciklama);
-        TutarAta(s, u"tutari"_s, n->IndirimTutari);
+            MetinAta(s, kg::matrahBildirimi::indirimler::aciklama, n->Aciklama);
+        TutarAta(s, ortak(kg::matrahBildirimi::indirimler::tutari, gg::matrahBildirimi::indirimler::tutari),
+                 n->IndirimTutari);
     }
-    TutarAta(mb, u"indirimToplami"_s, m.IndirimToplami);
-    TutarAta(mb, u"donemZarari"_s, m.DonemZarari, true);
-    TutarAta(mb, u"genelOranaTabiMatrah"_s, m.GenelOranaTabiMatrah, true);
-    TutarAta(mb, u"enflasyonDuzeltmeFark"_s, m.IsletmedenCekilenEnflasyonDuzeltmeFarklari);
+    TutarAta(mb, ortak(kg::matrahBildirimi::uye::indirimToplami, gg::matrahBildirimi::uye::indirimToplami),
+             m.IndirimToplami);
+    TutarAta(mb, ortak(kg::matrahBildirimi::uye::donemZarari, gg::matrahBildirimi::uye::donemZarari), m.DonemZarari,
+             true);
+    TutarAta(mb, ortak(kg::matrahBildirimi::uye::genelOranaTabiMatrah, gg::matrahBildirimi::uye::genelOranaTabiMatrah),
+             m.GenelOranaTabiMatrah, true);
+    TutarAta(mb,
+             ortak(kg::matrahBildirimi::uye::enflasyonDuzeltmeFark, gg::matrahBildirimi::uye::enflasyonDuzeltmeFark),
+             m.IsletmedenCekilenEnflasyonDuzeltmeFarklari);
 
     // the tax
     TXmlOge *vb = kok->Oge(ortak(kg::vergiBildirimi::yol, gg::vergiBildirimi::yol));
-    TutarAta(vb, u"matrah"_s, v.GeciciVergiMatrahi, true);
-    TutarAta(vb, u"hesaplanan"_s, v.HesaplananGeciciVergi, true);
-    TutarAta(vb, u"oncekiDonemdeHesaplanan"_s, v.OncekiDonemHesaplananGeciciVergi);
-    TutarAta(vb, u"odenmesiGereken"_s, v.OdenmesiGerekenGeciciVergi, true);
-    TutarAta(vb, u"mahsupTevkifatTutari"_s, v.MahsupedilecekTevkifatTutari, true);
-    TutarAta(vb, u"mahsupTevkifatToplami"_s, v.MahsupEdilecekGeciciVergiTevkifatTutariToplami, true);
-    TutarAta(vb, u"odenecek"_s, v.OdenecekGeciciVergi, true);
-    TutarAta(vb, u"devreden"_s, v.SonrakiDonemeDevredenTevkifatTutari, true);
-    TutarAta(vb, u"devredenHesaplanGV"_s,
+    TutarAta(vb, ortak(kg::vergiBildirimi::uye::matrah, gg::vergiBildirimi::uye::matrah), v.GeciciVergiMatrahi, true);
+    TutarAta(vb, ortak(kg::vergiBildirimi::uye::hesaplanan, gg::vergiBildirimi::uye::hesaplanan),
+             v.HesaplananGeciciVergi, true);
+    TutarAta(vb,
+             ortak(kg::vergiBildirimi::uye::oncekiDonemdeHesaplanan, gg::vergiBildirimi::uye::oncekiDonemdeHesaplanan),
+             v.OncekiDonemHesaplananGeciciVergi);
+    TutarAta(vb, ortak(kg::vergiBildirimi::uye::odenmesiGereken, gg::vergiBildirimi::uye::odenmesiGereken),
+             v.OdenmesiGerekenGeciciVergi, true);
+    TutarAta(vb, ortak(kg::vergiBildirimi::uye::mahsupTevkifatTutari, gg::vergiBildirimi::uye::mahsupTevkifatTutari),
+             v.MahsupedilecekTevkifatTutari, true);
+    TutarAta(vb, ortak(kg::vergiBildirimi::uye::mahsupTevkifatToplami, gg::vergiBildirimi::uye::mahsupTevkifatToplami),
+             v.MahsupEdilecekGeciciVergiTevkifatTutariToplami, true);
+    TutarAta(vb, ortak(kg::vergiBildirimi::uye::odenecek, gg::vergiBildirimi::uye::odenecek), v.OdenecekGeciciVergi,
+             true);
+    TutarAta(vb, ortak(kg::vergiBildirimi::uye::devreden, gg::vergiBildirimi::uye::devreden),
+             v.SonrakiDonemeDevredenTevkifatTutari, true);
+    TutarAta(vb, ortak(kg::vergiBildirimi::uye::devredenHesaplanGV, gg::vergiBildirimi::uye::devredenHesaplanGV),
              ceyrek == 4 ? Currency() : std::max(v.OncekiDonemHesaplananGeciciVergi, v.HesaplananGeciciVergi), true);
-    TutarAta(vb, u"damgaVergisi"_s, v.DamgaVergisi, true);
+    TutarAta(vb, ortak(kg::vergiBildirimi::uye::damgaVergisi, gg::vergiBildirimi::uye::damgaVergisi), v.DamgaVergisi,
+             true);
     if (!Sirket) {
         TXmlOge *d = kok->Liste(gg::vergiBildirimi::tutulanDefterTurleri::yol)->Add();
-        MetinAta(d, u"ortakVkn"_s, vkn);
-        MetinAta(d, u"unvan"_s, unvan);
-        MetinAta(d, u"defterTuru"_s, BilancoyaTabi ? u"2"_s : sadeceSMeslek ? u"3"_s : u"1"_s);
-        TutarAta(d, u"payOrani"_s, Currency::Tamsayi(100));
+        MetinAta(d, gg::vergiBildirimi::tutulanDefterTurleri::ortakVkn, vkn);
+        MetinAta(d, gg::vergiBildirimi::tutulanDefterTurleri::unvan, unvan);
+        MetinAta(d, gg::vergiBildirimi::tutulanDefterTurleri::defterTuru,
+                 BilancoyaTabi   ? u"2"_s
+                 : sadeceSMeslek ? u"3"_s
+                                 : u"1"_s);
+        TutarAta(d, gg::vergiBildirimi::tutulanDefterTurleri::payOrani, Currency::Tamsayi(100));
     }
     const auto dagilim = [&](const QString &faaliyet, Currency brut) {
         TXmlOge *s = kok->Liste(ortak(kg::vergiBildirimi::brutKazancDagilimlari::yol,
                                       gg::vergiBildirimi::brutKazancDagilimlari::yol))
                          ->Add();
         if (!Sirket) {
-            MetinAta(s, u"unvan"_s, unvan);
-            MetinAta(s, u"vkn"_s, vkn);
+            MetinAta(s, gg::vergiBildirimi::brutKazancDagilimlari::unvan, unvan);
+            MetinAta(s, gg::vergiBildirimi::brutKazancDagilimlari::vkn, vkn);
         }
-        MetinAta(s, u"faaliyetKod"_s, faaliyet);
-        TutarAta(s, u"brutSatisTutari"_s, brut, true);
+        MetinAta(s,
+                 ortak(kg::vergiBildirimi::brutKazancDagilimlari::faaliyetKod,
+                       gg::vergiBildirimi::brutKazancDagilimlari::faaliyetKod),
+                 faaliyet);
+        TutarAta(s,
+                 ortak(kg::vergiBildirimi::brutKazancDagilimlari::brutSatisTutari,
+                       gg::vergiBildirimi::brutKazancDagilimlari::brutSatisTutari),
+                 brut, true);
     };
     for (const TFaaliyetKodunaGoreBrutSatis &b : v.FaaliyetKodunaGoreBrutSatislar)
         dagilim(b.FaaliyetKodu, b.BrutSatis);
@@ -480,27 +516,35 @@ bool GeciciXmlYaz(const QString &Klasor, const TGeciciVergiBeyannamesi &Beyan, c
         dagilim(firma.Genel.FaaliyetKodu.trimmed(), Currency());
 
     if (Sirket) {
-        MetinAta(ozel, u"kazancinTespitYontemi"_s, QString::number(Beyan.KazancTespitYontemi));
+        MetinAta(ozel, kg::uye::kazancinTespitYontemi, QString::number(Beyan.KazancTespitYontemi));
         if (Beyan.KazancTespitYontemi == 1)
-            MetinAta(ozel, u"bilancoTip"_s, QString::number(Beyan.BilancoTipi));
+            MetinAta(ozel, kg::uye::bilancoTip, QString::number(Beyan.BilancoTipi));
     }
 
     for (int i = 0; i < Beyan.FaturaBilgileri.Count(); ++i) {
         const TGeciciVergi_FaturaBilgisi *f = Beyan.FaturaBilgileri.Items(i);
         TXmlOge *s = kok->Liste(ortak(kg::ekler::faturaBilgileri::yol, gg::ekler::faturaBilgileri::yol))->Add();
-        MetinAta(s, u"merkezSube"_s, QString::number(f->Isyeri));
-        MetinAta(s, u"faturaCesit"_s, QString::number(f->FaturaTuru));
+        MetinAta(s, ortak(kg::ekler::faturaBilgileri::merkezSube, gg::ekler::faturaBilgileri::merkezSube),
+                 QString::number(f->Isyeri));
+        MetinAta(s, ortak(kg::ekler::faturaBilgileri::faturaCesit, gg::ekler::faturaBilgileri::faturaCesit),
+                 QString::number(f->FaturaTuru));
         MetinAta(s,
-                 f->MatbaaNoterVergiNo.size() < 11 ? u"matbaNoterVkno"_s
-                 : Sirket                          ? u"matbaNoterTcNo"_s
-                                                   : u"matbaNoterTckno"_s,
+                 f->MatbaaNoterVergiNo.size() < 11
+                     ? ortak(kg::ekler::faturaBilgileri::matbaNoterVkno, gg::ekler::faturaBilgileri::matbaNoterVkno)
+                 : Sirket ? kg::ekler::faturaBilgileri::matbaNoterTcNo
+                          : gg::ekler::faturaBilgileri::matbaNoterTckno,
                  f->MatbaaNoterVergiNo);
         if (f->FaturaTarihi.isValid())
             s->Oge(ortak(kg::ekler::faturaBilgileri::faturaTarihi, gg::ekler::faturaBilgileri::faturaTarihi))
                 ->SetDeger(f->FaturaTarihi);
-        MetinAta(s, u"faturaSeriSiraNo"_s, f->FaturaNo);
-        MetinAta(s, f->AliciVergiNo.size() < 11 ? u"aliciVkno"_s : u"aliciTcKimlikNo"_s, f->AliciVergiNo);
-        TutarAta(s, u"tutar"_s, f->Tutar, true);
+        MetinAta(s, ortak(kg::ekler::faturaBilgileri::faturaSeriSiraNo, gg::ekler::faturaBilgileri::faturaSeriSiraNo),
+                 f->FaturaNo);
+        MetinAta(s,
+                 f->AliciVergiNo.size() < 11
+                     ? ortak(kg::ekler::faturaBilgileri::aliciVkno, gg::ekler::faturaBilgileri::aliciVkno)
+                     : ortak(kg::ekler::faturaBilgileri::aliciTcKimlikNo, gg::ekler::faturaBilgileri::aliciTcKimlikNo),
+                 f->AliciVergiNo);
+        TutarAta(s, ortak(kg::ekler::faturaBilgileri::tutar, gg::ekler::faturaBilgileri::tutar), f->Tutar, true);
     }
 
     if (BilancoyaTabi) {
@@ -514,11 +558,11 @@ bool GeciciXmlYaz(const QString &Klasor, const TGeciciVergiBeyannamesi &Beyan, c
                 continue;
             TXmlOge *s = gt->Add();
             if (!Sirket) {
-                MetinAta(s, u"unvani"_s, unvan);
-                MetinAta(s, u"vkn"_s, vkn);
+                MetinAta(s, gg::ekler::ayrintiliGelirTablosu::unvani, unvan);
+                MetinAta(s, gg::ekler::ayrintiliGelirTablosu::vkn, vkn);
             }
-            MetinAta(s, u"kod"_s, h->BeyanKodu);
-            TutarAta(s, u"cd"_s, h->TabloDegeri);
+            MetinAta(s, gg::ekler::ayrintiliGelirTablosu::kod, h->BeyanKodu);
+            TutarAta(s, gg::ekler::ayrintiliGelirTablosu::cd, h->TabloDegeri);
         }
         const auto d = [&plan](const char *k) { return TabloDegeriBul(plan.get(), QString::fromLatin1(k)); };
         Kontrol.DONEM_ICI_MAL = d("600") + d("601");
@@ -545,14 +589,27 @@ bool GeciciXmlYaz(const QString &Klasor, const TGeciciVergiBeyannamesi &Beyan, c
             TXmlOge *s =
                 kok->Liste(ortak(kg::ekler::serbestMeslekKazanclari::yol, gg::ekler::serbestMeslekKazanclari::yol))
                     ->Add();
-            MetinAta(s, u"unvan"_s, unvan);
-            MetinAta(s, u"vkn"_s, vkn);
-            MetinAta(s, u"faaliyetTuru"_s, firma.Genel.FaaliyetKodu);
-            TutarAta(s, u"gayriSafiHasilat"_s, o[ioGelirArtiMalSatis], true);
-            TutarAta(s, u"indirilecekGider"_s, o[ioGiderArtiMalAlis], true);
-            TutarAta(s, u"kar"_s, o[ioKar], true);
-            TutarAta(s, u"zarar"_s, o[ioZarar], true);
-            TutarAta(s, u"kesilen"_s, o[ioGVTevkifat]);
+            MetinAta(s, ortak(kg::ekler::serbestMeslekKazanclari::unvan, gg::ekler::serbestMeslekKazanclari::unvan),
+                     unvan);
+            MetinAta(s, ortak(kg::ekler::serbestMeslekKazanclari::vkn, gg::ekler::serbestMeslekKazanclari::vkn), vkn);
+            MetinAta(s,
+                     ortak(kg::ekler::serbestMeslekKazanclari::faaliyetTuru,
+                           gg::ekler::serbestMeslekKazanclari::faaliyetTuru),
+                     firma.Genel.FaaliyetKodu);
+            TutarAta(s,
+                     ortak(kg::ekler::serbestMeslekKazanclari::gayriSafiHasilat,
+                           gg::ekler::serbestMeslekKazanclari::gayriSafiHasilat),
+                     o[ioGelirArtiMalSatis], true);
+            TutarAta(s,
+                     ortak(kg::ekler::serbestMeslekKazanclari::indirilecekGider,
+                           gg::ekler::serbestMeslekKazanclari::indirilecekGider),
+                     o[ioGiderArtiMalAlis], true);
+            TutarAta(s, ortak(kg::ekler::serbestMeslekKazanclari::kar, gg::ekler::serbestMeslekKazanclari::kar),
+                     o[ioKar], true);
+            TutarAta(s, ortak(kg::ekler::serbestMeslekKazanclari::zarar, gg::ekler::serbestMeslekKazanclari::zarar),
+                     o[ioZarar], true);
+            TutarAta(s, ortak(kg::ekler::serbestMeslekKazanclari::kesilen, gg::ekler::serbestMeslekKazanclari::kesilen),
+                     o[ioGVTevkifat]);
             Kontrol.GIDERLER = o[ioGiderArtiMalAlis];
             Kontrol.DONEM_ICI_GELIRLER = o[ioGelirArtiMalSatis];
             Kontrol.NET_SATISLAR = o[ioGelirArtiMalSatis];
@@ -560,16 +617,26 @@ bool GeciciXmlYaz(const QString &Klasor, const TGeciciVergiBeyannamesi &Beyan, c
             Kontrol.DEFTER_TIPI = u"İşletme"_s;
             TXmlOge *s =
                 kok->Liste(ortak(kg::ekler::isletmeHesapOzetleri::yol, gg::ekler::isletmeHesapOzetleri::yol))->Add();
-            MetinAta(s, u"unvani"_s, unvan);
-            MetinAta(s, u"vkn"_s, vkn);
-            TutarAta(s, u"donemBasiEM"_s, o[ioDonemBasi], true);
-            TutarAta(s, u"donemIciSE"_s, o[ioNetAlis], true);
-            TutarAta(s, u"gider"_s, o[ioGiderler] + o[ioAmortisman], true);
-            TutarAta(s, u"donemIciEEH"_s, o[ioNetSatis], true);
-            TutarAta(s, u"digerGelir"_s, o[ioGelirler], true);
-            TutarAta(s, u"donemSonuE"_s, o[ioDonemSonuStok], true);
-            TutarAta(s, u"zarar"_s, o[ioZarar], true);
-            TutarAta(s, u"kar"_s, o[ioKar], true);
+            MetinAta(s, ortak(kg::ekler::isletmeHesapOzetleri::unvani, gg::ekler::isletmeHesapOzetleri::unvani), unvan);
+            MetinAta(s, ortak(kg::ekler::isletmeHesapOzetleri::vkn, gg::ekler::isletmeHesapOzetleri::vkn), vkn);
+            TutarAta(s,
+                     ortak(kg::ekler::isletmeHesapOzetleri::donemBasiEM, gg::ekler::isletmeHesapOzetleri::donemBasiEM),
+                     o[ioDonemBasi], true);
+            TutarAta(s, ortak(kg::ekler::isletmeHesapOzetleri::donemIciSE, gg::ekler::isletmeHesapOzetleri::donemIciSE),
+                     o[ioNetAlis], true);
+            TutarAta(s, ortak(kg::ekler::isletmeHesapOzetleri::gider, gg::ekler::isletmeHesapOzetleri::gider),
+                     o[ioGiderler] + o[ioAmortisman], true);
+            TutarAta(s,
+                     ortak(kg::ekler::isletmeHesapOzetleri::donemIciEEH, gg::ekler::isletmeHesapOzetleri::donemIciEEH),
+                     o[ioNetSatis], true);
+            TutarAta(s, ortak(kg::ekler::isletmeHesapOzetleri::digerGelir, gg::ekler::isletmeHesapOzetleri::digerGelir),
+                     o[ioGelirler], true);
+            TutarAta(s, ortak(kg::ekler::isletmeHesapOzetleri::donemSonuE, gg::ekler::isletmeHesapOzetleri::donemSonuE),
+                     o[ioDonemSonuStok], true);
+            TutarAta(s, ortak(kg::ekler::isletmeHesapOzetleri::zarar, gg::ekler::isletmeHesapOzetleri::zarar),
+                     o[ioZarar], true);
+            TutarAta(s, ortak(kg::ekler::isletmeHesapOzetleri::kar, gg::ekler::isletmeHesapOzetleri::kar), o[ioKar],
+                     true);
             Kontrol.DONEM_BASI_MAL = o[ioDonemBasi];
             Kontrol.DONEM_ICI_MAL = o[ioMalAlis];
             Kontrol.ALIS_IADELERI = o[ioMalAlisIade];
@@ -607,8 +674,8 @@ bool GeciciXmlYaz(const QString &Klasor, const TGeciciVergiBeyannamesi &Beyan, c
                 if (tutar <= Currency())
                     continue;
                 TXmlOge *s = kb->Add();
-                MetinAta(s, u"kod"_s, QString::fromLatin1(k));
-                TutarAta(s, u"tutar"_s, tutar);
+                MetinAta(s, kg::ekler::kanunenKabulEdilmeyenGiderler::kod, QString::fromLatin1(k));
+                TutarAta(s, kg::ekler::kanunenKabulEdilmeyenGiderler::tutar, tutar);
             }
             if (g.DigerToplam > Currency()) {
                 const auto onceki = dolgu.Belge().XmlOlusturuluyor;
@@ -622,9 +689,9 @@ bool GeciciXmlYaz(const QString &Klasor, const TGeciciVergiBeyannamesi &Beyan, c
                     if (tutar <= Currency())
                         continue;
                     TXmlOge *s = kok->Liste(kg::ekler::kanunenKabulEdilmeyenGiderlerDiger::yol)->Add();
-                    MetinAta(s, u"giderTur"_s, u"13"_s);
-                    MetinAta(s, u"aciklama"_s, aciklama);
-                    TutarAta(s, u"tutar"_s, tutar);
+                    MetinAta(s, kg::ekler::kanunenKabulEdilmeyenGiderlerDiger::giderTur, u"13"_s);
+                    MetinAta(s, kg::ekler::kanunenKabulEdilmeyenGiderlerDiger::aciklama, aciklama);
+                    TutarAta(s, kg::ekler::kanunenKabulEdilmeyenGiderlerDiger::tutar, tutar);
                 }
             }
         }
@@ -632,11 +699,11 @@ bool GeciciXmlYaz(const QString &Klasor, const TGeciciVergiBeyannamesi &Beyan, c
         for (int i = 0; i < Beyan.Istisnalar.Count(); ++i) {
             const TGeciciVergi_Istisna *n = Beyan.Istisnalar.Items(i);
             TXmlOge *s = kok->Liste(gg::ekler::istisnalar::yol)->Add();
-            MetinAta(s, u"istisnaTuru"_s, n->Turu);
+            MetinAta(s, gg::ekler::istisnalar::istisnaTuru, n->Turu);
             if (n->Kar > Currency())
-                TutarAta(s, u"kar"_s, n->Kar, true);
+                TutarAta(s, gg::ekler::istisnalar::kar, n->Kar, true);
             else
-                TutarAta(s, u"zarar"_s, n->Zarar, true);
+                TutarAta(s, gg::ekler::istisnalar::zarar, n->Zarar, true);
         }
     }
 

@@ -6,6 +6,7 @@
 #include "common/Cevirmeler_Sayi.h"
 #include "common/ProgramKlasorleri.h"
 #include "declarations/XmlTipler.h"
+#include "declarations/BeyanSurumGunu.h"
 #include "declarations/beyanname/BeyanDolgusu.h"
 #include "beyanlar/vergi/VergiDegerleri.h"
 #include "firms/firma/Araclar.h"
@@ -333,20 +334,32 @@ void kisi(TXmlOge *blok, const TKV_Kisi &k)
     KisiDoldur(blok, k.VergiNo, k.Soyadi, k.Adi, k.TCKimlikno, k.EPosta, k.Telefon_AlanKodu, k.Telefon_No);
 }
 
-void kodluListe(TXmlOge *ust, const QString &ad, const TBaseCollection<TKV_Kodlu> &l)
+// A list of coded amounts by its path below the block and its item's members; only the lists of the deductions
+// carry a description, and not in every version.
+struct TKodluListe
+{
+    const char *Liste, *Turu, *Aciklama, *Tutari;
+};
+
+void kodluListe(TXmlOge *ust, const TKodluListe &u, const TBaseCollection<TKV_Kodlu> &l)
 {
     for (int i = 0; i < l.Count(); ++i) {
-        TXmlOge *s = satir(ust, ad);
-        MetinAta(s, u"turu"_s, QString::number(l.Items(i)->Turu));
-        // only the lists of the deductions carry a description
-        if (s->Bul(kurumlar::ozel::kazancVeIlaveler::kazancVarsaIndirilecek::aciklama))
-            MetinAta(s, kurumlar::ozel::kazancVeIlaveler::kazancVarsaIndirilecek::aciklama, l.Items(i)->Aciklama);
-        TutarAta(s, u"tutari"_s, l.Items(i)->Tutari, true);
+        TXmlOge *s = satir(ust, u.Liste);
+        MetinAta(s, u.Turu, QString::number(l.Items(i)->Turu));
+        if (u.Aciklama && s->Bul(u.Aciklama))
+            MetinAta(s, u.Aciklama, l.Items(i)->Aciklama);
+        TutarAta(s, u.Tutari, l.Items(i)->Tutari, true);
     }
 }
 
-void tabloSatirlari(TXmlOge *ekler, const QString &liste, const TMuhasebeHesapPlani &plan, TMuhHesapPlaniTabloKodu tur,
-                    TMuhHesapPlaniTabloHesapTuru taraf)
+// A table's list by its path below the annexes and its item's members.
+struct TTabloListesi
+{
+    const char *Liste, *Kod, *Od, *Cd;
+};
+
+void tabloSatirlari(TXmlOge *ekler, const TTabloListesi &u, const TMuhasebeHesapPlani &plan,
+                    TMuhHesapPlaniTabloKodu tur, TMuhHesapPlaniTabloHesapTuru taraf)
 {
     for (int i = 0; i < plan.Count(); ++i) {
         const TMuhasebeHesapKodu *h = plan.Items(i);
@@ -358,17 +371,17 @@ void tabloSatirlari(TXmlOge *ekler, const QString &liste, const TMuhasebeHesapPl
         const bool onceki = h->TabloHesabiAltDegerIceriyor_OncekiYil || h->TabloDegeri_OncekiYil != Currency();
         if (!cari && !onceki)
             continue;
-        TXmlOge *s = satir(ekler, liste);
-        MetinAta(s, u"kod"_s, tur == htkBilanco ? BilancoBeyanKoduCevir(h->BeyanKodu) : h->BeyanKodu);
-        TutarAta(s, u"od"_s, h->TabloDegeri_OncekiYil, onceki);
-        TutarAta(s, u"cd"_s, h->TabloDegeri, cari);
+        TXmlOge *s = satir(ekler, u.Liste);
+        MetinAta(s, u.Kod, tur == htkBilanco ? BilancoBeyanKoduCevir(h->BeyanKodu) : h->BeyanKodu);
+        TutarAta(s, u.Od, h->TabloDegeri_OncekiYil, onceki);
+        TutarAta(s, u.Cd, h->TabloDegeri, cari);
     }
 }
 
-void dipnotSatirlari(TXmlOge *ekler, const QString &liste, const QStringList &satirlar)
+void dipnotSatirlari(TXmlOge *ekler, const char *liste, const char *deger, const QStringList &satirlar)
 {
     for (const QString &metin : satirlar)
-        MetinAta(satir(ekler, liste), u"deger"_s, metin);
+        MetinAta(satir(ekler, liste), deger, metin);
 }
 
 QString dipnotDosyasi(const QString &FirmaYolu, const QString &onek, int Yil)
@@ -430,39 +443,46 @@ void dipnotlariYukle(TDipNotlar &notlar, const QString &FirmaKodu, int Yil, cons
 void eklerDoldur(TXmlOge *ekler, const TKVBeyannamesi &Beyan, const QString &FirmaYolu, int Yil,
                  const QString &FirmaKodu)
 {
+    namespace ek = kurumlar::ozel::ekler;
     const std::unique_ptr<TMuhasebeHesapPlani> bilanco =
         BilancoHesapPlaniHazirla(FirmaKodu, Yil, QDate(Yil, 1, 1), QDate(Yil, 12, 31));
     if (TabloDegeriVar(bilanco.get()) || OncekiYilTabloDegeriVar(bilanco.get())) {
-        tabloSatirlari(ekler, u"tdhpAktif"_s, *bilanco, htkBilanco, thtAktif);
-        tabloSatirlari(ekler, u"tdhpPasif"_s, *bilanco, htkBilanco, thtPasif);
+        tabloSatirlari(ekler, {ek::uye::tdhpAktif, ek::tdhpAktif::kod, ek::tdhpAktif::od, ek::tdhpAktif::cd}, *bilanco,
+                       htkBilanco, thtAktif);
+        tabloSatirlari(ekler, {ek::uye::tdhpPasif, ek::tdhpPasif::kod, ek::tdhpPasif::od, ek::tdhpPasif::cd}, *bilanco,
+                       htkBilanco, thtPasif);
         TDipNotlar notlar;
         dipnotlariYukle(notlar, FirmaKodu, Yil, dipnotDosyasi(FirmaYolu, u"BilDip"_s, Yil));
         if (notlar.Count() > 0)
-            dipnotSatirlari(ekler, u"tdhpPasifDipnot"_s, bilancoDipnotlari(notlar));
+            dipnotSatirlari(ekler, ek::uye::tdhpPasifDipnot, ek::tdhpPasifDipnot::deger, bilancoDipnotlari(notlar));
     }
     const std::unique_ptr<TMuhasebeHesapPlani> gelir =
         GelirTablosuHesapPlaniHazirla(FirmaKodu, Yil, true, QDate(Yil, 1, 1), QDate(Yil, 12, 31));
     if (TabloDegeriVar(gelir.get()) || OncekiYilTabloDegeriVar(gelir.get())) {
-        tabloSatirlari(ekler, u"tdhpGelirTablosu"_s, *gelir, htkGelirTab, thtTanimsiz);
+        tabloSatirlari(
+            ekler,
+            {ek::uye::tdhpGelirTablosu, ek::tdhpGelirTablosu::kod, ek::tdhpGelirTablosu::od, ek::tdhpGelirTablosu::cd},
+            *gelir, htkGelirTab, thtTanimsiz);
         TDipNotlar notlar;
         dipnotlariYukle(notlar, FirmaKodu, Yil, dipnotDosyasi(FirmaYolu, u"GelDip"_s, Yil));
         if (notlar.Count() > 0)
-            dipnotSatirlari(ekler, u"tdhpGelirTablosuDipnot"_s, DipnotSatirlari(notlar, {}, 7000, 8000));
+            dipnotSatirlari(ekler, ek::uye::tdhpGelirTablosuDipnot, ek::tdhpGelirTablosuDipnot::deger,
+                            DipnotSatirlari(notlar, {}, 7000, 8000));
     }
     for (int i = 0; i < Beyan.Ortaklar.Count(); ++i) {
         const TKV_Ortak *o = Beyan.Ortaklar.Items(i);
-        TXmlOge *s = satir(ekler, u"kurumOrtaklariYKuruluUyeleri"_s);
-        MetinAta(s, u"genelMudur"_s, QString::number(o->GenelMudur));
-        MetinAta(s, u"yonetimKuruluUyesi"_s, QString::number(o->YonetimKuruluUyesi));
-        MetinAta(s, u"ortak"_s, QString::number(o->Ortak));
-        MetinAta(s, u"kanuniTemsilci"_s, QString::number(o->KanuniTemsilci));
-        MetinAta(s, u"vkno"_s, o->VergiKimlikNo);
-        MetinAta(s, u"unvani"_s, o->Soyadi_Unvani);
-        MetinAta(s, u"adi"_s, o->Adi);
-        MetinAta(s, u"adresi"_s, o->Adresi);
-        MetinAta(s, u"tcKimlikNo"_s, o->TCKimlikNo);
-        MetinAta(s, u"irtibatTelNo"_s, o->IrtibatTelNo);
-        TutarAta(s, u"hisseOrani"_s, o->HisseOrani);
+        TXmlOge *s = satir(ekler, ek::uye::kurumOrtaklariYKuruluUyeleri);
+        MetinAta(s, ek::kurumOrtaklariYKuruluUyeleri::genelMudur, QString::number(o->GenelMudur));
+        MetinAta(s, ek::kurumOrtaklariYKuruluUyeleri::yonetimKuruluUyesi, QString::number(o->YonetimKuruluUyesi));
+        MetinAta(s, ek::kurumOrtaklariYKuruluUyeleri::ortak, QString::number(o->Ortak));
+        MetinAta(s, ek::kurumOrtaklariYKuruluUyeleri::kanuniTemsilci, QString::number(o->KanuniTemsilci));
+        MetinAta(s, ek::kurumOrtaklariYKuruluUyeleri::vkno, o->VergiKimlikNo);
+        MetinAta(s, ek::kurumOrtaklariYKuruluUyeleri::unvani, o->Soyadi_Unvani);
+        MetinAta(s, ek::kurumOrtaklariYKuruluUyeleri::adi, o->Adi);
+        MetinAta(s, ek::kurumOrtaklariYKuruluUyeleri::adresi, o->Adresi);
+        MetinAta(s, ek::kurumOrtaklariYKuruluUyeleri::tcKimlikNo, o->TCKimlikNo);
+        MetinAta(s, ek::kurumOrtaklariYKuruluUyeleri::irtibatTelNo, o->IrtibatTelNo);
+        TutarAta(s, ek::kurumOrtaklariYKuruluUyeleri::hisseOrani, o->HisseOrani);
     }
     const TKanunenKabulEdilmeyenGiderler &g = Beyan.KanunenKabulEdilmeyenGiderler;
     if (g.Toplam > Currency()) {
@@ -490,9 +510,9 @@ void eklerDoldur(TXmlOge *ekler, const TKVBeyannamesi &Beyan, const QString &Fir
         for (const auto &r : satirlar) {
             if (!r.Yaz || r.Tutar <= Currency())
                 continue;
-            TXmlOge *s = satir(ekler, u"kanunenKabulEdilmeyenGiderler"_s);
-            MetinAta(s, u"kod"_s, QString::fromLatin1(r.Kod));
-            TutarAta(s, u"tutar"_s, r.Tutar);
+            TXmlOge *s = satir(ekler, ek::uye::kanunenKabulEdilmeyenGiderler);
+            MetinAta(s, ek::kanunenKabulEdilmeyenGiderler::kod, QString::fromLatin1(r.Kod));
+            TutarAta(s, ek::kanunenKabulEdilmeyenGiderler::tutar, r.Tutar);
         }
     }
     if (Yil > 2016 && g.Diger + g.Diger2 > Currency()) {
@@ -500,10 +520,10 @@ void eklerDoldur(TXmlOge *ekler, const TKVBeyannamesi &Beyan, const QString &Fir
              {std::pair{g.Diger, g.Diger_Aciklama}, std::pair{g.Diger2, g.Diger2_Aciklama}}) {
             if (tutar <= Currency())
                 continue;
-            TXmlOge *s = satir(ekler, u"kanunenKabulEdilmeyenGiderlerDiger"_s);
-            MetinAta(s, u"diger"_s, u"13"_s);
-            MetinAta(s, u"digerAciklama"_s, aciklama);
-            TutarAta(s, u"digerGiderinTutari"_s, tutar);
+            TXmlOge *s = satir(ekler, ek::uye::kanunenKabulEdilmeyenGiderlerDiger);
+            MetinAta(s, ek::kanunenKabulEdilmeyenGiderlerDiger::diger, u"13"_s);
+            MetinAta(s, ek::kanunenKabulEdilmeyenGiderlerDiger::digerAciklama, aciklama);
+            TutarAta(s, ek::kanunenKabulEdilmeyenGiderlerDiger::digerGiderinTutari, tutar);
         }
     }
 }
@@ -530,7 +550,8 @@ bool KurumlarXmlYaz(const QString &Klasor, const TKVBeyannamesi &Beyan, const TX
     const TFirmaBilgileri firma(FirmaYolu);
     if (!firma.Yuklendi())
         return false;
-    TBeyanDolgusu dolgu(u"KURUMLAR"_s, SurumTarihi(Donem));
+    // the version the list gives for the return's due day, counted from the year's December
+    TBeyanDolgusu dolgu(u"KURUMLAR"_s, BeyanSurumGunu(u"KURUMLAR"_s, QDate(Yil, 12, 1)));
     if (!dolgu.Hazir()) {
         BeyannameHataListesi() << dolgu.Hata();
         return false;
@@ -547,80 +568,93 @@ bool KurumlarXmlYaz(const QString &Klasor, const TKVBeyannamesi &Beyan, const TX
 
     TXmlOge *ozel = kok->Oge(kurumlar::ozel::yol);
     for (int i = 0; i < Beyan.KurumaBagliIsyerleri.Count(); ++i) {
-        TXmlOge *s = satir(ozel, u"kurumaBagliIsyerleri"_s);
-        MetinAta(s, u"isyeriTuru"_s, QString::number(Beyan.KurumaBagliIsyerleri.Items(i)->IsyeriTuru));
-        SayiAta(s, u"isyeriSayisi"_s, Beyan.KurumaBagliIsyerleri.Items(i)->IsyeriSayisi);
+        TXmlOge *s = satir(ozel, kurumlar::ozel::uye::kurumaBagliIsyerleri);
+        MetinAta(s, kurumlar::ozel::kurumaBagliIsyerleri::isyeriTuru,
+                 QString::number(Beyan.KurumaBagliIsyerleri.Items(i)->IsyeriTuru));
+        SayiAta(s, kurumlar::ozel::kurumaBagliIsyerleri::isyeriSayisi,
+                Beyan.KurumaBagliIsyerleri.Items(i)->IsyeriSayisi);
     }
     for (int i = 0; i < Beyan.GecmisYilZararlari.Count(); ++i) {
         const TKV_GecmisYilZarari *z = Beyan.GecmisYilZararlari.Items(i);
-        TXmlOge *s = satir(ozel, u"gecmisYilZararlari"_s);
-        SayiAta(s, u"yil"_s, z->Yil);
-        MetinAta(s, u"tip"_s, QString::number(z->Tip));
-        TutarAta(s, u"zarar"_s, z->Zarar, true);
+        TXmlOge *s = satir(ozel, kurumlar::ozel::uye::gecmisYilZararlari);
+        SayiAta(s, kurumlar::ozel::gecmisYilZararlari::yil, z->Yil);
+        MetinAta(s, kurumlar::ozel::gecmisYilZararlari::tip, QString::number(z->Tip));
+        TutarAta(s, kurumlar::ozel::gecmisYilZararlari::zarar, z->Zarar, true);
     }
 
     const TKV_KazancVeIlaveler &ki = Beyan.KazancVeIlaveler;
-    TXmlOge *kb = kok->Oge(kurumlar::ozel::kazancVeIlaveler::yol);
+    namespace kv = kurumlar::ozel::kazancVeIlaveler;
+    TXmlOge *kb = kok->Oge(kv::yol);
     // neither profit nor loss: a single zero profit
     const bool karZararYok = ki.TicariBilancoKari == Currency() && ki.TicariBilancoZarari == Currency();
-    TutarAta(kb, u"ticariBilancoKar"_s, ki.TicariBilancoKari, karZararYok);
-    TutarAta(kb, u"ticariBilancoZarar"_s, ki.TicariBilancoZarari);
-    kodluListe(kb, u"ilaveler"_s, Beyan.Ilaveler);
-    kodluListe(kb, u"zararOlsaDahiIndirilecek"_s, Beyan.ZararOlsaDahiIndirilecekler);
-    TutarAta(kb, u"karVeIlavelerToplami"_s, ki.KarveIlavelerToplami, true);
-    TutarAta(kb, u"cariYilZararToplam"_s, ki.CariYilZararToplami);
-    TutarAta(kb, u"zarar"_s, ki.Zarar, true);
-    TutarAta(kb, u"kar"_s, ki.Kar, true);
-    TutarAta(kb, u"digerGecmisYilZararlari"_s, ki.DigerGecmisYilZararlari);
-    TutarAta(kb, u"istisnadanKaynaklananGYZ"_s, ki.IstisnadanKaynaklananGYZ);
-    TutarAta(kb, u"mahsupEdilecekToplamGYZ"_s, ki.MahsupEdilecekToplamGYZ);
-    TutarAta(kb, u"indirimeEsasTutar"_s, ki.IndirimeEsasTutar, true);
-    kodluListe(kb, u"kazancVarsaIndirilecek"_s, Beyan.KazancVarsaIndirilecekler);
+    TutarAta(kb, kv::uye::ticariBilancoKar, ki.TicariBilancoKari, karZararYok);
+    TutarAta(kb, kv::uye::ticariBilancoZarar, ki.TicariBilancoZarari);
+    kodluListe(kb, {kv::uye::ilaveler, kv::ilaveler::turu, nullptr, kv::ilaveler::tutari}, Beyan.Ilaveler);
+    kodluListe(kb,
+               {kv::uye::zararOlsaDahiIndirilecek, kv::zararOlsaDahiIndirilecek::turu,
+                kv::zararOlsaDahiIndirilecek::aciklama, kv::zararOlsaDahiIndirilecek::tutari},
+               Beyan.ZararOlsaDahiIndirilecekler);
+    TutarAta(kb, kv::uye::karVeIlavelerToplami, ki.KarveIlavelerToplami, true);
+    TutarAta(kb, kv::uye::cariYilZararToplam, ki.CariYilZararToplami);
+    TutarAta(kb, kv::uye::zarar, ki.Zarar, true);
+    TutarAta(kb, kv::uye::kar, ki.Kar, true);
+    TutarAta(kb, kv::uye::digerGecmisYilZararlari, ki.DigerGecmisYilZararlari);
+    TutarAta(kb, kv::uye::istisnadanKaynaklananGYZ, ki.IstisnadanKaynaklananGYZ);
+    TutarAta(kb, kv::uye::mahsupEdilecekToplamGYZ, ki.MahsupEdilecekToplamGYZ);
+    TutarAta(kb, kv::uye::indirimeEsasTutar, ki.IndirimeEsasTutar, true);
+    kodluListe(kb,
+               {kv::uye::kazancVarsaIndirilecek, kv::kazancVarsaIndirilecek::turu, kv::kazancVarsaIndirilecek::aciklama,
+                kv::kazancVarsaIndirilecek::tutari},
+               Beyan.KazancVarsaIndirilecekler);
 
     const TKV_VergiBildirimi &v = Beyan.VergiBildirimi;
     TXmlOge *vb = kok->Oge(kurumlar::ozel::vergiBildirimi::yol);
-    TutarAta(vb, u"donemSafiKazanc"_s, v.DonemSafiKazanc, true);
-    TutarAta(vb, u"kvk32AKVMatrah"_s, v.KVK32AKapsamindaIndirimliKVMatrah);
-    TutarAta(vb, u"kvk32AKVOran"_s, v.KVK32AKapsamindaIndirimliKVOrani);
-    TutarAta(vb, u"kvkGecici4KVMatrah"_s, v.KVK4ve5KapsamindaIndirimliKVMatrah);
-    TutarAta(vb, u"kvkGecici4KVOran"_s, v.KVK4ve5KapsamindaIndirimliKVOrani);
-    TutarAta(vb, u"genelOranaTabiMatrah"_s, v.GenelOranaTabiMatrah, true);
-    TutarAta(vb, u"enflasyonDuzeltmeFark"_s, v.IsletmedenCekilenEnflasyonDuzFarklari);
-    TutarAta(vb, u"devredenCariZarar"_s, v.DevredenCariZarar, true);
-    TutarAta(vb, u"safiKazancTurkiyeDisi"_s, v.SafiKazancTurkiyeDisi);
-    TutarAta(vb, u"matrah"_s, v.Matrah, true);
-    TutarAta(vb, u"hesaplananKV"_s, v.HesaplananKV, true);
-    TutarAta(vb, u"hesaplananVergiInd"_s, v.HesaplananVergiIndirimi, true);
+    TutarAta(vb, kurumlar::ozel::vergiBildirimi::uye::donemSafiKazanc, v.DonemSafiKazanc, true);
+    TutarAta(vb, kurumlar::ozel::vergiBildirimi::uye::kvk32AKVMatrah, v.KVK32AKapsamindaIndirimliKVMatrah);
+    TutarAta(vb, kurumlar::ozel::vergiBildirimi::uye::kvk32AKVOran, v.KVK32AKapsamindaIndirimliKVOrani);
+    TutarAta(vb, kurumlar::ozel::vergiBildirimi::uye::kvkGecici4KVMatrah, v.KVK4ve5KapsamindaIndirimliKVMatrah);
+    TutarAta(vb, kurumlar::ozel::vergiBildirimi::uye::kvkGecici4KVOran, v.KVK4ve5KapsamindaIndirimliKVOrani);
+    TutarAta(vb, kurumlar::ozel::vergiBildirimi::uye::genelOranaTabiMatrah, v.GenelOranaTabiMatrah, true);
+    TutarAta(vb, kurumlar::ozel::vergiBildirimi::uye::enflasyonDuzeltmeFark, v.IsletmedenCekilenEnflasyonDuzFarklari);
+    TutarAta(vb, kurumlar::ozel::vergiBildirimi::uye::devredenCariZarar, v.DevredenCariZarar, true);
+    TutarAta(vb, kurumlar::ozel::vergiBildirimi::uye::safiKazancTurkiyeDisi, v.SafiKazancTurkiyeDisi);
+    TutarAta(vb, kurumlar::ozel::vergiBildirimi::uye::matrah, v.Matrah, true);
+    TutarAta(vb, kurumlar::ozel::vergiBildirimi::uye::hesaplananKV, v.HesaplananKV, true);
+    TutarAta(vb, kurumlar::ozel::vergiBildirimi::uye::hesaplananVergiInd, v.HesaplananVergiIndirimi, true);
     for (int i = 0; i < Beyan.MahsupedilecekVergiler.Count(); ++i) {
-        TXmlOge *s = satir(vb, u"mahsupEdilecekVergiler"_s);
-        MetinAta(s, u"turu"_s, QString::number(Beyan.MahsupedilecekVergiler.Items(i)->Turu));
-        TutarAta(s, u"tutari"_s, Beyan.MahsupedilecekVergiler.Items(i)->Tutari, true);
+        TXmlOge *s = satir(vb, kurumlar::ozel::vergiBildirimi::uye::mahsupEdilecekVergiler);
+        MetinAta(s, kurumlar::ozel::vergiBildirimi::mahsupEdilecekVergiler::turu,
+                 QString::number(Beyan.MahsupedilecekVergiler.Items(i)->Turu));
+        TutarAta(s, kurumlar::ozel::vergiBildirimi::mahsupEdilecekVergiler::tutari,
+                 Beyan.MahsupedilecekVergiler.Items(i)->Tutari, true);
     }
-    TutarAta(vb, u"mahsupVergiToplam"_s, v.MahsupEdilecekVergiToplami, true);
-    TutarAta(vb, u"odenmesiGerekenKV"_s, v.OdenmesiGerekenKV, true);
-    TutarAta(vb, u"vergiIndMahsub"_s, v.VergiIndirimiMahsubuSonrasiOdenecekKV, true);
-    TutarAta(vb, u"iadeKVveyaGecici"_s, v.IadeKVveyaGecici, true);
-    TutarAta(vb, u"iadeKV"_s, v.IadeKV, true);
-    TutarAta(vb, u"iadeGecici"_s, v.IadeGecici, true);
-    TutarAta(vb, u"kalanVergiInd"_s, v.KalanVergiIndirimi, true);
-    TutarAta(vb, u"damgaVergisi"_s, v.DamgaVergisi, true);
+    TutarAta(vb, kurumlar::ozel::vergiBildirimi::uye::mahsupVergiToplam, v.MahsupEdilecekVergiToplami, true);
+    TutarAta(vb, kurumlar::ozel::vergiBildirimi::uye::odenmesiGerekenKV, v.OdenmesiGerekenKV, true);
+    TutarAta(vb, kurumlar::ozel::vergiBildirimi::uye::vergiIndMahsub, v.VergiIndirimiMahsubuSonrasiOdenecekKV, true);
+    TutarAta(vb, kurumlar::ozel::vergiBildirimi::uye::iadeKVveyaGecici, v.IadeKVveyaGecici, true);
+    TutarAta(vb, kurumlar::ozel::vergiBildirimi::uye::iadeKV, v.IadeKV, true);
+    TutarAta(vb, kurumlar::ozel::vergiBildirimi::uye::iadeGecici, v.IadeGecici, true);
+    TutarAta(vb, kurumlar::ozel::vergiBildirimi::uye::kalanVergiInd, v.KalanVergiIndirimi, true);
+    TutarAta(vb, kurumlar::ozel::vergiBildirimi::uye::damgaVergisi, v.DamgaVergisi, true);
 
-    MetinAta(ozel, u"kazancinTespitYontemi"_s, QString::number(ki.KazancinTespitYontemi));
-    MetinAta(ozel, u"bilancoTip"_s, QString::number(ki.BilancoTipi));
+    MetinAta(ozel, kurumlar::ozel::uye::kazancinTespitYontemi, QString::number(ki.KazancinTespitYontemi));
+    MetinAta(ozel, kurumlar::ozel::uye::bilancoTip, QString::number(ki.BilancoTipi));
 
     const TEkBilgiler &e = Beyan.EkBilgiler;
     TXmlOge *mb = kok->Oge(kurumlar::ozel::maliBilgiler::yol);
-    TutarAta(mb, u"devredenARGEIndirimi"_s, e.GelecekYil_ARGE_Indirimi_KVK10, true);
-    TutarAta(mb, u"devredenARGE5746Indirimi"_s, e.GelecekYil_ARGE_Indirimi_5746, true);
-    TutarAta(mb, u"gelecekYilaDevredenYatirimIndirimi"_s, e.GelecekYil_Istisna_Mulga19);
-    TutarAta(mb, u"tevkifataTabiGelecekYilaDevredenYatirimIndirimi"_s, e.GelecekYil_Istisna_GVK61);
-    TutarAta(mb, u"gelecekYilaDevredenToplamYatirimIndirimi"_s, e.GelecekYil_Istisna_TOPLAM);
+    TutarAta(mb, kurumlar::ozel::maliBilgiler::uye::devredenARGEIndirimi, e.GelecekYil_ARGE_Indirimi_KVK10, true);
+    TutarAta(mb, kurumlar::ozel::maliBilgiler::uye::devredenARGE5746Indirimi, e.GelecekYil_ARGE_Indirimi_5746, true);
+    TutarAta(mb, kurumlar::ozel::maliBilgiler::uye::gelecekYilaDevredenYatirimIndirimi, e.GelecekYil_Istisna_Mulga19);
+    TutarAta(mb, kurumlar::ozel::maliBilgiler::uye::tevkifataTabiGelecekYilaDevredenYatirimIndirimi,
+             e.GelecekYil_Istisna_GVK61);
+    TutarAta(mb, kurumlar::ozel::maliBilgiler::uye::gelecekYilaDevredenToplamYatirimIndirimi,
+             e.GelecekYil_Istisna_TOPLAM);
     const auto birIki = [](bool b) { return b ? 1 : 2; };
-    SayiAta(mb, u"kismiBolunme"_s, birIki(e.KismiBolunme));
-    SayiAta(mb, u"tamBolunme"_s, birIki(e.TamBolunme));
-    SayiAta(mb, u"devir"_s, birIki(e.DevirYapildi));
-    SayiAta(mb, u"hisseDegisimi"_s, birIki(e.HisseDegisimi));
-    SayiAta(mb, u"ihracatGoturuGider"_s, birIki(e.IhracattaGoturuGider));
+    SayiAta(mb, kurumlar::ozel::maliBilgiler::uye::kismiBolunme, birIki(e.KismiBolunme));
+    SayiAta(mb, kurumlar::ozel::maliBilgiler::uye::tamBolunme, birIki(e.TamBolunme));
+    SayiAta(mb, kurumlar::ozel::maliBilgiler::uye::devir, birIki(e.DevirYapildi));
+    SayiAta(mb, kurumlar::ozel::maliBilgiler::uye::hisseDegisimi, birIki(e.HisseDegisimi));
+    SayiAta(mb, kurumlar::ozel::maliBilgiler::uye::ihracatGoturuGider, birIki(e.IhracattaGoturuGider));
 
     // the annexes' block is written only when something goes into it
     eklerDoldur(kok->Oge(kurumlar::ozel::ekler::yol), Beyan, FirmaYolu, Yil, FirmaKodu);

@@ -5,6 +5,7 @@
 #include "common/Cevirmeler_Dosya.h"
 #include "common/ProgramKlasorleri.h"
 #include "declarations/XmlBelgesi.h"
+#include "declarations/BeyanSurumGunu.h"
 #include "declarations/beyanname/BeyanDolgusu.h"
 #include "beyanlar/vergi/VergiDegerleri.h"
 #include "firms/firma/FirmaBilgileri.h"
@@ -63,12 +64,11 @@ void kisiyiDoldur(TMuhtasarOdemeSatiri &s, const QString &adi, const QString &ad
         s.Adres = adres1 + u" "_s + adres2;
 }
 
-// The day the version is chosen for, as the declaration's screen chooses it: the 23rd of the month after the
-// period's first month.
-QDate muhSurumTarihi(int yil, const TXMLBeyannameDonemi &donem, bool ucAylik)
+// The first day of the period, from which the version's day counts.
+QDate muhDonemBasi(int yil, const TXMLBeyannameDonemi &donem, bool ucAylik)
 {
     const int ilkAy = ucAylik ? 3 * donem.GercekDonem - 2 : donem.GercekDonem;
-    return QDate(yil, qBound(1, ilkAy, 12), 23).addMonths(1);
+    return QDate(yil, qBound(1, ilkAy, 12), 1);
 }
 
 // A text of a list item; a blank one is left out, as the text path left it, also where the schema requires it.
@@ -268,7 +268,7 @@ bool MuhtasarXmlYaz(const QString &Klasor, const TMuhtasarVerisi &Ozet, const QL
         return false;
 
     const bool ucAylikBeyan = firma.BeyannameDonemleri.Muhtasar == FirmaSubeBilgileri::bdUcAylik;
-    TBeyanDolgusu dolgu(u"MUH"_s, muhSurumTarihi(Yil, Donem, ucAylikBeyan));
+    TBeyanDolgusu dolgu(u"MUH"_s, BeyanSurumGunu(u"MUH"_s, muhDonemBasi(Yil, Donem, ucAylikBeyan)));
     if (!dolgu.Hazir()) {
         BeyannameHataListesi() << dolgu.Hata();
         return false;
@@ -283,7 +283,7 @@ bool MuhtasarXmlYaz(const QString &Klasor, const TMuhtasarVerisi &Ozet, const QL
     const Currency damga = Ozet.Tutar(2);
 
     TXmlOge *ozel = kok->Oge(muh::ozel::yol);
-    SayiAta(ozel, u"beyanimVarYok"_s, 1);
+    SayiAta(ozel, muh::ozel::uye::beyanimVarYok, 1);
     TXmlOgeler *matrahlar = kok->Liste(muh::ozel::matrahBildirimleri::yol);
     if (toplamBrut > Currency()) {
         for (size_t i = 0; i < 11; ++i) {
@@ -291,19 +291,19 @@ bool MuhtasarXmlYaz(const QString &Klasor, const TMuhtasarVerisi &Ozet, const QL
             if (Ozet.OdemeTurleri[i].trimmed().isEmpty() && brut <= Currency() && kesinti <= Currency())
                 continue;
             TXmlOge *m = matrahlar->Add();
-            MetinAta(m, u"turKodu"_s, Ozet.OdemeTurleri[i]);
-            TutarAta(m, u"gayrisafiTutar"_s, brut, true);
-            TutarAta(m, u"kesintiTutari"_s, kesinti, true);
+            MetinAta(m, muh::ozel::matrahBildirimleri::turKodu, Ozet.OdemeTurleri[i]);
+            TutarAta(m, muh::ozel::matrahBildirimleri::gayrisafiTutar, brut, true);
+            TutarAta(m, muh::ozel::matrahBildirimleri::kesintiTutari, kesinti, true);
         }
     } else {
         TXmlOge *m = matrahlar->Add();
-        MetinAta(m, u"turKodu"_s, u"151"_s);
-        TutarAta(m, u"gayrisafiTutar"_s, Currency(), true);
-        TutarAta(m, u"kesintiTutari"_s, Currency(), true);
+        MetinAta(m, muh::ozel::matrahBildirimleri::turKodu, u"151"_s);
+        TutarAta(m, muh::ozel::matrahBildirimleri::gayrisafiTutar, Currency(), true);
+        TutarAta(m, muh::ozel::matrahBildirimleri::kesintiTutari, Currency(), true);
     }
-    TutarAta(ozel, u"toplamGayrisafiTutar"_s, toplamBrut, true);
-    TutarAta(ozel, u"toplamKesintiTutari"_s, toplamKesinti, true);
-    TutarAta(ozel, u"terkinSonrasiTutar"_s, Ozet.Tutar(19), true);
+    TutarAta(ozel, muh::ozel::uye::toplamGayrisafiTutar, toplamBrut, true);
+    TutarAta(ozel, muh::ozel::uye::toplamKesintiTutari, toplamKesinti, true);
+    TutarAta(ozel, muh::ozel::uye::terkinSonrasiTutar, Ozet.Tutar(19), true);
     TutarAta(kok, muh::ozel::mahsuplar::tevkifatTutari, Ozet.Tutar(8), true);
     TutarAta(kok, muh::ozel::mahsuplar::gelirVergisi, Ozet.Tutar(1), true);
     TutarAta(kok, muh::ozel::mahsuplar::mahsupToplami, Ozet.Tutar(9), true);
@@ -317,23 +317,23 @@ bool MuhtasarXmlYaz(const QString &Klasor, const TMuhtasarVerisi &Ozet, const QL
         TXmlOge *o = odemeler->Add();
         TAdiSOyadi ad;
         AdSoyadAyir(s.AdiSoyadi, 30, ad);
-        MetinAta(o, u"soyadi"_s, ad.Soyadi);
-        MetinAta(o, u"adi"_s, ad.Adi);
-        MetinAta(o, u"adres"_s, s.Adres);
+        MetinAta(o, muh::ozel::odemeBildirimleri::soyadi, ad.Soyadi);
+        MetinAta(o, muh::ozel::odemeBildirimleri::adi, ad.Adi);
+        MetinAta(o, muh::ozel::odemeBildirimleri::adres, s.Adres);
         const QString no = s.VergiNo.trimmed();
-        MetinAta(o, no.size() < 11 ? u"vkno"_s : u"tcKimlikNo"_s, no);
-        MetinAta(o, u"turKodu"_s, s.TurKodu);
-        TutarAta(o, u"gayrisafiTutar"_s, s.Brut, true);
+        MetinAta(o, no.size() < 11 ? muh::ozel::odemeBildirimleri::vkno : muh::ozel::odemeBildirimleri::tcKimlikNo, no);
+        MetinAta(o, muh::ozel::odemeBildirimleri::turKodu, s.TurKodu);
+        TutarAta(o, muh::ozel::odemeBildirimleri::gayrisafiTutar, s.Brut, true);
         const QString belgeTuru = BelgeTuruKodu(s.BelgeTuru);
-        MetinAta(o, u"odemeTur"_s, belgeTuru);
+        MetinAta(o, muh::ozel::odemeBildirimleri::odemeTur, belgeTuru);
         if (belgeTuru != u"0"_s) {
             o->Oge(muh::ozel::odemeBildirimleri::odemeTarih)->SetDeger(s.BelgeTarihi);
-            MetinAta(o, u"odemeSeriSiraNo"_s, s.BelgeNo);
+            MetinAta(o, muh::ozel::odemeBildirimleri::odemeSeriSiraNo, s.BelgeNo);
         }
-        TutarAta(o, u"kesintiTutari"_s, s.Stopaj, true);
+        TutarAta(o, muh::ozel::odemeBildirimleri::kesintiTutari, s.Stopaj, true);
         if (s.TurKodu == u"021"_s && s.KDVTevkifati.trimmed() != u"0"_s)
-            MetinAta(o, u"kdvTevkifati"_s, s.KDVTevkifati);
-        MetinAta(o, u"adresNo"_s, s.AdresNo);
+            MetinAta(o, muh::ozel::odemeBildirimleri::kdvTevkifati, s.KDVTevkifati);
+        MetinAta(o, muh::ozel::odemeBildirimleri::adresNo, s.AdresNo);
     }
 
     bool calisanYazildi = false;
@@ -362,33 +362,42 @@ bool MuhtasarXmlYaz(const QString &Klasor, const TMuhtasarVerisi &Ozet, const QL
                 s.Toplam = s.Asgari + s.Diger;
             TXmlOge *c = kok->Oge(muh::ozel::calisanIsciler::yol);
             if (UcAylik) {
+                namespace ci = muh::ozel::calisanIsciler::uye;
+                // each month of the quarter by its own members
+                static constexpr const char *aylar[3][5] = {
+                    {ci::asgariUcAylikAy1, ci::digerUcAylikAy1, ci::istisnaVeTesvikKapsamiUcAylikAy1,
+                     ci::toplamUcAylikAy1, ci::gvMuafUcAylikAy1},
+                    {ci::asgariUcAylikAy2, ci::digerUcAylikAy2, ci::istisnaVeTesvikKapsamiUcAylikAy2,
+                     ci::toplamUcAylikAy2, ci::gvMuafUcAylikAy2},
+                    {ci::asgariUcAylikAy3, ci::digerUcAylikAy3, ci::istisnaVeTesvikKapsamiUcAylikAy3,
+                     ci::toplamUcAylikAy3, ci::gvMuafUcAylikAy3}};
                 for (int n = 1; n <= 3; ++n) {
                     const TSayilar &s = sayilar[size_t(n)];
-                    const QString ay = QString::number(n);
-                    SayiAta(c, u"asgariUcAylikAy"_s + ay, s.Asgari);
-                    SayiAta(c, u"digerUcAylikAy"_s + ay, s.Diger);
-                    SayiAta(c, u"istisnaVeTesvikKapsamiUcAylikAy"_s + ay, s.Tesvik);
-                    SayiAta(c, u"toplamUcAylikAy"_s + ay, s.Toplam);
-                    SayiAta(c, u"gvMuafUcAylikAy"_s + ay, s.GVMuaf);
+                    const char *const *u = aylar[n - 1];
+                    SayiAta(c, u[0], s.Asgari);
+                    SayiAta(c, u[1], s.Diger);
+                    SayiAta(c, u[2], s.Tesvik);
+                    SayiAta(c, u[3], s.Toplam);
+                    SayiAta(c, u[4], s.GVMuaf);
                 }
             } else {
                 const TSayilar &s = sayilar[0];
-                SayiAta(c, u"asgariUcretli"_s, s.Asgari);
-                SayiAta(c, u"digerUcretli"_s, s.Diger);
-                SayiAta(c, u"istisnaVeTesvikKapsamindakiUcretli"_s, s.Tesvik);
-                SayiAta(c, u"toplam"_s, s.Toplam);
-                SayiAta(c, u"gvMuaf"_s, s.GVMuaf);
+                SayiAta(c, muh::ozel::calisanIsciler::uye::asgariUcretli, s.Asgari);
+                SayiAta(c, muh::ozel::calisanIsciler::uye::digerUcretli, s.Diger);
+                SayiAta(c, muh::ozel::calisanIsciler::uye::istisnaVeTesvikKapsamindakiUcretli, s.Tesvik);
+                SayiAta(c, muh::ozel::calisanIsciler::uye::toplam, s.Toplam);
+                SayiAta(c, muh::ozel::calisanIsciler::uye::gvMuaf, s.GVMuaf);
             }
         }
     }
 
-    TutarAta(ozel, u"matrah"_s, toplamBrut, true);
-    TutarAta(ozel, u"tahakkukEden"_s, Ozet.Tutar(11), true);
-    TutarAta(ozel, u"mahsup"_s, Ozet.Tutar(9), true);
-    TutarAta(ozel, u"odenecek"_s, Ozet.Tutar(13), true);
-    TutarAta(ozel, u"iadeEdilecek"_s, Ozet.Tutar(20), true);
+    TutarAta(ozel, muh::ozel::uye::matrah, toplamBrut, true);
+    TutarAta(ozel, muh::ozel::uye::tahakkukEden, Ozet.Tutar(11), true);
+    TutarAta(ozel, muh::ozel::uye::mahsup, Ozet.Tutar(9), true);
+    TutarAta(ozel, muh::ozel::uye::odenecek, Ozet.Tutar(13), true);
+    TutarAta(ozel, muh::ozel::uye::iadeEdilecek, Ozet.Tutar(20), true);
     if (Ozet.Tutar(5) > Currency())
-        TutarAta(ozel, u"odenecekDamgaVergisi"_s, Ozet.Tutar(5), true);
+        TutarAta(ozel, muh::ozel::uye::odenecekDamgaVergisi, Ozet.Tutar(5), true);
 
     // the annexes come with the employee counts, written even when no workplace is
     TXmlOge *ekler = kok->Oge(muh::ozel::ekler::yol);
@@ -415,7 +424,7 @@ bool MuhtasarXmlYaz(const QString &Klasor, const TMuhtasarVerisi &Ozet, const QL
         m("yeniUnite", "SGK_ISYERI_YENI_UNITE");
         m("eskiUnite", "SGK_ISYERI_ESKI_UNITE");
         m("isyeriSiraNo", "SGK_ISYERI_SIRA_NO");
-        metinAta(i, u"ilIlce"_s,
+        metinAta(i, muh::ozel::ekler::isyeriCalisanSGKBilgileri::calisanlarinIsyeriBilgileri::ilIlce,
                  SatirMetni(r, u"SGK_ISYERI_ILKODU"_s).trimmed() + SatirMetni(r, u"SGK_ISYERI_ILCEKODU"_s).trimmed());
         m("altIsveren", "SGK_ISYERI_ALTISVERENKODU");
         n("toplamIsci", "TOPLAM_ISCI_SAYISI");

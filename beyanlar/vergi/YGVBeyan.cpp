@@ -6,6 +6,7 @@
 #include "common/ProgramKlasorleri.h"
 #include "database/Firma.h"
 #include "declarations/XmlBelgesi.h"
+#include "declarations/BeyanSurumGunu.h"
 #include "declarations/beyanname/BeyanDolgusu.h"
 #include "beyanlar/vergi/VergiDegerleri.h"
 #include "firms/firma/Araclar.h"
@@ -371,9 +372,15 @@ QString ayYil(const QString &tarih)
     return p.at(1).rightJustified(2, u'0') + p.at(2);
 }
 
+// The members of a table's row; the income statement's rows have no side (tip).
+struct TTabloUyeleri
+{
+    const char *Unvani, *Tip, *Kod, *Od, *Cd;
+};
+
 // The balance sheet's (tip) or the income statement's rows of the accounts with a declaration code.
-void tabloSatirlari(TXmlOgeler *liste, const TMuhasebeHesapPlani &plan, TMuhHesapPlaniTabloKodu tur,
-                    const QString &unvani)
+void tabloSatirlari(TXmlOgeler *liste, const TTabloUyeleri &u, const TMuhasebeHesapPlani &plan,
+                    TMuhHesapPlaniTabloKodu tur, const QString &unvani)
 {
     for (int i = 0; i < plan.Count(); ++i) {
         const TMuhasebeHesapKodu *h = plan.Items(i);
@@ -384,15 +391,15 @@ void tabloSatirlari(TXmlOgeler *liste, const TMuhasebeHesapPlani &plan, TMuhHesa
         if (!cari && !onceki)
             continue;
         TXmlOge *s = liste->Add();
-        MetinAta(s, u"unvani"_s, unvani);
+        MetinAta(s, u.Unvani, unvani);
         if (tur == htkBilanco)
-            MetinAta(s, u"tip"_s,
+            MetinAta(s, u.Tip,
                      h->fTabloHesapTuru == thtAktif   ? u"1"_s
                      : h->fTabloHesapTuru == thtPasif ? u"2"_s
                                                       : QString());
-        MetinAta(s, u"kod"_s, h->BeyanKodu);
-        TutarAta(s, u"od"_s, h->TabloDegeri_OncekiYil, onceki);
-        TutarAta(s, u"cd"_s, h->TabloDegeri, cari);
+        MetinAta(s, u.Kod, h->BeyanKodu);
+        TutarAta(s, u.Od, h->TabloDegeri_OncekiYil, onceki);
+        TutarAta(s, u.Cd, h->TabloDegeri, cari);
     }
 }
 
@@ -424,8 +431,8 @@ bool GelirXmlYaz(const QString &Klasor, const TYGVBeyannamesi &Beyan, const TXML
     if (BeyannameKimlikKontrol(firma) && !Stream)
         return false;
 
-    // the version the list gives for the return's due day, the last of March after the year
-    TBeyanDolgusu dolgu(u"GELIR"_s, QDate(Yil + 1, 3, 31));
+    // the version the list gives for the return's due day, counted from the year's December
+    TBeyanDolgusu dolgu(u"GELIR"_s, BeyanSurumGunu(u"GELIR"_s, QDate(Yil, 12, 1)));
     if (!dolgu.Hazir()) {
         BeyannameHataListesi() << dolgu.Hata();
         return false;
@@ -442,13 +449,17 @@ bool GelirXmlYaz(const QString &Klasor, const TYGVBeyannamesi &Beyan, const TXML
 
     for (int i = 0; i < Beyan.SosyalGuvenlikKurumlari.Count(); ++i) {
         TXmlOge *s = satir(kok, gelir::ozel::genelBilgiler::sosyalGuvenlikKurumlari::yol);
-        MetinAta(s, u"kurumAdi"_s, Beyan.SosyalGuvenlikKurumlari.Items(i)->KurumAdi);
-        MetinAta(s, u"kurumNo"_s, Beyan.SosyalGuvenlikKurumlari.Items(i)->KurumNo);
+        MetinAta(s, gelir::ozel::genelBilgiler::sosyalGuvenlikKurumlari::kurumAdi,
+                 Beyan.SosyalGuvenlikKurumlari.Items(i)->KurumAdi);
+        MetinAta(s, gelir::ozel::genelBilgiler::sosyalGuvenlikKurumlari::kurumNo,
+                 Beyan.SosyalGuvenlikKurumlari.Items(i)->KurumNo);
     }
     for (int i = 0; i < Beyan.MeslekiTesekkuller.Count(); ++i) {
         TXmlOge *s = satir(kok, gelir::ozel::genelBilgiler::bagliOlduguMeslekiTesekkuller::yol);
-        MetinAta(s, u"mtAdi"_s, Beyan.MeslekiTesekkuller.Items(i)->KurumAdi);
-        MetinAta(s, u"mtNo"_s, Beyan.MeslekiTesekkuller.Items(i)->KurumNo);
+        MetinAta(s, gelir::ozel::genelBilgiler::bagliOlduguMeslekiTesekkuller::mtAdi,
+                 Beyan.MeslekiTesekkuller.Items(i)->KurumAdi);
+        MetinAta(s, gelir::ozel::genelBilgiler::bagliOlduguMeslekiTesekkuller::mtNo,
+                 Beyan.MeslekiTesekkuller.Items(i)->KurumNo);
     }
 
     const bool detay = Beyan.TicariKazanclar.Count() || Beyan.DigerIstisnaIndirimleri.Count() ||
@@ -459,15 +470,15 @@ bool GelirXmlYaz(const QString &Klasor, const TYGVBeyannamesi &Beyan, const TXML
         for (int i = 0; i < Beyan.TicariKazanclar.Count(); ++i) {
             const TYGV_TicariKazanc *k = Beyan.TicariKazanclar.Items(i);
             TXmlOge *s = satir(kok, kd::ticariKazancBildirimi::ticariKazanclar::yol);
-            MetinAta(s, u"unvani"_s, k->Unvani);
-            MetinAta(s, u"faaliyetKonusu"_s, k->FaaliyetKonusu);
-            MetinAta(s, u"verilenEk"_s, k->VerilenEk);
-            TutarAta(s, u"payOrani"_s, k->PayOrani);
+            MetinAta(s, kd::ticariKazancBildirimi::ticariKazanclar::unvani, k->Unvani);
+            MetinAta(s, kd::ticariKazancBildirimi::ticariKazanclar::faaliyetKonusu, k->FaaliyetKonusu);
+            MetinAta(s, kd::ticariKazancBildirimi::ticariKazanclar::verilenEk, k->VerilenEk);
+            TutarAta(s, kd::ticariKazancBildirimi::ticariKazanclar::payOrani, k->PayOrani);
             if (k->Kar != Currency())
-                TutarAta(s, u"kar"_s, k->Kar);
+                TutarAta(s, kd::ticariKazancBildirimi::ticariKazanclar::kar, k->Kar);
             else
-                TutarAta(s, u"zarar"_s, k->Zarar);
-            TutarAta(s, u"kgv"_s, k->KesilenGelirVergisi);
+                TutarAta(s, kd::ticariKazancBildirimi::ticariKazanclar::zarar, k->Zarar);
+            TutarAta(s, kd::ticariKazancBildirimi::ticariKazanclar::kgv, k->KesilenGelirVergisi);
         }
         if (Beyan.DigerIstisnaIndirimleri.Topla(&TYGV_DigerIstisnaIndirimi::Tutari) != Currency()) {
             for (int i = 0; i < Beyan.DigerIstisnaIndirimleri.Count(); ++i) {
@@ -475,31 +486,31 @@ bool GelirXmlYaz(const QString &Klasor, const TYGVBeyannamesi &Beyan, const TXML
                 if (d->Tutari == Currency())
                     continue;
                 TXmlOge *s = satir(kok, kd::digerIstisnaIndirimBildirimi::digerIstisnaIndirimler::yol);
-                MetinAta(s, u"turu"_s, d->Turu);
-                TutarAta(s, u"kar"_s, d->Tutari);
+                MetinAta(s, kd::digerIstisnaIndirimBildirimi::digerIstisnaIndirimler::turu, d->Turu);
+                TutarAta(s, kd::digerIstisnaIndirimBildirimi::digerIstisnaIndirimler::kar, d->Tutari);
             }
         }
         for (int i = 0; i < Beyan.SMeslekKazanclari.Count(); ++i) {
             const TYGV_SMeslekKazanci *k = Beyan.SMeslekKazanclari.Items(i);
             TXmlOge *s = satir(kok, kd::serbestMeslekKazancBildirimi::serbestMeslekler::yol);
-            MetinAta(s, u"adSoyadUnvan"_s, k->AdiSoyadiUnvani);
-            MetinAta(s, u"faaliyetKonusu"_s, k->FaaliyetKonusu);
-            TutarAta(s, u"gayrisafiIrat"_s, k->GayriSafiIrat);
-            TutarAta(s, u"indirilecekGider"_s, k->IndirilecekGiderler);
-            TutarAta(s, u"payOrani"_s, k->PayOrani);
-            TutarAta(s, u"kar"_s, k->Kar);
-            TutarAta(s, u"zarar"_s, k->Zarar, k->Kar == Currency());
-            TutarAta(s, u"kgv"_s, k->KesilenGelirVergisi);
+            MetinAta(s, kd::serbestMeslekKazancBildirimi::serbestMeslekler::adSoyadUnvan, k->AdiSoyadiUnvani);
+            MetinAta(s, kd::serbestMeslekKazancBildirimi::serbestMeslekler::faaliyetKonusu, k->FaaliyetKonusu);
+            TutarAta(s, kd::serbestMeslekKazancBildirimi::serbestMeslekler::gayrisafiIrat, k->GayriSafiIrat);
+            TutarAta(s, kd::serbestMeslekKazancBildirimi::serbestMeslekler::indirilecekGider, k->IndirilecekGiderler);
+            TutarAta(s, kd::serbestMeslekKazancBildirimi::serbestMeslekler::payOrani, k->PayOrani);
+            TutarAta(s, kd::serbestMeslekKazancBildirimi::serbestMeslekler::kar, k->Kar);
+            TutarAta(s, kd::serbestMeslekKazancBildirimi::serbestMeslekler::zarar, k->Zarar, k->Kar == Currency());
+            TutarAta(s, kd::serbestMeslekKazancBildirimi::serbestMeslekler::kgv, k->KesilenGelirVergisi);
         }
         for (int i = 0; i < Beyan.UcretGelirleri.Count(); ++i) {
             const TYGV_UcretGeliri *u = Beyan.UcretGelirleri.Items(i);
             TXmlOge *s = satir(kok, kd::ucretBildirimi::ucretler::yol);
-            MetinAta(s, u"unvani"_s, u->IsvereninUnvani);
-            SayiAta(s, u"eldeEdildigiSure"_s, u->EldeEdildigiSure);
-            TutarAta(s, u"gayrisafiIrat"_s, u->GayriSafiIrat, true);
-            TutarAta(s, u"indirimler"_s, u->Indirimler);
-            TutarAta(s, u"matrah"_s, u->Matrah, true);
-            TutarAta(s, u"kgv"_s, u->KesilenGelirVergisi);
+            MetinAta(s, kd::ucretBildirimi::ucretler::unvani, u->IsvereninUnvani);
+            SayiAta(s, kd::ucretBildirimi::ucretler::eldeEdildigiSure, u->EldeEdildigiSure);
+            TutarAta(s, kd::ucretBildirimi::ucretler::gayrisafiIrat, u->GayriSafiIrat, true);
+            TutarAta(s, kd::ucretBildirimi::ucretler::indirimler, u->Indirimler);
+            TutarAta(s, kd::ucretBildirimi::ucretler::matrah, u->Matrah, true);
+            TutarAta(s, kd::ucretBildirimi::ucretler::kgv, u->KesilenGelirVergisi);
         }
         const TYGV_GayrimenkulSermayeIratlari &gm = Beyan.GayrimenkulSermayeIratlari;
         if (gm.Count() > 0) {
@@ -507,48 +518,48 @@ bool GelirXmlYaz(const QString &Klasor, const TYGVBeyannamesi &Beyan, const TXML
             for (int i = 0; i < gm.Count(); ++i) {
                 const TYGV_GayrimenkulSermayeIradi *g = gm.Items(i);
                 TXmlOge *s = satir(kok, kd::gmsiBildirimi::gmsIratlari::yol);
-                MetinAta(s, u"turu"_s, g->Turu);
-                MetinAta(s, u"adresi"_s, g->Adresi);
-                MetinAta(s, u"ilIlce"_s, g->IlIlce);
-                TutarAta(s, u"vergiDegeri"_s, g->VergiDegeri);
-                SayiAta(s, u"eldeEdildigiSure"_s, g->EldeEdildigiSure);
-                TutarAta(s, u"payOrani"_s, g->PayOrani);
-                TutarAta(s, u"gayrisafiIrat"_s, g->GayriSafiIrat, true);
-                TutarAta(s, u"kgv"_s, g->KesilenGelirVergisi);
+                MetinAta(s, kd::gmsiBildirimi::gmsIratlari::turu, g->Turu);
+                MetinAta(s, kd::gmsiBildirimi::gmsIratlari::adresi, g->Adresi);
+                MetinAta(s, kd::gmsiBildirimi::gmsIratlari::ilIlce, g->IlIlce);
+                TutarAta(s, kd::gmsiBildirimi::gmsIratlari::vergiDegeri, g->VergiDegeri);
+                SayiAta(s, kd::gmsiBildirimi::gmsIratlari::eldeEdildigiSure, g->EldeEdildigiSure);
+                TutarAta(s, kd::gmsiBildirimi::gmsIratlari::payOrani, g->PayOrani);
+                TutarAta(s, kd::gmsiBildirimi::gmsIratlari::gayrisafiIrat, g->GayriSafiIrat, true);
+                TutarAta(s, kd::gmsiBildirimi::gmsIratlari::kgv, g->KesilenGelirVergisi);
             }
-            TutarAta(b, u"gayriSafiIratlarToplamiMesken"_s, gm.ToplamMesken);
-            TutarAta(b, u"gayriSafiIratlarToplamiIsyeri"_s, gm.ToplamIsyeri);
-            TutarAta(b, u"gayriSafiIratlarToplamiDiger"_s, gm.ToplamDiger);
-            TutarAta(b, u"gayriSafiIratlarToplamiHak"_s, gm.ToplamHak);
-            TutarAta(b, u"gecmisYilTahsilatGSI"_s, gm.gecmisYilTahsilatGSI);
-            TutarAta(b, u"gecmisYilTahsilatKGV"_s, gm.gecmisYilTahsilatKGV);
-            TutarAta(b, u"gayrisafiIratKGVToplamGSI"_s, gm.gayrisafiIratKGVToplamGSI);
-            TutarAta(b, u"gayrisafiIratKGVToplamKGV"_s, gm.gayrisafiIratKGVToplamKGV);
-            MetinAta(b, u"safiIratTespitSekli"_s, gm.SafiIratTespitSekli);
-            TutarAta(b, u"vergidenIstisnaEdilenTutar"_s, gm.vergidenIstisnaEdilentutar);
+            TutarAta(b, kd::gmsiBildirimi::uye::gayriSafiIratlarToplamiMesken, gm.ToplamMesken);
+            TutarAta(b, kd::gmsiBildirimi::uye::gayriSafiIratlarToplamiIsyeri, gm.ToplamIsyeri);
+            TutarAta(b, kd::gmsiBildirimi::uye::gayriSafiIratlarToplamiDiger, gm.ToplamDiger);
+            TutarAta(b, kd::gmsiBildirimi::uye::gayriSafiIratlarToplamiHak, gm.ToplamHak);
+            TutarAta(b, kd::gmsiBildirimi::uye::gecmisYilTahsilatGSI, gm.gecmisYilTahsilatGSI);
+            TutarAta(b, kd::gmsiBildirimi::uye::gecmisYilTahsilatKGV, gm.gecmisYilTahsilatKGV);
+            TutarAta(b, kd::gmsiBildirimi::uye::gayrisafiIratKGVToplamGSI, gm.gayrisafiIratKGVToplamGSI);
+            TutarAta(b, kd::gmsiBildirimi::uye::gayrisafiIratKGVToplamKGV, gm.gayrisafiIratKGVToplamKGV);
+            MetinAta(b, kd::gmsiBildirimi::uye::safiIratTespitSekli, gm.SafiIratTespitSekli);
+            TutarAta(b, kd::gmsiBildirimi::uye::vergidenIstisnaEdilenTutar, gm.vergidenIstisnaEdilentutar);
             if (gm.SafiIratTespitSekli == u"1"_s) {
-                TutarAta(b, u"meskeneAitGiderler"_s, gm.MeskenGiderler);
-                TutarAta(b, u"meskenDisindakiGiderler"_s, gm.MeskenDisiGiderler);
+                TutarAta(b, kd::gmsiBildirimi::uye::meskeneAitGiderler, gm.MeskenGiderler);
+                TutarAta(b, kd::gmsiBildirimi::uye::meskenDisindakiGiderler, gm.MeskenDisiGiderler);
             }
-            TutarAta(b, u"kalan"_s, gm.Kalan);
-            TutarAta(b, u"gmsiGider"_s, gm.Giderler);
+            TutarAta(b, kd::gmsiBildirimi::uye::kalan, gm.Kalan);
+            TutarAta(b, kd::gmsiBildirimi::uye::gmsiGider, gm.Giderler);
         }
         for (int i = 0; i < Beyan.MenkulSermayeIratlari.Count(); ++i) {
             const TYGV_MenkulSermayeIradi *ms = Beyan.MenkulSermayeIratlari.Items(i);
             TXmlOge *s = satir(kok, kd::msiBildirimi::msIratlari::yol);
-            MetinAta(s, u"turu"_s, ms->Turu);
-            TutarAta(s, u"gayrisafiIrat"_s, ms->GayriSafiIrat, true);
-            TutarAta(s, u"indirilecekGider"_s, ms->IndirilecekGider);
-            TutarAta(s, u"safiIrat"_s, ms->SafiIrat, true);
+            MetinAta(s, kd::msiBildirimi::msIratlari::turu, ms->Turu);
+            TutarAta(s, kd::msiBildirimi::msIratlari::gayrisafiIrat, ms->GayriSafiIrat, true);
+            TutarAta(s, kd::msiBildirimi::msIratlari::indirilecekGider, ms->IndirilecekGider);
+            TutarAta(s, kd::msiBildirimi::msIratlari::safiIrat, ms->SafiIrat, true);
         }
         for (int i = 0; i < Beyan.DigerKazanclar.Count(); ++i) {
             const TYGV_DigerKazanc *d = Beyan.DigerKazanclar.Items(i);
             TXmlOge *s = satir(kok, kd::digerKazancBildirimi::digerKazanclar::yol);
-            MetinAta(s, u"unvani"_s, d->Unvani);
-            TutarAta(s, u"gayrisafiIrat"_s, d->GayriSafiKazanc, true);
-            TutarAta(s, u"indirilecek"_s, d->Indirimler);
-            TutarAta(s, u"safiIrat"_s, d->SafiKazanc, true);
-            TutarAta(s, u"kgv"_s, d->KesilenGelirVergisi);
+            MetinAta(s, kd::digerKazancBildirimi::digerKazanclar::unvani, d->Unvani);
+            TutarAta(s, kd::digerKazancBildirimi::digerKazanclar::gayrisafiIrat, d->GayriSafiKazanc, true);
+            TutarAta(s, kd::digerKazancBildirimi::digerKazanclar::indirilecek, d->Indirimler);
+            TutarAta(s, kd::digerKazancBildirimi::digerKazanclar::safiIrat, d->SafiKazanc, true);
+            TutarAta(s, kd::digerKazancBildirimi::digerKazanclar::kgv, d->KesilenGelirVergisi);
         }
         if (Beyan.GecmisYilZararlari.Topla(&TYGV_KazanctanIndirim::Tutar) != Currency()) {
             for (int i = 0; i < Beyan.GecmisYilZararlari.Count(); ++i) {
@@ -556,65 +567,66 @@ bool GelirXmlYaz(const QString &Klasor, const TYGVBeyannamesi &Beyan, const TXML
                 if (z->Tutar == Currency())
                     continue;
                 TXmlOge *s = satir(kok, kd::gecmisYilZararBildirimi::gecmisYilZararlari::yol);
-                MetinAta(s, u"yil"_s, z->Kod);
-                TutarAta(s, u"zarar"_s, z->Tutar, true);
+                MetinAta(s, kd::gecmisYilZararBildirimi::gecmisYilZararlari::yil, z->Kod);
+                TutarAta(s, kd::gecmisYilZararBildirimi::gecmisYilZararlari::zarar, z->Tutar, true);
             }
         }
     }
 
     for (int i = 0; i < Beyan.KazanctanIndirimler.Count(); ++i) {
         TXmlOge *s = satir(kok, gelir::ozel::kazanctanIndirimler::yol);
-        MetinAta(s, u"kod"_s, Beyan.KazanctanIndirimler.Items(i)->Kod);
-        TutarAta(s, u"tutar"_s, Beyan.KazanctanIndirimler.Items(i)->Tutar, true);
+        MetinAta(s, gelir::ozel::kazanctanIndirimler::kod, Beyan.KazanctanIndirimler.Items(i)->Kod);
+        TutarAta(s, gelir::ozel::kazanctanIndirimler::tutar, Beyan.KazanctanIndirimler.Items(i)->Tutar, true);
     }
 
     const TYGV_GelirBildirimi &g = Beyan.GelirBildirimi;
     TXmlOge *gb = kok->Oge(gelir::ozel::gelirBildirimi::yol);
-    TutarAta(gb, u"ticariKazancKar"_s, g.ticariKazancKar);
-    TutarAta(gb, u"ticariKazancZarar"_s, g.ticariKazancZarar);
-    TutarAta(gb, u"ziraiKazancKar"_s, g.ziraiKazancKar);
-    TutarAta(gb, u"ziraiKazancZarar"_s, g.ziraiKazancZarar);
-    TutarAta(gb, u"serbestMeslekKazancKar"_s, g.serbestMeslekKazancKar);
-    TutarAta(gb, u"serbestMeslekKazancZarar"_s, g.serbestMeslekKazancZarar);
-    TutarAta(gb, u"ucret"_s, g.ucret);
-    TutarAta(gb, u"gmsiKar"_s, g.gmsiKar);
-    TutarAta(gb, u"gmsiZarar"_s, g.gmsiZarar);
-    TutarAta(gb, u"msiKar"_s, g.msiKar);
-    TutarAta(gb, u"msiZarar"_s, g.msiZarar);
-    TutarAta(gb, u"digerKazanc"_s, g.digerKazanc);
-    TutarAta(gb, u"toplamKar"_s, g.toplamKar);
-    TutarAta(gb, u"toplamZarar"_s, g.toplamZarar);
-    TutarAta(gb, u"kar"_s, g.Kar, true);
-    TutarAta(gb, u"zarar"_s, g.Zarar, true);
-    TutarAta(gb, u"mahsupZararToplam"_s, Beyan.MahsupEdGecmisYilZararToplam);
+    TutarAta(gb, gelir::ozel::gelirBildirimi::uye::ticariKazancKar, g.ticariKazancKar);
+    TutarAta(gb, gelir::ozel::gelirBildirimi::uye::ticariKazancZarar, g.ticariKazancZarar);
+    TutarAta(gb, gelir::ozel::gelirBildirimi::uye::ziraiKazancKar, g.ziraiKazancKar);
+    TutarAta(gb, gelir::ozel::gelirBildirimi::uye::ziraiKazancZarar, g.ziraiKazancZarar);
+    TutarAta(gb, gelir::ozel::gelirBildirimi::uye::serbestMeslekKazancKar, g.serbestMeslekKazancKar);
+    TutarAta(gb, gelir::ozel::gelirBildirimi::uye::serbestMeslekKazancZarar, g.serbestMeslekKazancZarar);
+    TutarAta(gb, gelir::ozel::gelirBildirimi::uye::ucret, g.ucret);
+    TutarAta(gb, gelir::ozel::gelirBildirimi::uye::gmsiKar, g.gmsiKar);
+    TutarAta(gb, gelir::ozel::gelirBildirimi::uye::gmsiZarar, g.gmsiZarar);
+    TutarAta(gb, gelir::ozel::gelirBildirimi::uye::msiKar, g.msiKar);
+    TutarAta(gb, gelir::ozel::gelirBildirimi::uye::msiZarar, g.msiZarar);
+    TutarAta(gb, gelir::ozel::gelirBildirimi::uye::digerKazanc, g.digerKazanc);
+    TutarAta(gb, gelir::ozel::gelirBildirimi::uye::toplamKar, g.toplamKar);
+    TutarAta(gb, gelir::ozel::gelirBildirimi::uye::toplamZarar, g.toplamZarar);
+    TutarAta(gb, gelir::ozel::gelirBildirimi::uye::kar, g.Kar, true);
+    TutarAta(gb, gelir::ozel::gelirBildirimi::uye::zarar, g.Zarar, true);
+    TutarAta(gb, gelir::ozel::gelirBildirimi::uye::mahsupZararToplam, Beyan.MahsupEdGecmisYilZararToplam);
     for (int i = 0; i < g.BeyanEdilecekGelirlerdenIndirimler.Count(); ++i) {
         const TYGV_BeyanEdilecekGelirdenIndirim *n = g.BeyanEdilecekGelirlerdenIndirimler.Items(i);
         if (n->IndirimTutari == Currency())
             continue;
         TXmlOge *s = satir(kok, gelir::ozel::gelirBildirimi::beyanEdilecekGelirlerdenIndirimler::yol);
-        MetinAta(s, u"turu"_s, n->Turu);
-        TutarAta(s, u"indirimTutari"_s, n->IndirimTutari, true);
+        MetinAta(s, gelir::ozel::gelirBildirimi::beyanEdilecekGelirlerdenIndirimler::turu, n->Turu);
+        TutarAta(s, gelir::ozel::gelirBildirimi::beyanEdilecekGelirlerdenIndirimler::indirimTutari, n->IndirimTutari,
+                 true);
     }
-    TutarAta(gb, u"mahsupIndirimGecmisZararToplam"_s, g.mahsupIndirimGecmisZararToplam);
+    TutarAta(gb, gelir::ozel::gelirBildirimi::uye::mahsupIndirimGecmisZararToplam, g.mahsupIndirimGecmisZararToplam);
 
     const TYGV_VergiBildirimi &v = Beyan.VergiBildirimi;
     TXmlOge *vb = kok->Oge(gelir::ozel::vergiBildirimi::yol);
     // a one-character code of the schema, "0" when not only farming
-    MetinAta(vb, u"yalnizZiraiKazanc"_s, BossaSifirYaz(TutarMetni(v.yalnizZiraiKazanc)));
-    TutarAta(vb, u"matrah"_s, v.matrah, true);
-    TutarAta(vb, u"hesaplanan"_s, v.hesaplanan, true);
-    TutarAta(vb, u"hesaplananVergiInd"_s, v.VergiIndirimi, true);
-    TutarAta(vb, u"yabanciUlkedeOdenen"_s, v.yabanciUlkedeOdenen);
-    TutarAta(vb, u"kesintiYoluylaOdenen"_s, v.kesintiYoluylaOdenen);
-    TutarAta(vb, u"geciciVergi"_s, v.geciciVergi);
-    TutarAta(vb, u"mahsupToplami"_s, v.mahsupToplami);
-    TutarAta(vb, u"odenmesiGereken"_s, v.odenmesiGereken, true);
-    TutarAta(vb, u"vergiIndMahsub"_s, v.IndirimSonrasiKalan, true);
-    TutarAta(vb, u"iadesiGerekenGelirGecici"_s, v.iadesiGerekenGelirGecici);
-    TutarAta(vb, u"iadesiGerekenGelir"_s, v.iadesiGerekenGelir);
-    TutarAta(vb, u"iadesiGerekenGecici"_s, v.iadesiGerekenGecici);
-    TutarAta(vb, u"kalanVergiInd"_s, v.KalanVergiIndirimi, true);
-    TutarAta(vb, u"damgaVergisi"_s, v.damgaVergisi, true);
+    MetinAta(vb, gelir::ozel::vergiBildirimi::uye::yalnizZiraiKazanc, BossaSifirYaz(TutarMetni(v.yalnizZiraiKazanc)));
+    TutarAta(vb, gelir::ozel::vergiBildirimi::uye::matrah, v.matrah, true);
+    TutarAta(vb, gelir::ozel::vergiBildirimi::uye::hesaplanan, v.hesaplanan, true);
+    TutarAta(vb, gelir::ozel::vergiBildirimi::uye::hesaplananVergiInd, v.VergiIndirimi, true);
+    TutarAta(vb, gelir::ozel::vergiBildirimi::uye::yabanciUlkedeOdenen, v.yabanciUlkedeOdenen);
+    TutarAta(vb, gelir::ozel::vergiBildirimi::uye::kesintiYoluylaOdenen, v.kesintiYoluylaOdenen);
+    TutarAta(vb, gelir::ozel::vergiBildirimi::uye::geciciVergi, v.geciciVergi);
+    TutarAta(vb, gelir::ozel::vergiBildirimi::uye::mahsupToplami, v.mahsupToplami);
+    TutarAta(vb, gelir::ozel::vergiBildirimi::uye::odenmesiGereken, v.odenmesiGereken, true);
+    TutarAta(vb, gelir::ozel::vergiBildirimi::uye::vergiIndMahsub, v.IndirimSonrasiKalan, true);
+    TutarAta(vb, gelir::ozel::vergiBildirimi::uye::iadesiGerekenGelirGecici, v.iadesiGerekenGelirGecici);
+    TutarAta(vb, gelir::ozel::vergiBildirimi::uye::iadesiGerekenGelir, v.iadesiGerekenGelir);
+    TutarAta(vb, gelir::ozel::vergiBildirimi::uye::iadesiGerekenGecici, v.iadesiGerekenGecici);
+    TutarAta(vb, gelir::ozel::vergiBildirimi::uye::kalanVergiInd, v.KalanVergiIndirimi, true);
+    TutarAta(vb, gelir::ozel::vergiBildirimi::uye::damgaVergisi, v.damgaVergisi, true);
 
     const QString ilkUnvan = Beyan.TicariKazanclar.Count() ? Beyan.TicariKazanclar.Items(0)->Unvani : QString();
     std::unique_ptr<TMuhasebeHesapPlani> bilanco, gelirTablosu;
@@ -625,8 +637,12 @@ bool GelirXmlYaz(const QString &Klasor, const TYGVBeyannamesi &Beyan, const TXML
     if (Beyan.TicariKazanclar.Count() > 0) {
         if (BilancoyaTabi) {
             namespace tablolar = gelir::ozel::ekler::ayrintiliBilancoGelirTablosu;
-            tabloSatirlari(kok->Liste(tablolar::ayrintiliBilanco::yol), *bilanco, htkBilanco, ilkUnvan);
-            tabloSatirlari(kok->Liste(tablolar::ayrintiliGelirTablosu::yol), *gelirTablosu, htkGelirTab, ilkUnvan);
+            namespace bl = tablolar::ayrintiliBilanco;
+            namespace gt = tablolar::ayrintiliGelirTablosu;
+            tabloSatirlari(kok->Liste(bl::yol), {bl::unvani, bl::tip, bl::kod, bl::od, bl::cd}, *bilanco, htkBilanco,
+                           ilkUnvan);
+            tabloSatirlari(kok->Liste(gt::yol), {gt::unvani, nullptr, gt::kod, gt::od, gt::cd}, *gelirTablosu,
+                           htkGelirTab, ilkUnvan);
         } else {
             TIsletmeOzetTutarlari o{};
             QString hata;
@@ -636,50 +652,53 @@ bool GelirXmlYaz(const QString &Klasor, const TYGVBeyannamesi &Beyan, const TXML
                     return false;
             }
             TXmlOge *s = satir(kok, gelir::ozel::ekler::isletmeHesapOzetleri::yol);
-            MetinAta(s, u"unvani"_s, ilkUnvan);
-            TutarAta(s, u"donemBasiEM"_s, o[ioDonemBasi]);
-            TutarAta(s, u"donemIciSE"_s, o[ioNetAlis]);
-            TutarAta(s, u"gider"_s, o[ioGiderler]);
-            TutarAta(s, u"donemIciEEH"_s, o[ioNetSatis]);
-            TutarAta(s, u"digerGelir"_s, o[ioGelirler]);
-            TutarAta(s, u"donemSonuE"_s, o[ioDonemSonuStok]);
-            TutarAta(s, u"zarar"_s, o[ioZarar], true);
-            TutarAta(s, u"kar"_s, o[ioKar], true);
+            MetinAta(s, gelir::ozel::ekler::isletmeHesapOzetleri::unvani, ilkUnvan);
+            TutarAta(s, gelir::ozel::ekler::isletmeHesapOzetleri::donemBasiEM, o[ioDonemBasi]);
+            TutarAta(s, gelir::ozel::ekler::isletmeHesapOzetleri::donemIciSE, o[ioNetAlis]);
+            TutarAta(s, gelir::ozel::ekler::isletmeHesapOzetleri::gider, o[ioGiderler]);
+            TutarAta(s, gelir::ozel::ekler::isletmeHesapOzetleri::donemIciEEH, o[ioNetSatis]);
+            TutarAta(s, gelir::ozel::ekler::isletmeHesapOzetleri::digerGelir, o[ioGelirler]);
+            TutarAta(s, gelir::ozel::ekler::isletmeHesapOzetleri::donemSonuE, o[ioDonemSonuStok]);
+            TutarAta(s, gelir::ozel::ekler::isletmeHesapOzetleri::zarar, o[ioZarar], true);
+            TutarAta(s, gelir::ozel::ekler::isletmeHesapOzetleri::kar, o[ioKar], true);
         }
     }
     for (int i = 0; i < Beyan.KesintiListesi.Count(); ++i) {
         const TYGV_Kesinti *k = Beyan.KesintiListesi.Items(i);
         TXmlOge *s = satir(kok, gelir::ozel::ekler::kesintiYoluylaOdenenVergiler::yol);
-        MetinAta(s, u"unvani"_s, k->AdiSoyadi);
+        MetinAta(s, gelir::ozel::ekler::kesintiYoluylaOdenenVergiler::unvani, k->AdiSoyadi);
         const QString no = QString(k->VergiNo).remove(u' ');
-        MetinAta(s, no.size() < 11 ? u"vkno"_s : u"tcKimlikNo"_s, no);
-        MetinAta(s, u"vergiTuru"_s, k->KesintiTuru);
+        MetinAta(s,
+                 no.size() < 11 ? gelir::ozel::ekler::kesintiYoluylaOdenenVergiler::vkno
+                                : gelir::ozel::ekler::kesintiYoluylaOdenenVergiler::tcKimlikNo,
+                 no);
+        MetinAta(s, gelir::ozel::ekler::kesintiYoluylaOdenenVergiler::vergiTuru, k->KesintiTuru);
         const QString donem = ayYil(k->Donemi_Baslangic) + ayYil(k->Donemi_Bitis);
         if (donem.size() == 12)
-            MetinAta(s, u"vergiDonemi"_s, donem);
-        TutarAta(s, u"brutTutar"_s, k->OdemeTutari, true);
-        TutarAta(s, u"vergiTutari"_s, k->VergiTutari, true);
+            MetinAta(s, gelir::ozel::ekler::kesintiYoluylaOdenenVergiler::vergiDonemi, donem);
+        TutarAta(s, gelir::ozel::ekler::kesintiYoluylaOdenenVergiler::brutTutar, k->OdemeTutari, true);
+        TutarAta(s, gelir::ozel::ekler::kesintiYoluylaOdenenVergiler::vergiTutari, k->VergiTutari, true);
     }
 
     const TYGV_Performans &p = Beyan.Performans;
     TXmlOge *pf = kok->Oge(gelir::ozel::performans::yol);
     if (BilancoyaTabi) {
-        TutarAta(pf, u"netSatis"_s, TabloDegeriBul(gelirTablosu.get(), u"61A"_s));
-        TutarAta(pf, u"satisMaliyeti"_s, TabloDegeriBul(gelirTablosu.get(), u"62"_s));
-        TutarAta(pf, u"faaliyetGideri"_s, TabloDegeriBul(gelirTablosu.get(), u"63"_s));
+        TutarAta(pf, gelir::ozel::performans::uye::netSatis, TabloDegeriBul(gelirTablosu.get(), u"61A"_s));
+        TutarAta(pf, gelir::ozel::performans::uye::satisMaliyeti, TabloDegeriBul(gelirTablosu.get(), u"62"_s));
+        TutarAta(pf, gelir::ozel::performans::uye::faaliyetGideri, TabloDegeriBul(gelirTablosu.get(), u"63"_s));
     }
-    TutarAta(pf, u"finansmanGideri"_s, p.finansmanGideri);
-    TutarAta(pf, u"amortismanGideri"_s, p.amortismanGideri);
-    TutarAta(pf, u"aktifToplami"_s, p.aktifToplami);
-    TutarAta(pf, u"odenmisSermaye"_s, p.odenmisSermaye);
-    TutarAta(pf, u"maddiDuranVarlik"_s, p.maddiDuranVarlik);
-    TutarAta(pf, u"maliDuranVarlik"_s, p.maliDuranVarlik);
+    TutarAta(pf, gelir::ozel::performans::uye::finansmanGideri, p.finansmanGideri);
+    TutarAta(pf, gelir::ozel::performans::uye::amortismanGideri, p.amortismanGideri);
+    TutarAta(pf, gelir::ozel::performans::uye::aktifToplami, p.aktifToplami);
+    TutarAta(pf, gelir::ozel::performans::uye::odenmisSermaye, p.odenmisSermaye);
+    TutarAta(pf, gelir::ozel::performans::uye::maddiDuranVarlik, p.maddiDuranVarlik);
+    TutarAta(pf, gelir::ozel::performans::uye::maliDuranVarlik, p.maliDuranVarlik);
     if (!BilancoyaTabi) {
-        MetinAta(pf, u"isletmeHesabi"_s, p.isletmeHesabi);
-        TutarAta(pf, u"ihsmGayrisafiHasilat"_s, p.ihsmGayrisafiHasilat);
-        TutarAta(pf, u"ihsmIndirilecekGider"_s, p.ihsmIndirilecekGider);
-        TutarAta(pf, u"ihsmFinansmanGideri"_s, p.ihsmFinansmanGideri);
-        TutarAta(pf, u"ihsmAmortismanGideri"_s, p.ihsmAmortismanGideri);
+        MetinAta(pf, gelir::ozel::performans::uye::isletmeHesabi, p.isletmeHesabi);
+        TutarAta(pf, gelir::ozel::performans::uye::ihsmGayrisafiHasilat, p.ihsmGayrisafiHasilat);
+        TutarAta(pf, gelir::ozel::performans::uye::ihsmIndirilecekGider, p.ihsmIndirilecekGider);
+        TutarAta(pf, gelir::ozel::performans::uye::ihsmFinansmanGideri, p.ihsmFinansmanGideri);
+        TutarAta(pf, gelir::ozel::performans::uye::ihsmAmortismanGideri, p.ihsmAmortismanGideri);
     }
 
     if (SadeceKontrol)

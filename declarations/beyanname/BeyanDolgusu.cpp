@@ -44,12 +44,6 @@ TBeyanSurumu BeyanSurumuSec(const QString &onEk, const QDate &tarih)
     return s;
 }
 
-QDate SurumTarihi(const TXMLBeyannameDonemi &donem)
-{
-    const QDate son = QDate::fromString(donem.XMLDonem.section(u'-', 1, 1), u"ddMMyyyy"_s);
-    return son.isValid() ? son.addDays(1) : QDate();
-}
-
 TBeyanDolgusu::TBeyanDolgusu(const QString &onEk, const QDate &surumTarihi) : fSurum(BeyanSurumuSec(onEk, surumTarihi))
 {
     if (!fSurum.Gecerli())
@@ -198,13 +192,15 @@ void SayiAta(TXmlOge *ust, const QString &yol, qint64 deger)
 void KisiDoldur(TXmlOge *blok, const QString &vergiNo, const QString &soyadi, const QString &adi,
                 const QString &tcKimlikNo, const QString &eposta, const QString &alanKodu, const QString &telNo)
 {
-    MetinAta(blok, u"vergiNo"_s, vergiNo);
-    MetinAta(blok, u"soyadi"_s, TurkceBuyukHarfeCevir(soyadi));
-    MetinAta(blok, u"adi"_s, TurkceBuyukHarfeCevir(adi));
-    MetinAta(blok, u"tcKimlikNo"_s, tcKimlikNo);
-    MetinAta(blok, u"eposta"_s, eposta);
-    MetinAta(blok, u"alanKodu"_s, alanKodu);
-    MetinAta(blok, u"telNo"_s, telNo);
+    // the persons of the shared blocks have the same members: the preparer's stand for all
+    namespace kisi = ebyn::genel::duzenleyen::uye;
+    MetinAta(blok, kisi::vergiNo, vergiNo);
+    MetinAta(blok, kisi::soyadi, TurkceBuyukHarfeCevir(soyadi));
+    MetinAta(blok, kisi::adi, TurkceBuyukHarfeCevir(adi));
+    MetinAta(blok, kisi::tcKimlikNo, tcKimlikNo);
+    MetinAta(blok, kisi::eposta, eposta);
+    MetinAta(blok, kisi::alanKodu, alanKodu);
+    MetinAta(blok, kisi::telNo, telNo);
 }
 
 void KisiDoldur(TXmlOge *blok, const QString &vergiNo, const QString &adSoyad, const QString &tcKimlikNo,

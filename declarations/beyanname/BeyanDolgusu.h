@@ -31,9 +31,6 @@ struct TBeyanSurumu
     QString KodVer() const { return OnEk + u'_' + QString::number(Surum); }
 };
 TBeyanSurumu BeyanSurumuSec(const QString &onEk, const QDate &tarih);
-// The date a writer's period looks its version up at: the day after the period ends (XMLDonem
-// "ddMMyyyy-ddMMyyyy"); an invalid date for a period text of another form.
-QDate SurumTarihi(const TXMLBeyannameDonemi &donem);
 
 class TBeyanDolgusu
 {

@@ -100,8 +100,8 @@ void TDesenBeyanname::Tanimlar(TBeyanTuruTanimi &t)
     t.BeyanSinifi = fDesen.BeyanSinifi;
     t.BeyanKodu = fDesen.BeyanKodu;
     t.BeyanTuru = fDesen.BeyanTuru;
-    // the VAT return's rule: the 23rd of the month after the period's start
-    t.SonVerilisTarihi = {1, 23};
+    // the declaration's own rule, the one its text path chooses the version by
+    t.SonVerilisTarihi = BeyanSonVerilisKurali(t.BeyanKodu);
     t.DefaultBeyanTipi = u"aylik"_s;
     t.GenelTag = Beyan() != nullptr;
 }

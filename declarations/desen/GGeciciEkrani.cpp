@@ -96,7 +96,7 @@ void TBeyanname_GGECICI::Tanimlar(TBeyanTuruTanimi &t)
     t.BeyanSinifi = u"GGECICI_1"_s;
     t.BeyanKodu = u"GGECICI"_s;
     t.BeyanTuru = btGGECICI;
-    t.SonVerilisTarihi = kSonVerilis;
+    t.SonVerilisTarihi = BeyanSonVerilisKurali(t.BeyanKodu);
     t.DefaultBeyanTipi = u"3aylik"_s;
     t.GenelTag = Beyan() != nullptr;
 }
@@ -676,7 +676,7 @@ QDate TBeyanname_GGECICI::SonVerilisTarihi() const
 {
     QDate bas, bit;
     DonemTarihleri(bas, bit);
-    return BeyanSonVerilmeTarihi(kSonVerilis.AyinKacinda, kSonVerilis.KacAySonra, bas);
+    return BeyanSurumGunu(u"GGECICI"_s, bas);
 }
 
 void GGeciciEkraniniKaydet()

@@ -44,7 +44,6 @@ public:
     void GGeciciKayitBasla(bool &Onay);
     // The due date of the chosen quarter: the 14th, two months after its start.
     QDate SonVerilisTarihi() const;
-    static constexpr TBeyanSonVerilisTarihiTanimi kSonVerilis{2, 14};
 
 protected:
     void Tanimlar(TBeyanTuruTanimi &t) override;

@@ -99,7 +99,7 @@ void TBeyanname_KDV2::Tanimlar(TBeyanTuruTanimi &t)
     t.BeyanSinifi = u"KDV2_1"_s;
     t.BeyanKodu = u"KDV2"_s;
     t.BeyanTuru = btKDV2;
-    t.SonVerilisTarihi = {1, 23};
+    t.SonVerilisTarihi = BeyanSonVerilisKurali(t.BeyanKodu);
     t.DefaultBeyanTipi = u"aylik"_s;
     t.GenelTag = Beyan() != nullptr;
 }

@@ -366,7 +366,7 @@ void TBeyanname_MUHTASAR::Tanimlar(TBeyanTuruTanimi &t)
     t.BeyanSinifi = u"MUH_1"_s;
     t.BeyanKodu = u"MUH"_s;
     t.BeyanTuru = btMUH;
-    t.SonVerilisTarihi = {1, 23};
+    t.SonVerilisTarihi = BeyanSonVerilisKurali(t.BeyanKodu);
     t.DefaultBeyanTipi = u"aylik"_s;
     t.GenelTag = Beyan() != nullptr;
 }

@@ -305,10 +305,7 @@ void TBazBeyanname::donemTipiDegisti()
 
 QDate TBazBeyanname::BeyanSonVerilmeTarihi(int VerildigiGun, qint16 AyArtisi, const QDate &BeyanBaslangicDonemi)
 {
-    const QDate d = AyArtisi != 0 ? BeyanBaslangicDonemi.addMonths(AyArtisi) : BeyanBaslangicDonemi;
-    // a day past the month's end is its last day
-    const QDate ayBasi(d.year(), d.month(), 1);
-    return QDate(d.year(), d.month(), qBound(1, VerildigiGun, ayBasi.daysInMonth()));
+    return BeyanSonVerilmeGunu({AyArtisi, qint16(VerildigiGun)}, BeyanBaslangicDonemi);
 }
 
 TBeyannameAnahtari TBazBeyanname::Anahtar() const

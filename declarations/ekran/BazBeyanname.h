@@ -10,6 +10,7 @@
 
 #include "common/Currency.h"
 #include "database/BeyanTurleri.h"
+#include "declarations/BeyanSurumGunu.h"
 #include "declarations/XmlBelgesi.h"
 #include "declarations/beyanname/BeyanYazici.h"
 #include "framework/PelorinForm.h"
@@ -42,12 +43,6 @@ class TBazBeyanname;
 namespace XsdAdaptor {
 class TVelnaXmlAdaptor;
 }
-
-struct TBeyanSonVerilisTarihiTanimi
-{
-    qint16 KacAySonra = 0;
-    qint16 AyinKacinda = 0;
-};
 
 struct TBeyanTuruTanimi
 {

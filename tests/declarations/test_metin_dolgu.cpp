@@ -4,6 +4,7 @@
 #include "BildirimTestleri.h"
 #include "MetinTesti.h"
 #include "common/ProgramKlasorleri.h"
+#include "declarations/BeyanSurumGunu.h"
 #include "declarations/BildirimBirimi.h"
 #include "declarations/XmlBelgesi.h"
 #include "declarations/beyanname/BeyanDolgusu.h"
@@ -60,19 +61,87 @@ private:
     std::unique_ptr<TmemData> fModul;
 };
 
+// One day for each declaration and period, at which both its screen and its text path choose the version: the
+// due day counted from the period's first month, the annual returns from the year's December.
+TEST(BeyanDolgusu, OneVersionDayForEachPeriod)
+{
+    struct Durum
+    {
+        const char *Kod;
+        QDate DonemBasi;
+        QDate Gun;
+    };
+    const Durum durumlar[] = {
+        {"KDV1", QDate(2024, 1, 1), QDate(2024, 2, 23)},
+        // a quarter by its first month
+        {"KDV1", QDate(2024, 10, 1), QDate(2024, 11, 23)},
+        {"KDV1", QDate(2024, 12, 1), QDate(2025, 1, 23)},
+        {"MUH", QDate(2024, 12, 1), QDate(2025, 1, 23)},
+        {"KDV2", QDate(2024, 3, 1), QDate(2024, 4, 23)},
+        // the provisional tax in the quarter's last month
+        {"GGECICI", QDate(2019, 1, 1), QDate(2019, 3, 14)},
+        {"GGECICI", QDate(2019, 4, 1), QDate(2019, 6, 14)},
+        {"KGECICI", QDate(2024, 10, 1), QDate(2024, 12, 14)},
+        {"GELIR", QDate(2023, 12, 1), QDate(2024, 3, 31)},
+        {"KURUMLAR", QDate(2023, 12, 1), QDate(2024, 4, 30)},
+        // the month's last day, whatever its length
+        {"FORMBA", QDate(2024, 1, 1), QDate(2024, 2, 29)},
+        {"FORMBS", QDate(2023, 1, 1), QDate(2023, 2, 28)},
+        {"FORMBS", QDate(2024, 3, 1), QDate(2024, 4, 30)},
+        {"FORMBA", QDate(2007, 12, 1), QDate(2008, 1, 31)},
+        // a code without a rule of its own takes the VAT return's
+        {"OTV1", QDate(2024, 5, 1), QDate(2024, 6, 23)},
+        {"KDV1", QDate(), QDate()},
+    };
+    for (const Durum &d : durumlar) {
+        SCOPED_TRACE(std::string(d.Kod) + ' ' + d.DonemBasi.toString(Qt::ISODate).toStdString());
+        EXPECT_EQ(BeyanSurumGunu(QString::fromLatin1(d.Kod), d.DonemBasi), d.Gun);
+    }
+}
+
+// Near a publication the day decides: a version published before the period's day is the period's, one published
+// on it is not yet.
+TEST(BeyanDolgusu, APublicationNearTheVersionDay)
+{
+    SurumListesi liste({{"KDV1", 25, "01.01.2020"},
+                        {"KDV1", 26, "22.02.2024"},
+                        {"KDV1", 27, "23.03.2024"},
+                        {"GGECICI", 12, "01.01.2020"},
+                        {"GGECICI", 13, "13.06.2024"},
+                        {"GELIR", 10, "01.01.2020"},
+                        {"GELIR", 11, "30.03.2025"},
+                        {"KURUMLAR", 15, "01.01.2020"},
+                        {"KURUMLAR", 16, "30.04.2025"},
+                        {"FORMBA", 4, "01.01.2020"},
+                        {"FORMBA", 5, "28.02.2025"}});
+    struct Durum
+    {
+        const char *Kod;
+        QDate DonemBasi;
+        int Surum;
+    };
+    const Durum durumlar[] = {
+        {"KDV1", QDate(2024, 1, 1), 26}, // day 23.02, published the 22nd
+        {"KDV1", QDate(2024, 2, 1), 26}, // day 23.03, the next published that day
+        {"KDV1", QDate(2024, 3, 1), 27},
+        {"GGECICI", QDate(2024, 1, 1), 12},
+        {"GGECICI", QDate(2024, 4, 1), 13}, // day 14.06
+        {"GELIR", QDate(2024, 12, 1), 11},  // day 31.03.2025
+        {"GELIR", QDate(2023, 12, 1), 10},
+        {"KURUMLAR", QDate(2024, 12, 1), 15}, // day 30.04.2025, published that day
+        {"KURUMLAR", QDate(2025, 12, 1), 16},
+        {"FORMBA", QDate(2025, 1, 1), 4}, // day 28.02.2025, published that day
+        {"FORMBA", QDate(2025, 2, 1), 5},
+    };
+    for (const Durum &d : durumlar) {
+        SCOPED_TRACE(std::string(d.Kod) + ' ' + d.DonemBasi.toString(Qt::ISODate).toStdString());
+        const QString kod = QString::fromLatin1(d.Kod);
+        EXPECT_EQ(BeyannameVersiyonuBul(kod, BeyanSurumGunu(kod, d.DonemBasi)), d.Surum);
+    }
+}
+
 TEST(BeyanDolgusu, TheVersionOfThePeriod)
 {
-    // a period looks its version up the day after it ends
-    const std::pair<TXMLBeyannameDonemi, QDate> tarihler[] = {
-        {BeyannameDonemiHazirla(2, 2024, false, false), QDate(2024, 3, 1)},
-        {BeyannameDonemiHazirla(2, 2023, false, false), QDate(2023, 3, 1)},
-        {BeyannameDonemiHazirla(11, 2023, true, false), QDate(2024, 1, 1)},
-        {BeyannameDonemiHazirla(5, 2024, false, true), QDate(2025, 1, 1)},
-        {TXMLBeyannameDonemi{2024, u"2024"_s, 12, 12}, QDate()},
-    };
-    for (const auto &[donem, tarih] : tarihler)
-        EXPECT_EQ(SurumTarihi(donem), tarih) << donem.XMLDonem.toStdString();
-
     const int kurumlar = enYeni(u"KURUMLAR"_s);
     // no list: the newest of the binding data
     EXPECT_EQ(BeyanSurumuSec(u"KURUMLAR"_s, QDate(2025, 1, 1)).Surum, kurumlar);

@@ -1,15 +1,17 @@
 // The program's sources name the members of a declaration's document through the compile-checked constants of
 // BaglamaYollari.h, never by a string, so that a misspelt member fails the build and not a user's screen.
 //
-// The sources read are the program's own under vat/, declarations/ and beyanlar/. A string literal there (plain, u"..."_s,
-// QStringLiteral, QLatin1String) counts as a binding path when
+// The sources read are the program's own under vat/, declarations/ and beyanlar/. A string literal there (plain,
+// u"..."_s, QStringLiteral, QLatin1String) counts as a binding path when
 //  1. its text is a member path of the bindings: the path of a constant, or its tail from a '/' on
 //     ("ekler/gelirVergisiStopaji/isyeriBilgileri" below "ozel"), at least two tags long;
 // and, in a file that works on a binding document (it names TXmlOge, TXmlOgeler, TXmlNesne, the binder or the
 // header) or is the computation beside such a screen (GGeciciHesabi.cpp beside GGeciciEkrani.cpp), when
 //  2. it is the first argument of a look-up in the tree or the binder (Bagla, Oge, Liste, Yol, Bul called through
 //     -> or .) or the tag after BAD_CAST, and its text is a member's tag or tags joined by '/';
-//  3. it names a list item's member, as its tag or in upper case ("matrah", "MATRAH"), in an argument of the
+//  3. it is in the member argument of a setter (MetinAta, TutarAta, SayiAta or a writer's own ...Ata, the second
+//     argument) and its text is a member's tag or tags joined by '/' (TutarAta(kb, u"kar"_s, ...));
+//  4. it names a list item's member, as its tag or in upper case ("matrah", "MATRAH"), in an argument of the
 //     screens' cell helpers (hucre, hucreYaz, yazHucre, tutar, toplam, hucreTutari, sutunToplami, Sutun,
 //     UyeSutunu, SutunBul, anahtarSatiri, ret) or first in a column table's entry ({"matrah", "Matrah", true}).
 // Comments are not read. Columns of a screen alone (a divisor's parts, a row number) are named constants no member
@@ -48,18 +50,19 @@ TYollar yollariOku(const QString &baslik)
     static const QRegularExpression ac(u"^\\s*namespace (\\w+) \\{"_s);
     static const QRegularExpression kapa(u"^\\s*\\} // namespace"_s);
     static const QRegularExpression sabit(u"^\\s*inline constexpr char (\\w+)\\[\\] = \"([^\"]*)\";"_s);
-    int derinlik = 0;
+    QStringList adlar;
     for (const QString &satir : QString::fromUtf8(f.readAll()).split(u'\n')) {
-        if (ac.match(satir).hasMatch()) {
-            ++derinlik;
+        if (const QRegularExpressionMatch m = ac.match(satir); m.hasMatch()) {
+            adlar << m.captured(1);
         } else if (kapa.match(satir).hasMatch()) {
-            --derinlik;
+            adlar.removeLast();
         } else if (const QRegularExpressionMatch m = sabit.match(satir); m.hasMatch()) {
             const QString deger = m.captured(2);
             y.Yollar << deger;
             y.Taglar << deger.section(u'/', -1);
-            // an item's member is named relative to its list, below the declaration's namespace and a block
-            if (!deger.contains(u'/') && m.captured(1) != u"yol"_s && derinlik >= 3)
+            // an item's member is named relative to its list, below the declaration's namespace and a block; a
+            // block's members by their tags alone (uye) are no item's
+            if (!deger.contains(u'/') && m.captured(1) != u"yol"_s && adlar.size() >= 3 && adlar.last() != u"uye"_s)
                 y.OgeUyeleri << deger;
         }
     }
@@ -126,6 +129,35 @@ QString argumanlar(const QString &metin, qsizetype acik)
             return metin.mid(acik + 1, i - acik - 1);
     }
     return {};
+}
+
+// The arguments of a call split at its top-level commas.
+QStringList argumanListesi(const QString &argumanlar)
+{
+    QStringList liste;
+    int derinlik = 0;
+    bool literalde = false;
+    qsizetype bas = 0;
+    for (qsizetype i = 0; i < argumanlar.size(); ++i) {
+        const QChar c = argumanlar.at(i);
+        if (literalde) {
+            if (c == u'\\')
+                ++i;
+            else if (c == u'"')
+                literalde = false;
+        } else if (c == u'"') {
+            literalde = true;
+        } else if (c == u'(' || c == u'{' || c == u'[') {
+            ++derinlik;
+        } else if (c == u')' || c == u'}' || c == u']') {
+            --derinlik;
+        } else if (c == u',' && derinlik == 0) {
+            liste << argumanlar.mid(bas, i - bas);
+            bas = i + 1;
+        }
+    }
+    liste << argumanlar.mid(bas);
+    return liste;
 }
 
 // The text with its comments blanked out, its lines and positions kept.
@@ -224,6 +256,24 @@ QStringList YolHatalari(const QString &yol, const QString &kaynak, bool baglama)
         if (yollar().Taglar.contains(t) || taglar.match(t).hasMatch())
             bildir(m.capturedStart(1), t, "a look-up by a string");
     }
+    // a member set by its tag: the setter's second argument, also as a choice of two (a ? u"vkno"_s : ...)
+    static const QRegularExpression atayici(u"\\b\\w*Ata\\s*\\("_s);
+    for (auto it = atayici.globalMatch(metin); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const qsizetype acik = m.capturedEnd() - 1;
+        const QString a = argumanlar(metin, acik);
+        const QStringList l = argumanListesi(a);
+        if (l.size() < 2)
+            continue;
+        const qsizetype ikinci = acik + 1 + l.first().size() + 1;
+        static const QRegularExpression taglar(u"^[A-Za-z]\\w*(/[A-Za-z]\\w*)*$"_s);
+        for (auto t = literal.globalMatch(l.at(1)); t.hasNext();) {
+            const QRegularExpressionMatch lm = t.next();
+            const QString tag = lm.captured(1);
+            if (taglar.match(tag).hasMatch() && (yollar().Taglar.contains(tag) || tag.contains(u'/')))
+                bildir(ikinci + lm.capturedStart(1), tag, "a member set by a string");
+        }
+    }
     static const QRegularExpression yardimci(u"\\b(hucre|hucreYaz|yazHucre|tutar|toplam|hucreTutari|sutunToplami|"
                                              u"Sutun|UyeSutunu|SutunBul|anahtarSatiri|ret)\\s*\\("_s);
     for (auto it = yardimci.globalMatch(metin); it.hasNext();) {
@@ -291,6 +341,9 @@ TEST(KaynakYollari, TheHeaderIsRead)
     // a root member and a block's own path are no item's members
     EXPECT_FALSE(y.OgeUyeleri.contains(u"kodVer"_s));
     EXPECT_FALSE(y.OgeUyeleri.contains(u"genel"_s));
+    // nor a block's members named by their tags alone
+    EXPECT_TRUE(y.Yollar.contains(u"genelOranaTabiMatrah"_s));
+    EXPECT_FALSE(y.OgeUyeleri.contains(u"genelOranaTabiMatrah"_s));
 }
 
 TEST(KaynakYollari, TheProgramBindsThroughTheConstants)
@@ -346,12 +399,21 @@ TEST(KaynakYollari, TheScanReportsPlantedStringPaths)
         {"a refusal's column", u"return ret(0, mesaj, u\"grKesintiler\"_s, r, u\"SOYADI\"_s);"_s, true, u"SOYADI"_s},
         {"a column table's member", u"izgaraKur(gui->grIndirimler, {{\"turu\", \"Türü\"}});"_s, true, u"turu"_s},
         {"a member in a nested call's argument", u"toplam(kDiger, QStringLiteral(\"MATRAH\"))"_s, true, u"MATRAH"_s},
+        {"a block's member set by its tag", u"TutarAta(kb, u\"kar\"_s, ki.Kar, true);"_s, true, u"kar"_s},
+        {"an item's member set by its tag", u"MetinAta(s, u\"turu\"_s, n->Turu);"_s, true, u"turu"_s},
+        {"a member chosen from two tags", u"MetinAta(o, no.size() < 11 ? mo::vkno : u\"tcKimlikNo\"_s, no);"_s, true,
+         u"tcKimlikNo"_s},
+        {"a writer's own setter", u"metinAta(s, u\"islemTuru\"_s, m.GetCells(0, r).toString());"_s, true,
+         u"islemTuru"_s},
         {"the schema adaptor's path, its tags joined by backslashes",
-         u"BEYAN->KontrolBagla(u\"genel\\\\idari\\\\vdKodu\"_s, w);"_s,
-         false,
-         u"genel\\\\idari\\\\vdKodu"_s},
+         u"BEYAN->KontrolBagla(u\"genel\\\\idari\\\\vdKodu\"_s, w);"_s, false, u"genel\\\\idari\\\\vdKodu"_s},
         // what is not a binding path
         {"the constants", u"Baglayici()->Bagla(ggecici::ozel::vergiBildirimi::matrah, gui->aMatrah);"_s, true, {}},
+        {"a setter's members by the constants and a value that is a word",
+         u"TutarAta(kb, kv::uye::kar, ki.Kar); MetinAta(kok, genel::idari::donem::tip, u\"aylik\"_s);"_s,
+         true,
+         {}},
+        {"a setter's value that is also a member's tag", u"MetinAta(s, kd::diger, u\"turu\"_s);"_s, true, {}},
         {"a column of the screen alone",
          u"hucreYaz(g, kayit, kCarpan, c); {kBolen, \"Bölen\", true, true},"_s,
          true,

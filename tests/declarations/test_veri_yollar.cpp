@@ -76,6 +76,13 @@ TEST(VeriYollar, SabitlerYollaridir)
          "ozel/ekler/sinaiMulkiyetHakIstBilgileri/devirTcknVkn"},
         {ggecici::ozel::ekler::sinaiMulkiyetHakIstBilgileri::sinaiMulkiyetHakIstisnalar::patentNo, "patentNo"},
         {ggecici::ozel::ekler::kanun4325Kapsami::isciSayisi, "ozel/ekler/kanun4325Kapsami/isciSayisi"},
+        // A block's members once more by their tags alone, for a writer holding the block.
+        {ggecici::ozel::vergiBildirimi::uye::damgaVergisi, "damgaVergisi"},
+        {ggecici::ozel::uye::vergiBildirimi, "vergiBildirimi"},
+        {ggecici::ozel::ekler::sinaiMulkiyetHakIstBilgileri::uye::sinaiMulkiyetHakIstisnalar,
+         "sinaiMulkiyetHakIstisnalar"},
+        {ebyn::genel::uye::idari, "idari"},
+        {ebyn::genel::idari::donem::uye::yil, "yil"},
     };
     for (const Durum &d : durumlar)
         EXPECT_STREQ(d.sabit, d.yol);
@@ -239,6 +246,7 @@ TEST(VeriYollar, TurkceHarfliTaglar)
         {{u"ışık"_s, u"isik"_s}, 1, QString(), u"tags ışık and isik are both named isik"_s},
         {{u"isik"_s, u"isik"_s}, 1, QString(), u"tag isik twice"_s},
         {{u"tutar-toplam"_s}, 1, QString(), u"\"tutar-toplam\" cannot be a C++ name"_s},
+        {{u"uye"_s}, 1, QString(), u"the tag is the name of a block's own members"_s},
         {{u"ölçü€"_s}, 1, QString(), u"cannot be a C++ name"_s},
     };
     for (const auto &d : durumlar) {

@@ -167,7 +167,7 @@ void TBeyanname_KDV1::Tanimlar(TBeyanTuruTanimi &t)
     t.BeyanSinifi = u"KDV1_1"_s;
     t.BeyanKodu = u"KDV1"_s;
     t.BeyanTuru = btKDV1;
-    t.SonVerilisTarihi = {1, 23};
+    t.SonVerilisTarihi = BeyanSonVerilisKurali(t.BeyanKodu);
     t.DefaultBeyanTipi = u"aylik"_s;
     t.GenelTag = Beyan() != nullptr;
 }
