@@ -12,9 +12,8 @@ struct TKural
 
 // the annual returns are keyed by their December, so their months count from it
 constexpr TKural kKurallar[] = {
-    {u"KDV1", {1, 23}},    {u"KDV2", {1, 23}},     {u"MUH", {1, 23}},      {u"MUHSGK", {1, 23}},
-    {u"GGECICI", {2, 14}}, {u"KGECICI", {2, 14}},  {u"GELIR", {3, 31}},    {u"KURUMLAR", {4, 30}},
-    {u"FORMBA", {1, 31}},  {u"FORMBS", {1, 31}},
+    {u"KDV1", {1, 23}},    {u"KDV2", {1, 23}},  {u"MUH", {1, 23}},      {u"MUHSGK", {1, 23}}, {u"GGECICI", {2, 14}},
+    {u"KGECICI", {2, 14}}, {u"GELIR", {3, 31}}, {u"KURUMLAR", {4, 30}}, {u"FORMBA", {1, 31}}, {u"FORMBS", {1, 31}},
 };
 
 } // namespace

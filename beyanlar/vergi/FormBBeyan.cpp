@@ -1,12 +1,12 @@
 #include "beyanlar/vergi/FormBBeyan.h"
 
 #include "BaglamaYollari.h"
+#include "beyanlar/vergi/VergiDegerleri.h"
 #include "common/Cevirmeler_Dosya.h"
 #include "common/ProgramKlasorleri.h"
-#include "declarations/XmlBelgesi.h"
 #include "declarations/BeyanSurumGunu.h"
+#include "declarations/XmlBelgesi.h"
 #include "declarations/beyanname/BeyanDolgusu.h"
-#include "beyanlar/vergi/VergiDegerleri.h"
 #include "firms/firma/FirmaBilgileri.h"
 
 #include <QDir>

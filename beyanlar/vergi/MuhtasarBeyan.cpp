@@ -1,13 +1,13 @@
 #include "beyanlar/vergi/MuhtasarBeyan.h"
 
 #include "BaglamaYollari.h"
+#include "beyanlar/vergi/VergiDegerleri.h"
 #include "common/Cevirmeler_Adres.h"
 #include "common/Cevirmeler_Dosya.h"
 #include "common/ProgramKlasorleri.h"
-#include "declarations/XmlBelgesi.h"
 #include "declarations/BeyanSurumGunu.h"
+#include "declarations/XmlBelgesi.h"
 #include "declarations/beyanname/BeyanDolgusu.h"
-#include "beyanlar/vergi/VergiDegerleri.h"
 #include "firms/firma/FirmaBilgileri.h"
 #include "firms/firma/FirmaYukle.h"
 
