@@ -10,9 +10,14 @@
 #include "BildirimTestleri.h"
 #include "DoluBelge.h"
 
+#include "BaglamaYollari.h"
+#include "beyanlar/vergi/KVBeyan.h"
 #include "declarations/BildirimBirimi.h"
 #include "declarations/XmlBelgesi.h"
+#include "tests/declarations/VergiYili.h"
 #include "tests/support/PaylasilanDosya.h"
+
+#include <QBuffer>
 
 #include <QDate>
 #include <QDir>
@@ -56,17 +61,31 @@ struct TSatir
     QString Sema;  // "KDV1_27"
 };
 
-// The two writers of one period, each filling a binding document of the row's version for the same sample period.
-using TDolduran = std::function<void(TVelnaXML &belge)>;
+// The two writers of one period over a firm of the test's database: the text path writes the worksheet's figures,
+// the screen's document takes the same figures through the binding's own paths, as its fields set them.
+class IkiYolVerisi : public VergiYili
+{
+public:
+    void TestBody() override {}
+    using VergiYili::SetUp;
+    using VergiYili::TearDown;
+
+    // The text path's file of the sample period, in the version of the row (the valid-declarations list names it).
+    QByteArray kurumlar(int surum);
+    // The screen's filling of the same figures.
+    static void kurumlarEkrani(TVelnaXML &belge);
+};
+
 struct TIkiYol
 {
     const char *birim;
     int surum;
-    TDolduran ekran, metinYolu;
+    std::function<void(TVelnaXML &belge)> ekran;
+    QByteArray (IkiYolVerisi::*metinYolu)(int surum);
 };
-// Empty until a text-path writer fills a binding document (today they write text of their own); then, for one,
-// {"KURUMLAR_1", 20, the corporate-tax screen's filling, the text path's}.
-const std::vector<TIkiYol> kIkiYol = {};
+const std::vector<TIkiYol> kIkiYol = {
+    {"KURUMLAR_1", 20, &IkiYolVerisi::kurumlarEkrani, &IkiYolVerisi::kurumlar},
+};
 
 std::shared_ptr<const TBildirimBirimi> birimi(const QString &ad)
 {
@@ -512,9 +531,95 @@ INSTANTIATE_TEST_SUITE_P(Tablo, BaglamaDisiSurum, testing::ValuesIn(satirlari(TS
 
 class IkiYazici : public testing::TestWithParam<TSatir>
 {
+protected:
+    void SetUp() override { fVeri.SetUp(); }
+    void TearDown() override { fVeri.TearDown(); }
+    IkiYolVerisi fVeri;
 };
 
-// Both documents valid for the version and carrying the same values.
+QByteArray IkiYolVerisi::kurumlar(int surum)
+{
+    surumListesi({{"KURUMLAR", surum, "01.01.2020"}});
+    firma(u"S1"_s, true, TDefter::Bilanco);
+    satirEkle(u"PEL_BYN_KURUMLAR"_s, u"S1"_s,
+              {{u"TICARI_BILANCO_KARI"_s, 20000.5},
+               {u"K_KABUL_EDILMEYEN_GID"_s, 300},
+               {u"GECICI_VERGI"_s, 100},
+               {u"KANUN_4325_SAY_KURUM_VER"_s, -12.5}});
+    QBuffer b;
+    b.open(QIODevice::ReadWrite);
+    return KVBeyan::KurumlarXmlOlustur(u"S1"_s, 2024, false, &b) ? b.data() : QByteArray();
+}
+
+// The screen's fields as a user types the worksheet's figures: every amount the worksheet holds, zeros too, each
+// through its member's path.
+void IkiYolVerisi::kurumlarEkrani(TVelnaXML &belge)
+{
+    const KVBeyan::TKVBeyannamesi b(u"S1"_s, 2024);
+    TXmlOge *kok = belge.beyanname();
+    const auto tutar = [kok](const char *yol, Currency c) {
+        kok->Oge(QString::fromUtf8(yol))->SetDeger(QVariant::fromValue(c));
+    };
+    const auto metin = [kok](const char *yol, const QVariant &v) { kok->Oge(QString::fromUtf8(yol))->SetDeger(v); };
+    namespace oz = kurumlar::ozel;
+    const KVBeyan::TKV_KazancVeIlaveler &ki = b.KazancVeIlaveler;
+    tutar(oz::kazancVeIlaveler::ticariBilancoKar, ki.TicariBilancoKari);
+    for (int i = 0; i < b.Ilaveler.Count(); ++i) {
+        TXmlOge *s = kok->Liste(QString::fromUtf8(oz::kazancVeIlaveler::ilaveler::yol))->Add();
+        s->Oge(QString::fromUtf8(oz::kazancVeIlaveler::ilaveler::turu))
+            ->SetDeger(QString::number(b.Ilaveler.Items(i)->Turu));
+        s->Oge(QString::fromUtf8(oz::kazancVeIlaveler::ilaveler::tutari))
+            ->SetDeger(QVariant::fromValue(b.Ilaveler.Items(i)->Tutari));
+    }
+    tutar(oz::kazancVeIlaveler::karVeIlavelerToplami, ki.KarveIlavelerToplami);
+    tutar(oz::kazancVeIlaveler::zarar, ki.Zarar);
+    tutar(oz::kazancVeIlaveler::kar, ki.Kar);
+    tutar(oz::kazancVeIlaveler::indirimeEsasTutar, ki.IndirimeEsasTutar);
+    const KVBeyan::TKV_VergiBildirimi &v = b.VergiBildirimi;
+    tutar(oz::vergiBildirimi::donemSafiKazanc, v.DonemSafiKazanc);
+    tutar(oz::vergiBildirimi::genelOranaTabiMatrah, v.GenelOranaTabiMatrah);
+    tutar(oz::vergiBildirimi::enflasyonDuzeltmeFark, v.IsletmedenCekilenEnflasyonDuzFarklari);
+    tutar(oz::vergiBildirimi::devredenCariZarar, v.DevredenCariZarar);
+    tutar(oz::vergiBildirimi::matrah, v.Matrah);
+    tutar(oz::vergiBildirimi::hesaplananKV, v.HesaplananKV);
+    tutar(oz::vergiBildirimi::hesaplananVergiInd, v.HesaplananVergiIndirimi);
+    for (int i = 0; i < b.MahsupedilecekVergiler.Count(); ++i) {
+        TXmlOge *s = kok->Liste(QString::fromUtf8(oz::vergiBildirimi::mahsupEdilecekVergiler::yol))->Add();
+        s->Oge(QString::fromUtf8(oz::vergiBildirimi::mahsupEdilecekVergiler::turu))
+            ->SetDeger(QString::number(b.MahsupedilecekVergiler.Items(i)->Turu));
+        s->Oge(QString::fromUtf8(oz::vergiBildirimi::mahsupEdilecekVergiler::tutari))
+            ->SetDeger(QVariant::fromValue(b.MahsupedilecekVergiler.Items(i)->Tutari));
+    }
+    tutar(oz::vergiBildirimi::mahsupVergiToplam, v.MahsupEdilecekVergiToplami);
+    tutar(oz::vergiBildirimi::odenmesiGerekenKV, v.OdenmesiGerekenKV);
+    tutar(oz::vergiBildirimi::vergiIndMahsub, v.VergiIndirimiMahsubuSonrasiOdenecekKV);
+    tutar(oz::vergiBildirimi::iadeKVveyaGecici, v.IadeKVveyaGecici);
+    tutar(oz::vergiBildirimi::iadeKV, v.IadeKV);
+    tutar(oz::vergiBildirimi::iadeGecici, v.IadeGecici);
+    tutar(oz::vergiBildirimi::kalanVergiInd, v.KalanVergiIndirimi);
+    tutar(oz::vergiBildirimi::damgaVergisi, v.DamgaVergisi);
+    metin(oz::kazancinTespitYontemi, QString::number(ki.KazancinTespitYontemi));
+    metin(oz::bilancoTip, QString::number(ki.BilancoTipi));
+    const KVBeyan::TEkBilgiler &e = b.EkBilgiler;
+    tutar(oz::maliBilgiler::devredenARGEIndirimi, e.GelecekYil_ARGE_Indirimi_KVK10);
+    tutar(oz::maliBilgiler::devredenARGE5746Indirimi, e.GelecekYil_ARGE_Indirimi_5746);
+    const auto birIki = [](bool d) { return qint64(d ? 1 : 2); };
+    metin(oz::maliBilgiler::kismiBolunme, birIki(e.KismiBolunme));
+    metin(oz::maliBilgiler::tamBolunme, birIki(e.TamBolunme));
+    metin(oz::maliBilgiler::devir, birIki(e.DevirYapildi));
+    metin(oz::maliBilgiler::hisseDegisimi, birIki(e.HisseDegisimi));
+    metin(oz::maliBilgiler::ihracatGoturuGider, birIki(e.IhracattaGoturuGider));
+}
+
+// The block "ozel" of a document as written.
+QByteArray ozelBlogu(TVelnaXML &belge)
+{
+    const QByteArray b = belge.KaydetBaytlar();
+    const qsizetype bas = b.indexOf("<ozel>"), son = b.indexOf("</ozel>");
+    return bas < 0 || son < 0 ? b : b.mid(bas, son + 7 - bas);
+}
+
+// Both documents valid for the version, carrying the same values and the same bytes of their block "ozel".
 TEST_P(IkiYazici, AyniDegerleriTasir)
 {
     const TSatir &s = GetParam();
@@ -522,15 +627,23 @@ TEST_P(IkiYazici, AyniDegerleriTasir)
         return QLatin1StringView(i.birim) == s.Birim && birimi(s.Birim)->SurumAdi(i.surum) == s.Sema;
     });
     ASSERT_NE(it, kIkiYol.end());
+    const QByteArray metin = (fVeri.*(it->metinYolu))(it->surum);
+    ASSERT_FALSE(metin.isEmpty()) << BeyannameHataListesi().join(u" | "_s).toStdString();
+    auto metinYolu = okunan(s, metin);
     auto ekran = belgesi(s);
-    auto metinYolu = belgesi(s);
     it->ekran(*ekran);
-    it->metinYolu(*metinYolu);
-    for (TVelnaXML *b : {ekran.get(), metinYolu.get()}) {
-        b->KaydetBaytlar();
-        kendiSemasinaGoreGecerli(*b, s);
-    }
-    EXPECT_EQ(degerleri(*metinYolu), degerleri(*ekran)) << listele(degerleri(*ekran), degerleri(*metinYolu));
+    // the text path's whole document is valid; the screen's block "genel" is its general page's, not compared
+    metinYolu->KaydetBaytlar();
+    kendiSemasinaGoreGecerli(*metinYolu, s);
+    std::map<QString, QString> ekranOzel, metinOzel;
+    for (auto &[d, b] : {std::pair{&ekranOzel, ekran.get()}, std::pair{&metinOzel, metinYolu.get()}})
+        for (const auto &[yol, deger] : degerleri(*b))
+            if (yol.startsWith(u"ozel/"_s))
+                (*d)[yol] = deger;
+    EXPECT_EQ(metinOzel, ekranOzel) << "screen / text path:\n"
+                                    << listele(ekranOzel, metinOzel) << "the text path's alone:\n"
+                                    << listele(metinOzel, ekranOzel);
+    EXPECT_EQ(QString::fromLatin1(ozelBlogu(*metinYolu)), QString::fromLatin1(ozelBlogu(*ekran)));
 }
 
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(IkiYazici);
