@@ -11,6 +11,7 @@
 #include "DoluBelge.h"
 
 #include "BaglamaYollari.h"
+#include "beyanlar/vergi/FormBBeyan.h"
 #include "beyanlar/vergi/KVBeyan.h"
 #include "declarations/BildirimBirimi.h"
 #include "declarations/XmlBelgesi.h"
@@ -74,6 +75,11 @@ public:
     QByteArray kurumlar(int surum);
     // The screen's filling of the same figures.
     static void kurumlarEkrani(TVelnaXML &belge);
+    // The purchases' (alis) or the sales' notification of a month.
+    QByteArray formB(bool alis, int surum);
+    QByteArray formBa(int surum) { return formB(true, surum); }
+    QByteArray formBs(int surum) { return formB(false, surum); }
+    static void formBEkrani(TVelnaXML &belge, bool alis);
 };
 
 struct TIkiYol
@@ -85,6 +91,8 @@ struct TIkiYol
 };
 const std::vector<TIkiYol> kIkiYol = {
     {"KURUMLAR_1", 20, &IkiYolVerisi::kurumlarEkrani, &IkiYolVerisi::kurumlar},
+    {"FORMBA_1", 6, [](TVelnaXML &b) { IkiYolVerisi::formBEkrani(b, true); }, &IkiYolVerisi::formBa},
+    {"FORMBS_1", 6, [](TVelnaXML &b) { IkiYolVerisi::formBEkrani(b, false); }, &IkiYolVerisi::formBs},
 };
 
 std::shared_ptr<const TBildirimBirimi> birimi(const QString &ad)
@@ -611,6 +619,54 @@ void IkiYolVerisi::kurumlarEkrani(TVelnaXML &belge)
     metin(oz::maliBilgiler::ihracatGoturuGider, birIki(e.IhracattaGoturuGider));
 }
 
+QByteArray IkiYolVerisi::formB(bool alis, int surum)
+{
+    surumListesi({{alis ? "FORMBA" : "FORMBS", surum, "01.01.2020"}});
+    firma(u"B1"_s, true, TDefter::Bilanco);
+    satirEkle(u"PEL_BYN_GECICI_ORANLAR"_s, QString(), {{u"FORM_B_LIMITI"_s, 5000}});
+    // a company by its tax number, a person by the identity number, both kinds in the same month
+    const std::tuple<int, const char *, const char *, int> satirlar[] = {{0, "Kaya Ticaret", "1234567890", 12345},
+                                                                         {0, "Ayşe Yılmaz", "12345678901", 6000},
+                                                                         {1, "Çınar Ltd", "2234567890", 7000},
+                                                                         {1, "Özgür Eğitim", "22345678901", 5500}};
+    for (const auto &[beyan, unvan, no, tutar] : satirlar)
+        satirEkle(u"PEL_BYN_FORMB"_s, u"B1"_s,
+                  {{u"DONEM"_s, 3},
+                   {u"BEYAN_KODU"_s, beyan},
+                   {u"ALAN_KODU"_s, 0},
+                   {u"FIRMA_ADI"_s, QString::fromUtf8(unvan)},
+                   {u"ULKE_KODU"_s, 52},
+                   {u"TC_KIMLIK_VERGI"_s, QString::fromLatin1(no)},
+                   {u"BELGE_ADEDI"_s, 3},
+                   {u"TUTAR"_s, tutar}});
+    QBuffer b;
+    b.open(QIODevice::ReadWrite);
+    const bool yazildi = alis ? FormBaXmlOlustur(u"B1"_s, 3, 2024, &b) : FormBsXmlOlustur(u"B1"_s, 3, 2024, &b);
+    return yazildi ? b.data() : QByteArray();
+}
+
+// The notification's rows as the user types them, each counterparty by its tax or identity number.
+void IkiYolVerisi::formBEkrani(TVelnaXML &belge, bool alis)
+{
+    const TFormBBeyannamesi b(u"B1"_s, 2024, 3, alis ? fbtAlislar : fbtSatislar);
+    TXmlOge *kok = belge.beyanname();
+    namespace bs = formbs::ozel::satisBildirimi;
+    TXmlOgeler *liste =
+        kok->Liste(QString::fromUtf8(alis ? formba::ozel::alisBildirimi::yol : formbs::ozel::satisBildirimi::yol));
+    for (int i = 0; i < b.FaturaListesi.Count(); ++i) {
+        const TFormBFaturaBilgisi &f = *b.FaturaListesi.Items(i);
+        TXmlOge *s = liste->Add();
+        s->Oge(QString::fromUtf8(bs::siraNo))->SetDeger(qint64(f.SiraNo));
+        s->Oge(QString::fromUtf8(bs::unvan))->SetDeger(f.Unvan);
+        s->Oge(QString::fromUtf8(bs::ulke))->SetDeger(f.Ulke);
+        s->Oge(QString::fromUtf8(f.VergiNo.size() < 11 ? bs::vkno : bs::tckimlikno))->SetDeger(f.VergiNo);
+        s->Oge(QString::fromUtf8(bs::belgeSayisi))->SetDeger(qint64(f.BelgeSayisi));
+        s->Oge(QString::fromUtf8(bs::malHizmetBedeli))->SetDeger(QVariant::fromValue(f.Tutar));
+    }
+    kok->Oge(QString::fromUtf8(alis ? formba::ozel::toplamAlimBedeli : formbs::ozel::toplamSatisBedeli))
+        ->SetDeger(QVariant::fromValue(b.ToplamTutar));
+}
+
 // The block "ozel" of a document as written.
 QByteArray ozelBlogu(TVelnaXML &belge)
 {
@@ -640,6 +696,8 @@ TEST_P(IkiYazici, AyniDegerleriTasir)
         for (const auto &[yol, deger] : degerleri(*b))
             if (yol.startsWith(u"ozel/"_s))
                 (*d)[yol] = deger;
+    // the sample period carries figures, not the answer of none
+    EXPECT_GE(metinOzel.size(), 3u) << metin.toStdString();
     EXPECT_EQ(metinOzel, ekranOzel) << "screen / text path:\n"
                                     << listele(ekranOzel, metinOzel) << "the text path's alone:\n"
                                     << listele(metinOzel, ekranOzel);
