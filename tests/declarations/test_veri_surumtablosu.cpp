@@ -12,7 +12,9 @@
 
 #include "BaglamaYollari.h"
 #include "beyanlar/vergi/FormBBeyan.h"
+#include "beyanlar/vergi/GeciciBeyan.h"
 #include "beyanlar/vergi/KVBeyan.h"
+#include "beyanlar/vergi/YGVBeyan.h"
 #include "declarations/BildirimBirimi.h"
 #include "declarations/XmlBelgesi.h"
 #include "tests/declarations/VergiYili.h"
@@ -80,8 +82,16 @@ public:
     QByteArray formBa(int surum) { return formB(true, surum); }
     QByteArray formBs(int surum) { return formB(false, surum); }
     static void formBEkrani(TVelnaXML &belge, bool alis);
+    // The annual income tax of a self-employed person with tax withheld by two payers.
+    QByteArray gelir(int surum);
+    // The second quarter's provisional tax of a person (GGECICI) and of a company (KGECICI).
+    QByteArray gecici(bool sirket, int surum);
+    QByteArray ggecici(int surum) { return gecici(false, surum); }
+    QByteArray kgecici(int surum) { return gecici(true, surum); }
 };
 
+// A row without a screen filling of its own has every figure of the text path's document typed into the screen's
+// document, each into its member by the binding's path.
 struct TIkiYol
 {
     const char *birim;
@@ -93,6 +103,9 @@ const std::vector<TIkiYol> kIkiYol = {
     {"KURUMLAR_1", 20, &IkiYolVerisi::kurumlarEkrani, &IkiYolVerisi::kurumlar},
     {"FORMBA_1", 6, [](TVelnaXML &b) { IkiYolVerisi::formBEkrani(b, true); }, &IkiYolVerisi::formBa},
     {"FORMBS_1", 6, [](TVelnaXML &b) { IkiYolVerisi::formBEkrani(b, false); }, &IkiYolVerisi::formBs},
+    {"GELIR_1", 16, nullptr, &IkiYolVerisi::gelir},
+    {"GGECICI_1", 16, nullptr, &IkiYolVerisi::ggecici},
+    {"KGECICI_1", 25, nullptr, &IkiYolVerisi::kgecici},
 };
 
 std::shared_ptr<const TBildirimBirimi> birimi(const QString &ad)
@@ -667,6 +680,58 @@ void IkiYolVerisi::formBEkrani(TVelnaXML &belge, bool alis)
         ->SetDeger(QVariant::fromValue(b.ToplamTutar));
 }
 
+QByteArray IkiYolVerisi::gelir(int surum)
+{
+    surumListesi({{"GELIR", surum, "01.01.2020"}});
+    firma(u"P1"_s, false, TDefter::SMeslek);
+    satirEkle(u"PEL_BYN_GELIR"_s, u"P1"_s, {{u"KES_YOLUYLA_OD_VERGI"_s, 10}});
+    for (const char *no : {"1234567890", "1112223334"})
+        satirEkle(u"PEL_BYN_GELIR_KESINTILER"_s, u"P1"_s,
+                  {{u"ADI_SOYADI"_s, u"Kesen Şirket"_s},
+                   {u"VERGI_TC_KIMLIK_NO"_s, QString::fromLatin1(no)},
+                   {u"VERGI_TURU"_s, u"022"_s},
+                   {u"DONEMI_BASLANGIC"_s, u"2024-01-01"_s},
+                   {u"DONEMI_BITIS"_s, u"2024-03-31"_s},
+                   {u"ODENEN_TUTAR"_s, 100},
+                   {u"VERGI_TUTARI"_s, 5}});
+    QBuffer b;
+    b.open(QIODevice::ReadWrite);
+    return YGVBeyan::GelirXmlOlustur(u"P1"_s, 2024, false, &b) ? b.data() : QByteArray();
+}
+
+QByteArray IkiYolVerisi::gecici(bool sirket, int surum)
+{
+    const QString kod = sirket ? u"S1"_s : u"P1"_s;
+    surumListesi({{sirket ? "KGECICI" : "GGECICI", surum, "01.01.2020"}});
+    firma(kod, sirket, sirket ? TDefter::Bilanco : TDefter::Isletme);
+    satirEkle(u"PEL_BYN_GECICI_ORANLAR"_s, QString(), {{u"DAMGA_BEYANNAME"_s, 100}});
+    for (int ceyrek = 1; ceyrek <= 2; ++ceyrek)
+        satirEkle(u"PEL_BYN_GECICI"_s, kod, {{u"KAYIT_YAPILDI"_s, true}, {u"KAR"_s, 1250.75 * ceyrek}});
+    QBuffer b;
+    b.open(QIODevice::ReadWrite);
+    GeciciBeyan::TKontrolBilgisi_GeciciVergi k;
+    return GeciciBeyan::GeciciXmlOlustur(kod, 2024, 6, false, k, &b) ? b.data() : QByteArray();
+}
+
+// Every figure of a document typed into another one's member of the same path, list items in their order.
+void ayniDegerleriGir(const TXmlOge &kaynak, TXmlOge &hedef)
+{
+    for (const TXmlOge::TUye &u : kaynak.Uyeler()) {
+        const TXmlNesne *n = u.Nesne.get();
+        if (n->ListeMi()) {
+            const auto *l = static_cast<const TXmlOgeler *>(n);
+            for (int i = 0; i < l->Count(); ++i)
+                ayniDegerleriGir(*l->GetItem(i), *hedef.Liste(u.Ad)->Add());
+            continue;
+        }
+        const auto &o = static_cast<const TXmlOge &>(*n);
+        if (!o.Uyeler().empty())
+            ayniDegerleriGir(o, *hedef.Oge(u.Ad));
+        else if (!o.DegerMetniBos())
+            hedef.Oge(u.Ad)->SetDeger(o.Deger());
+    }
+}
+
 // The block "ozel" of a document as written.
 QByteArray ozelBlogu(TVelnaXML &belge)
 {
@@ -687,7 +752,10 @@ TEST_P(IkiYazici, AyniDegerleriTasir)
     ASSERT_FALSE(metin.isEmpty()) << BeyannameHataListesi().join(u" | "_s).toStdString();
     auto metinYolu = okunan(s, metin);
     auto ekran = belgesi(s);
-    it->ekran(*ekran);
+    if (it->ekran)
+        it->ekran(*ekran);
+    else
+        ayniDegerleriGir(*metinYolu->beyanname()->Oge(u"ozel"_s), *ekran->beyanname()->Oge(u"ozel"_s));
     // the text path's whole document is valid; the screen's block "genel" is its general page's, not compared
     metinYolu->KaydetBaytlar();
     kendiSemasinaGoreGecerli(*metinYolu, s);
