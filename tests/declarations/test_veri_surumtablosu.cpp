@@ -14,6 +14,7 @@
 #include "beyanlar/vergi/FormBBeyan.h"
 #include "beyanlar/vergi/GeciciBeyan.h"
 #include "beyanlar/vergi/KVBeyan.h"
+#include "beyanlar/vergi/MuhtasarBeyan.h"
 #include "beyanlar/vergi/YGVBeyan.h"
 #include "declarations/BildirimBirimi.h"
 #include "declarations/XmlBelgesi.h"
@@ -88,6 +89,8 @@ public:
     QByteArray gecici(bool sirket, int surum);
     QByteArray ggecici(int surum) { return gecici(false, surum); }
     QByteArray kgecici(int surum) { return gecici(true, surum); }
+    // A month's withholding of a company: two payees, one by its tax number, one by the identity number.
+    QByteArray muhtasar(int surum);
 };
 
 // A row without a screen filling of its own has every figure of the text path's document typed into the screen's
@@ -106,6 +109,7 @@ const std::vector<TIkiYol> kIkiYol = {
     {"GELIR_1", 16, nullptr, &IkiYolVerisi::gelir},
     {"GGECICI_1", 16, nullptr, &IkiYolVerisi::ggecici},
     {"KGECICI_1", 25, nullptr, &IkiYolVerisi::kgecici},
+    {"MUH_1", 35, nullptr, &IkiYolVerisi::muhtasar},
 };
 
 std::shared_ptr<const TBildirimBirimi> birimi(const QString &ad)
@@ -711,6 +715,35 @@ QByteArray IkiYolVerisi::gecici(bool sirket, int surum)
     b.open(QIODevice::ReadWrite);
     GeciciBeyan::TKontrolBilgisi_GeciciVergi k;
     return GeciciBeyan::GeciciXmlOlustur(kod, 2024, 6, false, k, &b) ? b.data() : QByteArray();
+}
+
+QByteArray IkiYolVerisi::muhtasar(int surum)
+{
+    surumListesi({{"MUH", surum, "01.01.2020"}});
+    firma(u"W1"_s, true, TDefter::Bilanco, {{u"MUHTASAR_BEYANNAME"_s, 1}});
+    const std::tuple<const char *, const char *, int, double, double, const char *> odemeler[] = {
+        {"1234567890", "Kaya Hukuk Bürosu", 21, 1000.5, 200.1, "A-17"},
+        {"12345678901", "Ali Rıza Kaya", 21, 500, 100, "B-3"}};
+    int no = 0;
+    for (const auto &[vergiNo, unvan, tur, brut, stopaj, belge] : odemeler) {
+        satirEkle(u"PEL_CARILER"_s, u"W1"_s,
+                  {{u"VERGI_TC_NO"_s, QString::fromLatin1(vergiNo)},
+                   {u"UNVANI"_s, QString::fromUtf8(unvan)},
+                   {u"IS_TAM_ADRES"_s, u"Moda Cd. 5 Kadıköy"_s},
+                   {u"VERGI_DAIRESI"_s, u"KADIKÖY"_s}});
+        satirEkle(u"PEL_MUHTASAR"_s, u"W1"_s,
+                  {{u"TARIH"_s, u"2024-03-05"_s},
+                   {u"ALAN_NO"_s, tur},
+                   {u"STOPAJ_SAHIBI_KODU"_s, QString::fromLatin1(vergiNo)},
+                   {u"BRUT"_s, brut},
+                   {u"STOPAJ"_s, stopaj},
+                   {u"SUBE_KODU"_s, u"MERKEZ"_s},
+                   {u"ENTEGRE_KODU"_s, ++no},
+                   {u"BELGE_NO"_s, QString::fromLatin1(belge)}});
+    }
+    QBuffer b;
+    b.open(QIODevice::ReadWrite);
+    return MuhtasarBeyan::MuhtasarXmlOlustur(u"W1"_s, 3, 2024, &b) ? b.data() : QByteArray();
 }
 
 // Every figure of a document typed into another one's member of the same path, list items in their order.
