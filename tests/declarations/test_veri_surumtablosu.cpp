@@ -20,6 +20,8 @@
 #include "declarations/XmlBelgesi.h"
 #include "tests/declarations/VergiYili.h"
 #include "tests/support/PaylasilanDosya.h"
+#include "tests/vat/KdvYili.h"
+#include "vat/KDV1Yazici.h"
 
 #include <QBuffer>
 
@@ -52,9 +54,9 @@ enum class TSatirCinsi {
     Surum,
     // a version name the unit does not hold (0, the one after its last, another unit's): nothing is written
     YokSurum,
-    // a period both a binding screen and a text-path writer write (the text path's versions above the bindings':
-    // KURUMLAR 20, KDV1 30, MUH 35, Form Ba/Bs 6): the two documents carry the same values. A row comes in once the
-    // binding holds the version and both sides are registered in kIkiYol.
+    // a period both a binding screen and a text-path writer write: the two documents carry the same values and the
+    // same bytes of their block "ozel". A row comes in once the binding holds the version and both sides are
+    // registered in kIkiYol.
     IkiYol,
 };
 
@@ -91,6 +93,8 @@ public:
     QByteArray kgecici(int surum) { return gecici(true, surum); }
     // A month's withholding of a company: two payees, one by its tax number, one by the identity number.
     QByteArray muhtasar(int surum);
+    // A ledger firm's April: sales at 18 %, services partially withheld by a buyer, a deduction.
+    QByteArray kdv1(int surum);
 };
 
 // A row without a screen filling of its own has every figure of the text path's document typed into the screen's
@@ -110,6 +114,7 @@ const std::vector<TIkiYol> kIkiYol = {
     {"GGECICI_1", 16, nullptr, &IkiYolVerisi::ggecici},
     {"KGECICI_1", 25, nullptr, &IkiYolVerisi::kgecici},
     {"MUH_1", 35, nullptr, &IkiYolVerisi::muhtasar},
+    {"KDV1_1", 30, nullptr, &IkiYolVerisi::kdv1},
 };
 
 std::shared_ptr<const TBildirimBirimi> birimi(const QString &ad)
@@ -744,6 +749,34 @@ QByteArray IkiYolVerisi::muhtasar(int surum)
     QBuffer b;
     b.open(QIODevice::ReadWrite);
     return MuhtasarBeyan::MuhtasarXmlOlustur(u"W1"_s, 3, 2024, &b) ? b.data() : QByteArray();
+}
+
+QByteArray IkiYolVerisi::kdv1(int surum)
+{
+    using namespace kdv_yili;
+    surumListesi({{"KDV1", surum, "01.01.2010"}});
+    Calistir(u"INSERT INTO PEL_FIRMA_BILGILERI (YIL, FIRMA_KODU, ADI, SOYADI, VERGI_DAIRESI_KODU, VERGI_KIMLIK_NO, "
+             "KIMLIK_TC_KIMLIK_NO, IS_TELEFONU1, MUHASEBECI_FIRMA_KODU, ONCEKI_YILDAN_DEV_KDV, KDV_BEYANNAMESI) "
+             "VALUES (2019, 'K1', 'Ali', 'Kaya', 34250, '1234567890', '11111111110', '02125551234', 'M1', 0, 0)"_s);
+    Calistir(u"INSERT INTO PEL_FIRMA_BILGILERI (YIL, FIRMA_KODU, ADI, SOYADI, VERGI_KIMLIK_NO, IS_TELEFONU1) "
+             "VALUES (2019, 'M1', 'Veli', 'Mali', '9876543210', '02321112233')"_s);
+    Calistir(u"INSERT INTO GNL_FIRMA_LISTESI (YIL, FIRMA_KODU, LISTE_ADI, MODUL_MUHASEBE) VALUES (2019, 'K1', 'KAYA', "
+             "1)"_s);
+    const TCalistir c = [this](const QString &sql) { Calistir(sql); };
+    for (const THesap &h : std::initializer_list<THesap>{{"600 01", "0", 0, "391 01"},
+                                                         {"391 01", "0", 18},
+                                                         {"600 02", "411", 0, "391 02"},
+                                                         {"391 02", "411", 18, "", "2/10"},
+                                                         {"191 01", "0", 18}})
+        HesapYaz(c, u"K1"_s, 2019, h);
+    SatirYaz(c, u"K1"_s, 2019, 1, "2019-04-10", "600 01", "0", "1000");
+    SatirYaz(c, u"K1"_s, 2019, 1, "2019-04-10", "391 01", "0", "180");
+    SatirYaz(c, u"K1"_s, 2019, 2, "2019-04-11", "600 02", "0", "2000", 0, u"11/04/2019*A 15*Bakım"_s, u"11111111111"_s);
+    SatirYaz(c, u"K1"_s, 2019, 2, "2019-04-11", "391 02", "0", "288");
+    SatirYaz(c, u"K1"_s, 2019, 4, "2019-04-20", "191 01", "90", "0");
+    QBuffer b;
+    b.open(QIODevice::ReadWrite);
+    return KDV1XmlOlustur(u"K1"_s, 4, 2019, &b, false) ? b.data() : QByteArray();
 }
 
 // Every figure of a document typed into another one's member of the same path, list items in their order.
