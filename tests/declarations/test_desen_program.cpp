@@ -1,22 +1,25 @@
 // The declaration screens laid out like their paper forms, in the program as main() starts it, each opened by its
 // command: its kind, code and version, the period kinds offered, the save into the register and the reopening,
 // the send through the tax office stand-in, and the body a stored declaration brought in kept on save.
-#include "authority/ekran/GibBaglan.h"
 #include "authority/GibOturumu.h"
+#include "authority/ekran/GibBaglan.h"
+#include "beyanlar/vergi/FormBBeyan.h"
 #include "common/ProgramKlasorleri.h"
 #include "common/Sifreleme.h"
 #include "database/Firma.h"
 #include "database/KullaniciBilgisi.h"
+#include "declarations/BeyanSurumGunu.h"
 #include "declarations/XmlBelgesi.h"
+#include "declarations/beyanname/BeyanDolgusu.h"
 #include "declarations/beyanname/BeyanYazici.h"
 #include "declarations/desen/DesenBeyanname.h"
 #include "declarations/desen/GGeciciEkrani.h"
 #include "declarations/desen/KDV2Ekrani.h"
 #include "declarations/desen/MuhtasarEkrani.h"
-#include "beyanlar/vergi/FormBBeyan.h"
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
 #include "framework/VelnaProje.h"
+#include "records/referans/KodDosyasi.h"
 #include "shell/Merkez.h"
 #include "tests/support/GibGirisi.h"
 #include "tests/support/GibTestSunucusu.h"
@@ -25,6 +28,7 @@
 
 #include <QBuffer>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -254,6 +258,48 @@ TEST_F(DesenEkranlari, EveryScreenSavesReopensAndSendsWithItsOwnKind)
 
 // The text path's purchases notification stored in the register as the worksheet stores it is what the screen
 // opens for the period.
+// A period's version is the one its text path writes: the screen looks it up at the declaration's own due day, so a
+// version published after the VAT return's day and before that one is the period's on both.
+TEST_F(DesenEkranlari, APeriodsVersionIsTheTextPaths)
+{
+    const struct
+    {
+        const char *Komut, *Kod;
+        TBeyannameDonemTipiSecenegi Tip;
+        int Donem;
+        const char *Yayim; // the second version's publication
+    } durumlar[] = {
+        {"ActBeyanname_GELIR", "GELIR", bdtAylik, 12, "01.02.2020"},
+        {"ActBeyanname_KURUMLAR", "KURUMLAR", bdtAylik, 12, "01.04.2020"},
+        {"ActBeyanname_KGECICI", "KGECICI", bdt3Aylik, 4, "01.06.2019"},
+    };
+    const QString liste = KodDosyalariKlasoru() + u"gecerliBeyannameler.xml"_s;
+    QDir().mkpath(KodDosyalariKlasoru());
+    const auto sil = qScopeGuard([liste] { QFile::remove(liste); });
+    QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<beyannameler>\n";
+    for (const auto &d : durumlar)
+        xml += "<beyanname><kod>" + QByteArray(d.Kod) +
+               "</kod><versiyon>1</versiyon><yayimTarihi>01.01.2010"
+               "</yayimTarihi></beyanname>\n<beyanname><kod>" +
+               QByteArray(d.Kod) + "</kod><versiyon>2</versiyon><yayimTarihi>" + QByteArray(d.Yayim) +
+               "</yayimTarihi></beyanname>\n";
+    QFile f(liste);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(xml + "</beyannameler>\n");
+    f.close();
+    for (const auto &d : durumlar) {
+        SCOPED_TRACE(d.Komut);
+        const QString kod = QString::fromLatin1(d.Kod);
+        auto *ekran = qobject_cast<TDesenBeyanname *>(komutlaAc(QString::fromLatin1(d.Komut)));
+        ASSERT_NE(ekran, nullptr) << mesajlar().toStdString();
+        ekran->DonemSec(d.Tip, d.Donem);
+        const TBeyanDolgusu metinYolu(kod, BeyanSurumGunu(kod, QDate(2019, d.Donem, 1)));
+        EXPECT_EQ(metinYolu.Surum().Surum, 2);
+        EXPECT_EQ(ekran->XMLVersiyon, metinYolu.Surum().Surum);
+        kapat();
+    }
+}
+
 TEST_F(DesenEkranlari, TheTextPathsNotificationIsShownOnTheScreen)
 {
     ProgramdaCalistir(u"INSERT INTO PEL_BYN_GECICI_ORANLAR (YIL, FORM_B_LIMITI) VALUES (2019, 5000)"_s);
