@@ -11,6 +11,7 @@
 #include "database/SorguCalistir.h"
 #include "database/VeriTasarimi.h"
 #include "ledger/Entegrasyon.h"
+#include "ledger/KayitHesaplari.h"
 #include "ledger/MuhasebeHesapPlani.h"
 
 #include <QMap>
@@ -42,14 +43,6 @@ const TSabitYansitma *yediA(const QString &ana)
     for (const TSabitYansitma &s : kYediA)
         if (ana == QLatin1String(s.Gider))
             return &s;
-    return nullptr;
-}
-
-const TMuhasebeHesapKodu *ilkMuavin(const TMuhasebeHesapPlani &plan, const QString &ana)
-{
-    for (int i = 0; i < plan.Count(); ++i)
-        if (plan.GetItem(i)->Muavin() && anaHesapKodu(plan.GetItem(i)->fHesapKodu) == ana)
-            return plan.GetItem(i);
     return nullptr;
 }
 
@@ -113,10 +106,8 @@ bool YansitmaTanimlariniKaydet(const QString &FirmaKodu, qint32 Yil, const QList
     try {
         TMuhasebeHesapPlani plan;
         plan.Hazirla(mhaHesapAdi, {}, Yil, firma);
-        const auto muavinMi = [&](const QString &kod) {
-            const TMuhasebeHesapKodu *h = plan.HesapBul(kod);
-            return h && h->Muavin();
-        };
+        const TKayitHesaplari kayit(plan);
+        const auto muavinMi = [&](const QString &kod) { return plan.HesapBul(kod) && !kayit.AltHesabiVar(kod); };
         QMap<QString, Currency> oranlar;
         for (int i = 0; i < Tanimlar.size(); ++i) {
             TYansitmaTanimi d = Tanimlar[i];
@@ -269,10 +260,8 @@ bool YansitmaHazirla(const QString &FirmaKodu, qint32 Yil, const QDate &Baslangi
         for (TSorgu *q = r.Query(); q->Open() && !q->Eof(); q->Next())
             bakiyeler[q->Value(0).toString().trimmed()] += DegeriParayaCevir(q->Value(1));
 
-        const auto hesapVar = [&](const QString &kod) {
-            const TMuhasebeHesapKodu *h = plan.HesapBul(kod);
-            return h && h->Muavin();
-        };
+        const TKayitHesaplari kayit(plan);
+        const auto hesapVar = [&](const QString &kod) { return plan.HesapBul(kod) && !kayit.AltHesabiVar(kod); };
         for (auto it = bakiyeler.cbegin(); it != bakiyeler.cend(); ++it) {
             const QString kod = it.key(), ana = anaHesapKodu(kod);
             const Currency bakiye = it.value();
@@ -293,11 +282,11 @@ bool YansitmaHazirla(const QString &FirmaKodu, qint32 Yil, const QDate &Baslangi
                     const TYansitmaTanimi &d = t->at(i);
                     QString yansitma = d.YansitmaHesabi;
                     if (yansitma.isEmpty())
-                        if (const TMuhasebeHesapKodu *m = ilkMuavin(plan, varsayilan))
+                        if (const TMuhasebeHesapKodu *m = kayit.IlkKayitHesabi(varsayilan))
                             yansitma = m->fHesapKodu;
                     if (!hesapVar(yansitma) || !hesapVar(d.HedefHesap)) {
                         Hata = QStringLiteral("%1 hesabının yansıtma tanımındaki hesaplar (%2, %3) hesap planında "
-                                              "muavin hesap olarak bulunamadı.")
+                                              "kayıt yapılabilen hesap olarak bulunamadı.")
                                    .arg(kod, yansitma.isEmpty() ? varsayilan : yansitma, d.HedefHesap);
                         return false;
                     }
@@ -318,10 +307,10 @@ bool YansitmaHazirla(const QString &FirmaKodu, qint32 Yil, const QDate &Baslangi
                 }
                 continue; // the reflection accounts themselves and the rest of class 7
             }
-            const TMuhasebeHesapKodu *yansitma = ilkMuavin(plan, QLatin1String(s->Yansitma));
-            const TMuhasebeHesapKodu *hedef = ilkMuavin(plan, QLatin1String(s->Hedef));
+            const TMuhasebeHesapKodu *yansitma = kayit.IlkKayitHesabi(QLatin1String(s->Yansitma));
+            const TMuhasebeHesapKodu *hedef = kayit.IlkKayitHesabi(QLatin1String(s->Hedef));
             if (!yansitma || !hedef) {
-                Hata = QStringLiteral("%1 hesabının yansıtılması için %2 ve %3 hesaplarının birer muavin hesabı "
+                Hata = QStringLiteral("%1 hesabının yansıtılması için %2 ve %3 hesapları hesap planında "
                                       "tanımlı olmalıdır.")
                            .arg(kod, QLatin1String(s->Yansitma), QLatin1String(s->Hedef));
                 return false;
