@@ -262,11 +262,9 @@ bool YansitmaHazirla(const QString &FirmaKodu, qint32 Yil, const QDate &Baslangi
 
         const TKayitHesaplari kayit(plan);
         const auto hesapVar = [&](const QString &kod) { return plan.HesapBul(kod) && !kayit.AltHesabiVar(kod); };
-        for (auto it = bakiyeler.cbegin(); it != bakiyeler.cend(); ++it) {
-            const QString kod = it.key(), ana = anaHesapKodu(kod);
-            const Currency bakiye = it.value();
-            if (bakiye == Currency())
-                continue;
+        // one account's balance reflected: its lines appended; false with Hata when it cannot be
+        const auto yansit = [&](const QString &kod, const Currency &bakiye) -> bool {
+            const QString ana = anaHesapKodu(kod);
             if (const auto t = tanimlar.constFind(kod); t != tanimlar.cend() && (yediA(ana) || yediB(ana))) {
                 const QString varsayilan = yediB(ana) ? QStringLiteral("798") : QLatin1String(yediA(ana)->Yansitma);
                 Currency oranlar, dagitilan;
@@ -297,7 +295,7 @@ bool YansitmaHazirla(const QString &FirmaKodu, qint32 Yil, const QDate &Baslangi
                     if (tutar != Currency())
                         Y.Satirlar.append({kod, yansitma, d.HedefHesap, tutar});
                 }
-                continue;
+                return true;
             }
             const TSabitYansitma *s = yediA(ana);
             if (!s) {
@@ -305,7 +303,7 @@ bool YansitmaHazirla(const QString &FirmaKodu, qint32 Yil, const QDate &Baslangi
                     Hata = QStringLiteral("%1 hesabı için yansıtma tanımı yapılmamış.").arg(kod);
                     return false;
                 }
-                continue; // the reflection accounts themselves and the rest of class 7
+                return true; // the reflection accounts themselves and the rest of class 7
             }
             const TMuhasebeHesapKodu *yansitma = kayit.IlkKayitHesabi(QLatin1String(s->Yansitma));
             const TMuhasebeHesapKodu *hedef = kayit.IlkKayitHesabi(QLatin1String(s->Hedef));
@@ -316,6 +314,30 @@ bool YansitmaHazirla(const QString &FirmaKodu, qint32 Yil, const QDate &Baslangi
                 return false;
             }
             Y.Satirlar.append({kod, yansitma->fHesapKodu, hedef->fHesapKodu, bakiye});
+            return true;
+        };
+        // a reflection into another cost account (7/B into 7/A) is reflected on from there in the same run, up to
+        // the income statement; a definition pointing back into its own chain would never end, so the passes are
+        // bounded by the accounts to reflect
+        QMap<QString, Currency> bekleyen = bakiyeler;
+        for (int tur = 0; !bekleyen.isEmpty(); ++tur) {
+            if (tur > bakiyeler.size() + tanimlar.size()) {
+                Hata = QStringLiteral("Yansıtma tanımları birbirine dönüyor; %1 hesabının yansıtması bitmiyor.")
+                           .arg(bekleyen.firstKey());
+                return false;
+            }
+            QMap<QString, Currency> sonraki;
+            for (auto it = bekleyen.cbegin(); it != bekleyen.cend(); ++it) {
+                if (it.value() == Currency())
+                    continue;
+                const qsizetype once = Y.Satirlar.size();
+                if (!yansit(it.key(), it.value()))
+                    return false;
+                for (qsizetype i = once; i < Y.Satirlar.size(); ++i)
+                    if (const QString h = Y.Satirlar.at(i).HedefHesap; h.startsWith(u'7'))
+                        sonraki[h] += Y.Satirlar.at(i).Tutar;
+            }
+            bekleyen = sonraki;
         }
         return true;
     } catch (const std::exception &ex) {

@@ -317,6 +317,28 @@ TEST_F(YilSonuFisleri, TheReflectionOfAHandComputedHalfYear)
                     "fişi siliniz."_s);
 }
 
+// A 7/B cost defined into a 7/A account is reflected on from there in the same run, up to the income statement;
+// definitions that lead back into themselves are refused instead of followed for ever.
+TEST_F(YilSonuFisleri, AReflectionChainIsFollowedToItsEndInOneRun)
+{
+    firma(u"R7"_s, {"100", "100 01", "632", "632 01", "770", "770 01", "771", "771 01", "790", "790 01", "791",
+                    "791 01", "798", "798 01"});
+    FirmaSec(u"R7"_s, 2024);
+    fis(u"R7"_s, "2024-03-01", 0, {{"790 01", "1000", "0"}, {"770 01", "200", "0"}, {"100 01", "0", "1200"}});
+    tanim(u"R7"_s, "790 01", "798 01", "770 01", 100);
+    TYansitma y;
+    QString hata;
+    ASSERT_TRUE(YansitmaHazirla(u"R7"_s, 2024, QDate(2024, 1, 1), QDate(2024, 12, 31), y, hata)) << hata.toStdString();
+    EXPECT_EQ(yansitmaMetni(y), u"770 01>771 01>632 01 200 | 790 01>798 01>770 01 1000 | 770 01>771 01>632 01 1000"_s);
+
+    firma(u"R8"_s, {"100", "100 01", "790", "790 01", "791", "791 01", "798", "798 01"});
+    fis(u"R8"_s, "2024-03-01", 0, {{"790 01", "100", "0"}, {"100 01", "0", "100"}});
+    tanim(u"R8"_s, "790 01", "798 01", "791 01", 100);
+    tanim(u"R8"_s, "791 01", "798 01", "790 01", 100);
+    EXPECT_FALSE(YansitmaHazirla(u"R8"_s, 2024, QDate(2024, 1, 1), QDate(2024, 12, 31), y, hata));
+    EXPECT_TRUE(hata.startsWith(u"Yansıtma tanımları birbirine dönüyor"_s)) << hata.toStdString();
+}
+
 // What cannot be reflected is refused with its message and writes nothing; a save that fails half-way rolls back.
 TEST_F(YilSonuFisleri, ARefusedOrFailedReflectionChangesNothing)
 {
