@@ -115,6 +115,8 @@ TKayitEkrani::TKayitEkrani(const QString &tablo, const QList<TKayitAlani> &alanl
     }
     editorleriKur(alanlar, grupSayfalari);
 
+    // changes typed and not saved are asked about before the program or the screen's record lets them go
+    VelnaForm1->EkranDegisiklikKontrolu = true;
     TIslemler *islemler = VelnaForm1->Islemler();
     // A save or delete that did not land leaves no activity-log row.
     const auto gunluk = [this](TKayitGunluguBilgisi &, bool &onay) { onay = fIslemBasarili; };

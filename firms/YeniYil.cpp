@@ -3,8 +3,8 @@
 #include "database/Firma.h"
 #include "database/SorguCalistir.h"
 #include "database/VeriTasarimi.h"
-#include "firms/firma/FirmaListesiKayitlari.h"
 #include "firms/Servisler.h"
+#include "firms/firma/FirmaListesiKayitlari.h"
 #include "framework/MesajKutusu.h"
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
@@ -15,9 +15,16 @@
 
 #include <stdexcept>
 
-const QStringList YeniYilTablolari{QStringLiteral("GNL_FIRMA_LISTESI"),   QStringLiteral("PEL_FIRMA_BILGILERI"),
-                                   QStringLiteral("PEL_SUBELER"),         QStringLiteral("PEL_ORTAKLAR"),
-                                   QStringLiteral("PEL_MUH_HESAP_PLANI"), QStringLiteral("PEL_ISL_HESAP_PLANI")};
+// The quick-voucher templates go with the chart they post to; their fields and lines join them by the template code.
+const QStringList YeniYilTablolari{QStringLiteral("GNL_FIRMA_LISTESI"),
+                                   QStringLiteral("PEL_FIRMA_BILGILERI"),
+                                   QStringLiteral("PEL_SUBELER"),
+                                   QStringLiteral("PEL_ORTAKLAR"),
+                                   QStringLiteral("PEL_MUH_HESAP_PLANI"),
+                                   QStringLiteral("PEL_ISL_HESAP_PLANI"),
+                                   QStringLiteral("PEL_MUH_FIS_TANIM"),
+                                   QStringLiteral("PEL_MUH_FIS_TANIM_ALANLAR"),
+                                   QStringLiteral("PEL_MUH_FIS_TANIM_YEVMIYE")};
 
 const QStringList YeniYilaTasinmayanAlanlar{QStringLiteral("DONEM_BASI_MEVCUDU"), QStringLiteral("DONEM_BASI_KDV"),
                                             QStringLiteral("DONEM_BASI_MIKTARI"), QStringLiteral("DONEM_SONU_MIKTARI"),

@@ -11,7 +11,7 @@ class TVelnaForm;
 class TVeriTAsarimi;
 
 // The firm's tables a new year starts from, in the order they are carried: the list row, the record, branches,
-// partners and both charts of accounts.
+// partners, both charts of accounts and the quick-voucher templates.
 extern const QStringList YeniYilTablolari;
 // The columns of a chart that hold the closing year's amounts: they stay behind, the new year starts empty.
 extern const QStringList YeniYilaTasinmayanAlanlar;

@@ -4,6 +4,8 @@
 #include "common/Cevirmeler_Sayi.h"
 #include "common/Cevirmeler_Tarih.h"
 #include "common/HesapKodu.h"
+#include "common/ParaBicimi.h"
+#include "database/DBYardimci.h"
 #include "database/FbSorgu.h"
 #include "database/FbVeritabani.h"
 #include "database/Firma.h"
@@ -18,6 +20,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QHash>
 #include <QSet>
 
 namespace {
@@ -219,12 +222,62 @@ const TBankaKurali *BankaKuraliBul(const QList<TBankaKurali> &kurallar, const QS
 
 QString TBankaAktarimSonucu::Mesaj() const
 {
-    if (Basarili)
-        return QStringLiteral("%1 satır %2 numaralı fişe aktarıldı.")
-            .arg(Hareketler.size())
-            .arg(FisNo.Ham() / Currency::Olcek);
-    return Hatalar.join(u'\n');
+    if (!Basarili)
+        return Hatalar.join(u'\n');
+    QString m = QStringLiteral("%1 satır %2 numaralı fişe aktarıldı.")
+                    .arg(Hareketler.size())
+                    .arg(FisNo.Ham() / Currency::Olcek);
+    if (!Atlananlar.isEmpty()) {
+        QStringList no;
+        for (const int s : Atlananlar)
+            no << QString::number(s);
+        m += QStringLiteral("\nDaha önce aktarılmış satırlar aktarılmadı: %1.").arg(no.join(QStringLiteral(", ")));
+    }
+    return m;
 }
+
+QString BankaHareketiMetni(const TBankaHareketi &h)
+{
+    const bool giren = h.Giren != Currency();
+    return QStringLiteral("%1. satır (%2, %3 %4, %5)")
+        .arg(h.Satir)
+        .arg(TarihiKisaMetneCevir(h.Tarih), ParaMetni(giren ? h.Giren : h.Cikan, h.Tarih.year()),
+             giren ? QStringLiteral("giren") : QStringLiteral("çıkan"), h.Aciklama);
+}
+
+namespace {
+
+// Marks the rows whose line the bank account already holds (same document date, amount and text): each stored line
+// answers for one row, so a statement with two equal rows imported once flags both only on a second import.
+void oncedenAktarilanlariIsaretle(QList<TBankaHareketi> &hareketler, const QString &firmaKodu, int yil,
+                                  const QString &banka)
+{
+    TSorguCalistir r(QStringLiteral("PEL_MUH_FIS"), dtQuery);
+    r.Ekle(QStringLiteral("SELECT BELGE_TARIHI, BORC, ALACAK, ACIKLAMA FROM PEL_MUH_FIS WHERE FIRMA_KODU=:FIRMA_KODU "
+                          "AND YIL=:YIL AND HESAP_KODU=:HESAP_KODU"));
+    r.ParamByName(QStringLiteral("FIRMA_KODU")).SetValue(firmaKodu.trimmed());
+    r.ParamByName(QStringLiteral("YIL")).SetValue(yil);
+    r.ParamByName(QStringLiteral("HESAP_KODU")).SetValue(banka);
+    r.Execute();
+    const auto anahtar = [](const QDate &t, const Currency &b, const Currency &a, const QString &m) {
+        return QStringLiteral("%1|%2|%3|%4")
+            .arg(t.toString(Qt::ISODate), QString::number(b.Ham()), QString::number(a.Ham()), m.trimmed());
+    };
+    QHash<QString, int> kayitli;
+    for (TSorgu *q = r.Query(); q->Open() && !q->Eof(); q->Next())
+        ++kayitli[anahtar(q->Value(0).toDate(), DegeriParayaCevir(q->Value(1)), DegeriParayaCevir(q->Value(2)),
+                          q->Value(3).toString())];
+    for (TBankaHareketi &h : hareketler) {
+        // the line keeps the text as the voucher cut it
+        auto i = kayitli.find(anahtar(h.Tarih, h.Giren, h.Cikan, h.Aciklama.left(62)));
+        if (i != kayitli.end() && *i > 0) {
+            --*i;
+            h.OncedenAktarilmis = true;
+        }
+    }
+}
+
+} // namespace
 
 TBankaAktarimSonucu BankaEkstresiniOku(const TSablonKaydi &sablon, const QString &yol, const QString &firmaKodu,
                                        int yil, const QString &bankaHesabi)
@@ -352,16 +405,31 @@ TBankaAktarimSonucu BankaEkstresiniOku(const TSablonKaydi &sablon, const QString
     sonuc.Basarili = sonuc.Hatalar.isEmpty();
     if (!sonuc.Basarili)
         sonuc.Hareketler.clear();
+    else
+        oncedenAktarilanlariIsaretle(sonuc.Hareketler, firmaKodu, yil, banka);
     return sonuc;
 }
 
 TBankaAktarimSonucu BankaEkstresiniAktar(const TSablonKaydi &sablon, const QString &yol, const QString &firmaKodu,
-                                         int yil, const QString &bankaHesabi, const QString &yedekDosyasi)
+                                         int yil, const QString &bankaHesabi, const QString &yedekDosyasi,
+                                         const QSet<int> &yineAktarilacaklar)
 {
     TBankaAktarimSonucu sonuc = BankaEkstresiniOku(sablon, yol, firmaKodu, yil, bankaHesabi);
     if (!sonuc.Basarili)
         return sonuc;
     sonuc.Basarili = false;
+    QList<TBankaHareketi> aktarilacak;
+    for (const TBankaHareketi &h : std::as_const(sonuc.Hareketler))
+        if (h.OncedenAktarilmis && !yineAktarilacaklar.contains(h.Satir))
+            sonuc.Atlananlar << h.Satir;
+        else
+            aktarilacak << h;
+    sonuc.Hareketler = aktarilacak;
+    if (sonuc.Hareketler.isEmpty()) {
+        sonuc.Hatalar << QStringLiteral("Ekstrenin bütün satırları bu banka hesabına daha önce aktarılmış; aktarılacak "
+                                        "satır yok.");
+        return sonuc;
+    }
     try {
         TEntegrasyon e(GecerliCalismaBaglami().Firmasi(firmaKodu, yil));
         e.DefterTipi = edtMuhasebe;

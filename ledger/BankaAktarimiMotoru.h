@@ -9,6 +9,7 @@
 
 #include <QDate>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -57,6 +58,8 @@ struct TBankaHareketi
     QString Aciklama;
     Currency Giren, Cikan;
     QString KarsiHesap;
+    // The bank account already holds a line of this date, amount and text: a statement imported before.
+    bool OncedenAktarilmis = false;
 };
 
 struct TBankaAktarimSonucu
@@ -67,6 +70,8 @@ struct TBankaAktarimSonucu
     QStringList Hatalar;
     Currency FisNo;
     QString YedekDosyasi;
+    // The rows left out as imported before.
+    QList<int> Atlananlar;
     QString Mesaj() const;
 };
 
@@ -78,6 +83,10 @@ TBankaAktarimSonucu BankaEkstresiniOku(const TSablonKaydi &sablon, const QString
                                        int yil, const QString &bankaHesabi);
 // The same check, then the voucher's own check; only when both pass a copy of the firm's year is written to
 // yedekDosyasi (empty: a dated name in the backup folder) and the rows are posted as one voucher in one
-// transaction. Any fault leaves the books as they were.
+// transaction. A row imported before is left out unless its number is in yineAktarilacaklar, so that the same
+// statement taken twice is not posted twice. Any fault leaves the books as they were.
 TBankaAktarimSonucu BankaEkstresiniAktar(const TSablonKaydi &sablon, const QString &yol, const QString &firmaKodu,
-                                         int yil, const QString &bankaHesabi, const QString &yedekDosyasi = QString());
+                                         int yil, const QString &bankaHesabi, const QString &yedekDosyasi = QString(),
+                                         const QSet<int> &yineAktarilacaklar = {});
+// "3. satır (05.03.2024, 1.000,00 giren, EFT ...)" for a row, as the question and the message name it.
+QString BankaHareketiMetni(const TBankaHareketi &h);

@@ -9,6 +9,7 @@
 #include "firms/firma/FirmaListesiKayitlari.h"
 #include "firms/yedek/FirmaYedek.h"
 #include "ledger/Entegrasyon.h"
+#include "ledger/KayitHesaplari.h"
 #include "ledger/MaliTablolar.h"
 #include "ledger/MuhasebeHesapPlani.h"
 
@@ -67,17 +68,74 @@ std::unique_ptr<TMuhasebeHesapPlani> kapanisOncesiPlan(const QString &firmaKodu,
     return plan;
 }
 
-const TMuhasebeHesapKodu *ilkMuavin(const TMuhasebeHesapPlani &plan, const QString &ana)
+// What the closing reads from the year before its vouchers: each account's own balance, the result before tax
+// (what the income accounts and 690 hold, credit less debit) and a tax accrued on 691 during the year.
+struct TKapanisOncesi
 {
-    for (int i = 0; i < plan.Count(); ++i)
-        if (plan.GetItem(i)->Muavin() && anaKod(plan.GetItem(i)->fHesapKodu) == ana)
-            return plan.GetItem(i);
-    return nullptr;
+    std::unique_ptr<TMuhasebeHesapPlani> Plan;
+    std::unique_ptr<TKayitHesaplari> Kayit;
+    Currency Kar;
+    Currency OncekiVergi;
+};
+
+TKapanisOncesi kapanisOncesi(const QString &firma, qint32 yil, const QDate &tarih)
+{
+    TKapanisOncesi k;
+    k.Plan = kapanisOncesiPlan(firma, yil, tarih);
+    k.Kayit = std::make_unique<TKayitHesaplari>(*k.Plan);
+    for (const TKendiBakiye &b : k.Kayit->Bakiyeler()) {
+        const QString a = anaKod(b.Hesap->fHesapKodu);
+        if (a >= u"600" && a <= u"690")
+            k.Kar -= b.Net();
+        else if (a == u"691")
+            k.OncekiVergi += b.Net();
+    }
+    return k;
 }
 
-QString muavinYok(const QString &ana, const QString &amac)
+// The main accounts the period result's voucher posts to, for the tax typed.
+QStringList sonucHesaplari(const TKapanisOncesi &k, const Currency &vergi)
 {
-    return QStringLiteral("%1 için %2 hesabının bir muavin hesabı tanımlı olmalıdır.").arg(amac, ana);
+    const Currency toplamVergi = vergi + k.OncekiVergi;
+    const Currency net = k.Kar - toplamVergi;
+    QStringList s{u"690"_s, u"692"_s};
+    if (net != Currency())
+        s << (net > Currency() ? u"590"_s : u"591"_s);
+    if (toplamVergi != Currency())
+        s << u"691"_s;
+    if (vergi != Currency())
+        s << u"370"_s;
+    return s;
+}
+
+using TKapanisSatiri = std::tuple<QString, Currency, Currency>;
+
+// The lines of the year's balance-sheet closing voucher: account, debit, credit.
+QList<TKapanisSatiri> kapanisSatirlari(const QString &firma, qint32 KapanisYili)
+{
+    TSorguCalistir r(QStringLiteral("PEL_MUH_FIS"), dtQuery);
+    r.Ekle(QStringLiteral("SELECT F.HESAP_KODU, F.BORC, F.ALACAK FROM PEL_MUH_FIS F JOIN PEL_MUH_FIS_LISTESI L ON "
+                          "L.FIRMA_KODU=F.FIRMA_KODU AND L.YIL=F.YIL AND L.FIS_NO=F.FIS_NO WHERE "
+                          "F.FIRMA_KODU=:FIRMA_KODU AND F.YIL=:YIL AND L.OZEL_FIS_KODU=%1 AND "
+                          "COALESCE(F.FIS_TIPI,0)=4 ORDER BY F.ID")
+               .arg(kBilancoKapanisOzelKodu));
+    kapsam(r, firma, KapanisYili);
+    r.Execute();
+    QList<TKapanisSatiri> kapanis;
+    for (TSorgu *q = r.Query(); q->Open() && !q->Eof(); q->Next())
+        kapanis.append(
+            {q->Value(0).toString().trimmed(), DegeriParayaCevir(q->Value(1)), DegeriParayaCevir(q->Value(2))});
+    return kapanis;
+}
+
+// The main accounts of the next year the opening carries the result into.
+QStringList acilisHesaplari(const QList<TKapanisSatiri> &kapanis)
+{
+    QStringList s;
+    for (const auto &[kod, borc, alacak] : kapanis)
+        if (const QString a = anaKod(kod); (a == u"590" || a == u"591") && !s.contains(a))
+            s << (a == u"590" ? u"570"_s : u"580"_s);
+    return s;
 }
 
 TEntegrasyon kapanisFisi(const QString &firma, qint32 yil, const QDate &tarih, TEntegrasyonFisTipi tip, qint16 kod,
@@ -182,45 +240,29 @@ bool BilancoKapanisiYap(const QString &FirmaKodu, qint32 Yil, const QDate &Tarih
             Hata = QStringLiteral("İşletme defteri tutan firmada bilanço kapanışı yapılmaz.");
             return false;
         }
+        const TKapanisOncesi once = kapanisOncesi(firma, Yil, tarih);
+        if (const QStringList eksik = EksikAnaHesaplar(*once.Plan, sonucHesaplari(once, Vergi)); !eksik.isEmpty()) {
+            Hata = EksikHesapMesaji(eksik) + QStringLiteral(" Bilanço kapanışı yapılamaz.");
+            return false;
+        }
         // the income accounts' own closing, when any holds a balance, goes with the other two
         TEntegrasyon gelir(GecerliCalismaBaglami().Firmasi(firma, Yil));
         if (!GelirKapanisFisiHazirla(firma, Yil, tarih, gelir, Hata))
             return false;
-        const auto plan = kapanisOncesiPlan(firma, Yil, tarih);
-        // the result before tax: what the income accounts and 690 hold, credit less debit
-        Currency kar;
-        Currency oncekiVergi;           // a tax accrued on 691 during the year is closed with the one typed here
-        QMap<QString, Currency> bakiye; // detail accounts of the balance sheet, debit less credit
-        for (int i = 0; i < plan->Count(); ++i) {
-            const TMuhasebeHesapKodu *h = plan->GetItem(i);
-            if (!h->Muavin())
-                continue;
-            const QString a = anaKod(h->fHesapKodu);
-            if (a >= u"600" && a <= u"690") {
-                kar += h->fAlacak - h->fBorc;
-            } else if (a == u"691") {
-                oncekiVergi += h->fBorc - h->fAlacak;
-            } else if (bilancoHesabi(h->fHesapKodu) && h->fBorc != h->fAlacak) {
-                bakiye[h->fHesapKodu] = h->fBorc - h->fAlacak;
-            }
-        }
-        const Currency vergi = Vergi + oncekiVergi;
+        const TMuhasebeHesapPlani *plan = once.Plan.get();
+        const Currency kar = once.Kar;
+        QMap<QString, Currency> bakiye; // what each balance-sheet account carries itself, debit less credit
+        for (const TKendiBakiye &b : once.Kayit->Bakiyeler())
+            if (bilancoHesabi(b.Hesap->fHesapKodu))
+                bakiye[b.Hesap->fHesapKodu] = b.Net();
+        const Currency vergi = Vergi + once.OncekiVergi;
         const Currency net = kar - vergi;
-        const TMuhasebeHesapKodu *h690 = ilkMuavin(*plan, QStringLiteral("690"));
-        const TMuhasebeHesapKodu *h691 = ilkMuavin(*plan, QStringLiteral("691"));
-        const TMuhasebeHesapKodu *h692 = ilkMuavin(*plan, QStringLiteral("692"));
-        const TMuhasebeHesapKodu *h370 = ilkMuavin(*plan, QStringLiteral("370"));
-        const TMuhasebeHesapKodu *hSonuc =
-            ilkMuavin(*plan, net >= Currency() ? QStringLiteral("590") : QStringLiteral("591"));
-        const QString amac = QStringLiteral("Dönem sonucunun kapanışı");
-        for (const auto &[h, kod, gerekli] :
-             {std::tuple{h690, u"690"_s, true}, std::tuple{h692, u"692"_s, true},
-              std::tuple{hSonuc, net >= Currency() ? u"590"_s : u"591"_s, net != Currency()},
-              std::tuple{h691, u"691"_s, vergi != Currency()}, std::tuple{h370, u"370"_s, Vergi != Currency()}})
-            if (gerekli && !h) {
-                Hata = muavinYok(kod, amac);
-                return false;
-            }
+        const auto hesap = [&](const char16_t *ana) { return once.Kayit->IlkKayitHesabi(QString::fromUtf16(ana)); };
+        const TMuhasebeHesapKodu *h690 = hesap(u"690");
+        const TMuhasebeHesapKodu *h691 = hesap(u"691");
+        const TMuhasebeHesapKodu *h692 = hesap(u"692");
+        const TMuhasebeHesapKodu *h370 = hesap(u"370");
+        const TMuhasebeHesapKodu *hSonuc = hesap(net >= Currency() ? u"590" : u"591");
 
         TEntegrasyon sonuc = kapanisFisi(firma, Yil, tarih, eftKapanis, kDonemSonucuOzelKodu,
                                          QStringLiteral("DÖNEM KARI / ZARARININ KAPANIŞI"));
@@ -235,6 +277,18 @@ bool BilancoKapanisiYap(const QString &FirmaKodu, qint32 Yil, const QDate &Tarih
         satir(sonuc, h692, tarih, net);
         if (net != Currency())
             satir(sonuc, hSonuc, tarih, -net);
+        // the cost accounts close against their reflections: reflected in full they net to nothing, and left open
+        // they would stand in the closed year's trial balance; a cost not reflected is refused below
+        Currency maliyet;
+        QList<TKendiBakiye> maliyetHesaplari;
+        for (const TKendiBakiye &b : once.Kayit->Bakiyeler())
+            if (anaKod(b.Hesap->fHesapKodu).startsWith(u'7')) {
+                maliyetHesaplari << b;
+                maliyet += b.Net();
+            }
+        if (maliyet == Currency())
+            for (const TKendiBakiye &b : std::as_const(maliyetHesaplari))
+                satir(sonuc, b.Hesap, tarih, -b.Net());
         // the result's effect on the balance-sheet accounts
         if (Vergi != Currency())
             bakiye[h370->fHesapKodu] -= Vergi;
@@ -344,18 +398,7 @@ bool YeniYilAcilisiniYap(const QString &FirmaKodu, qint32 KapanisYili, QString &
             islem.Onayla();
             return true;
         }
-        TSorguCalistir r(QStringLiteral("PEL_MUH_FIS"), dtQuery);
-        r.Ekle(QStringLiteral("SELECT F.HESAP_KODU, F.BORC, F.ALACAK FROM PEL_MUH_FIS F JOIN PEL_MUH_FIS_LISTESI L ON "
-                              "L.FIRMA_KODU=F.FIRMA_KODU AND L.YIL=F.YIL AND L.FIS_NO=F.FIS_NO WHERE "
-                              "F.FIRMA_KODU=:FIRMA_KODU AND F.YIL=:YIL AND L.OZEL_FIS_KODU=%1 AND "
-                              "COALESCE(F.FIS_TIPI,0)=4 ORDER BY F.ID")
-                   .arg(kBilancoKapanisOzelKodu));
-        kapsam(r, firma, KapanisYili);
-        r.Execute();
-        QList<std::tuple<QString, Currency, Currency>> kapanis;
-        for (TSorgu *q = r.Query(); q->Open() && !q->Eof(); q->Next())
-            kapanis.append(
-                {q->Value(0).toString().trimmed(), DegeriParayaCevir(q->Value(1)), DegeriParayaCevir(q->Value(2))});
+        const QList<TKapanisSatiri> kapanis = kapanisSatirlari(firma, KapanisYili);
         if (kapanis.isEmpty()) {
             Hata = QStringLiteral("%1 yılının bilanço kapanış fişi yok; önce bilanço kapanışı yapılmalıdır.")
                        .arg(KapanisYili);
@@ -373,9 +416,11 @@ bool YeniYilAcilisiniYap(const QString &FirmaKodu, qint32 KapanisYili, QString &
             // the result of the closed year is carried as the past years' profit or loss
             if (const QString a = anaKod(kod); a == u"590" || a == u"591") {
                 const QString hedef = a == u"590" ? QStringLiteral("570") : QStringLiteral("580");
-                h = ilkMuavin(plan, hedef);
+                h = TKayitHesaplari(plan).IlkKayitHesabi(hedef);
                 if (!h) {
-                    Hata = muavinYok(hedef, QStringLiteral("Açılış fişi"));
+                    Hata = QStringLiteral("%1 %2 yılının açılış fişi yapılamaz.")
+                               .arg(EksikHesapMesaji({hedef}))
+                               .arg(yeniYil);
                     return false;
                 }
             }
@@ -400,4 +445,25 @@ bool YeniYilAcilisiniYap(const QString &FirmaKodu, qint32 KapanisYili, QString &
         Hata = QStringLiteral("Açılış fişi oluşturulamadı : %1").arg(QString::fromUtf8(ex.what()));
         return false;
     }
+}
+
+QStringList BilancoKapanisiEksikHesaplari(const QString &FirmaKodu, qint32 Yil, const QDate &Tarih,
+                                          const Currency &Vergi)
+{
+    const QString firma = FirmaKodu.trimmed();
+    const QDate tarih = TarihDoluMu(Tarih) ? Tarih : QDate(Yil, 12, 31);
+    const TKapanisOncesi once = kapanisOncesi(firma, Yil, tarih);
+    return EksikAnaHesaplar(*once.Plan, sonucHesaplari(once, Vergi));
+}
+
+QStringList YeniYilAcilisiEksikHesaplari(const QString &FirmaKodu, qint32 KapanisYili)
+{
+    const QString firma = FirmaKodu.trimmed();
+    if (!FirmaYiliVar(firma, KapanisYili + 1))
+        return {};
+    TMuhasebeHesapPlani plan;
+    plan.fSecenekler.fFirmaKodu = firma;
+    plan.fSecenekler.fYil = KapanisYili + 1;
+    plan.Hazirla(mhaHesapAdi);
+    return EksikAnaHesaplar(plan, acilisHesaplari(kapanisSatirlari(firma, KapanisYili)));
 }

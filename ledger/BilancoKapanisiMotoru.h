@@ -30,7 +30,16 @@ bool FirmaYiliVar(const QString &FirmaKodu, qint32 Yil);
 bool YeniYilAcilisiYapilabilir(const QString &FirmaKodu, qint32 KapanisYili);
 
 // The next year's opening on its 1 January, made from the closing of KapanisYili: a ledger firm's opening voucher
-// is the balance-sheet closing voucher reversed, 590 carried into 570 and 591 into 580 (their first detail
-// accounts of the new chart); an opening made earlier is replaced, after a copy of the new year. An operating-book
-// firm's accounts take the stock counted at the year end as their opening stock. False with the reason in Hata.
+// is the balance-sheet closing voucher reversed, 590 carried into 570 and 591 into 580 (the first accounts
+// under them that take postings in the new chart); an opening made earlier is replaced, after a copy of the new year.
+// An operating-book firm's accounts take the stock counted at the year end as their opening stock. False with the
+// reason in Hata.
 bool YeniYilAcilisiniYap(const QString &FirmaKodu, qint32 KapanisYili, QString &Hata);
+
+// The main accounts the closing (its period result voucher, for the tax typed) and the next year's opening (in that
+// year's chart) post to and the chart lacks, all at once, so that a screen names them and offers to open them
+// (AnaHesaplariAc) before it asks to go on. Each posts to the first account under the main account that takes
+// postings: its first sub-account, or the main account itself when it has none.
+QStringList BilancoKapanisiEksikHesaplari(const QString &FirmaKodu, qint32 Yil, const QDate &Tarih,
+                                          const Currency &Vergi);
+QStringList YeniYilAcilisiEksikHesaplari(const QString &FirmaKodu, qint32 KapanisYili);

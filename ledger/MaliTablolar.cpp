@@ -6,6 +6,7 @@
 #include "database/FbSorgu.h"
 #include "database/SorguCalistir.h"
 #include "ledger/Entegrasyon.h"
+#include "ledger/KayitHesaplari.h"
 
 #include <QFile>
 #include <QHash>
@@ -584,13 +585,11 @@ bool GelirKapanisFisiHazirla(const QString &FirmaKodu, qint32 Yil, const QDate &
     try {
         // the earlier closing voucher is left out, so that a second run closes the same balances again
         const auto plan = planHazirla(firma, Yil, QDate(), tarih);
-        const TMuhasebeHesapKodu *karsi = nullptr;
-        for (int i = 0; i < plan->Count() && !karsi; ++i)
-            if (plan->GetItem(i)->Muavin() && anaHesap(plan->GetItem(i)->fHesapKodu) == u"690")
-                karsi = plan->GetItem(i);
+        const TKayitHesaplari kayit(*plan);
+        const TMuhasebeHesapKodu *karsi = kayit.IlkKayitHesabi(QStringLiteral("690"));
         if (!karsi) {
             Hata =
-                QStringLiteral("Gelir hesaplarının kapanışı için 690 hesabının bir muavin hesabı tanımlı olmalıdır.");
+                EksikHesapMesaji({QStringLiteral("690")}) + QStringLiteral(" Gelir hesaplarının kapanışı yapılamaz.");
             return false;
         }
         e.SetBaglami(e.Baglami().Firmasi(firma, Yil));
@@ -603,13 +602,12 @@ bool GelirKapanisFisiHazirla(const QString &FirmaKodu, qint32 Yil, const QDate &
         e.FisAciklamasi = QStringLiteral("GELİR TABLOSU HESAPLARININ KAPANIŞI");
         const QString aciklama = e.FisAciklamasi;
         Currency net; // credit minus debit of the closed accounts: the period's result before tax
-        for (int i = 0; i < plan->Count(); ++i) {
-            const TMuhasebeHesapKodu *h = plan->GetItem(i);
-            if (!h->Muavin() || !kapanacakHesap(h->fHesapKodu) || h->fBorc == h->fAlacak)
+        for (const TKendiBakiye &b : kayit.Bakiyeler()) {
+            if (!kapanacakHesap(b.Hesap->fHesapKodu))
                 continue;
-            e.FisMaddeleri.SatirEkle(h->fHesapKodu, h->fHesapAdi, tarih, QString(), QString(), aciklama,
-                                     h->AlacakBakiye(), h->BorcBakiye());
-            net += h->fAlacak - h->fBorc;
+            e.FisMaddeleri.SatirEkle(b.Hesap->fHesapKodu, b.Hesap->fHesapAdi, tarih, QString(), QString(), aciklama,
+                                     b.AlacakBakiye(), b.BorcBakiye());
+            net -= b.Net();
         }
         if (net != Currency())
             e.FisMaddeleri.SatirEkle(karsi->fHesapKodu, karsi->fHesapAdi, tarih, QString(), QString(), aciklama,

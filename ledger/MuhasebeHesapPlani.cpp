@@ -8,6 +8,7 @@
 #include "database/Firma.h"
 #include "database/SorguCalistir.h"
 #include "database/VeritabaniMesaj.h"
+#include "ledger/KayitHesaplari.h"
 
 #include <QFile>
 #include <QSet>
@@ -300,7 +301,16 @@ bool TMuhasebeHesapKodu::Kaydet(const QString &firmaKodu, qint32 yil, bool Kontr
                 u.fHesapAdi = UstHesapAdlari.value(ust, TekDuzenHesapAdi(ust));
                 hesapYaz(firmaKodu, yil, u, false);
             }
-        hesapYaz(firmaKodu, yil, *this, hesapKaydiVar(firmaKodu, yil, kod));
+        const bool var = hesapKaydiVar(firmaKodu, yil, kod);
+        if (!var && !KontrolsuzAc)
+            if (const QString ust = HareketliUstHesap(firmaKodu, yil, kod); !ust.isEmpty()) {
+                HesapHatasiGoster(HataMesaji, QStringLiteral("%1 hesabında kayıtlı hareketler var; altına hesap "
+                                                             "açılmadan önce bu hareketler yeni hesaba "
+                                                             "aktarılmalıdır.")
+                                                  .arg(ust));
+                return false;
+            }
+        hesapYaz(firmaKodu, yil, *this, var);
         return true;
     } catch (const std::exception &e) {
         HesapHatasiGoster(HataMesaji, QStringLiteral("Hesap kaydedilemedi : %1").arg(kod),

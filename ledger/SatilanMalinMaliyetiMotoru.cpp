@@ -9,6 +9,7 @@
 #include "database/SorguCalistir.h"
 #include "firms/yedek/FirmaYedek.h"
 #include "ledger/Entegrasyon.h"
+#include "ledger/KayitHesaplari.h"
 #include "ledger/MuhasebeHesapPlani.h"
 
 #include <QDateTime>
@@ -37,13 +38,6 @@ bool kapsamDenetle(const QString &firma, qint32 yil, const QDate &tarih, QString
     return true;
 }
 
-const TMuhasebeHesapKodu *ilkMuavin(const TMuhasebeHesapPlani &plan, const QString &ana)
-{
-    for (int i = 0; i < plan.Count(); ++i)
-        if (plan.GetItem(i)->Muavin() && anaHesapKodu(plan.GetItem(i)->fHesapKodu) == ana)
-            return plan.GetItem(i);
-    return nullptr;
-}
 } // namespace
 
 Currency TSatilanMalinMaliyeti::Toplam() const
@@ -123,7 +117,8 @@ bool SatilanMalinMaliyetiHazirla(const QString &FirmaKodu, qint32 Yil, const QDa
     try {
         TMuhasebeHesapPlani plan;
         plan.Hazirla(mhaHesapAdi, {QStringLiteral("153"), QStringLiteral("621")}, Yil, firma);
-        if (const TMuhasebeHesapKodu *m = ilkMuavin(plan, QStringLiteral("621"))) {
+        const TKayitHesaplari kayit(plan);
+        if (const TMuhasebeHesapKodu *m = kayit.IlkKayitHesabi(QStringLiteral("621"))) {
             S.MaliyetHesabi = m->fHesapKodu;
             S.MaliyetHesapAdi = m->fHesapAdi;
         }
@@ -158,7 +153,8 @@ bool SatilanMalinMaliyetiHazirla(const QString &FirmaKodu, qint32 Yil, const QDa
         // every stock account of the chart has its row, so that a count can be typed for one without postings
         for (int i = 0; i < plan.Count(); ++i) {
             const TMuhasebeHesapKodu *h = plan.GetItem(i);
-            if (h->Muavin() && anaHesapKodu(h->fHesapKodu) == u"153" && !hesaplar.contains(h->fHesapKodu)) {
+            if (!kayit.AltHesabiVar(h->fHesapKodu) && anaHesapKodu(h->fHesapKodu) == u"153" &&
+                !hesaplar.contains(h->fHesapKodu)) {
                 TSMMStokHesabi &y = hesaplar[h->fHesapKodu];
                 y.HesapKodu = h->fHesapKodu;
                 y.HesapAdi = h->fHesapAdi;
@@ -181,7 +177,7 @@ bool SatilanMalinMaliyetiFisiKaydet(const QString &FirmaKodu, qint32 Yil, const 
     if (!kapsamDenetle(firma, Yil, tarih, Hata))
         return false;
     if (S.MaliyetHesabi.isEmpty()) {
-        Hata = QStringLiteral("Satılan malın maliyeti için 621 hesabının bir muavin hesabı tanımlı olmalıdır.");
+        Hata = EksikHesapMesaji({QStringLiteral("621")}) + QStringLiteral(" Satılan malın maliyeti fişi yapılamaz.");
         return false;
     }
     for (const TSMMStokHesabi &h : S.Hesaplar)

@@ -11,6 +11,7 @@
 #include "database/SorguCalistir.h"
 #include "database/VeriTasarimi.h"
 #include "ledger/Entegrasyon.h"
+#include "ledger/KayitHesaplari.h"
 #include "ledger/MuhasebeHesapPlani.h"
 
 #include <QMap>
@@ -42,14 +43,6 @@ const TSabitYansitma *yediA(const QString &ana)
     for (const TSabitYansitma &s : kYediA)
         if (ana == QLatin1String(s.Gider))
             return &s;
-    return nullptr;
-}
-
-const TMuhasebeHesapKodu *ilkMuavin(const TMuhasebeHesapPlani &plan, const QString &ana)
-{
-    for (int i = 0; i < plan.Count(); ++i)
-        if (plan.GetItem(i)->Muavin() && anaHesapKodu(plan.GetItem(i)->fHesapKodu) == ana)
-            return plan.GetItem(i);
     return nullptr;
 }
 
@@ -113,10 +106,8 @@ bool YansitmaTanimlariniKaydet(const QString &FirmaKodu, qint32 Yil, const QList
     try {
         TMuhasebeHesapPlani plan;
         plan.Hazirla(mhaHesapAdi, {}, Yil, firma);
-        const auto muavinMi = [&](const QString &kod) {
-            const TMuhasebeHesapKodu *h = plan.HesapBul(kod);
-            return h && h->Muavin();
-        };
+        const TKayitHesaplari kayit(plan);
+        const auto muavinMi = [&](const QString &kod) { return plan.HesapBul(kod) && !kayit.AltHesabiVar(kod); };
         QMap<QString, Currency> oranlar;
         for (int i = 0; i < Tanimlar.size(); ++i) {
             TYansitmaTanimi d = Tanimlar[i];
@@ -269,15 +260,11 @@ bool YansitmaHazirla(const QString &FirmaKodu, qint32 Yil, const QDate &Baslangi
         for (TSorgu *q = r.Query(); q->Open() && !q->Eof(); q->Next())
             bakiyeler[q->Value(0).toString().trimmed()] += DegeriParayaCevir(q->Value(1));
 
-        const auto hesapVar = [&](const QString &kod) {
-            const TMuhasebeHesapKodu *h = plan.HesapBul(kod);
-            return h && h->Muavin();
-        };
-        for (auto it = bakiyeler.cbegin(); it != bakiyeler.cend(); ++it) {
-            const QString kod = it.key(), ana = anaHesapKodu(kod);
-            const Currency bakiye = it.value();
-            if (bakiye == Currency())
-                continue;
+        const TKayitHesaplari kayit(plan);
+        const auto hesapVar = [&](const QString &kod) { return plan.HesapBul(kod) && !kayit.AltHesabiVar(kod); };
+        // one account's balance reflected: its lines appended; false with Hata when it cannot be
+        const auto yansit = [&](const QString &kod, const Currency &bakiye) -> bool {
+            const QString ana = anaHesapKodu(kod);
             if (const auto t = tanimlar.constFind(kod); t != tanimlar.cend() && (yediA(ana) || yediB(ana))) {
                 const QString varsayilan = yediB(ana) ? QStringLiteral("798") : QLatin1String(yediA(ana)->Yansitma);
                 Currency oranlar, dagitilan;
@@ -293,11 +280,11 @@ bool YansitmaHazirla(const QString &FirmaKodu, qint32 Yil, const QDate &Baslangi
                     const TYansitmaTanimi &d = t->at(i);
                     QString yansitma = d.YansitmaHesabi;
                     if (yansitma.isEmpty())
-                        if (const TMuhasebeHesapKodu *m = ilkMuavin(plan, varsayilan))
+                        if (const TMuhasebeHesapKodu *m = kayit.IlkKayitHesabi(varsayilan))
                             yansitma = m->fHesapKodu;
                     if (!hesapVar(yansitma) || !hesapVar(d.HedefHesap)) {
                         Hata = QStringLiteral("%1 hesabının yansıtma tanımındaki hesaplar (%2, %3) hesap planında "
-                                              "muavin hesap olarak bulunamadı.")
+                                              "kayıt yapılabilen hesap olarak bulunamadı.")
                                    .arg(kod, yansitma.isEmpty() ? varsayilan : yansitma, d.HedefHesap);
                         return false;
                     }
@@ -308,7 +295,7 @@ bool YansitmaHazirla(const QString &FirmaKodu, qint32 Yil, const QDate &Baslangi
                     if (tutar != Currency())
                         Y.Satirlar.append({kod, yansitma, d.HedefHesap, tutar});
                 }
-                continue;
+                return true;
             }
             const TSabitYansitma *s = yediA(ana);
             if (!s) {
@@ -316,17 +303,41 @@ bool YansitmaHazirla(const QString &FirmaKodu, qint32 Yil, const QDate &Baslangi
                     Hata = QStringLiteral("%1 hesabı için yansıtma tanımı yapılmamış.").arg(kod);
                     return false;
                 }
-                continue; // the reflection accounts themselves and the rest of class 7
+                return true; // the reflection accounts themselves and the rest of class 7
             }
-            const TMuhasebeHesapKodu *yansitma = ilkMuavin(plan, QLatin1String(s->Yansitma));
-            const TMuhasebeHesapKodu *hedef = ilkMuavin(plan, QLatin1String(s->Hedef));
+            const TMuhasebeHesapKodu *yansitma = kayit.IlkKayitHesabi(QLatin1String(s->Yansitma));
+            const TMuhasebeHesapKodu *hedef = kayit.IlkKayitHesabi(QLatin1String(s->Hedef));
             if (!yansitma || !hedef) {
-                Hata = QStringLiteral("%1 hesabının yansıtılması için %2 ve %3 hesaplarının birer muavin hesabı "
+                Hata = QStringLiteral("%1 hesabının yansıtılması için %2 ve %3 hesapları hesap planında "
                                       "tanımlı olmalıdır.")
                            .arg(kod, QLatin1String(s->Yansitma), QLatin1String(s->Hedef));
                 return false;
             }
             Y.Satirlar.append({kod, yansitma->fHesapKodu, hedef->fHesapKodu, bakiye});
+            return true;
+        };
+        // a reflection into another cost account (7/B into 7/A) is reflected on from there in the same run, up to
+        // the income statement; a definition pointing back into its own chain would never end, so the passes are
+        // bounded by the accounts to reflect
+        QMap<QString, Currency> bekleyen = bakiyeler;
+        for (int tur = 0; !bekleyen.isEmpty(); ++tur) {
+            if (tur > bakiyeler.size() + tanimlar.size()) {
+                Hata = QStringLiteral("Yansıtma tanımları birbirine dönüyor; %1 hesabının yansıtması bitmiyor.")
+                           .arg(bekleyen.firstKey());
+                return false;
+            }
+            QMap<QString, Currency> sonraki;
+            for (auto it = bekleyen.cbegin(); it != bekleyen.cend(); ++it) {
+                if (it.value() == Currency())
+                    continue;
+                const qsizetype once = Y.Satirlar.size();
+                if (!yansit(it.key(), it.value()))
+                    return false;
+                for (qsizetype i = once; i < Y.Satirlar.size(); ++i)
+                    if (const QString h = Y.Satirlar.at(i).HedefHesap; h.startsWith(u'7'))
+                        sonraki[h] += Y.Satirlar.at(i).Tutar;
+            }
+            bekleyen = sonraki;
         }
         return true;
     } catch (const std::exception &ex) {

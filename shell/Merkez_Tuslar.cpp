@@ -28,6 +28,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QShortcutEvent>
 #include <QStackedWidget>
@@ -232,6 +233,28 @@ bool MetinVeKonum(QWidget *alan, QString &metin, int &konum)
 }
 
 // Whether a typed letter becomes upper case in the keyboard mode.
+namespace {
+
+// An e-mail or web address, a code or a number is no text of words: its letters stay as typed in either mode. Told
+// by the field the editor is bound to, or by an address already typed into it.
+bool adresVeyaKodAlani(QWidget *w)
+{
+    static const QRegularExpression alanlar(QStringLiteral("POSTA|MAIL|WEB|URL|SITE|KOD|(^|_)NO($|_)|NUMARA|IBAN|"
+                                                           "TELEFON|FAKS|GSM"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    if (TvxEditorTemeli *ed = vxEditoru(w); ed && alanlar.match(ed->Baglanti().AlanAdi).hasMatch())
+        return true;
+    QString metin;
+    if (auto *e = qobject_cast<QLineEdit *>(w))
+        metin = e->text();
+    else if (auto *k = qobject_cast<QComboBox *>(w))
+        metin = k->currentText();
+    return metin.contains(u'@') || metin.contains(QLatin1String("://")) ||
+           metin.startsWith(QLatin1String("www."), Qt::CaseInsensitive);
+}
+
+} // namespace
+
 bool HarfBuyutulsun(QWidget *F, int mod)
 {
     QWidget *alan = MetinAlani(F);
@@ -247,6 +270,8 @@ bool HarfBuyutulsun(QWidget *F, int mod)
         return false;
     auto *kutu = qobject_cast<QComboBox *>(alan->parentWidget());
     if (kutu && !kutu->isEditable())
+        return false;
+    if (adresVeyaKodAlani(kutu ? kutu : alan))
         return false;
     if (mod == 2)
         return true;

@@ -13,6 +13,7 @@
 #include "ledger/AracYedegi.h"
 #include "ledger/Entegrasyon.h"
 #include "ledger/HesapSihirbazi.h"
+#include "ledger/KayitHesaplari.h"
 #include "ledger/MuhasebeHesapPlani.h"
 #include "vat/KDVBeyan.h"
 
@@ -24,11 +25,6 @@ QDate aySonu(qint32 yil, int ay)
 {
     const QDate d(yil, ay, 1);
     return d.addDays(d.daysInMonth() - 1);
-}
-
-bool altinda(const QString &kod, const QString &ana)
-{
-    return kod.trimmed() != ana && HesapAilesinde(kod, ana);
 }
 
 } // namespace
@@ -126,11 +122,12 @@ TKdvKapanisSonucu KDVKapat(const QString &firmaKodu, qint32 yil, int ay, bool ha
     };
     s.A = bakiye(u"191"_s, true);
     s.C = bakiye(u"391"_s, false);
-    for (int i = 0; i < plan.Count(); ++i) {
-        const TMuhasebeHesapKodu *h = plan.GetItem(i);
-        const int tur = MetniTamsayiyaCevir(h->fKDVTurKodu.trimmed());
-        if (h->Muavin() && altinda(h->fHesapKodu, u"600"_s) && tur >= 400 && tur <= 499)
-            s.S += h->AlacakBakiye();
+    // what each account carries itself: a chart may hold 191, 391 or 600 without sub-accounts
+    const TKayitHesaplari kayit(plan);
+    for (const TKendiBakiye &b : kayit.Bakiyeler()) {
+        const int tur = MetniTamsayiyaCevir(b.Hesap->fKDVTurKodu.trimmed());
+        if (HesapAilesinde(b.Hesap->fHesapKodu, u"600"_s) && tur >= 400 && tur <= 499)
+            s.S += b.AlacakBakiye();
     }
     {
         TMuhStdHesapPlaniSecenekleri y = sec;
@@ -175,20 +172,16 @@ TKdvKapanisSonucu KDVKapat(const QString &firmaKodu, qint32 yil, int ay, bool ha
     auto satir = [&](const QString &kod, const QString &ad, Currency borc, Currency alacak) {
         e.FisMaddeleri.SatirEkle(kod, ad, bit, QString(), QString(), e.FisAciklamasi, borc, alacak);
     };
-    for (int i = 0; i < plan.Count(); ++i) {
-        const TMuhasebeHesapKodu *h = plan.GetItem(i);
-        if (h->Muavin() && altinda(h->fHesapKodu, u"391"_s) && h->AlacakBakiye() != Currency())
-            satir(h->fHesapKodu, u"Hesaplanan KDV"_s, h->AlacakBakiye(), Currency());
-    }
+    for (const TKendiBakiye &b : kayit.Bakiyeler())
+        if (HesapAilesinde(b.Hesap->fHesapKodu, u"391"_s) && b.AlacakBakiye() != Currency())
+            satir(b.Hesap->fHesapKodu, u"Hesaplanan KDV"_s, b.AlacakBakiye(), Currency());
     if (A > C && A - C - R > Currency())
         satir(devreden, u"Devreden KDV"_s, A - C - R, Currency());
     if (s.S > Currency())
         satir(iade, u"İade Edilecek KDV"_s, R, Currency());
-    for (int i = 0; i < plan.Count(); ++i) {
-        const TMuhasebeHesapKodu *h = plan.GetItem(i);
-        if (h->Muavin() && altinda(h->fHesapKodu, u"191"_s) && h->BorcBakiye() != Currency())
-            satir(h->fHesapKodu, u"İndirilecek KDV"_s, Currency(), h->BorcBakiye());
-    }
+    for (const TKendiBakiye &b : kayit.Bakiyeler())
+        if (HesapAilesinde(b.Hesap->fHesapKodu, u"191"_s) && b.BorcBakiye() != Currency())
+            satir(b.Hesap->fHesapKodu, u"İndirilecek KDV"_s, Currency(), b.BorcBakiye());
     if (A > C && A - C - R < Currency())
         satir(devreden, u"Devreden KDV"_s, Currency(), R - (A - C));
     if (C - A > Currency() && D >= C - A)

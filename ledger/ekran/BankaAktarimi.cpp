@@ -148,8 +148,18 @@ bool TMuhasebe_ExcelBankaAktar::Aktar()
     if (MesajKutusuGoster(QStringLiteral("Banka ekstresi muhasebe fişine aktarılacak. Devam edilsin mi?"),
                           QStringLiteral("DİKKAT !"), mrSoru, Dugmeler({dgEvet, dgHayir})) != dgEvet)
         return false;
-    const TBankaAktarimSonucu sonuc =
-        BankaEkstresiniAktar(sablon, dosya, Firma.GercekKod, int(Firma.Yil), ui->edBankaHesabi->text());
+    // a row the bank account already holds is posted again only when the user says so for that row
+    QSet<int> yine;
+    const TBankaAktarimSonucu okunan =
+        BankaEkstresiniOku(sablon, dosya, Firma.GercekKod, int(Firma.Yil), ui->edBankaHesabi->text());
+    for (const TBankaHareketi &h : okunan.Hareketler)
+        if (h.OncedenAktarilmis &&
+            MesajKutusuGoster(QStringLiteral("%1 bu banka hesabına daha önce aktarılmış. Yine de aktarılsın mı?")
+                                  .arg(BankaHareketiMetni(h)),
+                              QStringLiteral("DİKKAT !"), mrSoru, Dugmeler({dgEvet, dgHayir}), dgHayir) == dgEvet)
+            yine.insert(h.Satir);
+    const TBankaAktarimSonucu sonuc = BankaEkstresiniAktar(sablon, dosya, Firma.GercekKod, int(Firma.Yil),
+                                                           ui->edBankaHesabi->text(), QString(), yine);
     if (!sonuc.Basarili)
         return goster(sonuc.Mesaj());
     ui->mmSonuc->setPlainText(sonuc.Mesaj());

@@ -14,6 +14,7 @@
 #include "ledger/MaliTablolar.h"
 #include "ledger/MuhasebeHesapPlani.h"
 #include "ledger/ekran/CalismaEkrani.h"
+#include "ledger/ekran/EksikHesapSorusu.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -70,6 +71,10 @@ bool TMuhasebe_BilancoKapanisi::KapanisYap()
                           mrDikkat1, Dugmeler({dgTamam}));
         return false;
     }
+    // every account the vouchers need is named before the question, not one at a time after it
+    if (!EksikHesaplariAc(Firma.GercekKod, qint32(Firma.Yil),
+                          BilancoKapanisiEksikHesaplari(Firma.GercekKod, qint32(Firma.Yil), tarih, vergi)))
+        return false;
     if (MesajKutusuGoster(QStringLiteral("%1 tarihli kapanış fişleriyle dönem sonucu ve bilanço hesapları "
                                          "kapatılacak. Onaylıyor musunuz ?")
                               .arg(tarih.toString(QStringLiteral("dd.MM.yyyy"))),
@@ -88,6 +93,8 @@ bool TMuhasebe_BilancoKapanisi::AcilisYap()
 {
     lblSonuc->clear();
     const int yil = int(Firma.Yil);
+    if (!EksikHesaplariAc(Firma.GercekKod, qint32(yil + 1), YeniYilAcilisiEksikHesaplari(Firma.GercekKod, qint32(yil))))
+        return false;
     if (MesajKutusuGoster(QStringLiteral("%1 yılının kapanışından %2 yılının açılış fişi oluşturulacak. Onaylıyor "
                                          "musunuz ?")
                               .arg(yil)

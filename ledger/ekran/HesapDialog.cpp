@@ -1,5 +1,7 @@
 #include "ledger/ekran/HesapDialog.h"
 #include "ledger/HesapDialogMotoru.h"
+#include "ledger/HesapTransferiMotoru.h"
+#include "ledger/KayitHesaplari.h"
 
 #include "common/Cevirmeler_Sayi.h"
 #include "common/Cevirmeler_Tarih.h"
@@ -9,9 +11,9 @@
 #include "framework/MesajKutusu.h"
 #include "framework/Velna.h"
 #include "framework/vxHesapKodu.h"
-#include "ledger/ekran/DialogDugmeleri.h"
 #include "ledger/MuhasebeHesapPlani.h"
 #include "ledger/Servisler.h"
+#include "ledger/ekran/DialogDugmeleri.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -323,6 +325,22 @@ bool TMuhasebeHesapDialog::Onayla()
         h.fHesKDVHesapTipi = THesKDVHesapTipi(cbHesKDVTipi->currentIndex());
         h.fHesapIslemTuru = TMuhHesapPlaniHesapIslemTuru(cbHesapIslemTuru->currentIndex());
         h.fMuafiyet_KDV = chkKDVBeyanYok->isChecked();
+        if (fYeni)
+            if (const QString ust = HareketliUstHesap(firma, yil, kod); !ust.isEmpty()) {
+                // lines left on the parent would stand beside the new account's: they move, or nothing is opened
+                if (MesajKutusuGoster(QStringLiteral("%1 hesabında kayıtlı hareketler var. Alt hesap açılınca bu "
+                                                     "hareketler %2 hesabına aktarılacak (önce yılın yedeği "
+                                                     "alınır). Onaylıyor musunuz ?")
+                                          .arg(ust, kod),
+                                      kDikkat, mrSoru, Dugmeler({dgEvet, dgHayir}), dgHayir) != dgEvet)
+                    return false;
+                const THesapTransferiSonucu s = AltHesapAcHareketleriTasi(firma, yil, h);
+                if (!s)
+                    return hata(s.Hata, nullptr);
+                fKaydedilenKod = kod;
+                accept();
+                return true;
+            }
         // Kaydet tells its own refusal through the database message hook
         if (!h.Kaydet(firma, yil, !fYeni, ustleriAc, ustAdlari))
             return false;

@@ -1,6 +1,8 @@
 #include "ledger/ekran/MaliTabloEkranlari.h"
 #include "ledger/MaliTablolar.h"
+#include "ledger/MuhasebeHesapPlani.h"
 #include "ledger/ekran/CalismaEkrani.h"
+#include "ledger/ekran/EksikHesapSorusu.h"
 
 #include "common/Cevirmeler_Sayi.h"
 #include "common/ParaBicimi.h"
@@ -227,6 +229,9 @@ bool TMuhasebe_GelirHesaplarininKapanisi::KapanisYap()
     lblSonuc->clear();
     // an emptied field closes on the year's last day
     const QDate tarih = TarihDoluMu(aTarih->Date()) ? aTarih->Date() : QDate(int(Firma.Yil), 12, 31);
+    if (!MuhasebeHesabiTanimli(Firma.GercekKod, qint32(Firma.Yil), QStringLiteral("690")) &&
+        !EksikHesaplariAc(Firma.GercekKod, qint32(Firma.Yil), {QStringLiteral("690")}))
+        return false;
     if (MesajKutusuGoster(QStringLiteral("Gelir tablosu hesapları %1 tarihli kapanış fişiyle 690 hesabına "
                                          "kapatılacak. Onaylıyor musunuz ?")
                               .arg(tarih.toString(QStringLiteral("dd.MM.yyyy"))),

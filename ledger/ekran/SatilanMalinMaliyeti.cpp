@@ -14,6 +14,7 @@
 #include "ledger/Entegrasyon.h"
 #include "ledger/MuhasebeHesapPlani.h"
 #include "ledger/ekran/CalismaEkrani.h"
+#include "ledger/ekran/EksikHesapSorusu.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -156,6 +157,13 @@ bool TMuhasebe_SatilanMalinMaliyeti::FisOlustur()
     if (!gridOku(s))
         return false;
     const int yil = int(Firma.Yil);
+    if (s.MaliyetHesabi.isEmpty()) {
+        // a chart without 621: opened on the user's yes, it takes the voucher's line itself
+        if (!EksikHesaplariAc(Firma.GercekKod, qint32(yil), {QStringLiteral("621")}))
+            return false;
+        s.MaliyetHesabi = QStringLiteral("621");
+        s.MaliyetHesapAdi = TekDuzenHesapAdi(s.MaliyetHesabi);
+    }
     Currency basi, alis, cikis, sonu;
     for (const TSMMStokHesabi &h : std::as_const(s.Hesaplar)) {
         basi += h.DonemBasi;

@@ -115,3 +115,28 @@ TEST_F(KayitProgrami, AWrongCheckDigitOfTheTaxNumberIsAskedAboutBeforeTheSave)
     ASSERT_EQ(kayitli().size(), 1);
     EXPECT_EQ(kayitli()[0][0].toString(), u"3230512385"_s);
 }
+
+// Closing the program with changes typed on the firm record and not saved asks first; no keeps the program open on
+// the screen with its changes, and once saved the program closes without that question.
+TEST_F(KayitProgrami, ClosingTheProgramWithUnsavedFirmDataAsksFirst)
+{
+    m().AksiyonTetiklendi(aksiyon("actBuro_FirmaBilgileri"));
+    auto *ekran = qobject_cast<TBuro_FirmaBilgileri *>(GlobalVelnaProje->AktifForm.data());
+    ASSERT_NE(ekran, nullptr) << program->mesajlar.join(u" | "_s).toStdString();
+    vxEditoru(ekran->Editor(u"UNVANI"_s))->setEditValue(u"Kaydedilmemiş Ltd. Şti."_s);
+    const QString soru =
+        u"\"Firma Bilgileri\" Ekrandaki bilgiler kayıt edilmemiş, devam etmek istediğinize emin misiniz ?"_s;
+    program->mesajlar.clear();
+    program->MesajCevabi = [](const QString &) { return dgHayir; };
+    EXPECT_FALSE(m().FormCloseQuery());
+    EXPECT_TRUE(program->mesajlar.contains(soru)) << program->mesajlar.join(u" | "_s).toStdString();
+    EXPECT_EQ(GlobalVelnaProje->AktifForm.data(), ekran);
+    EXPECT_EQ(vxEditoru(ekran->Editor(u"UNVANI"_s))->EditValue().toString(), u"Kaydedilmemiş Ltd. Şti."_s);
+
+    program->MesajCevabi = [](const QString &) { return dgEvet; };
+    m().AksiyonTetiklendi(aksiyon("actIslemler_Kaydet"));
+    program->mesajlar.clear();
+    program->MesajCevabi = [](const QString &) { return dgHayir; };
+    m().FormCloseQuery();
+    EXPECT_FALSE(program->mesajlar.contains(soru)) << program->mesajlar.join(u" | "_s).toStdString();
+}

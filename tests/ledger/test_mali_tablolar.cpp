@@ -155,7 +155,7 @@ void fixtureKur()
     fis(u"MT2"_s, 2024, 1, "2024-01-01", 3, {{"100 01", 1000, 0}, {"500 01", 0, 1000}});
     fis(u"MT2"_s, 2024, 2, "2024-02-01", 0, {{"710 01", 100, 0}, {"100 01", 0, 100}});
 
-    // MT3: sells 5,000 and spends 2,000, to be closed; MT4 has no 690 detail account to close into
+    // MT3: sells 5,000 and spends 2,000, to be closed; MT4's chart has no 690 to close into
     for (const char *firma : {"MT3", "MT4"}) {
         calistir(u"INSERT INTO GNL_FIRMA_LISTESI (YIL, FIRMA_KODU, LISTE_ADI, MODUL_MUHASEBE) VALUES (2024, '%1', "
                  "'Kapanış Ltd', 1)"_s.arg(QString::fromLatin1(firma)));
@@ -633,11 +633,18 @@ TEST_F(MaliTablolar, TheClosingVoucherClosesTheIncomeAccountsAndTheStatementsLea
     m().FirmaSec(u"MT4"_s, 2024);
     ASSERT_EQ(Firma.GercekKod, u"MT4"_s);
     program->mesajlar.clear();
+    // the missing 690 is named before the question; not opened, nothing is written
+    program->MesajCevabi = [](const QString &m) { return m.contains(u"açılsın mı"_s) ? dgHayir : dgEvet; };
     EXPECT_FALSE(ekran->KapanisYap());
-    EXPECT_TRUE(program->mesajlar.contains(
-        u"Gelir hesaplarının kapanışı için 690 hesabının bir muavin hesabı tanımlı olmalıdır."_s))
+    EXPECT_TRUE(program->mesajlar.contains(u"2024 yılı: 690 hesabı hesap planında yok.\n\nBu hesaplar tek düzen hesap "
+                                           "planındaki adlarıyla açılsın mı ?"_s))
         << program->mesajlar.join(u" | "_s).toStdString();
     EXPECT_EQ(satirlar("MT4").size(), 0);
+    EXPECT_FALSE(MuhasebeHesabiTanimli(u"MT4"_s, 2024, u"690"_s));
+    // opened with its uniform-chart name, 690 itself takes the result
+    program->MesajCevabi = [](const QString &) { return dgEvet; };
+    ASSERT_TRUE(ekran->KapanisYap()) << program->mesajlar.join(u" | "_s).toStdString();
+    EXPECT_EQ(satirlar("MT4"), (QStringList{u"600 01 5000 0 4/8"_s, u"632 01 0 2000 4/8"_s, u"690 0 3000 4/8"_s}));
     QString hata;
     EXPECT_FALSE(GelirHesaplariniKapat(u"MT3"_s, 2024, QDate(2023, 12, 31), hata));
     EXPECT_EQ(hata, u"Kapanış fişinin tarihi çalışma yılı (2024) içinde olmalıdır."_s);

@@ -157,6 +157,8 @@ TEST_F(BankaAktarimMotoru, AStatementOfThreeRowsBecomesOneVoucherFromEveryKindOf
     int fisler = 0;
     for (const auto &d : durumlar) {
         SCOPED_TRACE(d.dosya);
+        // each file is the same statement: without the bank lines of the one before, its rows are new again
+        Calistir(u"DELETE FROM PEL_MUH_FIS WHERE FIRMA_KODU='B1' AND HESAP_KODU='102.01'"_s);
         const QString yedek = yol(QString::fromLatin1(d.dosya) + u".FYD"_s);
         const TBankaAktarimSonucu s = aktar(d.sablon, yol(QString::fromLatin1(d.dosya)), yedek);
         ASSERT_TRUE(s.Basarili) << s.Mesaj().toStdString();
@@ -312,6 +314,42 @@ TEST_F(BankaAktarimMotoru, ARowInALockedPeriodIsRefused)
         QStringList{u"2. satır, A sütunu: Dönem 10.03.2024 tarihine kadar kilitli; bu tarihe kayıt yapılamaz."_s});
     EXPECT_EQ(fisSayisi(), 0);
     EXPECT_FALSE(QFileInfo::exists(yol(u"yedek.FYD"_s)));
+}
+
+// The same statement taken twice is not posted twice: the rows the bank account already holds are named and left
+// out, a row confirmed by the user is posted again, and a statement of rows all taken before posts nothing. Two
+// equal rows of one statement are both new the first time.
+TEST_F(BankaAktarimMotoru, AStatementImportedTwiceIsNotPostedTwice)
+{
+    dosyaYaz(yol(u"ekstre.csv"_s), "Tarih;Açıklama;Giren;Çıkan\n05.03.2024;Gelen havale;1,00;\n"
+                                   "05.03.2024;Gelen havale;1,00;\n06.03.2024;EFT Beta;;2,00\n");
+    const TBankaAktarimSonucu ilk = aktar(ikiSutunluSablon(), yol(u"ekstre.csv"_s), yol(u"ilk.FYD"_s));
+    ASSERT_TRUE(ilk.Basarili) << ilk.Mesaj().toStdString();
+    EXPECT_EQ(ilk.Hareketler.size(), 3);
+    EXPECT_TRUE(ilk.Atlananlar.isEmpty());
+
+    const auto okunan = BankaEkstresiniOku(ikiSutunluSablon(), yol(u"ekstre.csv"_s), u"B1"_s, 2024, u"102.01"_s);
+    ASSERT_TRUE(okunan.Basarili);
+    for (const TBankaHareketi &h : okunan.Hareketler)
+        EXPECT_TRUE(h.OncedenAktarilmis) << h.Satir;
+    EXPECT_EQ(BankaHareketiMetni(okunan.Hareketler.at(2)), u"4. satır (06.03.2024, 2,00 çıkan, EFT Beta)"_s);
+
+    const TBankaAktarimSonucu bos = aktar(ikiSutunluSablon(), yol(u"ekstre.csv"_s), yol(u"iki.FYD"_s));
+    EXPECT_FALSE(bos.Basarili);
+    EXPECT_EQ(bos.Hatalar, QStringList{u"Ekstrenin bütün satırları bu banka hesabına daha önce aktarılmış; aktarılacak "
+                                       "satır yok."_s});
+    EXPECT_EQ(fisSayisi(), 1);
+
+    // a statement with one new row and one confirmed again: the third old row is left out and named
+    dosyaYaz(yol(u"ikinci.csv"_s), "Tarih;Açıklama;Giren;Çıkan\n05.03.2024;Gelen havale;1,00;\n"
+                                   "06.03.2024;EFT Beta;;2,00\n07.03.2024;Gelen havale;3,00;\n");
+    const TBankaAktarimSonucu s = BankaEkstresiniAktar(ikiSutunluSablon(), yol(u"ikinci.csv"_s), u"B1"_s, 2024,
+                                                       u"102.01"_s, yol(u"uc.FYD"_s), {3});
+    ASSERT_TRUE(s.Basarili) << s.Mesaj().toStdString();
+    EXPECT_EQ(s.Atlananlar, QList<int>{2});
+    EXPECT_EQ(s.Mesaj(), u"2 satır %1 numaralı fişe aktarıldı.\nDaha önce aktarılmış satırlar aktarılmadı: 2."_s.arg(
+                             s.FisNo.Ham() / Currency::Olcek));
+    EXPECT_EQ(fisSayisi(), 2);
 }
 
 // A save that fails on its last line, after the copy was taken, leaves the vouchers, the counters and the

@@ -5,6 +5,8 @@
 #include "database/Firma.h"
 #include "ledger/BilancoKapanisiMotoru.h"
 #include "ledger/Entegrasyon.h"
+#include "ledger/HesapTransferiMotoru.h"
+#include "ledger/KayitHesaplari.h"
 #include "ledger/MaliTablolar.h"
 #include "ledger/MuhasebeHesapPlani.h"
 #include "tests/ledger/DogrudanFis.h"
@@ -217,6 +219,28 @@ TEST_F(BilancoKapanisiMotoru, ALossGoesTo591AndOpensOn580)
               (QStringList{u"100 01 7000 0 3"_s, u"500 01 0 10000 3"_s, u"580 01 3000 0 3"_s}));
 }
 
+// A cost reflected through 7/A: 770 and 771 close against each other with the period result, so that no cost account
+// is left open in the closed year, and the opening carries none of them.
+TEST_F(BilancoKapanisiMotoru, ReflectedCostAccountsCloseAgainstEachOther)
+{
+    yil(u"KC"_s, 2024, {"100", "500", "590", "600", "632", "690", "692", "770", "771"});
+    yil(u"KC"_s, 2025, {"100", "500", "570"});
+    fis(u"KC"_s, "2024-01-01", 3, {{"100 01", 10000, 0}, {"500 01", 0, 10000}});
+    fis(u"KC"_s, "2024-02-01", 0, {{"100 01", 5000, 0}, {"600 01", 0, 5000}});
+    fis(u"KC"_s, "2024-03-01", 0, {{"770 01", 1000, 0}, {"100 01", 0, 1000}});
+    fis(u"KC"_s, "2024-12-31", 0, {{"632 01", 1000, 0}, {"771 01", 0, 1000}});
+    QString hata;
+    ASSERT_TRUE(BilancoKapanisiYap(u"KC"_s, 2024, QDate(), Currency(), hata)) << hata.toStdString();
+    EXPECT_EQ(satirlar(u"KC"_s, 2024, kDonemSonucuOzelKodu),
+              (QStringList{u"590 01 0 4000 4"_s, u"690 01 4000 0 4"_s, u"692 01 0 4000 4"_s, u"692 01 4000 0 4"_s,
+                           u"770 01 0 1000 4"_s, u"771 01 1000 0 4"_s}));
+    EXPECT_EQ(satirlar(u"KC"_s, 2024, kBilancoKapanisOzelKodu),
+              (QStringList{u"100 01 0 14000 4"_s, u"500 01 10000 0 4"_s, u"590 01 4000 0 4"_s}));
+    ASSERT_TRUE(YeniYilAcilisiniYap(u"KC"_s, 2024, hata)) << hata.toStdString();
+    EXPECT_EQ(satirlar(u"KC"_s, 2025, kAcilisOzelKodu),
+              (QStringList{u"100 01 14000 0 3"_s, u"500 01 0 10000 3"_s, u"570 01 0 4000 3"_s}));
+}
+
 // Each refusal names its reason and leaves the books and the backup folder as they were.
 TEST_F(BilancoKapanisiMotoru, ARefusedClosingWritesNothing)
 {
@@ -231,6 +255,9 @@ TEST_F(BilancoKapanisiMotoru, ARefusedClosingWritesNothing)
     // K5: no 692 to carry the result through
     yil(u"K5"_s, 2024, {"100", "500", "590", "600", "690"});
     fis(u"K5"_s, "2024-02-01", 0, {{"100 01", 1000, 0}, {"600 01", 0, 1000}});
+    // K9: none of the result's accounts, all named at once
+    yil(u"K9"_s, 2024, {"100", "500", "600"});
+    fis(u"K9"_s, "2024-02-01", 0, {{"100 01", 1000, 0}, {"600 01", 0, 1000}});
     // K6 keeps the operating-account book
     yil(u"K6"_s, 2024, {}, "MODUL_ISLETME");
 
@@ -247,7 +274,8 @@ TEST_F(BilancoKapanisiMotoru, ARefusedClosingWritesNothing)
         {"K4", QDate(), 0,
          u"Bilanço hesaplarının bakiyeleri denk değil (300,00 TL fark): yansıtılmamış maliyet "
          "hesaplarında veya nazım hesaplarda kapanmamış bakiye var."_s},
-        {"K5", QDate(), 0, u"Dönem sonucunun kapanışı için 692 hesabının bir muavin hesabı tanımlı olmalıdır."_s},
+        {"K5", QDate(), 0, u"692 hesabı hesap planında yok. Bilanço kapanışı yapılamaz."_s},
+        {"K9", QDate(), 100, u"690, 692, 590, 691, 370 hesapları hesap planında yok. Bilanço kapanışı yapılamaz."_s},
         {"K6", QDate(), 0, u"İşletme defteri tutan firmada bilanço kapanışı yapılmaz."_s},
         {"K1", QDate(2025, 1, 1), 0, u"Kapanış fişinin tarihi çalışma yılı (2024) içinde olmalıdır."_s},
         {"K1", QDate(), -1, u"Dönem karı vergisi sıfırdan küçük olamaz."_s},
@@ -315,4 +343,81 @@ TEST_F(BilancoKapanisiMotoru, TheOpeningWantsTheNextYearAndItsClosingAndCarriesT
                     .arg(r[1].value<Currency>().Ondalik())
                     .arg(r[2].value<Currency>().Ondalik());
     EXPECT_EQ(stok, (QStringList{u"KIRTASIYE 0 0"_s, u"MAL 7500 30"_s}));
+}
+
+// A chart of the uniform chart's main accounts only, posted on them (as a firm started from the shipped chart is):
+// the year closes and the next opens on the main accounts themselves, as it does on their sub-accounts. A main
+// account missing from the next year is named before the opening, and opened it takes the result.
+TEST_F(BilancoKapanisiMotoru, AChartOfMainAccountsClosesAndOpensOnTheMainAccounts)
+{
+    const auto anaHesaplar = [&](int y, const QList<const char *> &kodlar) {
+        Calistir(u"INSERT INTO GNL_FIRMA_LISTESI (YIL, FIRMA_KODU, LISTE_ADI, MODUL_MUHASEBE) VALUES (%1, 'KA', 'KA', "
+                 "1)"_s.arg(y));
+        Calistir(u"INSERT INTO PEL_FIRMA_BILGILERI (YIL, FIRMA_KODU, BURO_ENTEGRE_NO) VALUES (%1, 'KA', 0)"_s.arg(y));
+        for (const char *k : kodlar)
+            Calistir(u"INSERT INTO PEL_MUH_HESAP_PLANI (YIL, FIRMA_KODU, HESAP_KODU, HESAP_ADI, HESAP_TURU) VALUES "
+                     "(%1, 'KA', '%2', 'Hesap %2', 0)"_s.arg(y)
+                         .arg(QString::fromLatin1(k)));
+    };
+    anaHesaplar(2024, {"100", "120", "153", "320", "370", "500", "590", "600", "620", "690", "691", "692"});
+    anaHesaplar(2025, {"100", "120", "153", "320", "370", "500", "580", "590"});
+    fis(u"KA"_s, "2024-01-01", 3, {{"100", 50000, 0}, {"500", 0, 50000}});
+    fis(u"KA"_s, "2024-02-01", 0, {{"120", 300000, 0}, {"600", 0, 300000}});
+    fis(u"KA"_s, "2024-03-01", 0, {{"153", 250000, 0}, {"320", 0, 250000}});
+    fis(u"KA"_s, "2024-06-30", 0, {{"620", 200000, 0}, {"153", 0, 200000}});
+    fis(u"KA"_s, "2024-09-01", 0, {{"100", 180000, 0}, {"120", 0, 180000}});
+    const auto anaKodlu = [](const QStringList &l) {
+        QStringList s;
+        for (const QString &x : l)
+            s << QString(x).replace(u" 01 "_s, u" "_s);
+        return s;
+    };
+    QString hata;
+    ASSERT_TRUE(BilancoKapanisiYap(u"KA"_s, 2024, QDate(), tl(25000), hata)) << hata.toStdString();
+    EXPECT_EQ(satirlar(u"KA"_s, 2024, 8), anaKodlu(kGelirKapanisi));
+    EXPECT_EQ(satirlar(u"KA"_s, 2024, kDonemSonucuOzelKodu), anaKodlu(kDonemSonucu));
+    EXPECT_EQ(satirlar(u"KA"_s, 2024, kBilancoKapanisOzelKodu), anaKodlu(kBilancoKapanisi));
+
+    EXPECT_EQ(YeniYilAcilisiEksikHesaplari(u"KA"_s, 2024), QStringList{u"570"_s});
+    EXPECT_FALSE(YeniYilAcilisiniYap(u"KA"_s, 2024, hata));
+    EXPECT_EQ(hata, u"570 hesabı hesap planında yok. 2025 yılının açılış fişi yapılamaz."_s);
+    EXPECT_EQ(fisSayisi(u"KA"_s, 2025), 0);
+    ASSERT_EQ(AnaHesaplariAc(u"KA"_s, 2025, {u"570"_s}), QString());
+    EXPECT_EQ(YeniYilAcilisiEksikHesaplari(u"KA"_s, 2024), QStringList());
+    ASSERT_TRUE(YeniYilAcilisiniYap(u"KA"_s, 2024, hata)) << hata.toStdString();
+    EXPECT_EQ(satirlar(u"KA"_s, 2025, kAcilisOzelKodu), anaKodlu(kAcilis));
+}
+
+// A sub-account opened under a main account that holds postings would leave them beside its own: it is refused,
+// or opened with the main account's lines moved to it.
+TEST_F(BilancoKapanisiMotoru, ASubAccountUnderAPostedMainAccountTakesItsLinesOrIsRefused)
+{
+    Calistir(
+        u"INSERT INTO GNL_FIRMA_LISTESI (YIL, FIRMA_KODU, LISTE_ADI, MODUL_MUHASEBE) VALUES (2024, 'KB', 'KB', 1)"_s);
+    Calistir(u"INSERT INTO PEL_FIRMA_BILGILERI (YIL, FIRMA_KODU, BURO_ENTEGRE_NO) VALUES (2024, 'KB', 0)"_s);
+    for (const char *k : {"100", "500"})
+        Calistir(u"INSERT INTO PEL_MUH_HESAP_PLANI (YIL, FIRMA_KODU, HESAP_KODU, HESAP_ADI, HESAP_TURU) VALUES "
+                 "(2024, 'KB', '%1', 'Hesap %1', 0)"_s.arg(QString::fromLatin1(k)));
+    fis(u"KB"_s, "2024-01-01", 3, {{"100", 700, 0}, {"500", 0, 700}});
+    const auto satirSayisi = [&](const char *kod) {
+        return say(u"SELECT COUNT(*) FROM PEL_MUH_FIS WHERE FIRMA_KODU='KB' AND HESAP_KODU='%1'"_s.arg(
+            QString::fromLatin1(kod)));
+    };
+    TMuhasebeHesapKodu alt;
+    alt.fHesapKodu = u"100 01"_s;
+    alt.fHesapAdi = u"Merkez Kasa"_s;
+    alt.fHesapTuru = HesapTuru(hptMuavin);
+    EXPECT_EQ(HareketliUstHesap(u"KB"_s, 2024, alt.fHesapKodu), u"100"_s);
+    EXPECT_FALSE(alt.Kaydet(u"KB"_s, 2024));
+    EXPECT_EQ(alt.HataMesaji, u"100 hesabında kayıtlı hareketler var; altına hesap açılmadan önce bu hareketler yeni "
+                              "hesaba aktarılmalıdır."_s);
+    EXPECT_FALSE(MuhasebeHesabiTanimli(u"KB"_s, 2024, alt.fHesapKodu));
+    // 500 has no sub-account to take its line: nothing is refused there
+    EXPECT_EQ(HareketliUstHesap(u"KB"_s, 2024, u"500"_s), QString());
+
+    const THesapTransferiSonucu s = AltHesapAcHareketleriTasi(u"KB"_s, 2024, alt);
+    ASSERT_TRUE(s.Tamam) << s.Hata.toStdString();
+    EXPECT_EQ(satirSayisi("100"), 0);
+    EXPECT_EQ(satirSayisi("100 01"), 1);
+    EXPECT_EQ(HareketliUstHesap(u"KB"_s, 2024, u"100 02"_s), QString());
 }

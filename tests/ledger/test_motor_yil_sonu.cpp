@@ -51,7 +51,8 @@ protected:
     // A voucher of kind tip (0 journal, 3 opening, 4 closing), numbered from 1001 on.
     void fis(const QString &firma, const char *tarih, int tip, std::initializer_list<TSatir> satirlar)
     {
-        DogrudanFisYaz([this](const QString &sql) { Calistir(sql); }, firma, tarih, ++fFisNo, tip, satirlar, tip == 4 ? 8 : 0);
+        DogrudanFisYaz([this](const QString &sql) { Calistir(sql); }, firma, tarih, ++fFisNo, tip, satirlar,
+                       tip == 4 ? 8 : 0);
     }
 
     void tanim(const QString &firma, const char *gider, const char *yansitma, const char *hedef, double oran)
@@ -198,8 +199,8 @@ TEST_F(YilSonuFisleri, CostOfGoodsSoldOfAHandComputedYear)
 TEST_F(YilSonuFisleri, ARefusedOrFailedCostOfGoodsSoldChangesNothing)
 {
     smmFirmasi();
-    // S2's 621 has no detail account; S3's books are locked up to the end of the year
-    firma(u"S2"_s, {"153", "153 01", "621"});
+    // S2's chart has no 621; S3's books are locked up to the end of the year
+    firma(u"S2"_s, {"153", "153 01"});
     fis(u"S2"_s, "2024-01-01", 3, {{"153 01", "500", "0"}});
     firma(u"S3"_s, {"153", "153 01", "621", "621 01"});
     fis(u"S3"_s, "2024-01-01", 3, {{"153 01", "500", "0"}});
@@ -226,7 +227,7 @@ TEST_F(YilSonuFisleri, ARefusedOrFailedCostOfGoodsSoldChangesNothing)
         {"S1", sayim("40000", "20000"), QDate(2024, 12, 31), u"Satılan malın maliyeti sıfır; oluşturulacak fiş yok."_s},
         {"S1", sayim("0", "0"), QDate(2025, 1, 1), u"Fişin tarihi çalışma yılı (2024) içinde olmalıdır."_s},
         {"S2", smm(u"S2"_s), QDate(2024, 12, 31),
-         u"Satılan malın maliyeti için 621 hesabının bir muavin hesabı tanımlı olmalıdır."_s},
+         u"621 hesabı hesap planında yok. Satılan malın maliyeti fişi yapılamaz."_s},
         {"", sayim("0", "0"), QDate(2024, 12, 31),
          u"Firma ve yıl seçilmeden satılan malın maliyeti fişi oluşturulamaz."_s},
         {"S3", smm(u"S3"_s), QDate(2024, 12, 31), DonemKilidiMesaji(QDate(2024, 12, 31))},
@@ -316,6 +317,28 @@ TEST_F(YilSonuFisleri, TheReflectionOfAHandComputedHalfYear)
                     "fişi siliniz."_s);
 }
 
+// A 7/B cost defined into a 7/A account is reflected on from there in the same run, up to the income statement;
+// definitions that lead back into themselves are refused instead of followed for ever.
+TEST_F(YilSonuFisleri, AReflectionChainIsFollowedToItsEndInOneRun)
+{
+    firma(u"R7"_s, {"100", "100 01", "632", "632 01", "770", "770 01", "771", "771 01", "790", "790 01", "791",
+                    "791 01", "798", "798 01"});
+    FirmaSec(u"R7"_s, 2024);
+    fis(u"R7"_s, "2024-03-01", 0, {{"790 01", "1000", "0"}, {"770 01", "200", "0"}, {"100 01", "0", "1200"}});
+    tanim(u"R7"_s, "790 01", "798 01", "770 01", 100);
+    TYansitma y;
+    QString hata;
+    ASSERT_TRUE(YansitmaHazirla(u"R7"_s, 2024, QDate(2024, 1, 1), QDate(2024, 12, 31), y, hata)) << hata.toStdString();
+    EXPECT_EQ(yansitmaMetni(y), u"770 01>771 01>632 01 200 | 790 01>798 01>770 01 1000 | 770 01>771 01>632 01 1000"_s);
+
+    firma(u"R8"_s, {"100", "100 01", "790", "790 01", "791", "791 01", "798", "798 01"});
+    fis(u"R8"_s, "2024-03-01", 0, {{"790 01", "100", "0"}, {"100 01", "0", "100"}});
+    tanim(u"R8"_s, "790 01", "798 01", "791 01", 100);
+    tanim(u"R8"_s, "791 01", "798 01", "790 01", 100);
+    EXPECT_FALSE(YansitmaHazirla(u"R8"_s, 2024, QDate(2024, 1, 1), QDate(2024, 12, 31), y, hata));
+    EXPECT_TRUE(hata.startsWith(u"Yansıtma tanımları birbirine dönüyor"_s)) << hata.toStdString();
+}
+
 // What cannot be reflected is refused with its message and writes nothing; a save that fails half-way rolls back.
 TEST_F(YilSonuFisleri, ARefusedOrFailedReflectionChangesNothing)
 {
@@ -344,11 +367,11 @@ TEST_F(YilSonuFisleri, ARefusedOrFailedReflectionChangesNothing)
         QString Hata;
     } durumlar[] = {
         {"R2", QDate(2024, 1, 1), QDate(2024, 12, 31),
-         u"760 01 hesabının yansıtılması için 761 ve 631 hesaplarının birer muavin hesabı tanımlı olmalıdır."_s},
+         u"760 01 hesabının yansıtılması için 761 ve 631 hesapları hesap planında tanımlı olmalıdır."_s},
         {"R3", QDate(2024, 1, 1), QDate(2024, 12, 31), u"790 01 hesabı için yansıtma tanımı yapılmamış."_s},
         {"R4", QDate(2024, 1, 1), QDate(2024, 12, 31),
-         u"790 01 hesabının yansıtma tanımındaki hesaplar (798 01, 631 01) hesap planında muavin hesap olarak "
-         "bulunamadı."_s},
+         u"790 01 hesabının yansıtma tanımındaki hesaplar (798 01, 631 01) hesap planında kayıt yapılabilen hesap "
+         "olarak bulunamadı."_s},
         {"R6", QDate(2024, 1, 1), QDate(2024, 12, 31),
          u"790 01 hesabının yansıtma tanımlarındaki oranların toplamı (%110,00) 100'ü aşamaz."_s},
         {"R5", QDate(2024, 7, 1), QDate(2024, 6, 30), u"Yansıtma dönemi çalışma yılı (2024) içinde olmalıdır."_s},

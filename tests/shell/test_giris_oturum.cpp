@@ -385,7 +385,8 @@ TEST_F(GirisTesti, ANewUserWithoutARightsGroupIsRefusedUntilGivenOne)
     const QString grupsuz = "\"Ali\" kullanıcısına bir yetki grubu verilmedi. Kullanıcı, kendisine bir yetki grubu "
                             "verilene kadar programa giriş yapamaz.";
     {
-        // the main window's key handling with capital first letters, the setting's default
+        // the main window's key handling with capital first letters, the setting's default: a code keeps the letters
+        // as typed
         TMerkez m;
         m.KlavyeHarfTipi = 1;
         TKullaniciDetay_Sanal d;
@@ -399,8 +400,12 @@ TEST_F(GirisTesti, ANewUserWithoutARightsGroupIsRefusedUntilGivenOne)
         d.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
         kod->setFocus();
-        QTest::keyClicks(kod, "ali");
+        QTest::keyClicks(kod, "Ali");
         EXPECT_EQ(kod->text(), "Ali");
+        kod->clear();
+        QTest::keyClicks(kod, "ali");
+        EXPECT_EQ(kod->text(), "ali");
+        kod->setText("Ali");
         d.findChild<TvxTextEdit *>("edAdiSoyadi")->setText("Ali Veli");
         d.findChild<QLineEdit *>("edParola")->setText("p");
         ASSERT_TRUE(d.Tamam()) << metinler.join('|').toStdString();

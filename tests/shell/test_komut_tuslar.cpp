@@ -291,8 +291,15 @@ TEST_F(TusTesti, LetterCaseFollowsTheKeyboardSetting)
     parola->setEchoMode(QLineEdit::Password);
     auto *kucuk = new TvxTextEdit(&pencere);
     kucuk->KarakterTipi = ktKucuk;
+    // fields bound to an e-mail address, a web address and a code
+    auto *eposta = new TvxTextEdit(&pencere);
+    eposta->Baglanti().AlanAdi = QStringLiteral("SMMM_EPOSTA");
+    auto *web = new TvxTextEdit(&pencere);
+    web->Baglanti().AlanAdi = QStringLiteral("WEB_ADRESI");
+    auto *kod = new TvxTextEdit(&pencere);
+    kod->Baglanti().AlanAdi = QStringLiteral("VERGI_DAIRESI_KODU");
     auto *yerlesim = new QVBoxLayout(&pencere);
-    for (QWidget *w : std::initializer_list<QWidget *>{editor, duz, nm, parola, kucuk})
+    for (QWidget *w : std::initializer_list<QWidget *>{editor, duz, nm, parola, kucuk, eposta, web, kod})
         yerlesim->addWidget(w);
     PencereyiEtkinlestir(&pencere);
 
@@ -313,6 +320,12 @@ TEST_F(TusTesti, LetterCaseFollowsTheKeyboardSetting)
         {2, editor, "ali veli", QStringLiteral("ALİ VELİ")},
         {2, parola, "i", QStringLiteral("i")},
         {0, editor, "ali", QStringLiteral("ali")},
+        {1, eposta, "ayse.demir@ornek.com.tr", QStringLiteral("ayse.demir@ornek.com.tr")},
+        {2, eposta, "ayse.demir@ornek.com.tr", QStringLiteral("ayse.demir@ornek.com.tr")},
+        {1, web, "www.ornek.com.tr", QStringLiteral("www.ornek.com.tr")},
+        {2, kod, "ab01", QStringLiteral("ab01")},
+        // an address typed into a field of words keeps its letters once it shows itself
+        {1, editor, "ali@ornek.com", QStringLiteral("Ali@ornek.com")},
     };
     for (const Durum &d : durumlar) {
         SCOPED_TRACE(std::to_string(d.mod) + " " + d.alan->objectName().toStdString() + " " + d.yazilan);

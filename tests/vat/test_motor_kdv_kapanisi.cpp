@@ -158,21 +158,26 @@ TEST_F(KdvKapanisMotoru, TheLinesOfEachBalanceCase)
     }
 }
 
-// A chart writing its sub-accounts with "." or "-" closes the month as one writing them with a blank.
+// A chart writing its sub-accounts with "." or "-" closes the month as one writing them with a blank, and a chart of
+// main accounts only, posted on them, as one with sub-accounts.
 TEST_F(KdvKapanisMotoru, TheChartsSeparatorMakesTheSameClosing)
 {
     int n = 0;
-    for (const QString &a : {u" "_s, u"."_s, u"-"_s}) {
+    for (const QString &a : {u" "_s, u"."_s, u"-"_s, QString()}) {
         const QString kod = u"A%1"_s.arg(++n);
-        const auto k = [&](const char *h) { return QString::fromLatin1(h).replace(u'_', a); };
+        const auto k = [&](const char *h) {
+            QString s = QString::fromLatin1(h);
+            return a.isEmpty() ? s.remove(u"_01"_s) : s.replace(u'_', a);
+        };
         FirmaYaz(c(), kod, 2019);
         Calistir(u"UPDATE PEL_FIRMA_BILGILERI SET DEVREDEN_KDV_HES_KODU='%1', ODENECEK_KDV_HES_KODU='%2', "
                  "KDV_HESAP_KODU='%3' WHERE FIRMA_KODU='%4'"_s.arg(k("190_01"), k("360_01"), k("136_01"), kod));
         Calistir(u"INSERT INTO GNL_FIRMA_LISTESI (YIL, FIRMA_KODU, LISTE_ADI, MODUL_MUHASEBE) VALUES (2019, '%1', "
                  "'FİRMA %1', 1)"_s.arg(kod));
         for (const char *ana : {"136", "190", "191", "360", "391"})
-            Calistir(u"INSERT INTO PEL_MUH_HESAP_PLANI (YIL, FIRMA_KODU, HESAP_KODU, HESAP_ADI, HESAP_TURU) VALUES "
-                     "(2019, '%1', '%2', 'ANA %2', 0)"_s.arg(kod, QString::fromLatin1(ana)));
+            if (!a.isEmpty())
+                Calistir(u"INSERT INTO PEL_MUH_HESAP_PLANI (YIL, FIRMA_KODU, HESAP_KODU, HESAP_ADI, HESAP_TURU) VALUES "
+                         "(2019, '%1', '%2', 'ANA %2', 0)"_s.arg(kod, QString::fromLatin1(ana)));
         QList<QByteArray> kodlar;
         for (const char *h : {"136_01", "190_01", "360_01"})
             kodlar << k(h).toLatin1();
