@@ -70,15 +70,19 @@ clean:
 
 # libFuzzer targets of the table-file reader, one per file format, built with clang beside the build folder's
 # other outputs; seeds come from the library's own writer and from tests/reader/veri. fuzz-run runs each for
-# 200 000 inputs; a crash stops with its input under $(FUZZ_DIR) (add it to tests/reader/veri).
+# 200 000 inputs starting from the corpus saved in the repository (tests/reader/fuzz/korpus-*), whose work copy
+# under $(FUZZ_DIR) takes the new finds; a crash stops with its input under $(FUZZ_DIR) (add it to the saved
+# corpus of its target). fuzz-korpus merges the work copies' inputs that reach new code into the saved corpus,
+# to be committed, so that the next runs start deeper.
 FUZZ_DIR ?= $(BUILD_DIR)/fuzz
+FUZZ_KORPUS := tests/reader/fuzz
 FUZZ_CXX ?= clang++
 OKUYUCU_KAYNAKLARI := $(wildcard reader/Vdb*.cpp) reader/VDBOkuyucu.cpp
 FUZZ_FLAGS := -std=c++20 -O1 -g1 -I. -fno-omit-frame-pointer -fsanitize=fuzzer,address,undefined \
 	-fno-sanitize-recover=undefined
 FUZZ_RUNS ?= 200000
 
-.PHONY: fuzz fuzz-run
+.PHONY: fuzz fuzz-run fuzz-korpus
 fuzz:
 	@mkdir -p $(FUZZ_DIR)
 	@$(FUZZ_CXX) $(FUZZ_FLAGS) tests/reader/fuzz/fuzz_vdb.cpp $(OKUYUCU_KAYNAKLARI) -o $(FUZZ_DIR)/fuzz_vdb
@@ -90,7 +94,13 @@ fuzz:
 	@for f in tests/reader/veri/*; do case "$$f" in *.vvd*) cp "$$f" $(FUZZ_DIR)/tohum-vvd/;; *.vdb*) cp "$$f" $(FUZZ_DIR)/tohum-vdb/;; esac; done
 
 fuzz-run: fuzz
+	@for t in vdb vvd; do rm -rf $(FUZZ_DIR)/korpus-$$t && mkdir -p $(FUZZ_DIR)/korpus-$$t && \
+		{ [ ! -d $(FUZZ_KORPUS)/korpus-$$t ] || cp -R $(FUZZ_KORPUS)/korpus-$$t/. $(FUZZ_DIR)/korpus-$$t/; }; done
 	@cd $(FUZZ_DIR) && ./fuzz_vdb -runs=$(FUZZ_RUNS) -seed=1 -max_len=4096 -artifact_prefix=./ \
-		-print_final_stats=1 $$(mktemp -d) tohum-vdb
+		-print_final_stats=1 korpus-vdb tohum-vdb
 	@cd $(FUZZ_DIR) && ./fuzz_vvd -runs=$(FUZZ_RUNS) -seed=1 -max_len=12000 -artifact_prefix=./ \
-		-print_final_stats=1 $$(mktemp -d) tohum-vvd
+		-print_final_stats=1 korpus-vvd tohum-vvd
+
+fuzz-korpus:
+	@for t in vdb vvd; do $(FUZZ_DIR)/fuzz_$$t -set_cover_merge=1 -artifact_prefix=$(FUZZ_DIR)/ \
+		$(FUZZ_KORPUS)/korpus-$$t $(FUZZ_DIR)/korpus-$$t; done

@@ -1163,12 +1163,82 @@ QString Iso88599Metni(const QByteArray &baytlar)
     return cozucu.decode(baytlar);
 }
 
+namespace {
+QString beyanDosyasiBuyuk(const QString &dosyaAdi, qint64 boy)
+{
+    const auto mb = [](qint64 b) { return QString::number((b + 999'999) / 1'000'000); };
+    return u"\"%1\" dosyası %2 MB; bir beyanname dosyası en çok %3 MB olabilir, dosya okunmadı."_s.arg(
+        dosyaAdi, mb(boy), mb(BeyanDosyasiEnCokBayt));
+}
+} // namespace
+
+QByteArray BeyanDosyasiniOku(const QString &dosyaAdi)
+{
+    QFile f(dosyaAdi);
+    if (!f.open(QIODevice::ReadOnly))
+        throw TBildirimHatasi(u"\"%1\" dosyası okunamadı: %2"_s.arg(dosyaAdi, f.errorString()));
+    // a file that grows while it is read stops at the bound too
+    QByteArray veri = f.size() > BeyanDosyasiEnCokBayt ? QByteArray() : f.read(BeyanDosyasiEnCokBayt + 1);
+    if (f.size() > BeyanDosyasiEnCokBayt || veri.size() > BeyanDosyasiEnCokBayt)
+        throw TBildirimHatasi(beyanDosyasiBuyuk(dosyaAdi, qMax(f.size(), qint64(veri.size()))));
+    return veri;
+}
+
+void BeyanDosyasiniDenetle(const QString &metin, const QString &dosyaAdi, const QString &kokAdi)
+{
+    const QByteArray utf8 = metin.toUtf8();
+    // ISO-8859-9's letters take two bytes each in UTF-8: the text may pass the bound its file kept
+    if (utf8.size() > BeyanDosyasiEnCokBayt)
+        throw TBildirimHatasi(beyanDosyasiBuyuk(dosyaAdi, utf8.size()));
+    TAgsizXmlYukleyici agsiz;
+    std::unique_ptr<xmlParserCtxt, decltype(&xmlFreeParserCtxt)> baglam(xmlNewParserCtxt(), &xmlFreeParserCtxt);
+    if (!baglam)
+        throw std::bad_alloc();
+    std::unique_ptr<xmlDoc, decltype(&xmlFreeDoc)> belge(
+        xmlCtxtReadMemory(baglam.get(), utf8.constData(), static_cast<int>(utf8.size()), nullptr, "UTF-8",
+                          GuvenliXmlSecenekleri()),
+        &xmlFreeDoc);
+    if (!belge || !baglam->wellFormed)
+        return;
+    if (belge->intSubset || belge->extSubset)
+        throw TBildirimHatasi(u"\"%1\" dosyasında bir belge türü tanımı (DOCTYPE) var; beyanname dosyası DTD ve varlık "
+                              u"tanımı içeremez, dosya okunmadı."_s.arg(dosyaAdi));
+    static const QByteArray xinclude2001 = "http://www.w3.org/2001/XInclude";
+    static const QByteArray xinclude2003 = "http://www.w3.org/2003/XInclude";
+    // every node, without recursion
+    for (xmlNodePtr n = xmlDocGetRootElement(belge.get()); n;) {
+        if (n->type == XML_ENTITY_REF_NODE || n->type == XML_ENTITY_NODE || n->type == XML_ENTITY_DECL)
+            throw TBildirimHatasi(u"\"%1\" dosyasında \"&%2;\" varlık başvurusu var; beyanname dosyası varlık içeremez, "
+                                  u"dosya okunmadı."_s.arg(dosyaAdi, qs(n->name)));
+        if (n->type == XML_XINCLUDE_START || n->type == XML_XINCLUDE_END
+            || (n->type == XML_ELEMENT_NODE && n->ns && n->ns->href
+                && (xinclude2001 == reinterpret_cast<const char *>(n->ns->href)
+                    || xinclude2003 == reinterpret_cast<const char *>(n->ns->href))))
+            throw TBildirimHatasi(u"\"%1\" dosyasında bir XInclude öğesi (\"%2\") var; beyanname dosyası başka bir "
+                                  u"dosyayı içeremez, dosya okunmadı."_s.arg(dosyaAdi, qs(n->name)));
+        if (n->type == XML_ELEMENT_NODE && n->children) {
+            n = n->children;
+            continue;
+        }
+        while (n && !n->next)
+            n = n->parent && n->parent->type != XML_DOCUMENT_NODE ? n->parent : nullptr;
+        if (n)
+            n = n->next;
+    }
+    const xmlNode *kok = xmlDocGetRootElement(belge.get());
+    const QString ad = kok ? qs(kok->name) : QString();
+    if (!kokAdi.isEmpty() && ad != kokAdi)
+        throw TBildirimHatasi(u"\"%1\" dosyasının kök öğesi \"%2\"; bu belgenin dosyası \"%3\" öğesiyle başlar, dosya "
+                              u"okunmadı."_s.arg(dosyaAdi, ad, kokAdi));
+}
+
 bool TVelnaXML::AcDosya(const QString &DosyaAdi)
 {
     QFile f(DosyaAdi);
     QString hata;
     if (f.open(QIODevice::ReadOnly)) {
-        const QByteArray veri = f.readAll();
+        f.close();
+        const QByteArray veri = BeyanDosyasiniOku(DosyaAdi);
         // The declaration's own encoding; without one the text is UTF-8.
         static const QRegularExpression kodlama(uR"(^<\?xml[^>]*encoding\s*=\s*["']([^"']+)["'])"_s);
         const QString ad = kodlama.match(QString::fromLatin1(veri.left(200))).captured(1).toLower();
@@ -1183,6 +1253,8 @@ bool TVelnaXML::AcDosya(const QString &DosyaAdi)
             metin = QString::fromLatin1(veri);
         else
             metin = QString::fromUtf8(veri);
+        const TXmlOge *kok = XmlOgesi();
+        BeyanDosyasiniDenetle(metin, DosyaAdi, kok ? kok->TagName : QString());
         fSonMetin = metin;
         fMetinHazir = true;
         fUtf8 = metin.toUtf8();

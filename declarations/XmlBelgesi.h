@@ -56,6 +56,20 @@ int Iso88599Kodu(char16_t u);
 // system knows no such encoding.
 QString Iso88599Metni(const QByteArray &baytlar);
 
+// A declaration file is read whole and parsed into a document and a tree, some six times its size in memory; the
+// parser (its huge-input option stays off) reads no text of more than 10 000 000 bytes of UTF-8 anyway. A file, or
+// its text, larger than this is refused unread with the reason. The largest declarations (a payroll return of
+// thousands of employees) stay within a few MB.
+inline constexpr qint64 BeyanDosyasiEnCokBayt = 10'000'000;
+// The bytes of a declaration file; TBildirimHatasi naming the file when it cannot be read or is larger than
+// BeyanDosyasiEnCokBayt.
+QByteArray BeyanDosyasiniOku(const QString &dosyaAdi);
+// What a declaration file may not hold, refused with TBildirimHatasi naming the file: a text of more than
+// BeyanDosyasiEnCokBayt bytes of UTF-8, a document type (DTD) or an entity, and an XInclude element, which the parse neither fetches nor substitutes (each would read as an empty
+// value); and, when kokAdi is not empty, a root element of another name. A text that is no XML passes here: its
+// parse says why.
+void BeyanDosyasiniDenetle(const QString &metin, const QString &dosyaAdi, const QString &kokAdi);
+
 // Validates UTF-8 XML text against a schema file: empty when valid, otherwise the reason with its line and column
 // (or why the schema could not be read).
 QString XmlMetniniDogrula(const QByteArray &utf8, const QString &xsd);
@@ -116,7 +130,8 @@ public:
     void XMLYukle();
     bool AcKod(const QString &kod);
     // The file is read in the encoding it declares (ISO-8859-9 through QStringDecoder); XMLYukle runs even when it
-    // cannot be read, and that failure then reaches the caller.
+    // cannot be read, and that failure then reaches the caller. A file BeyanDosyasiniOku or BeyanDosyasiniDenetle
+    // (against the tree's root) refuses changes nothing: TBildirimHatasi.
     bool AcDosya(const QString &DosyaAdi);
     // Clears the XML and the tree for a new declaration.
     void Yeni();

@@ -61,6 +61,7 @@ struct TKutuphane
     QLibrary Kutuphane;
     VDBOkuFn Oku = nullptr;
     VDBKayitSayisiFn Sayi = nullptr;
+    VDBTabloDosyasiMiFn TabloMu = nullptr;
 
     bool Yukle(const QString &yol, QString &hata)
     {
@@ -71,10 +72,26 @@ struct TKutuphane
         }
         Oku = reinterpret_cast<VDBOkuFn>(Kutuphane.resolve("VDBOku"));
         Sayi = reinterpret_cast<VDBKayitSayisiFn>(Kutuphane.resolve("VDBKayitSayisi"));
-        if (!Oku || !Sayi) {
-            hata = u"Veri aktarım kütüphanesinde \"%1\" işlevi bulunamadı."_s.arg(Oku ? u"VDBKayitSayisi"_s : u"VDBOku"_s);
+        TabloMu = reinterpret_cast<VDBTabloDosyasiMiFn>(Kutuphane.resolve("VDBTabloDosyasiMi"));
+        if (!Oku || !Sayi || !TabloMu) {
+            hata = u"Veri aktarım kütüphanesinde \"%1\" işlevi bulunamadı."_s.arg(
+                !Oku ? u"VDBOku"_s : (!Sayi ? u"VDBKayitSayisi"_s : u"VDBTabloDosyasiMi"_s));
             Kutuphane.unload();
             return false;
+        }
+        return true;
+    }
+
+    // Every file is a table file of that version: the read exports would take one without its signature (empty,
+    // cut short, another kind of file) for an empty table, and the import would replace data with nothing.
+    bool ImzalariDenetle(const QString &klasor3x, const QStringList &dosyalar, QString &hata) const
+    {
+        for (const QString &d : dosyalar) {
+            if (TabloMu(QFile::encodeName(d).constData()) != 1) {
+                hata = u"\"%1\" dosyası eski versiyonun bir tablo dosyası değil: imzası yok (dosya boş, kesik ya "
+                       u"da başka türden bir dosya)."_s.arg(QDir(klasor3x).relativeFilePath(d));
+                return false;
+            }
         }
         return true;
     }
@@ -369,7 +386,7 @@ bool EskiAktarimDenetle(const QString &klasor3x, const QString &kutuphane, QStri
         return false;
     }
     TKutuphane k;
-    if (!k.Yukle(kutuphane, hata))
+    if (!k.Yukle(kutuphane, hata) || !k.ImzalariDenetle(klasor3x, dosyalar, hata))
         return false;
     for (const QString &d : dosyalar) {
         if (const char *m = k.Oku(QFile::encodeName(d).constData(), &ilkKayit, nullptr)) {
@@ -428,6 +445,9 @@ TEskiAktarimSonucu EskiVersiyonVerileriniAktar(const QString &klasor3x, const QS
             bas = son;
         }
     }
+    // before the first row is written
+    if (!k.ImzalariDenetle(klasor3x, dosyalar, sonuc.Hata))
+        return sonuc;
     TTransaction *tr = tasarim->DefaultDatabase->DefaultUpdateTransaction();
     QList<TEskiFis> fisler;
     QHash<QString, int> fisYeri;

@@ -38,15 +38,17 @@ void VdbKutuphaneYoluAta(const QString &yol);
 // that order; of two files with one name the ".vdb" (the reader would read it for the other too).
 QStringList EskiVersiyonDosyalari(const QString &klasor3x);
 
-// What must hold before anything is deleted: the folder has table files, the library loads with its two exports,
-// and every file opens (its first record is read). False with the message otherwise.
+// What must hold before anything is deleted: the folder has table files, the library loads with its exports,
+// every file carries the signature of a table file of that version (one without would read as an empty table),
+// and every file opens (its first record is read). False with the message naming the file otherwise.
 bool EskiAktarimDenetle(const QString &klasor3x, const QString &kutuphane, QString &hata);
 
 // A copy of the database file beside it ("DATA.FDB.<yyyyMMdd-hhmmss>.yedek"); its path, empty (hata says why)
 // when it could not be written.
 QString VeritabaniniYaninaKopyala(const QString &veritabani, QString &hata);
 
-// Imports every file into the database of the schema (VarsayilanVeriTasarimi when null): each under one
+// Imports every file into the database of the schema (VarsayilanVeriTasarimi when null), refusing before the first
+// write a folder with a file that is no table file of that version; each file under one
 // savepoint, so that a file either lands whole or leaves nothing; the first failure stops the import with a
 // message naming the file and the record. The voucher files of a folder are read after its other files (the
 // chart and the firm's settings the books check against) and their vouchers posted through the books' posting

@@ -249,8 +249,19 @@ bool FisYedeginiOku(const QString &dosya, TFisYedegi &yedek, QString *hata)
     QFile f(dosya);
     if (!f.open(QIODevice::ReadOnly))
         return hataVer(hata, u"%1 açılamadı.\n%2"_s.arg(QDir::toNativeSeparators(dosya), f.errorString()));
+    if (f.size() > FisYedegiEnCokBayt)
+        return hataVer(hata, u"%1 %2 MB; bir fiş yedeği en çok %3 MB olabilir, dosya okunmadı."_s.arg(
+                                 QDir::toNativeSeparators(dosya))
+                                 .arg((f.size() + 1024 * 1024 - 1) / (1024 * 1024))
+                                 .arg(FisYedegiEnCokBayt / (1024 * 1024)));
+    // a file that grows while it is read stops at the bound too
+    const QByteArray baytlar = f.read(FisYedegiEnCokBayt + 1);
+    if (baytlar.size() > FisYedegiEnCokBayt)
+        return hataVer(hata, u"%1: bir fiş yedeği en çok %2 MB olabilir, dosya okunmadı."_s.arg(
+                                 QDir::toNativeSeparators(dosya))
+                                 .arg(FisYedegiEnCokBayt / (1024 * 1024)));
     QJsonParseError pe;
-    const QJsonDocument d = QJsonDocument::fromJson(f.readAll(), &pe);
+    const QJsonDocument d = QJsonDocument::fromJson(baytlar, &pe);
     const QJsonObject kok = d.object();
     const QString bozuk = u"%1 bir fiş yedeği değil ya da bozuk."_s.arg(QDir::toNativeSeparators(dosya));
     if (pe.error != QJsonParseError::NoError || kok.value(u"Tur"_s).toString() != kTur)
@@ -271,7 +282,16 @@ bool FisYedeginiOku(const QString &dosya, TFisYedegi &yedek, QString *hata)
         return hataVer(hata, bozuk);
     if (y.FirmaKodu.isEmpty() || y.Yil < 1900 || !kok.value(u"Fisler"_s).isArray())
         return hataVer(hata, bozuk);
-    for (const QJsonValue &v : kok.value(u"Fisler"_s).toArray()) {
+    const QJsonArray fisler = kok.value(u"Fisler"_s).toArray();
+    for (qsizetype i = 0; i < fisler.size(); ++i) {
+        const QJsonValue v = fisler.at(i);
+        const qsizetype satir = v.toObject().value(u"Satirlar"_s).toArray().size();
+        if (satir > FisYedegiEnCokSatir)
+            return hataVer(hata, u"%1 dosyasındaki %2. fişte %3 satır var; bir fişte en çok %4 satır olabilir, dosya "
+                                 u"okunmadı."_s.arg(QDir::toNativeSeparators(dosya))
+                                     .arg(i + 1)
+                                     .arg(satir)
+                                     .arg(FisYedegiEnCokSatir));
         TEntegrasyon e(GecerliCalismaBaglami().Firmasi(y.FirmaKodu, y.Yil));
         e.DefterTipi = y.Defter;
         if (!fisOku(v.toObject(), e) || (y.Defter == edtMuhasebe) != (e.FisTipi < eftGider))

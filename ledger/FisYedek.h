@@ -48,7 +48,12 @@ QList<TYedekFisSatiri> YedeklenecekFisler(const QString &firmaKodu, int yil, con
 bool FisleriYedekle(const QString &firmaKodu, int yil, const QList<qint32> &kayitIDleri, const QString &dosya,
                     QString *hata);
 
-// Reads and checks a voucher backup. False with the reason for a file that is not one.
+// Bounds of a backup that is read: the file is parsed whole in memory (some ten times its size), and each line of a
+// voucher is checked against the chart when it is posted. A year's vouchers of a large firm stay well within both.
+inline constexpr qint64 FisYedegiEnCokBayt = 64LL * 1024 * 1024;
+inline constexpr int FisYedegiEnCokSatir = 10000;
+
+// Reads and checks a voucher backup. False with the reason for a file that is not one, or one past the bounds.
 bool FisYedeginiOku(const QString &dosya, TFisYedegi &yedek, QString *hata);
 
 // Writes the chosen vouchers (positions in yedek.Fisler) into the firm's year: refused when that year keeps the

@@ -159,4 +159,19 @@ int32_t VDBKayitSayisi(const char *yol)
     }
 }
 
+int32_t VDBTabloDosyasiMi(const char *yol)
+{
+    try {
+        if (!yol)
+            return -1;
+        switch (TabloImzasi(yol)) {
+        case TImza::Var: return 1;
+        case TImza::Yok: return 0;
+        case TImza::DosyaYok: return -1;
+        }
+    } catch (...) {
+    }
+    return -1;
+}
+
 } // extern "C"

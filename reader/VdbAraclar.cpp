@@ -570,9 +570,17 @@ int64_t TDeger::TamOlarak() const
     if (Tur == TDegerTuru::Tam32 || Tur == TDegerTuru::Tam64 || Tur == TDegerTuru::Mantiksal)
         return Tam;
     int64_t onBinde = 0;
-    if (OnBindeOlarak(onBinde))
-        return onBinde >= 0 ? (onBinde + 5000) / 10000 : -((-onBinde + 5000) / 10000);
-    return 0;
+    if (!OnBindeOlarak(onBinde))
+        return 0;
+    // half away from zero, through the quotient and remainder: neither adding the half nor negating may overflow
+    // at the ends of the range (an amount of INT64_MIN ten-thousandths)
+    int64_t tam = onBinde / 10000;
+    const int64_t kalan = onBinde % 10000;
+    if (kalan >= 5000)
+        ++tam;
+    else if (kalan <= -5000)
+        --tam;
+    return tam;
 }
 
 bool DegerKarsilastir(const TDeger &a, const TDeger &b, int &sonuc)

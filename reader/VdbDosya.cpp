@@ -43,7 +43,45 @@ void KlasoruSil(const std::string &klasor)
     ::rmdir(klasor.c_str());
 }
 
+// the first n bytes of the file; false when it is shorter or cannot be read
+bool BastakiBaytlar(const std::string &ad, size_t n, std::string &bas)
+{
+    bas.assign(n, '\0');
+    FILE *f = std::fopen(ad.c_str(), "rb");
+    if (!f)
+        return false;
+    const size_t okunan = std::fread(bas.data(), 1, n, f);
+    std::fclose(f);
+    return okunan == n;
+}
+
+bool EskiDosyaImzasi(const std::string &bas)
+{
+    return bas.size() >= 12 && uint8_t(bas[0]) >= 11 && bas.compare(1, 11, "VELNA Dosya") == 0;
+}
+
 } // namespace
+
+TImza TabloImzasi(const std::string &yol)
+{
+    std::string ad = yol;
+    if (!Var(ad))
+        ad = UzantiDegistir(ad, ".vdb");
+    if (!Var(ad))
+        return TImza::DosyaYok;
+    std::string bas;
+    if (UzantiEsit(ad, ".vvd")) {
+        const std::string hedef = UzantiDegistir(ad, ".vdb");
+        if (!Var(hedef))
+            return BastakiBaytlar(ad, 17, bas) && EskiDosyaImzasi(bas) ? TImza::Var : TImza::Yok;
+        ad = hedef;
+    }
+    ad = VdbDosyaAdlari(ad).Veri;
+    if (!Var(ad))
+        return TImza::DosyaYok;
+    return BastakiBaytlar(ad, ImzaBoyu, bas) && std::memcmp(bas.data(), Imza, ImzaBoyu) == 0 ? TImza::Var
+                                                                                             : TImza::Yok;
+}
 
 TDosya2Idi::TDosya2Idi() = default;
 
@@ -63,6 +101,7 @@ void TDosya2Idi::Ac2(int terminal, const std::string &ad, int)
 void TDosya2Idi::Ac(int terminal)
 {
     AcmaHatasi.clear();
+    std::string bas;
     if (TabloAdi().empty())
         throw THata("İsimsiz Dosya açılamaz.");
     std::string ad = TabloAdi();
@@ -70,13 +109,7 @@ void TDosya2Idi::Ac(int terminal)
         const std::string hedef = UzantiDegistir(ad, ".vdb");
         bool eskiDosya = false;
         if (Var(ad) && !Var(hedef)) {
-            TVvdBaslik b;
-            std::vector<uint8_t> bas(64, 0);
-            if (FILE *f = std::fopen(ad.c_str(), "rb")) {
-                const size_t n = std::fread(bas.data(), 1, bas.size(), f);
-                std::fclose(f);
-                eskiDosya = n >= 17 && bas[0] >= 11 && std::memcmp(bas.data() + 1, "VELNA Dosya", 11) == 0;
-            }
+            eskiDosya = BastakiBaytlar(ad, 17, bas) && EskiDosyaImzasi(bas);
         }
         std::string acilacak = hedef;
         if (eskiDosya) {
@@ -99,7 +132,7 @@ void TDosya2Idi::Ac(int terminal)
     try {
         TVdbDataSet::Ac();
     } catch (const TImzaHatasi &) {
-        // not a table: stays closed without a word
+        // not a table: stays closed without a word (TabloImzasi tells it beforehand)
     } catch (const THata &e) {
         AcmaHatasi = e.what();
     }

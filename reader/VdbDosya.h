@@ -46,6 +46,12 @@ private:
     std::string fGeciciKlasor;
 };
 
+// Whether the file the read exports would open under the path carries its signature, without opening or
+// converting it. One that does not (empty, cut short, another kind of file) stays closed on opening and reads as an
+// empty table without a message; a caller that must not take it for one asks this first.
+enum class TImza { Var, Yok, DosyaYok };
+TImza TabloImzasi(const std::string &yol);
+
 class TDosya2 : public TDosya2Idi
 {
 };

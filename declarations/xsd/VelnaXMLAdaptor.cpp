@@ -729,7 +729,16 @@ bool TVelnaXmlAdaptor::YukleDosya(const QString &XML_Dosya)
     QFile f(XML_Dosya);
     if (!f.open(QIODevice::ReadOnly))
         throw TXmlHatasi(u"\""_s + XML_Dosya + u"\" dosyası okunamadı."_s);
-    return yukle(metneCevir(f.readAll()));
+    f.close();
+    QString metin;
+    try {
+        metin = metneCevir(BeyanDosyasiniOku(XML_Dosya));
+        // another root changes nothing and answers false, as for any text
+        BeyanDosyasiniDenetle(metin, XML_Dosya, QString());
+    } catch (const TBildirimHatasi &e) {
+        throw TXmlHatasi(e.Metin());
+    }
+    return yukle(metin);
 }
 
 // ---- checks ----------------------------------------------------------------------------------------------------

@@ -134,6 +134,8 @@ public:
     // another root; TXmlHatasi when it is not well-formed, and then nothing is read.
     bool Yukle(const QStringList &XML_Kod);
     bool Yukle(QIODevice &XML_Stream);
+    // A file larger than a declaration file can be, or holding a DTD, an entity or an XInclude, is refused
+    // (TXmlHatasi naming the file) before anything is read.
     bool YukleDosya(const QString &XML_Dosya);
 
     // The facet checks of every bound value; the first failure is reported, focused and clears Onay.

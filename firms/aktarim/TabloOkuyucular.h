@@ -37,8 +37,9 @@ private:
 
 // .xlsx: the workbook's first sheet, its shared strings and inline strings; numbers as double, truth values as
 // bool, ISO dates as QDate. The parts are read as they unpack, and the parts read may unpack to no more than an XML
-// file the program reads; a part that holds a DTD (no spreadsheet program writes one) is refused, and so is a cell
-// whose XML passes a megabyte.
+// file the program reads; a part that holds a DTD (no spreadsheet program writes one) is refused naming the part, and
+// so are a shared-string table that does not read to its end, a cell naming a shared string the table does not hold,
+// a row numbered below 1 and a cell whose XML passes a megabyte.
 bool XlsxOku(const QString &yol, const TSatirAlici &al, QString &hata);
 // .xls (Excel 97-2003) through libfreexl: integers and numbers as double, texts, dates as QDate.
 bool XlsOku(const QString &yol, const TSatirAlici &al, QString &hata);

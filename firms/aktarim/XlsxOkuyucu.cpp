@@ -1,5 +1,6 @@
 #include "common/Cevirmeler_Dosya.h"
 #include "common/Cevirmeler_Sayi.h"
+#include "firms/aktarim/TabloAktarim.h"
 #include "firms/aktarim/TabloOkuyucular.h"
 
 #include <QDate>
@@ -21,12 +22,14 @@ struct TZipKapat
 using TZip = std::unique_ptr<zip_t, TZipKapat>;
 
 // What the parts read so far have shown: a packed part may stand for far more than the package's size, so all of
-// them together may unpack to no more than an XML file the program reads; and whether one held a DTD.
+// them together may unpack to no more than an XML file the program reads; and whether one held a DTD (Parca names
+// it).
 struct TPaketDurumu
 {
     qint64 Bayt = 0;
     bool Asildi = false;
     bool Dtd = false;
+    QString Parca;
     bool Reddedildi() const { return Asildi || Dtd; }
 };
 
@@ -71,6 +74,7 @@ public:
         if (!fDosya)
             return false;
         fDurum = &durum;
+        fAd = ad;
         // No network, no DTD loaded, no entity substituted: the package is data from outside.
         fOkuyucu = xmlReaderForIO(&TParca::oku, nullptr, this, nullptr, "UTF-8",
                                   XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
@@ -123,16 +127,24 @@ public:
     }
 
 private:
+    void dtdVar()
+    {
+        fDurum->Dtd = fHatali = true;
+        fDurum->Parca = fAd;
+    }
     bool yeniDugum(int sonuc)
     {
         if (sonuc <= 0) {
             fHatali = sonuc < 0;
+            // a DTD the parse fails on before it shows its node (entities that name each other) is one still
+            if (fHatali && fDoctypeGoruldu)
+                dtdVar();
             return false;
         }
         // A part of a workbook declares no entities: one that does may make a few bytes stand for gigabytes.
         fTur = xmlTextReaderNodeType(fOkuyucu);
         if (fTur == XML_READER_TYPE_DOCUMENT_TYPE || fTur == XML_READER_TYPE_ENTITY_REFERENCE) {
-            fDurum->Dtd = fHatali = true;
+            dtdVar();
             return false;
         }
         // kept for the node: the loops ask them of every node several times
@@ -148,6 +160,7 @@ private:
             return -1;
         // counted as it unpacks: the size the package states for a part need not be true
         p->fDurum->Bayt += n;
+        p->doctypeAra(tampon, n);
         if (p->fDurum->Bayt > kEnBuyukXmlDosyasi) {
             p->fDurum->Asildi = true;
             return -1;
@@ -159,6 +172,19 @@ private:
         return int(n);
     }
 
+    // "<!DOCTYPE" in the bytes so far, also across two reads
+    void doctypeAra(const char *tampon, zip_int64_t n)
+    {
+        if (fDoctypeGoruldu || n <= 0)
+            return;
+        const QByteArray birlesik = fDoctypeKuyrugu + QByteArray::fromRawData(tampon, qsizetype(n));
+        fDoctypeGoruldu = birlesik.contains("<!DOCTYPE");
+        fDoctypeKuyrugu = birlesik.right(8);
+    }
+
+    QString fAd;
+    bool fDoctypeGoruldu = false;
+    QByteArray fDoctypeKuyrugu;
     zip_file_t *fDosya = nullptr;
     xmlTextReaderPtr fOkuyucu = nullptr;
     TPaketDurumu *fDurum = nullptr;
@@ -230,12 +256,6 @@ public:
     {
         fBaslangic.push_back(fMetin.size());
         dizeEkle(si, fMetin);
-    }
-    void Temizle()
-    {
-        fMetin.clear();
-        fBaslangic.clear();
-        fSonlar.assign(fSonlar.size(), TSon());
     }
     qsizetype Sayi() const { return qsizetype(fBaslangic.size()); }
     QString Al(qsizetype i)
@@ -357,7 +377,8 @@ bool XlsxOku(const QString &yol, const TSatirAlici &al, QString &hata)
     const auto reddet = [&] {
         hata = durum.Asildi
                    ? sinir.Hata(QStringLiteral("açıldığında %1 MB'ı aşıyor.").arg(kEnBuyukXmlDosyasi / (1024 * 1024)))
-                   : sinir.Hata(QStringLiteral("içinde bir çalışma kitabında olmayan bir DTD var."));
+                   : sinir.Hata(QStringLiteral("\"%1\" parçasında bir çalışma kitabında olmayan bir DTD var.")
+                                    .arg(durum.Parca));
         return false;
     };
     const auto sayfaOkunamadi = [&] {
@@ -384,9 +405,11 @@ bool XlsxOku(const QString &yol, const TSatirAlici &al, QString &hata)
                 ortakDizeler.Ekle(si);
                 var = dizeler.Atla();
             }
-            // a table that does not read to its end is none: its cells read as empty
-            if (dizeler.Hatali())
-                ortakDizeler.Temizle();
+            // a table that does not read to its end would leave its cells empty: the file is refused
+            if (dizeler.Hatali() && !durum.Reddedildi()) {
+                hata = sinir.Hata(QStringLiteral("\"xl/sharedStrings.xml\" parçası (ortak metinler) okunamadı."));
+                return false;
+            }
         }
     }
     if (durum.Reddedildi())
@@ -434,10 +457,20 @@ bool XlsxOku(const QString &yol, const TSatirAlici &al, QString &hata)
         QVariant hucre;
         switch (tur) {
         case htOrtak: {
+            if (deger.isEmpty())
+                break;
             bool tamam = false;
-            const int i = deger.toInt(&tamam);
-            if (tamam && i >= 0 && i < ortakDizeler.Sayi())
-                hucre = ortakDizeler.Al(i);
+            const qint64 i = deger.toLongLong(&tamam);
+            if (!tamam || i < 0 || i >= ortakDizeler.Sayi()) {
+                hata = sinir.Hata(QStringLiteral("%1. satır, %2 sütunundaki hücre \"xl/sharedStrings.xml\" parçasında "
+                                                 "olmayan bir ortak metni (\"%3\") gösteriyor; parçada %4 metin var.")
+                                      .arg(satirNo)
+                                      .arg(SutunAdi(int(qMin(sutun, TTabloSiniri::EnCokSutun + 1))))
+                                      .arg(QString::fromUtf8(deger.left(20)))
+                                      .arg(ortakDizeler.Sayi()));
+                return false;
+            }
+            hucre = ortakDizeler.Al(i);
             break;
         }
         case htSatirIci:
@@ -487,12 +520,23 @@ bool XlsxOku(const QString &yol, const TSatirAlici &al, QString &hata)
                 var = sayfa.Ileri();
                 continue;
             }
-            bool sayi = false;
+            bool sayi = false, rVar = false;
             qint64 r = 0;
+            QByteArray rMetni;
             ozellikler(sayfa.Dugum(), [&](const xmlChar *ad, const xmlChar *d) {
-                if (xmlStrEqual(ad, BAD_CAST "r"))
-                    r = QByteArray::fromRawData(reinterpret_cast<const char *>(d), xmlStrlen(d)).toLongLong(&sayi);
+                if (xmlStrEqual(ad, BAD_CAST "r")) {
+                    rVar = true;
+                    rMetni = QByteArray(reinterpret_cast<const char *>(d), xmlStrlen(d));
+                    r = rMetni.toLongLong(&sayi);
+                }
             });
+            // a row's number counts from 1: one below, or no number at all, is no place a row can take
+            if (rVar && (!sayi || r < 1)) {
+                hata = sinir.Hata(QStringLiteral("\"%1\" parçasında \"%2\" numaralı bir satır var; satır numaraları "
+                                                 "1'den başlar.")
+                                      .arg(sayfaYolu, QString::fromUtf8(rMetni.left(20))));
+                return ssHata;
+            }
             const qint64 satirNo = sayi && r > sonSatir ? r : sonSatir + 1;
             satir.resize(0);
             if (satirNo <= teslimEdilen) {

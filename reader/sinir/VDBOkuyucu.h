@@ -1,6 +1,6 @@
 #pragma once
 
-// The boundary of the table-file reader library: five C functions. Paths are UTF-8. A record's values come as
+// The boundary of the table-file reader library: six C functions. Paths are UTF-8. A record's values come as
 // an array of field count + 1 tagged values (element 0 empty, element i the field numbered i); the array and the
 // texts in it belong to the library and are valid only during the callback. A read export answers null when the
 // walk went through, else a Turkish message (valid until the next call on this thread); no exception crosses.
@@ -44,6 +44,7 @@ typedef void (*VdbOkuAltDegerliFirmaIDliCagrisi)(int32_t kayitNo, const VdbDeger
 
 typedef const char *(*VDBOkuFn)(const char *yol, VdbOkuCagrisi cagri, void *kullaniciVerisi);
 typedef int32_t (*VDBKayitSayisiFn)(const char *yol);
+typedef int32_t (*VDBTabloDosyasiMiFn)(const char *yol);
 
 #if defined(__GNUC__)
 #define VDB_DISA __attribute__((visibility("default")))
@@ -58,6 +59,10 @@ VDB_DISA const char *VDBOkuAltDegerli(const char *yol, VdbOkuAltDegerliCagrisi c
 VDB_DISA const char *VDBOkuAltDegerliFirmaIDli(const char *yol, VdbOkuAltDegerliFirmaIDliCagrisi cagri,
                                                void *kullaniciVerisi, int32_t ek1, int32_t ek2);
 VDB_DISA int32_t VDBKayitSayisi(const char *yol);
+// Whether the file the read exports would open under the path carries the signature of a table or an older
+// record file: 1 it does, 0 it does not (empty, cut short, another kind of file: the read exports walk it as an
+// empty table without a word), -1 no such file. Nothing is opened for writing nor converted.
+VDB_DISA int32_t VDBTabloDosyasiMi(const char *yol);
 
 #ifdef __cplusplus
 }

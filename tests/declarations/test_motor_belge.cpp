@@ -310,6 +310,100 @@ TEST(VelnaXML, OkumaKurallari)
     EXPECT_THROW(b->AcDosya(veri(u"yok.xml"_s)), std::exception);
 }
 
+// What a declaration file may not hold is refused naming the file, and the tree keeps its values; the adaptor's
+// file loading shares the checks.
+TEST(VelnaXML, DosyaninSiniriVeIcermeyecekleri)
+{
+    QTemporaryDir klasor;
+    const auto yaz = [&](const QString &ad, const QByteArray &baytlar) {
+        QFile f(klasor.filePath(ad));
+        f.open(QIODevice::WriteOnly);
+        f.write(baytlar);
+        return f.fileName();
+    };
+    const struct
+    {
+        const char *Ad;
+        QByteArray Baytlar;
+        QString Mesaj;
+    } durumlar[] = {
+        {"external entity",
+         "<?xml version=\"1.0\"?><!DOCTYPE beyanname [<!ENTITY x SYSTEM \"file:///etc/hostname\">]>"
+         "<beyanname><ozel><aciklama>&x;</aciklama></ozel></beyanname>",
+         u"dosyasında bir belge türü tanımı (DOCTYPE) var; beyanname dosyası DTD ve varlık tanımı içeremez, dosya "
+         u"okunmadı."_s},
+        {"document type alone", "<!DOCTYPE beyanname SYSTEM \"b.dtd\"><beyanname/>",
+         u"dosyasında bir belge türü tanımı (DOCTYPE) var; beyanname dosyası DTD ve varlık tanımı içeremez, dosya "
+         u"okunmadı."_s},
+        {"XInclude",
+         "<beyanname xmlns:xi=\"http://www.w3.org/2001/XInclude\"><ozel><aciklama><xi:include href=\"/etc/hostname\" "
+         "parse=\"text\"/></aciklama></ozel></beyanname>",
+         u"dosyasında bir XInclude öğesi (\"include\") var; beyanname dosyası başka bir dosyayı içeremez, dosya "
+         u"okunmadı."_s},
+        {"another root", "<?xml version=\"1.0\"?><fatura><ozel><adet>3</adet></ozel></fatura>",
+         u"dosyasının kök öğesi \"fatura\"; bu belgenin dosyası \"beyanname\" öğesiyle başlar, dosya okunmadı."_s},
+    };
+    for (const auto &d : durumlar) {
+        auto b = yeniBelge();
+        doldur(*b);
+        const QString dosya = yaz(u"d.xml"_s, d.Baytlar);
+        try {
+            b->AcDosya(dosya);
+            ADD_FAILURE() << d.Ad << ": read";
+        } catch (const TBildirimHatasi &e) {
+            EXPECT_EQ(e.Metin(), u"\"%1\" "_s.arg(dosya) + d.Mesaj) << d.Ad;
+        }
+        EXPECT_EQ(b->beyanname()->Oge(u"ozel/aciklama"_s)->Deger().toString(), u"A & B <c> \"d\""_s) << d.Ad;
+        EXPECT_EQ(b->beyanname()->Oge(u"ozel/adet"_s)->Deger().toInt(), 7) << d.Ad;
+    }
+
+    // larger than a declaration file can be: refused unread (a sparse file, nothing written)
+    auto b = yeniBelge();
+    doldur(*b);
+    const QString buyuk = yaz(u"b.xml"_s, "<beyanname/>");
+    {
+        QFile f(buyuk);
+        ASSERT_TRUE(f.resize(BeyanDosyasiEnCokBayt + 1));
+    }
+    try {
+        b->AcDosya(buyuk);
+        ADD_FAILURE() << "a file over the bound read";
+    } catch (const TBildirimHatasi &e) {
+        EXPECT_EQ(e.Metin(), u"\"%1\" dosyası 11 MB; bir beyanname dosyası en çok 10 MB olabilir, dosya okunmadı."_s.arg(buyuk));
+    }
+    EXPECT_EQ(b->beyanname()->Oge(u"ozel/adet"_s)->Deger().toInt(), 7);
+    // at the bound it is read
+    {
+        QFile f(buyuk);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        // filled with comments: one text node may not pass the parser's own 10 MB
+        f.write("<beyanname><ozel><adet>4</adet></ozel>");
+        const QByteArray yorum = "<!--" + QByteArray(1016, 'x') + "-->\n";
+        while (f.pos() + yorum.size() + 12 <= BeyanDosyasiEnCokBayt)
+            f.write(yorum);
+        f.write(QByteArray(BeyanDosyasiEnCokBayt - f.pos() - 12, ' '));
+        f.write("</beyanname>");
+        ASSERT_EQ(f.pos(), BeyanDosyasiEnCokBayt);
+    }
+    EXPECT_TRUE(b->AcDosya(buyuk));
+    EXPECT_EQ(b->beyanname()->Oge(u"ozel/adet"_s)->Deger().toInt(), 4);
+    // a file within the bound whose ISO-8859-9 letters make its text pass it
+    {
+        QFile f(buyuk);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("<?xml version=\"1.0\" encoding=\"ISO-8859-9\"?><beyanname><ozel><aciklama>");
+        f.write(QByteArray(BeyanDosyasiEnCokBayt / 2 + 1, '\xFE'));
+        f.write("</aciklama></ozel></beyanname>");
+    }
+    try {
+        b->AcDosya(buyuk);
+        ADD_FAILURE() << "a text over the bound read";
+    } catch (const TBildirimHatasi &e) {
+        EXPECT_EQ(e.Metin(), u"\"%1\" dosyası 11 MB; bir beyanname dosyası en çok 10 MB olabilir, dosya okunmadı."_s.arg(buyuk));
+    }
+    EXPECT_EQ(b->beyanname()->Oge(u"ozel/adet"_s)->Deger().toInt(), 4);
+}
+
 TEST(VelnaXML, YeniTemizler)
 {
     auto b = yeniBelge();

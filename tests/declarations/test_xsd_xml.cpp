@@ -221,6 +221,23 @@ TEST(XsdXml, LoadingItsOwnOutputRestoresEveryValue)
     Ornek d;
     ASSERT_TRUE(d.a.Yukle(akis));
     EXPECT_EQ(d.a.Alan_Oku(u"genel\\unvan"_s).toString(), u"ŞİRİN ĞÜÇÖ & ORTAK"_s);
+
+    // a file with an entity is refused before anything is read; the values stay
+    const QString varlikli = klasor.filePath(u"v.xml"_s);
+    {
+        QFile v(varlikli);
+        ASSERT_TRUE(v.open(QIODevice::WriteOnly));
+        v.write("<!DOCTYPE beyanname [<!ENTITY u SYSTEM \"file:///etc/hostname\">]>"
+                "<beyanname><genel><unvan>&u;</unvan></genel></beyanname>");
+    }
+    try {
+        c.a.YukleDosya(varlikli);
+        ADD_FAILURE() << "a file with an entity read";
+    } catch (const TXmlHatasi &e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith(u"\"%1\" dosyasında bir belge türü tanımı"_s.arg(varlikli)))
+            << e.what();
+    }
+    EXPECT_EQ(c.a.Alan_Oku(u"genel\\unvan"_s).toString(), u"ŞİRİN ĞÜÇÖ & ORTAK"_s);
 }
 
 TEST(XsdXml, EveryOccurrenceOfARepeatAndOtherRootsChangeNothing)

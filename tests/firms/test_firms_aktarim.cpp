@@ -309,6 +309,60 @@ TEST(TabloOkuyuculari, FilesPastTheBoundsAreRefusedWithTheReason)
     }
 }
 
+// A workbook whose parts would read as empty cells or rows without a place is refused, naming the part.
+TEST(TabloOkuyuculari, AWorkbookWithAnUnreadablePartOrPlaceIsRefusedNamingIt)
+{
+    QTemporaryDir klasor;
+    const auto yol = [&](const char *ad) { return klasor.filePath(QString::fromLatin1(ad)); };
+    const QByteArray ikiDize = "<sst><si><t>bir</t></si><si><t>iki</t></si></sst>";
+    const auto ortakHucre = [](const QByteArray &v) {
+        return "<worksheet><sheetData><row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c><c r=\"B1\" t=\"s\"><v>" + v +
+               "</v></c></row></sheetData></worksheet>";
+    };
+    const struct
+    {
+        const char *Ad;
+        QByteArray Dizeler, Sayfa;
+        QString Neden;
+    } durumlar[] = {
+        {"entities naming each other",
+         "<!DOCTYPE sst [<!ENTITY a \"&b;\"><!ENTITY b \"&a;\">]><sst><si><t>&a;</t></si></sst>", ortakHucre("0"),
+         u"\"xl/sharedStrings.xml\" parçasında bir çalışma kitabında olmayan bir DTD var."_s},
+        {"shared strings cut short", "<sst><si><t>bir</t></si><si><t>ik", ortakHucre("0"),
+         u"\"xl/sharedStrings.xml\" parçası (ortak metinler) okunamadı."_s},
+        {"index past the table", ikiDize, ortakHucre("2"),
+         u"1. satır, B sütunundaki hücre \"xl/sharedStrings.xml\" parçasında olmayan bir ortak metni (\"2\") "
+         u"gösteriyor; parçada 2 metin var."_s},
+        {"negative index", ikiDize, ortakHucre("-1"),
+         u"1. satır, B sütunundaki hücre \"xl/sharedStrings.xml\" parçasında olmayan bir ortak metni (\"-1\") "
+         u"gösteriyor; parçada 2 metin var."_s},
+        {"index that is no number", ikiDize, ortakHucre("x"),
+         u"1. satır, B sütunundaki hücre \"xl/sharedStrings.xml\" parçasında olmayan bir ortak metni (\"x\") "
+         u"gösteriyor; parçada 2 metin var."_s},
+        {"row 0", ikiDize,
+         "<worksheet><sheetData><row r=\"0\"><c t=\"s\"><v>0</v></c></row></sheetData></worksheet>",
+         u"\"xl/worksheets/sheet1.xml\" parçasında \"0\" numaralı bir satır var; satır numaraları 1'den başlar."_s},
+        {"row -3 after a good one", ikiDize,
+         "<worksheet><sheetData><row r=\"1\"><c t=\"s\"><v>0</v></c></row><row r=\"-3\"><c t=\"s\"><v>1</v></c></row>"
+         "</sheetData></worksheet>",
+         u"\"xl/worksheets/sheet1.xml\" parçasında \"-3\" numaralı bir satır var; satır numaraları 1'den başlar."_s},
+    };
+    for (const auto &d : durumlar) {
+        SCOPED_TRACE(d.Ad);
+        paketYaz(yol("k.xlsx"), {{"xl/sharedStrings.xml", d.Dizeler}, {"xl/worksheets/sheet1.xml", d.Sayfa}});
+        TTabloVerisi v;
+        QString hata;
+        EXPECT_FALSE(TabloDosyasiOku(yol("k.xlsx"), v, hata));
+        EXPECT_EQ(hata, u"\"%1\" dosyası okunamadı: "_s.arg(yol("k.xlsx")) + d.Neden);
+    }
+    // the good table and the last index read
+    paketYaz(yol("k.xlsx"), {{"xl/sharedStrings.xml", ikiDize}, {"xl/worksheets/sheet1.xml", ortakHucre("1")}});
+    TTabloVerisi v;
+    QString hata;
+    ASSERT_TRUE(TabloDosyasiOku(yol("k.xlsx"), v, hata)) << hata.toStdString();
+    EXPECT_EQ(v.value(0), (QList<QVariant>{u"bir"_s, u"iki"_s}));
+}
+
 // Shared strings and numbers read as they stand, whatever cells before them named: a string named again after
 // others, two strings a thousand apart, a long one named twice; whole numbers, and numbers that are not, as the
 // general reading of a number gives them.

@@ -16,6 +16,8 @@
 #include <QDirIterator>
 #include <QFile>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -185,6 +187,50 @@ TEST_F(EskiAktarim, ChecksBeforeAnythingIsDeleted)
     ASSERT_FALSE(yedek.isEmpty()) << hata.toStdString();
     EXPECT_TRUE(yedek.startsWith(VeritabaniYolu() + u"."_s));
     EXPECT_EQ(QFileInfo(yedek).size(), QFileInfo(VeritabaniYolu()).size());
+}
+
+TEST_F(EskiAktarim, AFileWithoutItsSignatureIsRefusedBeforeTheDatabaseIsTouched)
+{
+    // the reader walks each of these as an empty table without a word
+    struct TDurum
+    {
+        const char *Ad;
+        QString Dosya;
+        std::function<QByteArray(const QByteArray &)> Icerik; // from the good file's bytes
+    };
+    const TDurum durumlar[] = {
+        {"empty", u"2019/001/Firma.Vvd"_s, [](const QByteArray &) { return QByteArray(); }},
+        {"cut inside the signature", u"2019/001/Firma.Vvd"_s, [](const QByteArray &b) { return b.left(12); }},
+        {"another kind of file", u"2019/001/Firma.Vvd"_s,
+         [](const QByteArray &b) { return QByteArray("PK\x03\x04") + b.mid(4); }},
+        {"table file under 26 bytes beside its older twin", u"2019/001/Firma.vdb"_s,
+         [](const QByteArray &) { return QByteArray::fromStdString(vdb_ornek::ElYapimiTablo({1}).substr(0, 25)); }},
+    };
+    for (const TDurum &d : durumlar) {
+        Fikstur();
+        QFile::remove(kaynak + u"/2019/001/Firma.vdb"_s);
+        Calistir(u"INSERT INTO GNL_FIRMA_LISTESI (FIRMA_KODU, YIL, LISTE_ADI) VALUES ('999', 2018, 'Eski')"_s);
+        QFile iyi(kaynak + u"/2019/001/Firma.Vvd"_s);
+        ASSERT_TRUE(iyi.open(QIODevice::ReadOnly));
+        const QByteArray baytlar = d.Icerik(iyi.readAll());
+        iyi.close();
+        QFile f(kaynak + u"/"_s + d.Dosya);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(baytlar);
+        f.close();
+        const QString beklenen = u"\"%1\" dosyası eski versiyonun bir tablo dosyası değil: imzası yok (dosya boş, "
+                                 u"kesik ya da başka türden bir dosya)."_s.arg(d.Dosya);
+        QString hata;
+        EXPECT_FALSE(EskiAktarimDenetle(kaynak, VDB_KUTUPHANE, hata)) << d.Ad;
+        EXPECT_EQ(hata, beklenen) << d.Ad;
+        const TEskiAktarimSonucu s = EskiVersiyonVerileriniAktar(kaynak, VDB_KUTUPHANE, &Tasarim());
+        EXPECT_FALSE(s.Basarili) << d.Ad;
+        EXPECT_EQ(s.Hata, beklenen) << d.Ad;
+        EXPECT_EQ(s.Dosyalar, 0) << d.Ad;
+        EXPECT_EQ(Tek(u"SELECT LIST(FIRMA_KODU) FROM GNL_FIRMA_LISTESI"_s, true).toString(), u"999"_s)
+            << d.Ad << ": the database as it was";
+        Calistir(u"DELETE FROM GNL_FIRMA_LISTESI"_s);
+    }
 }
 
 // One old ledger voucher of a firm folder: its header in FisList.Vvd, its lines in the month file of its date.

@@ -10,8 +10,12 @@
 #include "ledger/FisYedek.h"
 #include "tests/support/TestVeritabani.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <ibase.h>
 
@@ -216,6 +220,57 @@ TEST_F(FisYedegi, AFileThatIsNotAVoucherBackupIsRefused)
     }
     TFisYedegi y;
     EXPECT_FALSE(FisYedeginiOku(Klasor() + u"/yok.FIY"_s, y, &hata));
+}
+
+TEST_F(FisYedegi, AFileOrAVoucherPastItsBoundIsRefusedNamingIt)
+{
+    QString hata;
+    ASSERT_TRUE(FisleriYedekle(u"FA"_s, 2024, idler({0}), dosya(), &hata));
+    QFile f(dosya());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QJsonObject saglam = QJsonDocument::fromJson(f.readAll()).object();
+    f.close();
+    const QString yol = Klasor() + u"/sinir.FIY"_s;
+    const auto yaz = [&](const QJsonObject &o) {
+        QFile g(yol);
+        g.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        g.write(QJsonDocument(o).toJson(QJsonDocument::Compact));
+    };
+    // the first voucher's first line repeated: at the bound it reads, one more is refused
+    for (const int satir : {FisYedegiEnCokSatir, FisYedegiEnCokSatir + 1}) {
+        QJsonObject kok = saglam;
+        QJsonArray fisler = kok.value(u"Fisler"_s).toArray();
+        QJsonObject fis = fisler.at(0).toObject();
+        const QJsonValue ilk = fis.value(u"Satirlar"_s).toArray().at(0);
+        QJsonArray satirlar;
+        for (int i = 0; i < satir; ++i)
+            satirlar.append(ilk);
+        fis.insert(u"Satirlar"_s, satirlar);
+        fisler.replace(0, fis);
+        kok.insert(u"Fisler"_s, fisler);
+        yaz(kok);
+        TFisYedegi y;
+        const bool okundu = FisYedeginiOku(yol, y, &hata);
+        if (satir <= FisYedegiEnCokSatir) {
+            ASSERT_TRUE(okundu) << hata.toStdString();
+            EXPECT_EQ(y.Fisler.at(0).FisMaddeleri.Count(), satir);
+        } else {
+            EXPECT_FALSE(okundu);
+            EXPECT_EQ(hata, u"%1 dosyasındaki 1. fişte 10001 satır var; bir fişte en çok 10000 satır olabilir, dosya "
+                            u"okunmadı."_s.arg(QDir::toNativeSeparators(yol)));
+            EXPECT_TRUE(y.Fisler.isEmpty());
+        }
+    }
+    // a file past its bound is not read at all (a sparse file: nothing is written)
+    yaz(saglam);
+    {
+        QFile g(yol);
+        ASSERT_TRUE(g.resize(FisYedegiEnCokBayt + 1));
+    }
+    TFisYedegi y;
+    EXPECT_FALSE(FisYedeginiOku(yol, y, &hata));
+    EXPECT_EQ(hata, u"%1 65 MB; bir fiş yedeği en çok 64 MB olabilir, dosya okunmadı."_s.arg(QDir::toNativeSeparators(yol)));
+    EXPECT_TRUE(y.Fisler.isEmpty());
 }
 
 // ---- The rescue of a damaged database ----

@@ -540,6 +540,27 @@ TEST_F(Okuyucu, FieldTextsAndSettingFromText)
     EXPECT_THROW(t.Alan(2).MetinKoy("1"), THata) << "not in edit or insert mode";
 }
 
+TEST(Deger, WholeNumberOfAnAmountRoundsHalfAwayFromZeroUpToTheEndsOfTheRange)
+{
+    const struct
+    {
+        TDeger Deger;
+        int64_t Tam;
+    } durumlar[] = {
+        {TDeger::Para(14999), 1},
+        {TDeger::Para(15000), 2},
+        {TDeger::Para(-14999), -1},
+        {TDeger::Para(-15000), -2},
+        {TDeger::Para(0), 0},
+        // an older file's counter of the smallest and largest amount
+        {TDeger::Para(INT64_MIN), -922337203685478},
+        {TDeger::Para(INT64_MAX), 922337203685478},
+        {TDeger::Tam64(INT64_MIN), INT64_MIN},
+    };
+    for (const auto &d : durumlar)
+        EXPECT_EQ(d.Deger.TamOlarak(), d.Tam) << d.Deger.MetinOlarak();
+}
+
 TEST_F(Okuyucu, RecordObjectValuesByFieldNumber)
 {
     KarisikTablo(Yol("R"), {{"a", 1}});

@@ -1,5 +1,5 @@
 // Damaged and hostile files: each gives its message and nothing is read past the file's end. The inputs of
-// tests/reader/veri (former fuzzer findings among them) are walked too.
+// tests/reader/veri and the fuzzers' saved corpus (former findings among them) are walked too.
 
 #include "tests/reader/VdbOrnekleri.h"
 
@@ -48,6 +48,8 @@ TEST_F(BozukDosya, EveryCutOfTheMinimalFile)
     for (size_t boy = 0; boy <= tam.size(); ++boy) {
         DosyaYaz(Yol("C.vdb"), tam.substr(0, boy));
         const auto [m, sayi] = Yuru(Yol("C.vdb"));
+        // the walk says nothing of a file without its signature; the signature's own export does
+        EXPECT_EQ(VDBTabloDosyasiMi(Yol("C.vdb").c_str()), boy < ImzaBoyu ? 0 : 1) << boy;
         if (boy < ImzaBoyu) {
             EXPECT_EQ(m, "") << boy << ": no table, no word";
         } else if (boy < 150) {
@@ -58,6 +60,7 @@ TEST_F(BozukDosya, EveryCutOfTheMinimalFile)
             EXPECT_EQ(sayi, int(boy - 150) / 8) << boy << ": no partial last record";
         }
     }
+    EXPECT_EQ(VDBTabloDosyasiMi(Yol("Yok.vdb").c_str()), -1);
 }
 
 TEST_F(BozukDosya, DamagedLayoutsNameTheirPlace)
@@ -138,15 +141,21 @@ TEST_F(BozukDosya, OlderRecordFileLayouts)
         const auto [m, sayi] = Yuru(Yol("O.vvd"));
         EXPECT_TRUE(m.empty() || m.rfind("\"O.vvd\" tablosu bozuk: ", 0) == 0) << boy << ": " << m;
         EXPECT_EQ(sayi, 0) << boy;
+        EXPECT_EQ(VDBTabloDosyasiMi(Yol("O.vvd").c_str()), boy < 17 ? 0 : 1) << boy;
     }
 }
 
 TEST_F(BozukDosya, StoredInputsWalkWithoutHarm)
 {
-    for (const auto &g : fs::directory_iterator(VDB_BOZUK_VERI)) {
-        const std::string ad = g.path().filename().string();
+    std::vector<fs::path> girdiler;
+    for (const char *k : {VDB_BOZUK_VERI, VDB_FUZZ_KORPUS "/korpus-vdb", VDB_FUZZ_KORPUS "/korpus-vvd"})
+        if (fs::exists(k))
+            for (const auto &g : fs::directory_iterator(k))
+                girdiler.push_back(g.path());
+    for (const fs::path &g : girdiler) {
+        const std::string ad = g.filename().string();
         const std::string uzanti = ad.find(".vvd") != std::string::npos ? ".vvd" : ".vdb";
-        fs::copy_file(g.path(), Yol("G" + uzanti), fs::copy_options::overwrite_existing);
+        fs::copy_file(g, Yol("G" + uzanti), fs::copy_options::overwrite_existing);
         const auto [m, sayi] = Yuru(Yol("G" + uzanti));
         EXPECT_TRUE(m.empty() || m.find("tablosu bozuk") != std::string::npos) << ad << ": " << m;
         fs::remove(Yol("G" + uzanti));
