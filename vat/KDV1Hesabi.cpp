@@ -1,4 +1,5 @@
 #include "vat/KDV1Hesabi.h"
+#include "BaglamaYollari.h"
 
 #include "common/Cevirmeler_Sayi.h"
 #include "common/ParaBicimi.h"
@@ -15,7 +16,6 @@
 #include <initializer_list>
 #include <memory>
 #include <vector>
-
 
 using namespace Qt::StringLiterals;
 
@@ -134,15 +134,21 @@ void KDV1TevkifatOraniAyir(const QString &oran, qint64 &carpan, qint64 &bolen)
 std::optional<TKDV1Retti> KDV1KayitKontrolu(const TKDV1Tablolari &t, int yil, int surum)
 {
     // A check runs only where the version's screen shows every table and column it names.
-    auto var = [surum](std::initializer_list<const char *> yollar) {
-        for (const char *y : yollar)
-            if (!KDV1UyesiSurumde(QString::fromUtf8(y), surum))
+    auto var = [surum](const char *liste, std::initializer_list<const char *> uyeler = {}) {
+        const QString yol = QString::fromUtf8(liste);
+        if (!KDV1UyesiSurumde(yol, surum))
+            return false;
+        for (const char *u : uyeler)
+            if (!KDV1UyesiSurumde(yol + u'/' + QString::fromUtf8(u), surum))
                 return false;
         return true;
     };
-    const bool ek03 = var({"ozel/ekler/kismiTevkifatUygulananlarEk"});
-    const bool kismiTuru = var({"ozel/kismiTevkifatUygulananlar/kismiTevkifatUygulananIslemTuru"});
-    const bool indOD = var({"ozel/indirilecekKDVODler/oran", "ozel/indirilecekKDVODler/KDVTutari"});
+    namespace ozel = kdv1::ozel;
+    const bool ek03 = var(ozel::ekler::kismiTevkifatUygulananlarEk::yol);
+    const bool kismiTuru =
+        var(ozel::kismiTevkifatUygulananlar::yol, {ozel::kismiTevkifatUygulananlar::kismiTevkifatUygulananIslemTuru});
+    const bool indOD =
+        var(ozel::indirilecekKDVODler::yol, {ozel::indirilecekKDVODler::oran, ozel::indirilecekKDVODler::KDVTutari});
     auto ret = [](const QString &mesaj, const QString &izgara, int satir = -1) {
         return std::optional<TKDV1Retti>(TKDV1Retti{mesaj, izgara, satir});
     };
@@ -261,7 +267,9 @@ std::optional<TKDV1Retti> KDV1KayitKontrolu(const TKDV1Tablolari &t, int yil, in
             a << s.Oran.trimmed();
         if (auto r = tekrar(a, u"İhraç Kaydıyla Teslimler"_s, u"Oran"_s, u"grIhracKaydiylaTeslimler"_s))
             return r;
-        for (int r = 0; var({"ozel/ihracKaydiylaTeslimler/yuklenilenKDV"}) && r < t.Ihrac.size(); ++r)
+        for (int r = 0; var(ozel::ihracKaydiylaTeslimler::yol, {ozel::ihracKaydiylaTeslimler::yuklenilenKDV}) &&
+                        r < t.Ihrac.size();
+             ++r)
             if (t.Ihrac[r].Yuklenilen > t.Ihrac[r].Bedel)
                 return ret(u"İhraç Kaydıyla Teslimler bilgilerinde Yüklenilen KDV Teslim Bedelinden büyük olamaz."_s,
                            u"grIhracKaydiylaTeslimler"_s, r);
