@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QDirIterator>
 #include <QMap>
+#include <QScopeGuard>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
@@ -139,6 +140,16 @@ TEST_F(KDV1Kiti, WithoutTheValidListTheReturnNamesTheKitsCommandAndStoresNothing
     EXPECT_TRUE(program->mesajlar[0].contains(u"KDV 1 beyannamesi kaydedilmez ve gönderilmez"_s))
         << mesajlar().toStdString();
     EXPECT_TRUE(program->mesajlar[0].contains(kKomutAdi)) << mesajlar().toStdString();
+
+    // nor is it sent: no file written for a packet
+    QTemporaryDir calisma;
+    BeyanCalismaKlasoruAta(calisma.path());
+    const auto geriAl = qScopeGuard([] { BeyanCalismaKlasoruAta(QString()); });
+    program->mesajlar.clear();
+    f->VelnaForm1->InterneteGonder();
+    ASSERT_EQ(program->mesajlar.size(), 1) << mesajlar().toStdString();
+    EXPECT_TRUE(program->mesajlar[0].contains(u"kaydedilmez ve gönderilmez"_s)) << mesajlar().toStdString();
+    EXPECT_TRUE(QDir(calisma.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
 }
 
 TEST_F(KDV1Kiti, TheKitsCommandTakesTheAuthoritysKitAndTheReturnWritesTheListedVersion)
