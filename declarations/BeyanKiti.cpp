@@ -149,6 +149,9 @@ QList<TKitGirdisi> zipOku(const QString &yol, const TKitSinirlari &s)
                 break;
             veri.append(tampon, qsizetype(okunan));
             boyuDenetle(ad, veri.size(), s);
+            // an entry that does not say its size counts by what it gives
+            if (!(st.valid & ZIP_STAT_SIZE))
+                toplamiDenetle(toplam += okunan, s);
         }
         girdiler << TKitGirdisi{ad, dosyaAdi(ad), *tur, veri};
     }
