@@ -149,6 +149,7 @@ std::optional<TKDV1Retti> KDV1KayitKontrolu(const TKDV1Tablolari &t, int yil, in
         var(ozel::kismiTevkifatUygulananlar::yol, {ozel::kismiTevkifatUygulananlar::kismiTevkifatUygulananIslemTuru});
     const bool indOD =
         var(ozel::indirilecekKDVODler::yol, {ozel::indirilecekKDVODler::oran, ozel::indirilecekKDVODler::KDVTutari});
+    const bool ihracYuklenilen = var(ozel::ihracKaydiylaTeslimler::yol, {ozel::ihracKaydiylaTeslimler::yuklenilenKDV});
     auto ret = [](const QString &mesaj, const QString &izgara, int satir = -1) {
         return std::optional<TKDV1Retti>(TKDV1Retti{mesaj, izgara, satir});
     };
@@ -267,9 +268,7 @@ std::optional<TKDV1Retti> KDV1KayitKontrolu(const TKDV1Tablolari &t, int yil, in
             a << s.Oran.trimmed();
         if (auto r = tekrar(a, u"İhraç Kaydıyla Teslimler"_s, u"Oran"_s, u"grIhracKaydiylaTeslimler"_s))
             return r;
-        for (int r = 0; var(ozel::ihracKaydiylaTeslimler::yol, {ozel::ihracKaydiylaTeslimler::yuklenilenKDV}) &&
-                        r < t.Ihrac.size();
-             ++r)
+        for (int r = 0; ihracYuklenilen && r < t.Ihrac.size(); ++r)
             if (t.Ihrac[r].Yuklenilen > t.Ihrac[r].Bedel)
                 return ret(u"İhraç Kaydıyla Teslimler bilgilerinde Yüklenilen KDV Teslim Bedelinden büyük olamaz."_s,
                            u"grIhracKaydiylaTeslimler"_s, r);
