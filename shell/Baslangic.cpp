@@ -36,6 +36,7 @@
 #include "beyanlar/kurumlar/GeciciVergi.h"
 #include "beyanlar/kurumlar/KurumlarVergisi.h"
 #include "declarations/ekran/BazBeyanname.h"
+#include "declarations/ekran/BeyanKitiEkrani.h"
 #include "beyanlar/muhsgk/BynMUHSGK.h"
 #include "declarations/desen/DesenBeyanname.h"
 #include "beyanlar/formb/FormBEkrani.h"
@@ -316,6 +317,7 @@ void UygulamayiHazirla()
     MaliAnalizEkranlariniKaydet();
     BeyanEkranlariniKaydet();
     DesenBeyanEkranlariniKaydet();
+    BeyanKitiEkraniniKaydet();
     CariRaporEkranlariniKaydet();
     HesapTransferiEkranlariniKaydet();
     YevmiyeNumaralandirmaEkraniniKaydet();

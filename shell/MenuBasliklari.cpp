@@ -44,6 +44,7 @@ const TMenuBasligi MenuBasliklari[] = {
     {"ActBeyanname_FORM_BS", "Form Bs Bildirimi"},
     {"ActBeyanname_Hazirla", "Beyanname Hazırla"},
     {"ActBeyanname_Mukellef_Bildirimi", "Mükellef Bildirimi"},
+    {"actBeyanname_DosyalariGuncelle", "Beyanname Dosyalarını Güncelle"},
     {"actBuro_YeniFirma", "Yeni Firma"},
     {"actBuro_FirmaBilgileri", "Firma Bilgileri"},
     {"actBuro_Subeler", "Şubeler"},

@@ -46,7 +46,7 @@ const TMenuKategorisi MenuKategorileri[] = {
      "ActBeyanname_KURUMLAR ActBeyanname_MUHTASAR ActBeyanname_GELIR ActBeyanname_OTV1 ActBeyanname_OTV2B "
      "ActBeyanname_OTV3A ActBeyanname_OTV3B ActBeyanname_OTV3C ActBeyanname_OTV4 ActBeyanname_TUIK actBeyanname_KDV1 "
      "actBeyanname_MUHSGK ActBeyanname_DAMGA ActBeyanname_FORM_BA ActBeyanname_FORM_BS ActBeyanname_Hazirla "
-     "ActBeyanname_Mukellef_Bildirimi"},
+     "ActBeyanname_Mukellef_Bildirimi actBeyanname_DosyalariGuncelle"},
     {"Büro", mFirmaYonetimi, "F",
      "actBuro_YeniFirma actBuro_FirmaBilgileri actBuro_Subeler actBuro_Ortaklar actBuro_CalisilacakModulleriBelirle "
      "actBuro_FirmaKoduDegistir actBuro_FirmaSil actBuro_YeniYilaDevir actBuro_KiraTakibi actBuro_MuhtasarKayitlari "
@@ -201,6 +201,8 @@ const TAksiyonIstisnasi AksiyonIstisnalari[] = {
     {"actBuro_OnaylBelgeListesi", "Onayli_Belge_Listesi", nullptr, -1},
     {"actBuro_OnayliDefterListesi", "Onayli_Defter_Listesi", nullptr, -1},
     {"actBuro_DefterTasdik_GecisHadleri", nullptr, "", -1},
+    // the authority's kit goes into the program's data folder: no firm is needed
+    {"actBeyanname_DosyalariGuncelle", nullptr, "", -1},
     {"actFirma_BilgileriListesi", nullptr, "", -1},
     {"actPersonel_PersonelAileBilgileri", nullptr, "FP", -1},
     {"actPersonel_HesapPusulasi", nullptr, "FP", -1},

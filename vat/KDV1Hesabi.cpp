@@ -1,4 +1,5 @@
 #include "vat/KDV1Hesabi.h"
+#include "BaglamaYollari.h"
 
 #include "common/Cevirmeler_Sayi.h"
 #include "common/ParaBicimi.h"
@@ -6,10 +7,15 @@
 #include "database/FbSorgu.h"
 #include "database/SorguCalistir.h"
 #include "declarations/SatirDenetimi.h"
+#include "declarations/XmlBelgesi.h"
+#include "declarations/XmlTipler.h"
 #include "vat/KDVBeyanOrtak.h"
 
 #include <QStringList>
 
+#include <initializer_list>
+#include <memory>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -38,6 +44,28 @@ QString KDV1SurumReddi(int surum)
     if (surum <= kKDV1EkranSonSurumu)
         return QString();
     return u"KDV1_%1 sürümü bu ekranda tanımlı değil."_s.arg(surum);
+}
+
+bool KDV1UyesiSurumde(const QString &yol, int surum)
+{
+    // the binding's tree, walked only: one for every call
+    static const std::unique_ptr<TVelnaXML> belge = TVelnaXML::Olustur(u"KDV1_1"_s);
+    const QString sema = u"KDV1_%1"_s.arg(surum);
+    std::vector<std::unique_ptr<TXmlOge>> ogeler;
+    TXmlOge *o = belge->beyanname();
+    for (const QString &ad : yol.split(u'/')) {
+        TXmlNesne *n = o ? o->Bul(ad) : nullptr;
+        if (!n || !n->BuSemadaKullanildi(sema))
+            return false;
+        if (TXmlOgeler *l = n->ListeyeDonustur()) {
+            // a list's members are those of its item
+            ogeler.push_back(l->GeciciOge());
+            o = ogeler.back().get();
+        } else {
+            o = n->OgeMi();
+        }
+    }
+    return true;
 }
 
 QString KDV1KrediKartiMinTekrar(int surum)
@@ -103,8 +131,25 @@ void KDV1TevkifatOraniAyir(const QString &oran, qint64 &carpan, qint64 &bolen)
     bolen = p.size() > 1 ? tamsayi(p.at(1)) : 0;
 }
 
-std::optional<TKDV1Retti> KDV1KayitKontrolu(const TKDV1Tablolari &t, int yil)
+std::optional<TKDV1Retti> KDV1KayitKontrolu(const TKDV1Tablolari &t, int yil, int surum)
 {
+    // A check runs only where the version's screen shows every table and column it names.
+    auto var = [surum](const char *liste, std::initializer_list<const char *> uyeler = {}) {
+        const QString yol = QString::fromUtf8(liste);
+        if (!KDV1UyesiSurumde(yol, surum))
+            return false;
+        for (const char *u : uyeler)
+            if (!KDV1UyesiSurumde(yol + u'/' + QString::fromUtf8(u), surum))
+                return false;
+        return true;
+    };
+    namespace ozel = kdv1::ozel;
+    const bool ek03 = var(ozel::ekler::kismiTevkifatUygulananlarEk::yol);
+    const bool kismiTuru =
+        var(ozel::kismiTevkifatUygulananlar::yol, {ozel::kismiTevkifatUygulananlar::kismiTevkifatUygulananIslemTuru});
+    const bool indOD =
+        var(ozel::indirilecekKDVODler::yol, {ozel::indirilecekKDVODler::oran, ozel::indirilecekKDVODler::KDVTutari});
+    const bool ihracYuklenilen = var(ozel::ihracKaydiylaTeslimler::yol, {ozel::ihracKaydiylaTeslimler::yuklenilenKDV});
     auto ret = [](const QString &mesaj, const QString &izgara, int satir = -1) {
         return std::optional<TKDV1Retti>(TKDV1Retti{mesaj, izgara, satir});
     };
@@ -135,19 +180,21 @@ std::optional<TKDV1Retti> KDV1KayitKontrolu(const TKDV1Tablolari &t, int yil)
             return r;
         a.clear();
         for (const TKDV1KismiSatiri &s : t.Kismi)
-            a << s.Oran.trimmed() + u'\x1f' + s.TevkifatOrani.trimmed() + u'\x1f' + s.IslemTuru.trimmed();
-        if (auto r = tekrar(a, u"Kısmi Tevkifat Uygulanan İşlemler"_s, u"Oran, Tevkifat Oranı, İşlem Türü"_s,
+            a << s.Oran.trimmed() + u'\x1f' + s.TevkifatOrani.trimmed() + u'\x1f' +
+                     (kismiTuru ? s.IslemTuru.trimmed() : QString());
+        if (auto r = tekrar(a, u"Kısmi Tevkifat Uygulanan İşlemler"_s,
+                            kismiTuru ? u"Oran, Tevkifat Oranı, İşlem Türü"_s : u"Oran, Tevkifat Oranı"_s,
                             u"grKismiTevkifatUygulananlar"_s))
             return r;
     }
     // 5
-    if (!t.Kismi.isEmpty() && t.Ek03.isEmpty())
+    if (ek03 && !t.Kismi.isEmpty() && t.Ek03.isEmpty())
         return ret(u"2. Matrah kulakçığındaki Kismi Tevkifat Uygulanan İşlemler tablosuna bilgi girilmişse Ekler "
                    u"Kulakçığındaki Kismi Tevkifat Uygulaması Kapsamındaki İşlemlere Ait Bildirim tablosuna da bilgi "
                    u"girilmelidir."_s,
                    u"grkismiTevkifatUygulananlarEk"_s);
     // 6, 7
-    for (int r = 0; r < t.Kismi.size(); ++r) {
+    for (int r = 0; ek03 && kismiTuru && r < t.Kismi.size(); ++r) {
         const QString tur = t.Kismi[r].IslemTuru.trimmed();
         const int kod = tamsayi(tur);
         bool var = false;
@@ -164,7 +211,7 @@ std::optional<TKDV1Retti> KDV1KayitKontrolu(const TKDV1Tablolari &t, int yil)
                            u"Ediniz."_s,
                        u"grKismiTevkifatUygulananlar"_s, r);
     }
-    for (int r = 0; r < t.Kismi.size(); ++r) {
+    for (int r = 0; ek03 && kismiTuru && r < t.Kismi.size(); ++r) {
         const QString tur = t.Kismi[r].IslemTuru.trimmed();
         Currency toplam;
         for (const TKDV1Ek03Satiri &e : t.Ek03)
@@ -186,7 +233,7 @@ std::optional<TKDV1Retti> KDV1KayitKontrolu(const TKDV1Tablolari &t, int yil)
     // 9
     if (auto r = tekrar(kodlar(t.Indirimler), u"İndirimler"_s, u"İndirim Türü"_s, u"grIndirimler"_s))
         return r;
-    {
+    if (indOD) {
         QStringList a;
         for (const TKDV1IndOranSatiri &s : t.IndirilecekOD)
             a << s.Oran.trimmed();
@@ -195,7 +242,7 @@ std::optional<TKDV1Retti> KDV1KayitKontrolu(const TKDV1Tablolari &t, int yil)
             return r;
     }
     // 10, 11
-    {
+    if (indOD) {
         Currency v102, od;
         bool var102 = false;
         for (const TKDV1KodSatiri &s : t.Indirimler)
@@ -221,7 +268,7 @@ std::optional<TKDV1Retti> KDV1KayitKontrolu(const TKDV1Tablolari &t, int yil)
             a << s.Oran.trimmed();
         if (auto r = tekrar(a, u"İhraç Kaydıyla Teslimler"_s, u"Oran"_s, u"grIhracKaydiylaTeslimler"_s))
             return r;
-        for (int r = 0; r < t.Ihrac.size(); ++r)
+        for (int r = 0; ihracYuklenilen && r < t.Ihrac.size(); ++r)
             if (t.Ihrac[r].Yuklenilen > t.Ihrac[r].Bedel)
                 return ret(u"İhraç Kaydıyla Teslimler bilgilerinde Yüklenilen KDV Teslim Bedelinden büyük olamaz."_s,
                            u"grIhracKaydiylaTeslimler"_s, r);
@@ -266,7 +313,7 @@ std::optional<TKDV1Retti> KDV1KayitKontrolu(const TKDV1Tablolari &t, int yil)
                        u"grDigerIadeler"_s, ilk91);
     }
     // 17
-    for (int r = 0; r < t.Ek03.size(); ++r) {
+    for (int r = 0; ek03 && r < t.Ek03.size(); ++r) {
         const TKDV1Ek03Satiri &e = t.Ek03[r];
         if (e.Tarih.isValid() && e.Tarih.year() != yil)
             return ret(u"Girilen Tarih Değeri Beyanname Dönemi Dışında Olamaz."_s, u"grkismiTevkifatUygulananlarEk"_s,

@@ -107,8 +107,12 @@ struct TKDV1Retti
     QString Izgara;
     int Satir = -1;
 };
-// The checks of the tables in their order; the declaration's year bounds the dates of list 03.
-std::optional<TKDV1Retti> KDV1KayitKontrolu(const TKDV1Tablolari &t, int yil);
+// The checks of the tables in their order; the declaration's year bounds the dates of list 03. A check that names a
+// table or column the version's tree lacks (the screen of that version does not show it) is passed over.
+std::optional<TKDV1Retti> KDV1KayitKontrolu(const TKDV1Tablolari &t, int yil, int surum);
+// Whether the member at the path ("ozel/indirilecekKDVODler/oran": a list's path, then its item's member) is in the
+// tree of the binding's version.
+bool KDV1UyesiSurumde(const QString &yol, int surum);
 
 // The register columns a save fills from the result: payable, the carry-over of the "101" row, carried on,
 // cumulative, the base, the taxes, the deductions, the refund and the deferral; the stamp duty and the accrual.

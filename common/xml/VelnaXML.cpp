@@ -307,7 +307,58 @@ struct SemaSilici
 };
 template <typename T> using Sahip = std::unique_ptr<T, SemaSilici>;
 
+// The schema file read and compiled; none, with the reason in hata, when it cannot be. The caller keeps the
+// network off and the errors routed to ilk while it runs.
+Sahip<xmlSchema> semaDerle(const QString &XsdDosyasi, TXmlIlkHata &ilk, QString &hata)
+{
+    if (!QFileInfo(XsdDosyasi).isFile()) {
+        hata = u"XSD bulunamadı"_s;
+        return nullptr;
+    }
+    // The schema document is read like any other: no network, no DTD, no entities; its includes and imports
+    // are local files or nothing.
+    Sahip<xmlParserCtxt> semaOkuyucu(xmlNewParserCtxt());
+    if (!semaOkuyucu)
+        throw std::bad_alloc();
+    QFile semaDosyasi(XsdDosyasi);
+    if (!semaDosyasi.open(QIODevice::ReadOnly)) {
+        hata = u"XSD okunamadı"_s;
+        return nullptr;
+    }
+    QByteArray semaMetni;
+    if (!SinirliOku(semaDosyasi, XsdDosyasi, semaMetni, hata))
+        return nullptr;
+    // the file's own address, so its includes and imports are found beside it
+    const QByteArray semaYolu = QFile::encodeName(QFileInfo(XsdDosyasi).absoluteFilePath());
+    Sahip<xmlDoc> semaBelgesi(xmlCtxtReadMemory(semaOkuyucu.get(), semaMetni.constData(), int(semaMetni.size()),
+                                                semaYolu.constData(), nullptr, GuvenliXmlSecenekleri()));
+    if (!semaBelgesi || ilk.var) {
+        hata = ilk.var ? ilk.metin() : u"XSD okunamadı"_s;
+        return nullptr;
+    }
+    Sahip<xmlSchemaParserCtxt> semaCozucu(xmlSchemaNewDocParserCtxt(semaBelgesi.get()));
+    if (!semaCozucu)
+        throw std::bad_alloc();
+    xmlSchemaSetParserStructuredErrors(semaCozucu.get(), XmlHataTopla, &ilk);
+    Sahip<xmlSchema> sema(xmlSchemaParse(semaCozucu.get()));
+    if (!sema) {
+        hata = ilk.var ? ilk.metin() : u"XSD okunamadı"_s;
+        return nullptr;
+    }
+    return sema;
+}
+
 } // namespace
+
+QString XsdDerle(const QString &XsdDosyasi)
+{
+    xmlInitParser();
+    TAgsizXmlYukleyici agsiz;
+    TXmlIlkHata ilk;
+    TXmlHataYonlendirici yonlendirici(&ilk);
+    QString hata;
+    return semaDerle(XsdDosyasi, ilk, hata) ? QString() : hata;
+}
 
 QString XsdIleDogrula(const QString &XmlMetni, const QString &XsdDosyasi)
 {
@@ -317,32 +368,10 @@ QString XsdIleDogrula(const QString &XmlMetni, const QString &XsdDosyasi)
     TAgsizXmlYukleyici agsiz;
     TXmlIlkHata ilk;
     TXmlHataYonlendirici yonlendirici(&ilk);
-
-    // The schema document is read like any other: no network, no DTD, no entities; its includes and imports
-    // are local files or nothing.
-    Sahip<xmlParserCtxt> semaOkuyucu(xmlNewParserCtxt());
-    if (!semaOkuyucu)
-        throw std::bad_alloc();
-    QFile semaDosyasi(XsdDosyasi);
-    if (!semaDosyasi.open(QIODevice::ReadOnly))
-        return u"XSD okunamadı"_s;
-    QByteArray semaMetni;
-    QString boyutHatasi;
-    if (!SinirliOku(semaDosyasi, XsdDosyasi, semaMetni, boyutHatasi))
-        return boyutHatasi;
-    // the file's own address, so its includes and imports are found beside it
-    const QByteArray semaYolu = QFile::encodeName(QFileInfo(XsdDosyasi).absoluteFilePath());
-    Sahip<xmlDoc> semaBelgesi(xmlCtxtReadMemory(semaOkuyucu.get(), semaMetni.constData(), int(semaMetni.size()),
-                                                semaYolu.constData(), nullptr, GuvenliXmlSecenekleri()));
-    if (!semaBelgesi || ilk.var)
-        return ilk.var ? ilk.metin() : u"XSD okunamadı"_s;
-    Sahip<xmlSchemaParserCtxt> semaCozucu(xmlSchemaNewDocParserCtxt(semaBelgesi.get()));
-    if (!semaCozucu)
-        throw std::bad_alloc();
-    xmlSchemaSetParserStructuredErrors(semaCozucu.get(), XmlHataTopla, &ilk);
-    Sahip<xmlSchema> sema(xmlSchemaParse(semaCozucu.get()));
+    QString hata;
+    Sahip<xmlSchema> sema = semaDerle(XsdDosyasi, ilk, hata);
     if (!sema)
-        return ilk.var ? ilk.metin() : u"XSD okunamadı"_s;
+        return hata;
     ilk = TXmlIlkHata();
 
     Sahip<xmlSchemaValidCtxt> dogrulayici(xmlSchemaNewValidCtxt(sema.get()));

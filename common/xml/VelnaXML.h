@@ -118,3 +118,5 @@ private:
 // the validator reach the network, load a DTD or substitute an external entity; a text that refers to an
 // external entity is therefore not valid (its meaning is not what the validator would see).
 QString XsdIleDogrula(const QString &XmlMetni, const QString &XsdDosyasi);
+// Whether the schema file reads and compiles, under the same rules: empty when it does, else the reason.
+QString XsdDerle(const QString &XsdDosyasi);

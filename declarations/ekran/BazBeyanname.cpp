@@ -371,9 +371,13 @@ void TBazBeyanname::versiyonListesiniDenetle()
     if (uyarilanKlasor == klasor)
         return;
     uyarilanKlasor = klasor;
-    MesajKutusuGoster(u"Geçerli beyanname listesi (%1) \"%2\" klasöründe bulunamadı. Beyannameler 1. versiyona "
-                      "göre hazırlanacaktır."_s.arg(BeyanVersiyonListesiDeseni(), QDir::toNativeSeparators(klasor)),
-                      u"DİKKAT !"_s, mrDikkat1, Dugmeler({dgTamam}));
+    MesajKutusuGoster(VersiyonListesiYokMesaji(klasor), u"DİKKAT !"_s, mrDikkat1, Dugmeler({dgTamam}));
+}
+
+QString TBazBeyanname::VersiyonListesiYokMesaji(const QString &klasor) const
+{
+    return u"Geçerli beyanname listesi (%1) \"%2\" klasöründe bulunamadı. Beyannameler 1. versiyona göre "
+           "hazırlanacaktır."_s.arg(BeyanVersiyonListesiDeseni(), QDir::toNativeSeparators(klasor));
 }
 
 void TBazBeyanname::donemBilgileriniGoster()

@@ -175,6 +175,8 @@ protected:
     // the row being saved (column names of the schema).
     virtual void BeyannameAlanlariniOku(const QVariantMap *) {}
     virtual void BeyannameAlanlariniKaydet(QVariantMap &) {}
+    // What the user is told once when the code folder holds no valid-declarations list.
+    virtual QString VersiyonListesiYokMesaji(const QString &klasor) const;
 
     bool fHesaplaniyor = false;
 

@@ -650,7 +650,7 @@ TEST_F(BaglamTesti, MenuActionsComeInTwelveCategories)
         const char *ad;
         int sayi;
     };
-    const Kategori kategoriler[] = {{"Ana Sayfa", 9}, {"Beyannameler", 22}, {"Büro", 32},      {"Genel", 4},
+    const Kategori kategoriler[] = {{"Ana Sayfa", 9}, {"Beyannameler", 23}, {"Büro", 32},      {"Genel", 4},
                                     {"GİB", 18},      {"Mali Analiz", 4},   {"Muhasebe", 56},  {"Ofis Yönetimi", 24},
                                     {"Personel", 27}, {"Sabit Kıymet", 7},  {"Yazar Kasa", 4}, {"İşletme", 21}};
     QStringList adlar;
@@ -662,8 +662,8 @@ TEST_F(BaglamTesti, MenuActionsComeInTwelveCategories)
         for (QAction *a : aksiyonlar)
             adlar << a->objectName();
     }
-    EXPECT_EQ(adlar.size(), 228);
-    EXPECT_EQ(QSet<QString>(adlar.begin(), adlar.end()).size(), 228);
+    EXPECT_EQ(adlar.size(), 229);
+    EXPECT_EQ(QSet<QString>(adlar.begin(), adlar.end()).size(), 229);
 
     // every caption is written out in Turkish, none made from the action's name
     for (const QString &ad : adlar) {

@@ -850,6 +850,8 @@ TEST_F(ProgramKancalari, CommandsOfPartsNotBuiltYetAreDisabledWithTheirHint)
         "ActBeyanname_OTV2B", "ActBeyanname_OTV3A", "ActBeyanname_OTV3B", "ActBeyanname_OTV3C", "ActBeyanname_OTV4",
         "ActBeyanname_DAMGA", "ActBeyanname_FORM_BA", "ActBeyanname_FORM_BS", "ActBeyanname_Hazirla",
         "ActBeyanname_Mukellef_Bildirimi", "ActBeyanname_GGECICI", "ActBeyanname_MUHTASAR",
+        // the authority's kit taken into the data folder
+        "actBeyanname_DosyalariGuncelle",
         // the annual income-tax worksheet
         "actMuhasebe_YillikGelirVergisiBeyannamesi",
         // the withholding worksheet

@@ -2,7 +2,12 @@
 // table of cases with their texts, the versions the screen writes and the register columns of a save.
 #include "vat/KDV1Hesabi.h"
 
+#include <QHash>
+
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -82,25 +87,35 @@ TEST(KDV1Hesabi, OnlyTheBindingsVersionsAreWritten)
     EXPECT_EQ(KDV1KrediKartiMinTekrar(5), QString());
 }
 
-TEST(KDV1Hesabi, SaveChecksInTheirOrder)
+namespace {
+
+// A table that passes: 18 % sales, a 102 deduction matching its spread by rate.
+TKDV1Tablolari gecer()
 {
-    // a table that passes: 18 % sales, a 102 deduction matching its spread by rate
-    auto gecer = [] {
-        TKDV1Tablolari t;
-        t.Tevkifatsiz = {{u"18"_s, tl(1000), tl(180)}};
-        t.Indirimler = {{u"102"_s, {}, {}, tl(72)}};
-        t.IndirilecekOD = {{u"18"_s, tl(400), tl(72)}};
-        return t;
-    };
+    TKDV1Tablolari t;
+    t.Tevkifatsiz = {{u"18"_s, tl(1000), tl(180)}};
+    t.Indirimler = {{u"102"_s, {}, {}, tl(72)}};
+    t.IndirilecekOD = {{u"18"_s, tl(400), tl(72)}};
+    return t;
+}
+
+// One fault each, with the refusal it gives and the members (below "ozel") its grid and message name.
+struct TKontrolDurumu
+{
+    const char *ad;
+    std::function<void(TKDV1Tablolari &)> bozan;
+    QString mesajBasi, izgara;
+    int satir;
+    std::vector<const char *> uyeler;
+};
+
+std::vector<TKontrolDurumu> kontrolDurumlari()
+{
     const TKDV1Ek03Satiri ek{u"12345678901"_s, {}, u"601"_s, QDate(2019, 3, 5), tl(1000)};
-    const struct
-    {
-        const char *ad;
-        std::function<void(TKDV1Tablolari &)> bozan;
-        QString mesajBasi, izgara;
-        int satir;
-    } durumlar[] = {
-        {"passes", [](TKDV1Tablolari &) {}, QString(), QString(), -1},
+    const char *const ek03 = "ekler/kismiTevkifatUygulananlarEk/kismiTevkifatUygulananIslemTuru";
+    const char *const kismiTuru = "kismiTevkifatUygulananlar/kismiTevkifatUygulananIslemTuru";
+    return {
+        {"passes", [](TKDV1Tablolari &) {}, QString(), QString(), -1, {}},
         {"all four grids empty",
          [](TKDV1Tablolari &t) {
              t.Tevkifatsiz.clear();
@@ -109,97 +124,162 @@ TEST(KDV1Hesabi, SaveChecksInTheirOrder)
          },
          u"1.\tTevkifat Uygulanmayan İşlemler, Kısmi Tevkifat Uygulanan İşlemler, Diğer İşlemler veya İndirimler "
          u"tablolarından en az birinde bilgi bulunmalıdır."_s,
-         u"grTevkifatUygulanmayanlar"_s, -1},
+         u"grTevkifatUygulanmayanlar"_s,
+         -1,
+         {"tevkifatUygulanmayanlar", "kismiTevkifatUygulananlar", "digerIslemler", "indirimler"}},
         {"a rate twice",
          [](TKDV1Tablolari &t) {
              t.Tevkifatsiz << TKDV1OranSatiri{u"18"_s, tl(1), tl(0)};
          },
-         u"Tevkifat Uygulanmayan İşlemler tablosunda aynı Oran bilgisi"_s, u"grTevkifatUygulanmayanlar"_s, 1},
+         u"Tevkifat Uygulanmayan İşlemler tablosunda aynı Oran bilgisi"_s,
+         u"grTevkifatUygulanmayanlar"_s,
+         1,
+         {"tevkifatUygulanmayanlar/oran"}},
         {"partial withholding without list 03",
          [](TKDV1Tablolari &t) {
              t.Kismi = {{u"601"_s, u"18"_s, u"5/10"_s, tl(1000), tl(90)}};
          },
-         u"2. Matrah kulakçığındaki"_s, u"grkismiTevkifatUygulananlarEk"_s, -1},
+         u"2. Matrah kulakçığındaki"_s,
+         u"grkismiTevkifatUygulananlarEk"_s,
+         -1,
+         {"ekler/kismiTevkifatUygulananlarEk", "kismiTevkifatUygulananlar"}},
         {"a kind missing from list 03",
-         [&](TKDV1Tablolari &t) {
+         [ek](TKDV1Tablolari &t) {
              t.Kismi = {{u"602"_s, u"18"_s, u"5/10"_s, tl(1000), tl(90)}};
              t.Ek03 = {ek};
          },
          u"3. Matrah Kulakçığındaki Kismi Tevkifat Uygulanan İşlemler tablosunda girilen 602 İşlem Türü"_s,
-         u"grKismiTevkifatUygulananlar"_s, 0},
+         u"grKismiTevkifatUygulananlar"_s,
+         0,
+         {kismiTuru, ek03}},
         {"bases differ from list 03",
-         [&](TKDV1Tablolari &t) {
+         [ek](TKDV1Tablolari &t) {
              t.Kismi = {{u"601"_s, u"18"_s, u"5/10"_s, tl(1200), tl(90)}};
              t.Ek03 = {ek};
          },
          u"4. Matrah Kulakçığındaki Kismi Tevkifat Uygulanan İşlemler tablosunda girilen 601 İşlem Türü Kodlu"_s,
-         u"grKismiTevkifatUygulananlar"_s, 0},
+         u"grKismiTevkifatUygulananlar"_s,
+         0,
+         {kismiTuru, ek03, "kismiTevkifatUygulananlar/matrah", "ekler/kismiTevkifatUygulananlarEk/matrah"}},
         {"other operation's VAT above its base",
          [](TKDV1Tablolari &t) {
              t.Diger = {{u"501"_s, {}, tl(10), tl(11)}};
          },
-         u"5. Vergi, Matrahtan büyük olamaz"_s, u"grDigerIslemler"_s, 0},
+         u"5. Vergi, Matrahtan büyük olamaz"_s,
+         u"grDigerIslemler"_s,
+         0,
+         {"digerIslemler/vergi", "digerIslemler/matrah"}},
         {"102 against its spread by rate",
          [](TKDV1Tablolari &t) {
              t.Indirimler = {{u"101"_s, {}, {}, tl(5)}};
          },
          u"13. Bu Döneme Ait İndirilecek KDV Tutarının Oranlara Göre Dağılımı Bilgilerinde KDV Tutarı toplamı  "
          u"Toplam KDV Tutarı bilgisine eşit olmalıdır."_s,
-         u"grIndirilecekKDVODler"_s, -1},
+         u"grIndirilecekKDVODler"_s,
+         -1,
+         {"indirilecekKDVODler/KDVTutari", "indirimler/vergi"}},
+        // the spread by rate is a table from version 5 on: the first versions' screens have none to ask for
+        {"a 102 without its spread",
+         [](TKDV1Tablolari &t) {
+             t.Indirimler = {{u"102"_s, {}, {}, tl(400)}};
+             t.IndirilecekOD.clear();
+         },
+         u"13. Bu Döneme Ait İndirilecek KDV Tutarının Oranlara Göre Dağılımı"_s,
+         u"grIndirilecekKDVODler"_s,
+         -1,
+         {"indirilecekKDVODler/KDVTutari"}},
         {"a 102 of 0 without its spread",
          [](TKDV1Tablolari &t) {
              t.Indirimler = {{u"102"_s, {}, {}, Currency()}};
              t.IndirilecekOD.clear();
          },
-         u"14.\tİndirimler tablosunda"_s, u"grIndirilecekKDVODler"_s, -1},
+         u"14.\tİndirimler tablosunda"_s,
+         u"grIndirilecekKDVODler"_s,
+         -1,
+         {"indirilecekKDVODler", "indirimler/indirimTuru"}},
         {"export VAT borne above its amount",
          [](TKDV1Tablolari &t) {
              t.Ihrac = {{u"18"_s, tl(100), tl(18), tl(101)}};
          },
          u"İhraç Kaydıyla Teslimler bilgilerinde Yüklenilen KDV Teslim Bedelinden büyük olamaz."_s,
-         u"grIhracKaydiylaTeslimler"_s, 0},
+         u"grIhracKaydiylaTeslimler"_s,
+         0,
+         {"ihracKaydiylaTeslimler/yuklenilenKDV", "ihracKaydiylaTeslimler/teslimBedeli"}},
         {"full exemption's VAT above its amount",
          [](TKDV1Tablolari &t) {
              t.TamIstisna = {{u"301"_s, {}, tl(100), tl(101)}};
          },
-         u"Yüklenilen KDV Teslim ve Hizmet Tutarı'ndan büyük olamaz."_s, u"grTamIstisnalar"_s, 0},
+         u"Yüklenilen KDV Teslim ve Hizmet Tutarı'ndan büyük olamaz."_s,
+         u"grTamIstisnalar"_s,
+         0,
+         {"tamIstisnalar/yuklenilenKDV", "tamIstisnalar/teslimVeHizmetTutari"}},
         {"refund VAT above its amount",
          [](TKDV1Tablolari &t) {
              t.DigerIade = {{u"450"_s, {}, tl(100), tl(101)}};
          },
-         u"İadeye Konu Olan KDV, Teslim ve Hizmet Tutarı'ndan büyük olamaz."_s, u"grDigerIadeler"_s, 0},
+         u"İadeye Konu Olan KDV, Teslim ve Hizmet Tutarı'ndan büyük olamaz."_s,
+         u"grDigerIadeler"_s,
+         0,
+         {"digerIadeler/iadeyeKonuOlanKDV", "digerIadeler/teslimVeHizmetTutari"}},
         {"9/1 without partial withholding",
          [](TKDV1Tablolari &t) {
              t.DigerIade = {{u"601"_s, u"9/1"_s, tl(1000), tl(90)}};
          },
-         u"29.\tDiğer İade"_s, u"grKismiTevkifatUygulananlar"_s, -1},
+         u"29.\tDiğer İade"_s,
+         u"grKismiTevkifatUygulananlar"_s,
+         -1,
+         {"digerIadeler", "kismiTevkifatUygulananlar"}},
         {"9/1 against the partial base",
-         [&](TKDV1Tablolari &t) {
+         [ek](TKDV1Tablolari &t) {
              t.Kismi = {{u"601"_s, u"18"_s, u"5/10"_s, tl(1000), tl(90)}};
              t.Ek03 = {ek};
              t.DigerIade = {{u"601"_s, u"9/1"_s, tl(900), tl(90)}};
          },
-         u"30.\tDiğer İade"_s, u"grDigerIadeler"_s, 0},
+         u"30.\tDiğer İade"_s,
+         u"grDigerIadeler"_s,
+         0,
+         {"digerIadeler/teslimVeHizmetTutari", "kismiTevkifatUygulananlar/matrah"}},
         {"list 03 outside the year",
-         [&](TKDV1Tablolari &t) {
+         [ek](TKDV1Tablolari &t) {
              t.Kismi = {{u"601"_s, u"18"_s, u"5/10"_s, tl(1000), tl(90)}};
              t.Ek03 = {ek};
              t.Ek03[0].Tarih = QDate(2018, 12, 31);
          },
-         u"Girilen Tarih Değeri Beyanname Dönemi Dışında Olamaz."_s, u"grkismiTevkifatUygulananlarEk"_s, 0},
+         u"Girilen Tarih Değeri Beyanname Dönemi Dışında Olamaz."_s,
+         u"grkismiTevkifatUygulananlarEk"_s,
+         0,
+         {"ekler/kismiTevkifatUygulananlarEk/faturaBelgeTarihi"}},
         {"list 03 without identity",
-         [&](TKDV1Tablolari &t) {
+         [ek](TKDV1Tablolari &t) {
              t.Kismi = {{u"601"_s, u"18"_s, u"5/10"_s, tl(1000), tl(90)}};
              t.Ek03 = {ek};
              t.Ek03[0].Tckn.clear();
          },
          u"TC Kimlik No veya Vergi Kimlik No alanlarından birinin doldurulması zorunludur."_s,
-         u"grkismiTevkifatUygulananlarEk"_s, 0},
+         u"grkismiTevkifatUygulananlarEk"_s,
+         0,
+         {"ekler/kismiTevkifatUygulananlarEk/tckn", "ekler/kismiTevkifatUygulananlarEk/vkn"}},
     };
-    for (const auto &d : durumlar) {
+}
+
+} // namespace
+
+// Each case in the newest version the screen takes that shows what it names.
+TEST(KDV1Hesabi, SaveChecksInTheirOrder)
+{
+    for (const TKontrolDurumu &d : kontrolDurumlari()) {
         TKDV1Tablolari t = gecer();
         d.bozan(t);
-        const auto r = KDV1KayitKontrolu(t, 2019);
+        auto gorunur = [&d](int surum) {
+            for (const char *u : d.uyeler)
+                if (!KDV1UyesiSurumde(u"ozel/"_s + QLatin1StringView(u), surum))
+                    return false;
+            return true;
+        };
+        int surum = kKDV1EkranSonSurumu;
+        while (surum > 1 && !gorunur(surum))
+            --surum;
+        const auto r = KDV1KayitKontrolu(t, 2019, surum);
         if (d.mesajBasi.isEmpty()) {
             EXPECT_FALSE(r.has_value()) << d.ad << ": " << (r ? r->Mesaj.toStdString() : std::string());
             continue;
@@ -209,6 +289,69 @@ TEST(KDV1Hesabi, SaveChecksInTheirOrder)
         EXPECT_EQ(r->Izgara, d.izgara) << d.ad;
         EXPECT_EQ(r->Satir, d.satir) << d.ad;
     }
+}
+
+// The binding's tree as the checks see it: members of a list's item, members a version dropped or gained.
+TEST(KDV1Hesabi, AMembersVersionsAreTheBindings)
+{
+    const struct
+    {
+        const char *yol;
+        int ilk, son;
+    } durumlar[] = {
+        {"ozel/tevkifatUygulanmayanlar", 1, 30},
+        {"ozel/indirilecekKDVODler", 5, 30},
+        {"ozel/indirilecekKDVODler/KDVTutari", 5, 30},
+        {"ozel/ihracKaydiylaTeslimler/yuklenilenKDV", 1, 16},
+        {"ozel/kismiTevkifatUygulananlar/kismiTevkifatUygulananIslemTuru", 11, 30},
+        {"ozel/ekler/kismiTevkifatUygulananlarEk/tckn", 11, 30},
+        {"ozel/digerIslemler/oran", 1, 1},
+        {"ozel/indirilecekKDVODler/yok", 0, -1},
+        {"ozel/yok/oran", 0, -1},
+    };
+    for (const auto &d : durumlar)
+        for (int surum = 1; surum <= 30; ++surum)
+            EXPECT_EQ(KDV1UyesiSurumde(QString::fromLatin1(d.yol), surum), surum >= d.ilk && surum <= d.son)
+                << d.yol << " " << surum;
+}
+
+// For every version the screen takes, a check refuses exactly where that version's tree holds the grid and every
+// member it names, and a table the version does not show is never asked for.
+TEST(KDV1Hesabi, ChecksAskOnlyForWhatTheVersionShows)
+{
+    const QHash<QString, QString> izgaralar{
+        {u"grTevkifatUygulanmayanlar"_s, u"tevkifatUygulanmayanlar"_s},
+        {u"grKismiTevkifatUygulananlar"_s, u"kismiTevkifatUygulananlar"_s},
+        {u"grDigerIslemler"_s, u"digerIslemler"_s},
+        {u"grIndirimler"_s, u"indirimler"_s},
+        {u"grIndirilecekKDVODler"_s, u"indirilecekKDVODler"_s},
+        {u"grIhracKaydiylaTeslimler"_s, u"ihracKaydiylaTeslimler"_s},
+        {u"grKismiIstisnalar"_s, u"kismiIstisnalar"_s},
+        {u"grTamIstisnalar"_s, u"tamIstisnalar"_s},
+        {u"grDigerIadeler"_s, u"digerIadeler"_s},
+        {u"grkismiTevkifatUygulananlarEk"_s, u"ekler/kismiTevkifatUygulananlarEk"_s},
+    };
+    auto var = [](const QString &uye, int surum) { return KDV1UyesiSurumde(u"ozel/"_s + uye, surum); };
+    for (int surum = 1; surum <= kKDV1EkranSonSurumu; ++surum)
+        for (const TKontrolDurumu &d : kontrolDurumlari()) {
+            SCOPED_TRACE(std::string(d.ad) + " in version " + std::to_string(surum));
+            TKDV1Tablolari t = gecer();
+            d.bozan(t);
+            const auto r = KDV1KayitKontrolu(t, 2019, surum);
+            if (r) {
+                ASSERT_TRUE(izgaralar.contains(r->Izgara)) << r->Izgara.toStdString();
+                EXPECT_TRUE(var(izgaralar.value(r->Izgara), surum)) << r->Mesaj.toStdString();
+            }
+            bool gorunur = !d.mesajBasi.isEmpty() && var(izgaralar.value(d.izgara), surum);
+            for (const char *u : d.uyeler)
+                gorunur = gorunur && var(QString::fromLatin1(u), surum);
+            if (!gorunur) {
+                EXPECT_FALSE(r) << r->Mesaj.toStdString();
+                continue;
+            }
+            ASSERT_TRUE(r);
+            EXPECT_TRUE(r->Mesaj.startsWith(d.mesajBasi)) << r->Mesaj.toStdString();
+        }
 }
 
 TEST(KDV1Hesabi, ASaveFillsTheRegisterColumns)

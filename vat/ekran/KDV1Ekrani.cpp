@@ -6,6 +6,7 @@
 #include "common/ParaBicimi.h"
 #include "database/Firma.h"
 #include "database/GridSatirlari.h"
+#include "declarations/BeyanKiti.h"
 #include "declarations/XmlTipler.h"
 #include "declarations/baglama/BeyanBaglayici.h"
 #include "declarations/desen/BeyanKodListeleri.h"
@@ -19,6 +20,7 @@
 #include "framework/bellek/vxMemData.h"
 #include "records/kodlar/GenelYordamlar.h"
 #include "records/referans/KodDosyasi.h"
+#include "records/referans/memData.h"
 #include "vat/KDV1Hesabi.h"
 #include "vat/KDVBeyanYeni.h"
 #include "vat/KDVOranlari.h"
@@ -174,7 +176,18 @@ void TBeyanname_KDV1::Tanimlar(TBeyanTuruTanimi &t)
 
 QString TBeyanname_KDV1::surumReddi() const
 {
+    // without the list the period's version is unknown: version 1 would be a guess the tax office refuses
+    if (BeyanVersiyonListesiDosyalari().isEmpty())
+        return VersiyonListesiYokMesaji(KodDosyalariKlasoru());
     return KDV1SurumReddi(XMLVersiyon);
+}
+
+QString TBeyanname_KDV1::VersiyonListesiYokMesaji(const QString &klasor) const
+{
+    return u"Geçerli beyanname listesi (%1) \"%2\" klasöründe bulunamadı; dönemin beyanname sürümü bilinmeden KDV 1 "
+           "beyannamesi kaydedilmez ve gönderilmez. İdarenin e-beyanname dosyalarını Beyannameler menüsündeki "
+           "\"%3\" komutuyla alınız."_s.arg(BeyanVersiyonListesiDeseni(), QDir::toNativeSeparators(klasor),
+                                            QString::fromUtf16(kBeyanKitiKomutu));
 }
 
 TGridGorunumu *TBeyanname_KDV1::izgaraKur(QTableView *v, const QList<TKolon> &kolonlar)
@@ -918,7 +931,7 @@ void TBeyanname_KDV1::KDV1KayitBasla(bool &Onay)
                                   metin(hucre(kEk03, k, ek03::kismiTevkifatUygulananIslemTuru)),
                                   QDate::fromString(metin(hucre(kEk03, k, ek03::faturaBelgeTarihi)), Qt::ISODate),
                                   tutar(kEk03, k, ek03::matrah)};
-    const std::optional<TKDV1Retti> r = KDV1KayitKontrolu(t, Firma.Yil);
+    const std::optional<TKDV1Retti> r = KDV1KayitKontrolu(t, Firma.Yil, XMLVersiyon);
     if (!r)
         return;
     MesajKutusuGoster(r->Mesaj, u"DİKKAT !"_s, mrDikkat1, Dugmeler({dgTamam}));

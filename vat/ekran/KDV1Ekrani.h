@@ -49,6 +49,7 @@ protected:
     void BeyannameyiHesapla() override;
     void BeyannameAlanlariniOku(const QVariantMap *satir) override;
     void BeyannameAlanlariniKaydet(QVariantMap &satir) override;
+    QString VersiyonListesiYokMesaji(const QString &klasor) const override;
 
 private:
     struct TKolon
