@@ -247,8 +247,7 @@ TFBMuhasebeci DuzenleyenBilgileriniOku(const QString &FirmaKodu, qint32 Yil)
             return m;
     }
     // the firm's own accountant section, as the firm record's screen keeps it
-    if (!s("SMMM_ADI_SOYADI").isEmpty() || !s("SMMM_VERGI_KIMLIK_NO").isEmpty() ||
-        !s("SMMM_TC_KIMLIK_NO").isEmpty()) {
+    if (!s("SMMM_ADI_SOYADI").isEmpty() || !s("SMMM_VERGI_KIMLIK_NO").isEmpty() || !s("SMMM_TC_KIMLIK_NO").isEmpty()) {
         m = TFBMuhasebeci();
         m.FirmaKodu = kod;
         m.Tur = DegeriTamsayiyaCevir(t.FieldByName(u"SMMM_MUHASEBECI_TURU"_s));

@@ -351,10 +351,10 @@ TEST_F(DamgaEkrani, ThePreparerOfTheFirmRecordsAccountantSectionFillsItsSectionA
     {
         QLineEdit *alan;
         const char *deger;
-    } alanlar[] = {{f->ui->aGonderenVergiNo, "1112223334"},   {f->ui->aGonderenTcKimlikNo, "22233344455"},
-                   {f->ui->aGonderenAdi, "ZEYNEP NUR"},       {f->ui->aGonderenSoyadi, "KAYA"},
-                   {f->ui->aGonderenTicSicilNo, "ODA-77"},    {f->ui->aGonderenEPosta, "zeynep@defter.tr"},
-                   {f->ui->aGonderenAlanKodu, "312"},         {f->ui->aGonderenTelNo, "4445566"}};
+    } alanlar[] = {{f->ui->aGonderenVergiNo, "1112223334"}, {f->ui->aGonderenTcKimlikNo, "22233344455"},
+                   {f->ui->aGonderenAdi, "ZEYNEP NUR"},     {f->ui->aGonderenSoyadi, "KAYA"},
+                   {f->ui->aGonderenTicSicilNo, "ODA-77"},  {f->ui->aGonderenEPosta, "zeynep@defter.tr"},
+                   {f->ui->aGonderenAlanKodu, "312"},       {f->ui->aGonderenTelNo, "4445566"}};
     for (const auto &a : alanlar)
         EXPECT_EQ(a.alan->text(), QString::fromUtf8(a.deger)) << a.alan->objectName().toStdString();
     f->aToplamDamgaVergisi->setText(u"5"_s);

@@ -301,7 +301,8 @@ TEST_F(KDVBeyannameEkrani, ThePreparerOfTheFirmRecordsAccountantSectionIsShownAn
     for (const QString &parca : {u"<vergiNo>1112223334</vergiNo>"_s, u"<soyadi>KAYA</soyadi>"_s,
                                  u"<adi>ZEYNEP NUR</adi>"_s, u"<tcKimlikNo>22233344455</tcKimlikNo>"_s})
         EXPECT_TRUE(xml.section(u"<duzenleyen>"_s, 1).section(u"</duzenleyen>"_s, 0, 0).contains(parca))
-            << parca.toStdString() << "\n" << xml.toStdString();
+            << parca.toStdString() << "\n"
+            << xml.toStdString();
 }
 
 TEST_F(KDVBeyannameEkrani, AQuarterlyFilersSecondQuarterSavesKeyTwoAndRegistersAsAQuarter)

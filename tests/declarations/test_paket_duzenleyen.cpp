@@ -30,12 +30,9 @@ protected:
     // The accountant section as the firm record's screen saves it.
     static QVariantMap smmmBolumu()
     {
-        return {{u"SMMM_ADI_SOYADI"_s, u"Zeynep Nur Kaya"_s},
-                {u"SMMM_VERGI_KIMLIK_NO"_s, u"1112223334"_s},
-                {u"SMMM_TC_KIMLIK_NO"_s, u"22233344455"_s},
-                {u"SMMM_EPOSTA"_s, u"zeynep@defter.tr"_s},
-                {u"SMMM_TELEFON"_s, u"03124445566"_s},
-                {u"SMMM_ODA_SIC_NO"_s, u"ODA-77"_s}};
+        return {{u"SMMM_ADI_SOYADI"_s, u"Zeynep Nur Kaya"_s}, {u"SMMM_VERGI_KIMLIK_NO"_s, u"1112223334"_s},
+                {u"SMMM_TC_KIMLIK_NO"_s, u"22233344455"_s},   {u"SMMM_EPOSTA"_s, u"zeynep@defter.tr"_s},
+                {u"SMMM_TELEFON"_s, u"03124445566"_s},        {u"SMMM_ODA_SIC_NO"_s, u"ODA-77"_s}};
     }
     static QVariantMap ile(QVariantMap a, const QVariantMap &b)
     {
@@ -57,16 +54,22 @@ TEST_F(DuzenleyenTesti, TheAccountantFirmsRowOrTheFirmsOwnSectionEverywhereTheFi
         QString Kod, Adi, VergiNo, TCKimlikNo, Alan, OdaNo;
         fsb::TFBMuhasebeci::TKaynak Kaynak;
     } const durumlar[] = {
-        {"the section alone", ile(smmmBolumu(), {{u"MUHASEBECI_FIRMA_KODU"_s, yok}}), u""_s,
-         u"Zeynep Nur Kaya"_s, u"1112223334"_s, u"22233344455"_s, u"312"_s, u"ODA-77"_s,
-         fsb::TFBMuhasebeci::kySMMMBolumu},
-        {"the named accountant firm before the section", smmmBolumu(), u"M1"_s, u"Veli Mali"_s, u"9876543210"_s,
-         u""_s, u"216"_s, u""_s, fsb::TFBMuhasebeci::kyMuhasebeciFirma},
-        {"a named firm without a name gives way to the section", ile(smmmBolumu(), {{u"MUHASEBECI_FIRMA_KODU"_s, u"M2"_s}}),
-         u"M2"_s, u"Zeynep Nur Kaya"_s, u"1112223334"_s, u"22233344455"_s, u"312"_s, u"ODA-77"_s,
-         fsb::TFBMuhasebeci::kySMMMBolumu},
-        {"a named firm without a row and no section", {{u"MUHASEBECI_FIRMA_KODU"_s, u"M9"_s}}, u"M9"_s, u""_s,
-         u""_s, u""_s, u""_s, u""_s, fsb::TFBMuhasebeci::kyYok},
+        {"the section alone", ile(smmmBolumu(), {{u"MUHASEBECI_FIRMA_KODU"_s, yok}}), u""_s, u"Zeynep Nur Kaya"_s,
+         u"1112223334"_s, u"22233344455"_s, u"312"_s, u"ODA-77"_s, fsb::TFBMuhasebeci::kySMMMBolumu},
+        {"the named accountant firm before the section", smmmBolumu(), u"M1"_s, u"Veli Mali"_s, u"9876543210"_s, u""_s,
+         u"216"_s, u""_s, fsb::TFBMuhasebeci::kyMuhasebeciFirma},
+        {"a named firm without a name gives way to the section",
+         ile(smmmBolumu(), {{u"MUHASEBECI_FIRMA_KODU"_s, u"M2"_s}}), u"M2"_s, u"Zeynep Nur Kaya"_s, u"1112223334"_s,
+         u"22233344455"_s, u"312"_s, u"ODA-77"_s, fsb::TFBMuhasebeci::kySMMMBolumu},
+        {"a named firm without a row and no section",
+         {{u"MUHASEBECI_FIRMA_KODU"_s, u"M9"_s}},
+         u"M9"_s,
+         u""_s,
+         u""_s,
+         u""_s,
+         u""_s,
+         u""_s,
+         fsb::TFBMuhasebeci::kyYok},
     };
     int n = 0;
     for (const Durum &d : durumlar) {
@@ -132,9 +135,10 @@ TEST_F(DuzenleyenTesti, AFirmWithItsAccountantSectionPassesTheCheckAndItsFilesCa
         const qsizetype bas = xml.indexOf(u"<duzenleyen>"_s), son = xml.indexOf(u"</duzenleyen>"_s);
         ASSERT_TRUE(bas >= 0 && son > bas) << xml.toStdString();
         const QString blok = xml.mid(bas, son - bas);
-        for (const QString &parca : {u"<vergiNo>1112223334</vergiNo>"_s, u"<tcKimlikNo>22233344455</tcKimlikNo>"_s,
-                                     u"<soyadi>KAYA</soyadi>"_s, u"<adi>ZEYNEP NUR</adi>"_s, u"<eposta>zeynep@defter.tr</eposta>"_s,
-                                     u"<alanKodu>312</alanKodu>"_s, u"<telNo>4445566</telNo>"_s})
+        for (const QString &parca :
+             {u"<vergiNo>1112223334</vergiNo>"_s, u"<tcKimlikNo>22233344455</tcKimlikNo>"_s, u"<soyadi>KAYA</soyadi>"_s,
+              u"<adi>ZEYNEP NUR</adi>"_s, u"<eposta>zeynep@defter.tr</eposta>"_s, u"<alanKodu>312</alanKodu>"_s,
+              u"<telNo>4445566</telNo>"_s})
             EXPECT_TRUE(blok.contains(parca)) << parca.toStdString() << "\n" << blok.toStdString();
     }
 }
