@@ -229,6 +229,9 @@ void MuhasebeciBilgileriniOku(TFBMuhasebeci &m, const QString &FirmaKodu, qint32
 TFBMuhasebeci DuzenleyenBilgileriniOku(const QString &FirmaKodu, qint32 Yil)
 {
     TFBMuhasebeci m;
+    // without a code the table would not be scoped to one firm
+    if (MetniKirp(FirmaKodu).isEmpty())
+        return m;
     VOZTablo t;
     t.IlaveSQL() << u"ORDER BY ID"_s;
     SorguTablosuAc(t, u"PEL_FIRMA_BILGILERI"_s,
@@ -236,7 +239,7 @@ TFBMuhasebeci DuzenleyenBilgileriniOku(const QString &FirmaKodu, qint32 Yil)
                     u"SMMM_VERGI_DAIRESI"_s, u"SMMM_VERGI_KIMLIK_NO"_s, u"SMMM_TC_KIMLIK_NO"_s, u"SMMM_ODA_SIC_NO"_s,
                     u"SMMM_BURO_TESCIL_NO"_s, u"SMMM_KASE_NO"_s, u"SMMM_EPOSTA"_s, u"SMMM_TELEFON"_s},
                    {}, FirmaKodu, Yil);
-    if (MetniKirp(FirmaKodu).isEmpty() || t.IsEmpty())
+    if (t.IsEmpty())
         return m;
     t.First();
     auto s = [&](const char *alan) { return MetniKirp(KayitMetni(t.FieldByName(QString::fromLatin1(alan)))); };
