@@ -216,7 +216,7 @@ void TKDVBeyanname::sayfalariKur()
         etiketEkle(g, {}, u"Yılı"_s, r, 0);
         kutuEkle(g, u"YIL"_s, r, 1);
         etiketEkle(g, {}, u"Vergi Dairesi Kodu"_s, r, 2);
-        for (int i = 1; i <= 5; ++i)
+        for (int i = 1; i <= 6; ++i)
             kutuEkle(g, u"VD%1"_s.arg(i), r, 2 + i);
         ++r;
         const struct
@@ -244,7 +244,7 @@ void TKDVBeyanname::sayfalariKur()
                        {"TARIH2", "Düzenleyen: Tarih"}};
         for (const auto &a : alanlar) {
             etiketEkle(g, {}, QString::fromUtf8(a.y), r, 0, 2);
-            kutuEkle(g, QString::fromLatin1(a.k), r, 2, 6);
+            kutuEkle(g, QString::fromLatin1(a.k), r, 2, 7);
             ++r;
         }
     }
@@ -528,9 +528,10 @@ void TKDVBeyanname::basligiDoldur()
 {
     const auto alan = [](int no) { return Firma.FirmaBilgileri.at(no).toString().trimmed(); };
     kutuYaz(u"YIL"_s, QString::number(Firma.Yil));
-    const QString vd =
-        Firma.VergiDairesi.VergiDairesiKodu > 0 ? QString::number(Firma.VergiDairesi.VergiDairesiKodu) : QString();
-    for (int i = 0; i < 5; ++i)
+    // the office's code as the authority writes it, six digits with its leading zeros
+    const int vdKodu = Firma.VergiDairesi.VergiDairesiKodu;
+    const QString vd = vdKodu > 0 ? u"%1"_s.arg(vdKodu, 6, 10, QLatin1Char('0')) : QString();
+    for (int i = 0; i < 6; ++i)
         kutuYaz(u"VD%1"_s.arg(i + 1), i < vd.size() ? QString(vd.at(i)) : QString());
     kutuYaz(u"VDADI"_s, TurkceBuyukHarfeCevir(alan(18)));
     kutuYaz(u"VDIL"_s, TurkceBuyukHarfeCevir(alan(19)));

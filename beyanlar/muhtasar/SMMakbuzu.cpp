@@ -17,6 +17,7 @@
 #include "beyanlar/muhtasar/MuhtasarKaydi.h"
 #include "beyanlar/muhtasar/MuhtasarVeri.h"
 #include "firms/firma/Araclar.h"
+#include "firms/firma/FirmaBilgileri.h"
 #include "ledger/Entegrasyon.h"
 #include "ledger/HesapSihirbazi.h"
 #include "ledger/IsletmeHesapPlani.h"
@@ -118,21 +119,26 @@ TMuhasebeci MuhasebeciBilgisi(const QString &firmaKodu_, qint32 yil_)
     const qint32 yil = yilAl(yil_);
     TMuhasebeci m;
     sorguIslemi(okuma(), [&](TSorgu &s) {
-        s.SetSQL(QStringLiteral("SELECT FIRST 1 MUHASEBECI_FIRMA_KODU, SMMM_ADI_SOYADI, SMMM_VERGI_KIMLIK_NO, "
-                                "SMMM_TC_KIMLIK_NO, MUHASEBECI_GEL_HESAP_KODU, SMMM_MAKBUZ_BELGE_TURU FROM "
-                                "PEL_FIRMA_BILGILERI WHERE FIRMA_KODU=:FIRMA AND YIL=:YIL ORDER BY ID"));
+        s.SetSQL(QStringLiteral("SELECT FIRST 1 MUHASEBECI_FIRMA_KODU, MUHASEBECI_GEL_HESAP_KODU, "
+                                "SMMM_MAKBUZ_BELGE_TURU FROM PEL_FIRMA_BILGILERI WHERE FIRMA_KODU=:FIRMA AND YIL=:YIL "
+                                "ORDER BY ID"));
         kapsam(s, firma, yil);
         s.ExecQuery();
         if (!s.Eof()) {
             m.FirmaKodu = s.Value(0).toString().trimmed();
-            m.AdiSoyadi = s.Value(1).toString().trimmed();
-            m.VergiNo = OnHaneliyseSec(s.Value(2).toString().trimmed(), s.Value(3).toString().trimmed());
-            if (m.VergiNo.isEmpty())
-                m.VergiNo = s.Value(2).toString().trimmed();
-            m.GelirHesapKodu = s.Value(4).toString().trimmed();
-            m.GelirBelgeTuru = s.Value(5).toInt();
+            m.GelirHesapKodu = s.Value(1).toString().trimmed();
+            m.GelirBelgeTuru = s.Value(2).toInt();
         }
     });
+    // the receipt's accountant is the declarations' preparer, but only the one this firm's own row names: the
+    // vouchers go to that firm's books
+    const FirmaSubeBilgileri::TFBMuhasebeci d = DuzenleyenBilgileriniOku(firma, yil);
+    if (d.FirmaKodu.trimmed() == m.FirmaKodu) {
+        m.AdiSoyadi = d.AdiSoyadi.trimmed();
+        m.VergiNo = OnHaneliyseSec(d.VergiNo.trimmed(), d.TCKimlikNo.trimmed());
+        if (m.VergiNo.isEmpty())
+            m.VergiNo = d.VergiNo.trimmed();
+    }
     return m;
 }
 

@@ -67,6 +67,23 @@ TXMLBeyannameDonemi BeyannameDonemiHazirla(int Ay, int Yil, bool UcAylik, bool Y
     return d;
 }
 
+QString DuzenleyenEksikMesaji(const FirmaSubeBilgileri::TFBMuhasebeci &m)
+{
+    QStringList eksik;
+    if (m.AdiSoyadi.trimmed().isEmpty())
+        eksik << u"adı soyadı"_s;
+    if (m.VergiNo.trimmed().isEmpty() && m.TCKimlikNo.trimmed().isEmpty())
+        eksik << u"vergi kimlik numarası veya T.C. kimlik numarası"_s;
+    if (eksik.isEmpty())
+        return {};
+    // where it is put right: the accountant firm's own record, or the firm record's accountant section
+    const QString kod = m.FirmaKodu.trimmed();
+    const QString yer = m.Kaynak == fsb::TFBMuhasebeci::kyMuhasebeciFirma && !kod.isEmpty()
+                            ? u"\"%1\" kodlu muhasebeci firmanın bilgilerine"_s.arg(kod)
+                            : u"firma bilgilerinin SMMM bölümüne"_s;
+    return u"Beyannameyi düzenleyenin %1 eksik; %2 giriniz."_s.arg(eksik.join(u" ile "_s), yer);
+}
+
 bool BeyannameKimlikKontrol(const TFirmaBilgileri &firma)
 {
     QStringList &h = BeyannameHataListesi();
@@ -90,7 +107,7 @@ bool BeyannameKimlikKontrol(const TFirmaBilgileri &firma)
     if (bos(firma.Telefon.Is1.No))
         h << u"İrtibat Telefonu Bilgisi Eksik."_s;
     if (bos(m.AdiSoyadi) || (bos(m.VergiNo) && bos(m.TCKimlikNo)))
-        h << u"Beyannameyi düzenleyene ait bilgiler eksik."_s;
+        h << DuzenleyenEksikMesaji(m);
     if (b.Sifat != 0) {
         const QString kimlikler = b.TCKimlikNo.trimmed() + g.TCKimlikNo.trimmed();
         if (b.VergiNo.trimmed() == g.VergiNo.trimmed() ||

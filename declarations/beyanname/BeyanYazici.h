@@ -13,6 +13,7 @@ class QIODevice;
 class TTransaction;
 namespace FirmaSubeBilgileri {
 class TFirmaBilgileri;
+struct TFBMuhasebeci;
 }
 using FirmaSubeBilgileri::TFirmaBilgileri;
 
@@ -33,6 +34,9 @@ TYazimSonucu YazimSonucu(bool yazildi);
 TXMLBeyannameDonemi BeyannameDonemiHazirla(int Ay, int Yil, bool UcAylik, bool Yillik, bool Kumulatif = false);
 // The identity checks, every failure one line in the error list; true when any failed.
 bool BeyannameKimlikKontrol(const TFirmaBilgileri &firma);
+// What the preparer lacks of a name and a tax or identity number, and where it is entered, as one message
+// ("Beyannameyi düzenleyenin vergi kimlik numarası veya T.C. kimlik numarası eksik; ..."); empty when nothing.
+QString DuzenleyenEksikMesaji(const FirmaSubeBilgileri::TFBMuhasebeci &m);
 
 QString ParantezKapat(const QString &metin);
 QString DoluOlaniAl(const QString &birinci, const QString &ikinci);

@@ -102,6 +102,7 @@ TBazBeyanname::TBazBeyanname(QWidget *parent) : TPelorinForm(parent), ui(new Ui:
 
     BeyanGenelSayfasi::SifatlariDoldur(ui->aSifat);
     BeyanGenelSayfasi::AyAdlariniDoldur(ui->aAy);
+    BeyanGenelSayfasi::BolumBasliklariniAta({ui->grMukellef, ui->grSifat, ui->grDuzenleyen});
     ui->aTip->setEnabled(false);
     ui->aAy->setEnabled(false);
     ui->aDilim->setEnabled(false);

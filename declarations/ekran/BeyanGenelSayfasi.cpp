@@ -1,9 +1,11 @@
 #include "declarations/ekran/BeyanGenelSayfasi.h"
 
 #include "database/Firma.h"
+#include "framework/KontrolYordamlari.h"
 #include "framework/MesajKutusu.h"
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QTabWidget>
@@ -31,6 +33,20 @@ const TSifat kSifatlar[] = {{"Kendisi", "kendisi"},
                             {"Diğer", "diger"}};
 
 } // namespace
+
+void BolumBasliklariniAta(const QList<QGroupBox *> &bolumler)
+{
+    for (QGroupBox *b : bolumler) {
+        const QString bolum = b->title().trimmed();
+        for (QWidget *w : b->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (!qobject_cast<QLineEdit *>(w) && !qobject_cast<QComboBox *>(w))
+                continue;
+            const QString alan = KontrolBasliginiAl(w, QString());
+            if (!alan.isEmpty())
+                w->setProperty("baslik", bolum + u" / "_s + alan);
+        }
+    }
+}
 
 void ComboDegeriSec(QComboBox *c, const QVariant &deger)
 {

@@ -11,6 +11,7 @@
 #include <QVariant>
 
 class QComboBox;
+class QGroupBox;
 class QLineEdit;
 class QTabWidget;
 class QWidget;
@@ -44,6 +45,9 @@ struct TKimlikAlanlari
 };
 template <class F> void KimlikNumaralariniDenetle(const TKimlikAlanlari &a, F denetle);
 bool IkisiDeBos(QLineEdit *a, QLineEdit *b);
+// The check's caption of every field of the page's sections names its section ("Beyannameyi Düzenleyen /
+// Soyadı (Unvanın Devamı)"): three sections have fields of the same caption.
+void BolumBasliklariniAta(const QList<QGroupBox *> &bolumler);
 // After a save: a failed schema check lists its lines, a declaration saved unchecked says why.
 void SemaSonucunuBildir(TSemaKontrolDurumu durum, const QString &sonuc);
 

@@ -87,7 +87,7 @@ TFirmaBilgileri::TFirmaBilgileri(const QString &FirmaKlasoru)
     Genel.TicaretSicilNo = o.s(85);
     Genel.EsnafTicSicilNo = o.s(90);
 
-    MuhasebeciBilgileriniOku(Muhasebeci, QString(), yil, KayitMetni(f.FieldByName(u"MUHASEBECI_FIRMA_KODU"_s)));
+    Muhasebeci = DuzenleyenBilgileriniOku(f.TabloBilgisi().FirmaKodu, yil);
 
     BeyannameSifati.Sifat = o.i(26);
     BeyannameSifati.AdiSoyadi = o.s(27);
@@ -223,6 +223,54 @@ void MuhasebeciBilgileriniOku(TFBMuhasebeci &m, const QString &FirmaKodu, qint32
     m.ePosta = s("E_POSTA");
     m.Tur = DegeriTamsayiyaCevir(t.FieldByName(u"SMMM_MUHASEBECI_TURU"_s));
     TelefonNoAlanVeNumarayaBol(s("IS_TELEFONU1"), m.TelefonNo.Ulke, m.TelefonNo.Alan, m.TelefonNo.No);
+    m.Kaynak = TFBMuhasebeci::kyMuhasebeciFirma;
+}
+
+TFBMuhasebeci DuzenleyenBilgileriniOku(const QString &FirmaKodu, qint32 Yil)
+{
+    TFBMuhasebeci m;
+    // without a code the table would not be scoped to one firm
+    if (MetniKirp(FirmaKodu).isEmpty())
+        return m;
+    VOZTablo t;
+    t.IlaveSQL() << u"ORDER BY ID"_s;
+    SorguTablosuAc(t, u"PEL_FIRMA_BILGILERI"_s,
+                   {u"ID"_s, u"MUHASEBECI_FIRMA_KODU"_s, u"SMMM_MUHASEBECI_TURU"_s, u"SMMM_ADI_SOYADI"_s,
+                    u"SMMM_VERGI_DAIRESI"_s, u"SMMM_VERGI_KIMLIK_NO"_s, u"SMMM_TC_KIMLIK_NO"_s, u"SMMM_ODA_SIC_NO"_s,
+                    u"SMMM_BURO_TESCIL_NO"_s, u"SMMM_KASE_NO"_s, u"SMMM_EPOSTA"_s, u"SMMM_TELEFON"_s},
+                   {}, FirmaKodu, Yil);
+    if (t.IsEmpty())
+        return m;
+    t.First();
+    auto s = [&](const char *alan) { return MetniKirp(KayitMetni(t.FieldByName(QString::fromLatin1(alan)))); };
+    const QString kod = KayitMetni(t.FieldByName(u"MUHASEBECI_FIRMA_KODU"_s));
+    if (!MetniKirp(kod).isEmpty()) {
+        MuhasebeciBilgileriniOku(m, FirmaKodu, Yil, kod);
+        if (!MetniKirp(m.AdiSoyadi).isEmpty())
+            return m;
+    }
+    // the firm's own accountant section, as the firm record's screen keeps it
+    if (!s("SMMM_ADI_SOYADI").isEmpty() || !s("SMMM_VERGI_KIMLIK_NO").isEmpty() || !s("SMMM_TC_KIMLIK_NO").isEmpty()) {
+        m = TFBMuhasebeci();
+        m.FirmaKodu = kod;
+        m.Tur = DegeriTamsayiyaCevir(t.FieldByName(u"SMMM_MUHASEBECI_TURU"_s));
+        m.AdiSoyadi = s("SMMM_ADI_SOYADI");
+        m.VergiDairesi = s("SMMM_VERGI_DAIRESI");
+        m.VergiNo = s("SMMM_VERGI_KIMLIK_NO");
+        m.TCKimlikNo = s("SMMM_TC_KIMLIK_NO");
+        m.OdaNo = s("SMMM_ODA_SIC_NO");
+        m.BuroTescilNo = s("SMMM_BURO_TESCIL_NO");
+        m.KaseNo = s("SMMM_KASE_NO");
+        m.ePosta = s("SMMM_EPOSTA");
+        TelefonNoAlanVeNumarayaBol(s("SMMM_TELEFON"), m.TelefonNo.Ulke, m.TelefonNo.Alan, m.TelefonNo.No);
+        m.Kaynak = TFBMuhasebeci::kySMMMBolumu;
+        return m;
+    }
+    if (kod.isEmpty())
+        MuhasebeciBilgileriniOku(m, QString(), Yil, QString());
+    else
+        m.FirmaKodu = kod;
+    return m;
 }
 
 } // namespace FirmaSubeBilgileri

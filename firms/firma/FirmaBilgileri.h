@@ -64,6 +64,8 @@ struct TFBMuhasebeci
     qint32 Tur = 0;
     QString FirmaKodu, AdiSoyadi, VergiDairesi, VergiNo, TCKimlikNo, BuroTescilNo, OdaNo, KaseNo, ePosta;
     TTelefonNo TelefonNo;
+    // Where the values come from, for a message that says where to put them right.
+    enum TKaynak : quint8 { kyYok, kyMuhasebeciFirma, kySMMMBolumu } Kaynak = kyYok;
 };
 
 enum TBeyannameDonemi : quint8 { bdAylik, bdUcAylik, bdYillik };
@@ -142,8 +144,17 @@ private:
 void MuhasebeciBilgileriniOku(TFBMuhasebeci &Muhasebeci, const QString &FirmaKodu, qint32 Yil,
                               const QString &MuhasebeciFirmaKodu);
 
+// The one who prepares the firm's declarations of the year ("Düzenleyen"), read from its first firm row: the
+// accountant firm the row names (MUHASEBECI_FIRMA_KODU), by that firm's own row, when that row gives a name;
+// otherwise the row's own accountant section (SMMM_ADI_SOYADI, SMMM_VERGI_KIMLIK_NO, SMMM_TC_KIMLIK_NO,
+// SMMM_EPOSTA, SMMM_TELEFON, SMMM_ODA_SIC_NO ...) when it holds a name or a number; otherwise, for a row that names
+// no accountant firm, the accountant of the year's first firm row (MuhasebeciBilgileriniOku). FirmaKodu is the
+// accountant firm the row names. Everything empty when the firm has no row of that year.
+TFBMuhasebeci DuzenleyenBilgileriniOku(const QString &FirmaKodu, qint32 Yil);
+
 } // namespace FirmaSubeBilgileri
 
+using FirmaSubeBilgileri::DuzenleyenBilgileriniOku;
 using FirmaSubeBilgileri::MuhasebeciBilgileriniOku;
 using FirmaSubeBilgileri::TFirmaBilgileri;
 using FirmaSubeBilgileri::TSubeBilgileri;

@@ -6,6 +6,7 @@
 #include "common/Cevirmeler_Metin.h"
 #include "common/Cevirmeler_Sayi.h"
 #include "common/Cevirmeler_Tarih.h"
+#include "firms/firma/FirmaBilgileri.h"
 #include "firms/firma/FirmaKayitYardimcilari.h"
 #include "records/kodlar/GenelYordamlar.h"
 #include "records/kodlar/TicariKodlar.h"
@@ -123,6 +124,26 @@ void muhasebeciSatiriniOku(const QString &muhasebeciKodu)
     m.DogumTarihi = VariantTariheCevir(t.FieldByName(u"KIMLIK_DOGUM_TARIHI"_s));
     m.CepTelefonu = m_("CEP_TELEFONU1");
     m.FaksNo = m_("IS_FAKS");
+}
+
+// The declarations' preparer as the writers read it, so that a screen shows what its file will carry; the
+// accountant firm's code, logins and address stay those of the firm's own row.
+void duzenleyeniAl(const QString &firmaKodu, qint32 yil)
+{
+    const FirmaSubeBilgileri::TFBMuhasebeci d = DuzenleyenBilgileriniOku(firmaKodu, yil);
+    TFBMuhasebeci &m = Firma.Muhasebeci;
+    m.AdiSoyadi = d.AdiSoyadi;
+    m.VergiDairesi = d.VergiDairesi;
+    m.VergiNo = d.VergiNo;
+    m.TCKimlikNo = d.TCKimlikNo;
+    m.TCKimlikVergiNo = m.TCKimlikNo.isEmpty() ? m.VergiNo : m.TCKimlikNo;
+    m.Tur = d.Tur;
+    m.Unvani = UnvanKisaltmasi(m.Tur);
+    m.BuroTescilNo = d.BuroTescilNo;
+    m.OdaNo = d.OdaNo;
+    m.KaseNo = d.KaseNo;
+    m.ePosta = d.ePosta;
+    m.TelefonNo = d.TelefonNo;
 }
 
 // The sub-records this unit fills, emptied before a load.
@@ -298,6 +319,7 @@ void FirmaBilgileriniYukle(const QString &firmaKlasoru)
     m.FirmaKodu = s("MUHASEBECI_FIRMA_KODU");
     if (!MetniKirp(m.FirmaKodu).isEmpty())
         muhasebeciSatiriniOku(m.FirmaKodu);
+    duzenleyeniAl(f.TabloBilgisi().FirmaKodu, f.TabloBilgisi().Yil);
     m.Sozlesme.BaslamaTarihi = t("SMMM_SOZLESME_TARIHI");
     m.Sozlesme.BitisTarihi = t("SMMM_SOZLESME_BIT_TARIHI");
     m.Sozlesme.SozlesmeNo = s("SMMM_SOZLESME_NO");

@@ -22,7 +22,8 @@ struct TSSKBilgileri
 };
 
 // Fills Firma from record 1 of the folder's firm file: the by-number array, e-mail address and every named
-// sub-record, with the accountant's own row (MUHASEBECI_FIRMA_KODU, same year) for Muhasebeci. The sub-records
+// sub-record, with the accountant's own row (MUHASEBECI_FIRMA_KODU, same year) for Muhasebeci, whose name, numbers,
+// e-mail and phone are the declarations' preparer (DuzenleyenBilgileriniOku). The sub-records
 // filled here are emptied first, so a missing firm or accountant row leaves them empty rather than holding the
 // previous firm's values. Protected secrets are held in plain.
 void FirmaBilgileriniYukle(const QString &firmaKlasoru);

@@ -154,6 +154,15 @@ protected:
         ProgramdaCalistir(u"INSERT INTO PEL_FIRMA_BILGILERI (YIL, FIRMA_KODU, ADI, SOYADI, VERGI_KIMLIK_NO) VALUES "
                           "(2019, 'MV1', 'Ali', 'Mali', '9876543210')"_s);
         ProgramdaCalistir(u"UPDATE PEL_FIRMA_BILGILERI SET IS_TELEFONU1 = '02165554433' WHERE FIRMA_KODU = 'MV1'"_s);
+        // a firm that names no accountant firm: its record's accountant section is the preparer
+        ProgramdaCalistir(u"INSERT INTO GNL_FIRMA_LISTESI (YIL, FIRMA_KODU, LISTE_ADI, MODUL_MUHASEBE) VALUES "
+                          "(2019, 'DV2', 'Pul Ltd', 1)"_s);
+        ProgramdaCalistir(
+            u"INSERT INTO PEL_FIRMA_BILGILERI (YIL, FIRMA_KODU, UNVANI, ADI, SOYADI, VERGI_DAIRESI_KODU, "
+            "VERGI_KIMLIK_NO, IS_TELEFONU1, SMMM_ADI_SOYADI, SMMM_VERGI_KIMLIK_NO, SMMM_TC_KIMLIK_NO, SMMM_EPOSTA, "
+            "SMMM_TELEFON, SMMM_ODA_SIC_NO) VALUES (2019, 'DV2', 'Pul Ltd', 'Pul', 'Ltd', 34250, '1234567891', "
+            "'02125551234', 'Zeynep Nur Kaya', '1112223334', '22233344455', 'zeynep@defter.tr', '03124445566', "
+            "'ODA-77')"_s);
     }
     static void TearDownTestSuite()
     {
@@ -330,6 +339,63 @@ TEST_F(DamgaEkrani, RefusedAndUncheckedSaves)
     EXPECT_TRUE(r[0][5].toString().contains(u"5000"_s));
     EXPECT_TRUE(mesajlar().contains(u"Oluşturulan XML dosyası şematron kontrolünden geçemedi. Detaylar aşağıdadır."_s))
         << mesajlar().toStdString();
+}
+
+TEST_F(DamgaEkrani, ThePreparerOfTheFirmRecordsAccountantSectionFillsItsSectionAndIsSaved)
+{
+    m().FirmaSec(u"DV2"_s, 2019);
+    TTestDamga *f = ac();
+    ASSERT_NE(f, nullptr) << mesajlar().toStdString();
+    f->DonemSec(bdtAylik, 8);
+    const struct
+    {
+        QLineEdit *alan;
+        const char *deger;
+    } alanlar[] = {{f->ui->aGonderenVergiNo, "1112223334"}, {f->ui->aGonderenTcKimlikNo, "22233344455"},
+                   {f->ui->aGonderenAdi, "ZEYNEP NUR"},     {f->ui->aGonderenSoyadi, "KAYA"},
+                   {f->ui->aGonderenTicSicilNo, "ODA-77"},  {f->ui->aGonderenEPosta, "zeynep@defter.tr"},
+                   {f->ui->aGonderenAlanKodu, "312"},       {f->ui->aGonderenTelNo, "4445566"}};
+    for (const auto &a : alanlar)
+        EXPECT_EQ(a.alan->text(), QString::fromUtf8(a.deger)) << a.alan->objectName().toStdString();
+    f->aToplamDamgaVergisi->setText(u"5"_s);
+    program->mesajlar.clear();
+    f->VelnaForm1->Kayit();
+    const auto r = satirlar();
+    ASSERT_EQ(r.size(), 1) << mesajlar().toStdString();
+    EXPECT_FALSE(mesajlar().contains(u"Düzenleyen"_s)) << mesajlar().toStdString();
+    EXPECT_TRUE(r[0][5].toString().contains(u"<vergiNo>1112223334</vergiNo>"_s)) << r[0][5].toString().toStdString();
+}
+
+// Three sections of the general page have fields of the same caption: a required one left empty is named with its
+// section.
+TEST_F(DamgaEkrani, ARequiredFieldLeftEmptyIsNamedWithItsSection)
+{
+    TTestDamga *f = ac();
+    ASSERT_NE(f, nullptr);
+    f->DonemSec(bdtAylik, 8);
+    f->aToplamDamgaVergisi->setText(u"5"_s);
+    const struct
+    {
+        QLineEdit *alan;
+        const char *mesaj;
+    } durumlar[] = {
+        {f->ui->aMukellefSoyadi, "\"Vergi Sorumlusunun / Soyadı (Unvanı)\" alanının doldurulması zorunludur."},
+        {f->ui->aDuzenleyenSoyadi,
+         "\"Beyannamenin Hangi Sıfatla Verildiği / Soyadı (Unvanın Devamı)\" alanının doldurulması zorunludur."},
+        {f->ui->aGonderenSoyadi,
+         "\"Beyannameyi Düzenleyen / Soyadı (Unvanın Devamı)\" alanının doldurulması zorunludur."},
+    };
+    for (const auto &d : durumlar) {
+        SCOPED_TRACE(d.mesaj);
+        const QString eski = d.alan->text();
+        ASSERT_FALSE(eski.isEmpty());
+        d.alan->clear();
+        program->mesajlar.clear();
+        f->VelnaForm1->Kayit();
+        EXPECT_TRUE(satirlar().isEmpty());
+        EXPECT_TRUE(mesajlar().contains(QString::fromUtf8(d.mesaj))) << mesajlar().toStdString();
+        d.alan->setText(eski);
+    }
 }
 
 // The version is the list's last one published before the period's due date; without a list the screen says so

@@ -78,6 +78,12 @@ protected:
         firma("KB1", 2023, 0);
         // a quarterly filer with sales in the second quarter
         firma("KB2", 2019, 1);
+        // a person whose firm record holds everything a return asks, the preparer in its accountant section
+        firma("KB3", 2019, 0);
+        ProgramdaCalistir(u"UPDATE PEL_FIRMA_BILGILERI SET KIMLIK_TC_KIMLIK_NO = '12345678901', IS_TELEFONU1 = "
+                          "'02165551122', SMMM_ADI_SOYADI = 'Zeynep Nur Kaya', SMMM_VERGI_KIMLIK_NO = '1112223334', "
+                          "SMMM_TC_KIMLIK_NO = '22233344455', SMMM_EPOSTA = 'zeynep@defter.tr', SMMM_TELEFON = "
+                          "'03124445566' WHERE FIRMA_KODU = 'KB3'"_s);
         satir("KB2", 2019, 901, "2019-05-10", "600 01", "0", "4000");
         satir("KB2", 2019, 901, "2019-05-10", "391 01", "0", "720");
     }
@@ -142,7 +148,12 @@ TEST_F(KDVBeyannameEkrani, MonthsShowTheModelsFiguresWithTheirDifferenceWarnings
     EXPECT_EQ(sayi(u"SELECT COUNT(*) FROM PEL_BYN_BEYANNAMELER"_s), 0);
     // header and period boxes without a model
     EXPECT_EQ(kutu(f, "VKN"), u"1234567890"_s);
-    EXPECT_EQ(kutu(f, "VD1") + kutu(f, "VD5"), u"30"_s);
+    // the office's code keeps its leading zero, one digit a box
+    QString vd;
+    for (const char *k : {"VD1", "VD2", "VD3", "VD4", "VD5", "VD6"})
+        vd += kutu(f, k);
+    EXPECT_EQ(vd, u"034250"_s);
+    EXPECT_EQ(kutu(f, "VDADI"), u"KADIKÖY"_s);
     EXPECT_EQ(kutu(f, "SOYADI"), u"VELİ"_s);
 
     hazirla(f);
@@ -259,6 +270,39 @@ TEST_F(KDVBeyannameEkrani, SavesTheTypedFiguresIntoTheRecordAndTheRegisterAndKee
     kaydet(f);
     EXPECT_EQ(sayi(u"SELECT COUNT(*) FROM PEL_BYN_KDV"_s), 1);
     EXPECT_EQ(sayi(u"SELECT COUNT(*) FROM PEL_BYN_BEYANNAMELER"_s), 1);
+}
+
+// The firm record's accountant section is the return's preparer: the worksheet shows it, its save asks for nothing
+// more and the register's return carries it.
+TEST_F(KDVBeyannameEkrani, ThePreparerOfTheFirmRecordsAccountantSectionIsShownAndSaved)
+{
+    m().FirmaSec(u"KB3"_s, 2019);
+    TKDVBeyanname *f = ac();
+    ASSERT_NE(f, nullptr) << mesajlar().toStdString();
+    hazirla(f);
+    ASSERT_TRUE(f->KDVHazirlandi) << mesajlar().toStdString();
+    const struct
+    {
+        const char *kutu, *deger;
+    } kutular[] = {{"MUHVKN", "1112223334"},
+                   {"MUHTCK", "22233344455"},
+                   {"MUHEPOSTA", "zeynep@defter.tr"},
+                   {"MUHADI", "ZEYNEP NUR KAYA"}};
+    for (const auto &k : kutular)
+        EXPECT_EQ(kutu(f, k.kutu), QString::fromUtf8(k.deger)) << k.kutu;
+    f->ui->donem->setCurrentIndex(0);
+    program->mesajlar.clear();
+    kaydet(f);
+    EXPECT_FALSE(mesajlar().contains(u"düzenleyen"_s, Qt::CaseInsensitive)) << mesajlar().toStdString();
+    EXPECT_FALSE(mesajlar().contains(u"eksik"_s, Qt::CaseInsensitive)) << mesajlar().toStdString();
+    const auto k = ProgramdanSatirlar(u"SELECT XML_DOSYA FROM PEL_BYN_BEYANNAMELER"_s);
+    ASSERT_EQ(k.size(), 1) << mesajlar().toStdString();
+    const QString xml = k[0][0].toString();
+    for (const QString &parca : {u"<vergiNo>1112223334</vergiNo>"_s, u"<soyadi>KAYA</soyadi>"_s,
+                                 u"<adi>ZEYNEP NUR</adi>"_s, u"<tcKimlikNo>22233344455</tcKimlikNo>"_s})
+        EXPECT_TRUE(xml.section(u"<duzenleyen>"_s, 1).section(u"</duzenleyen>"_s, 0, 0).contains(parca))
+            << parca.toStdString() << "\n"
+            << xml.toStdString();
 }
 
 TEST_F(KDVBeyannameEkrani, AQuarterlyFilersSecondQuarterSavesKeyTwoAndRegistersAsAQuarter)

@@ -103,8 +103,19 @@ TEST_F(CerceveTesti, TheIdentityChecksEachGiveTheirMessage)
          }},
         {"Şirket'e T.C. Kimlik Numarası Bilgisi Girilmiş.", [](F &f) { f.Genel.Sirket = true; }},
         {"İrtibat Telefonu Bilgisi Eksik.", [](F &f) { f.Telefon.Is1.No.clear(); }},
-        {"Beyannameyi düzenleyene ait bilgiler eksik.", [](F &f) { f.Muhasebeci.AdiSoyadi.clear(); }},
-        {"Beyannameyi düzenleyene ait bilgiler eksik.", [](F &f) { f.Muhasebeci.VergiNo.clear(); }},
+        // the preparer's check names what is missing and where it is entered
+        {"Beyannameyi düzenleyenin adı soyadı eksik; firma bilgilerinin SMMM bölümüne giriniz.",
+         [](F &f) { f.Muhasebeci.AdiSoyadi = u"  "_s; }},
+        {"Beyannameyi düzenleyenin vergi kimlik numarası veya T.C. kimlik numarası eksik; firma bilgilerinin SMMM "
+         "bölümüne giriniz.",
+         [](F &f) { f.Muhasebeci.VergiNo.clear(); }},
+        {"Beyannameyi düzenleyenin adı soyadı ile vergi kimlik numarası veya T.C. kimlik numarası eksik; \"M1\" "
+         "kodlu muhasebeci firmanın bilgilerine giriniz.",
+         [](F &f) {
+             f.Muhasebeci = {};
+             f.Muhasebeci.FirmaKodu = u"M1"_s;
+             f.Muhasebeci.Kaynak = FirmaSubeBilgileri::TFBMuhasebeci::kyMuhasebeciFirma;
+         }},
         {"Beyanname sıfatı geçersiz bilgi içeriyor.",
          [](F &f) {
              f.BeyannameSifati.Sifat = 2;
