@@ -121,9 +121,13 @@ TTarayiciSayfasi::TTarayiciSayfasi(QWidget *ebeveyn) : QObject(ebeveyn)
             }
             break;
         case TYeniPencere::BuSayfada:
-            // Not from inside Chromium's own call.
-            QTimer::singleShot(0, this, [this, adres] { Git(adres, QByteArray(), QString()); });
-            return;
+            // The program's own load may open what a page's may not (a local file): web addresses only.
+            if (adres.scheme() == u"https"_s || adres.scheme() == u"http"_s) {
+                // Not from inside Chromium's own call.
+                QTimer::singleShot(0, this, [this, adres] { Git(adres, QByteArray(), QString()); });
+                return;
+            }
+            break;
         case TYeniPencere::Masaustunde:
             // The desktop hands an address to whatever program its scheme names: only the web's, and only on the
             // user's click, never on a page's own script.

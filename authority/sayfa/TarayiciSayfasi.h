@@ -96,9 +96,9 @@ public:
     void setEnabled(bool Acik);
 
     // Where a window that the page opens goes: nowhere, this page (the address loaded here), another page of the
-    // program (it is opened inside that page) or the desktop's browser. Without a decision: nowhere. The desktop
-    // gets only an http or https address, and only when the user's own click opened the window; any other is
-    // refused.
+    // program (it is opened inside that page) or the desktop's browser. Without a decision: nowhere. This page
+    // loads only an http or https address; the desktop gets one only when the user's own click opened the window;
+    // any other is refused.
     struct TYeniPencere
     {
         enum TYer : quint8 { Acma, BuSayfada, BaskaSayfada, Masaustunde };

@@ -195,6 +195,25 @@ TEST(TarayiciSayfasi, OnlyAUsersClickOpensAWebAddressOnTheDesktop)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !masaustu[u"http"_s]->Adresler.isEmpty(); }, 30000));
     EXPECT_EQ(masaustundekiler(), QList<QUrl>{QUrl(QString::fromUtf8(yeni))});
     EXPECT_EQ(sayfa.Adres(), QUrl(sunucu.Adres(u"/tiklanan"_s))) << "the page stays where it was";
+
+    // windows that open in the page itself: the web address is loaded there, the others are refused
+    sayfa.YeniPencereKarari = [&](const QUrl &u) {
+        istenen << u;
+        return TTarayiciSayfasi::TYeniPencere{TTarayiciSayfasi::TYeniPencere::BuSayfada, nullptr};
+    };
+    const int oncekiRet = sayfa.ReddedilenPencere();
+    const qsizetype oncekiIstek = istenen.size();
+    sayfa.Yukle(QUrl(sunucu.Adres(u"/kendiliginden"_s)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sayfa.Adres() == QUrl(QString::fromUtf8(yeni)); }, 30000))
+        << sayfa.Adres().toString().toStdString();
+    sayfa.Bekle();
+    int webDisi = 0;
+    for (qsizetype i = oncekiIstek; i < istenen.size(); ++i)
+        webDisi += istenen[i].scheme() != u"http"_s;
+    EXPECT_GE(webDisi, 1);
+    EXPECT_EQ(sayfa.ReddedilenPencere(), oncekiRet + webDisi);
+    EXPECT_EQ(sayfa.Metin(), u"yeni"_s);
+    EXPECT_EQ(masaustundekiler().size(), 1);
     for (const QString &sema : semalar)
         QDesktopServices::unsetUrlHandler(sema);
 }
