@@ -407,14 +407,15 @@ TEDefterFtpAyarlari EDefterFtpAyarlariniOku()
     return a;
 }
 
-bool EDefterYukle(const TEDefterFtpAyarlari &Ayarlar, const QString &DosyaAdi, const QByteArray &Metin,
-                  QString &Hata)
+TEDefterYuklemeSonucu EDefterYukle(const TEDefterFtpAyarlari &Ayarlar, const QString &DosyaAdi, const QByteArray &Metin,
+                                   QString &Hata)
 {
+    using S = TEDefterYuklemeSonucu;
     Hata.clear();
     QString sunucu = Ayarlar.Sunucu.trimmed();
     if (sunucu.isEmpty()) {
         Hata = u"Entegratörün FTP sunucusu ayarlarda tanımlı değil."_s;
-        return false;
+        return S::Hata;
     }
     if (sunucu.startsWith(u"ftp://"_s, Qt::CaseInsensitive))
         sunucu = sunucu.mid(6);
@@ -423,14 +424,14 @@ bool EDefterYukle(const TEDefterFtpAyarlari &Ayarlar, const QString &DosyaAdi, c
     const QString ad = TBeyanPaketi::GuvenliDosyaAdi(DosyaAdi);
     if (ad.isEmpty() || sunucu.contains(u'/') || sunucu.contains(u'@')) {
         Hata = u"FTP sunucusu ya da dosya adı geçersiz."_s;
-        return false;
+        return S::Hata;
     }
     const QByteArray adres = "ftp://" + sunucu.toUtf8() + "/" + QUrl::toPercentEncoding(ad);
 
     CURL *c = curl_easy_init();
     if (!c) {
         Hata = u"FTP istemcisi başlatılamadı."_s;
-        return false;
+        return S::Hata;
     }
     char ayrinti[CURL_ERROR_SIZE] = {};
     TOkuma okuma{&Metin};
@@ -442,9 +443,10 @@ bool EDefterYukle(const TEDefterFtpAyarlari &Ayarlar, const QString &DosyaAdi, c
     curl_easy_setopt(c, CURLOPT_ERRORBUFFER, ayrinti);
     curl_easy_setopt(c, CURLOPT_USERNAME, kullanici.constData());
     curl_easy_setopt(c, CURLOPT_PASSWORD, parola.constData());
-    // AUTH TLS on the control connection, then PBSZ 0 and PROT P for the data; without the switch a server that
-    // cannot do TLS is refused.
-    curl_easy_setopt(c, CURLOPT_USE_SSL, long(Ayarlar.DuzFtpIzinli ? CURLUSESSL_TRY : CURLUSESSL_ALL));
+    // AUTH TLS on the control connection, then PBSZ 0 and PROT P for the data; a server that cannot do TLS is
+    // refused before the login is sent, unless the user confirmed plain FTP for this upload.
+    const bool duz = Ayarlar.DuzFtpIzinli && Ayarlar.DuzFtpOnaylandi;
+    curl_easy_setopt(c, CURLOPT_USE_SSL, long(duz ? CURLUSESSL_TRY : CURLUSESSL_ALL));
     curl_easy_setopt(c, CURLOPT_FTPSSLAUTH, long(CURLFTPAUTH_TLS));
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
@@ -461,11 +463,16 @@ bool EDefterYukle(const TEDefterFtpAyarlari &Ayarlar, const QString &DosyaAdi, c
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
     const CURLcode sonuc = curl_easy_perform(c);
     curl_easy_cleanup(c);
+    if (sonuc == CURLE_USE_SSL_FAILED && Ayarlar.DuzFtpIzinli && !duz) {
+        Hata = u"Entegratörün FTP sunucusu şifreli bağlantıyı (TLS) desteklemiyor. Düz FTP ile gönderilirse "
+               u"e-defter dosyası, kullanıcı adı ve parola ağda şifresiz gider. Düz FTP ile gönderilsin mi?"_s;
+        return S::DuzFtpOnayiGerekli;
+    }
     if (sonuc != CURLE_OK) {
         Hata = curlHataMetni(sonuc, ayrinti);
-        return false;
+        return S::Hata;
     }
-    return true;
+    return S::Gonderildi;
 }
 
 namespace {

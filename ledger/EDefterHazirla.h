@@ -79,7 +79,8 @@ QString EDefterPostaKodu(const QString &PostaKodu);
 QString EDefterFaaliyetKodu(const QString &Kod);
 
 // The integrator's FTP server. Explicit FTPS (AUTH TLS, PBSZ 0, PROT P) with the server's certificate checked;
-// plain FTP only when DuzFtpIzinli. Host, user and password are settings (the password an installation secret).
+// plain FTP only when DuzFtpIzinli and the user confirmed it for this upload. Host, user and password are settings
+// (the password an installation secret).
 inline constexpr const char *kEDefterFtpSunucusuAyari = "ayrEDefterFtpSunucusu";
 inline constexpr const char *kEDefterFtpKullaniciAyari = "ayrEDefterFtpKullanici";
 inline constexpr const char *kEDefterFtpParolaAyari = "ayrEDefterFtpParola";
@@ -92,6 +93,8 @@ struct TEDefterFtpAyarlari
     QString Kullanici;
     QString Parola;
     bool DuzFtpIzinli = false;
+    // The user was warned that this upload goes unencrypted and went on.
+    bool DuzFtpOnaylandi = false;
     // A certificate file to trust besides the system's (a test CA); empty for the system's alone.
     QString CaDosyasi;
     int ZamanAsimiSaniye = 60;
@@ -101,10 +104,19 @@ struct TEDefterFtpAyarlari
 // "EDefter/" + its code.
 TEDefterFtpAyarlari EDefterFtpAyarlariniOku();
 
-// Stores the text under the name in the login folder (replacing a file of that name). False with a Turkish
-// message naming the fault; nothing is stored then.
-bool EDefterYukle(const TEDefterFtpAyarlari &Ayarlar, const QString &DosyaAdi, const QByteArray &Metin,
-                  QString &Hata);
+enum class TEDefterYuklemeSonucu : quint8 {
+    Gonderildi,
+    // Hata names the fault; nothing was stored.
+    Hata,
+    // The server offers no TLS and the settings allow plain FTP: Hata holds the warning to ask the user with;
+    // nothing was sent (no user name, no password). On a yes the upload is made again with DuzFtpOnaylandi.
+    DuzFtpOnayiGerekli,
+};
+
+// Stores the text under the name in the login folder (replacing a file of that name), with a Turkish message in
+// Hata unless it was sent.
+TEDefterYuklemeSonucu EDefterYukle(const TEDefterFtpAyarlari &Ayarlar, const QString &DosyaAdi, const QByteArray &Metin,
+                                   QString &Hata);
 
 class TVeritabani;
 

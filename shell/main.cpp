@@ -1,3 +1,4 @@
+#include "authority/sayfa/TarayiciSayfasi.h"
 #include "framework/UygulamaOlaylari.h"
 #include "shell/Baslangic.h"
 #include "shell/HataRaporu.h"
@@ -15,10 +16,10 @@ int main(int argc, char **argv)
     ProgramSinyalleriniYakala();
     // The embedded browser shares the application's OpenGL contexts, asked for before the application exists.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    // The browser's sandbox refuses a root process and ends the whole program with it; run as root (a container,
-    // an install check) the browser goes without its sandbox rather than taking the books down.
-    if (geteuid() == 0)
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    // The browser keeps its sandbox. Chromium refuses a root process and ends the whole program with it, so run as
+    // root the browser does not start at all and its screens say why; the books work on.
+    GomuluTarayiciKarariniAta(TarayiciBaslayabilir(geteuid() == 0, qgetenv("QTWEBENGINE_CHROMIUM_FLAGS"),
+                                                   qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX")));
     TPelorinUygulama app(argc, argv);
     UygulamaKimliginiAta();
     // A crash or an uncaught exception leaves an error report behind.

@@ -1,7 +1,7 @@
 #include "authority/ekran/WebSayfasi.h"
 
+#include "authority/WebSiteleri.h"
 #include "authority/ekran/InternetUsteAcilan.h"
-#include "authority/ekran/WebSiteleri.h"
 #include "authority/sayfa/TarayiciSayfasi.h"
 #include "common/Cevirmeler_Harf.h"
 #include "components/kontroller/Kod1254.h"
@@ -93,6 +93,7 @@ TWebSayfasi::TWebSayfasi(QWidget *sahip) : QWidget(sahip), ui(std::make_unique<U
     ui->BrowserDuzeni->addWidget(fBrowser->Gorunum());
     // A handler may navigate, installing another in its place while it runs: it runs from a copy.
     connect(fBrowser, &TTarayiciSayfasi::AdresDegisti, this, [this](const QUrl &u) {
+        olaylariBirak(u);
         if (const TSayfaOlayi olay = fNavEvent)
             olay(u);
         else
@@ -100,7 +101,9 @@ TWebSayfasi::TWebSayfasi(QWidget *sahip) : QWidget(sahip), ui(std::make_unique<U
     });
     connect(fBrowser, &TTarayiciSayfasi::YuklemeBitti, this, [this] {
         const QUrl u = fBrowser->Adres();
-        if (const TSayfaOlayi olay = fDocEvent)
+        // The end of a load the navigation stopped may still tell of the page before: the page's own handler then.
+        const bool sitede = fOlayKaynagi.isEmpty() || SiteKaynagi(u) == fOlayKaynagi;
+        if (const TSayfaOlayi olay = sitede ? fDocEvent : TSayfaOlayi())
             olay(u);
         else
             BrowserDocumentComplete(u);
@@ -289,6 +292,7 @@ void TWebSayfasi::Navigasyon(const QString &URL, const QByteArray &PostData, TYe
 {
     fNavEvent = nullptr;
     fDocEvent = nullptr;
+    fOlayKaynagi.clear();
     gezin(URL, PostData, YeniPencere, Header, Wait);
 }
 
@@ -305,6 +309,8 @@ void TWebSayfasi::NavigasyonE(const QString &URL, const QByteArray &PostData, TY
 {
     fNavEvent = std::move(NavEvent);
     fDocEvent = std::move(DocEvent);
+    // The handlers belong to the site they were installed for: its scheme, host and port.
+    fOlayKaynagi = SiteKaynagi(QUrl::fromUserInput(URL));
     gezin(URL, PostData, YeniPencere, Header, Wait);
 }
 
@@ -399,6 +405,39 @@ void TWebSayfasi::WebdeAra(const QString &Metin)
 {
     Navigasyon(WebSitesiYolu(wsAramaServisi, u"/search?hl=tr&q="_s) +
                QString::fromLatin1(QUrl::toPercentEncoding(Metin)));
+}
+
+QString SiteKaynagi(const QUrl &Adres)
+{
+    if (!Adres.isValid() || Adres.host().isEmpty())
+        return QString();
+    const QString sema = Adres.scheme().toLower();
+    const int varsayilan = sema == u"https"_s ? 443 : sema == u"http"_s ? 80 : -1;
+    const int port = Adres.port(varsayilan);
+    QString host = Adres.host(QUrl::FullyEncoded).toLower();
+    if (host.contains(u':'))
+        host = u'[' + host + u']';
+    QString kaynak = sema + u"://"_s + host;
+    if (port != varsayilan)
+        kaynak += u':' + QString::number(port);
+    return kaynak;
+}
+
+void TWebSayfasi::olaylariBirak(const QUrl &adres)
+{
+    // A link or a redirect to another site ends the login: that site gets the page's own handlers and the
+    // program's handling of new windows, never the login's fills.
+    if (fOlayKaynagi.isEmpty() || SiteKaynagi(adres) == fOlayKaynagi)
+        return;
+    fNavEvent = nullptr;
+    fDocEvent = nullptr;
+    fOlayKaynagi.clear();
+    YeniPencereYontemi = ypyNormal;
+}
+
+QString TWebSayfasi::OlaylarinKaynagi() const
+{
+    return fOlayKaynagi;
 }
 
 TInternetUsteAcilan *TWebSayfasi::AcikUsteAcilanPencere() const

@@ -48,6 +48,10 @@ struct TSayfaOgesi
     QString Ad;
 };
 
+// The scheme, host and port of an address as a page's location.origin gives them ("https://host", the port only
+// when it is not the scheme's own); empty for an address without a host.
+QString SiteKaynagi(const QUrl &Adres);
+
 // The form body of the fields as a browser sends a windows-1254 page's form: name=value pairs joined by "&", each
 // form-encoded ("+" for a space, %XX of the Windows-1254 bytes, a character the code page lacks as its numeric
 // character reference).
@@ -97,8 +101,9 @@ public:
                     TYeniInternetPenceresiYontemi YeniPencere = ypyNormal, const QString &Header = QString(),
                     bool Wait = false, const QString &TargetFrame = QString(), int Flags = 0);
     // The same, installing the given handlers (an empty one: the page's own); they stay until the next Navigasyon
-    // or NavigasyonE. They run for every page that completes meanwhile and should pass pages they do not recognise
-    // on to BrowserNavigateComplete2 / BrowserDocumentComplete.
+    // or NavigasyonE, or until the page leaves the scheme, host and port of URL (then the window handling is
+    // ypyNormal again). They run for every page of that site that completes meanwhile and should pass pages they
+    // do not recognise on to BrowserNavigateComplete2 / BrowserDocumentComplete.
     void NavigasyonE(const QString &URL, const QByteArray &PostData, TYeniInternetPenceresiYontemi YeniPencere,
                      TSayfaOlayi NavEvent, TSayfaOlayi DocEvent, const QString &Header = QString(), bool Wait = false,
                      const QString &TargetFrame = QString(), int Flags = 0);
@@ -119,6 +124,9 @@ public:
     void NavigasyonuBekle();
     // Pumps events for that many milliseconds.
     void MesajIsleyerekBekle(int Milisaniye);
+
+    // The site (SiteKaynagi) the installed handlers belong to; empty with the page's own.
+    QString OlaylarinKaynagi() const;
 
     // The page's own handlers: the address bar follows the page.
     void BrowserNavigateComplete2(const QUrl &URL);
@@ -182,7 +190,8 @@ public:
     // Opens the insured-registration application's login, filled when it loads.
     void EBildirgeSGKIseGirisCikis();
     // Document-complete handlers installed by NavigasyonE: fill the social-security login fields of the page that
-    // completed (and pass the page on to BrowserDocumentComplete).
+    // completed, only while the page shown is of the site the login went to (and pass the page on to
+    // BrowserDocumentComplete).
     void EBildirgeGirisiniDoldur(const QUrl &URL);
     void SgkUygulamaGirisiniDoldur(const QUrl &URL);
     // Runs one of the ten social-security links by its action name ("actSGKAnaSayfa", "actSGKIsyeriTescil",
@@ -206,10 +215,14 @@ private:
                const QString &baslik, bool bekle);
     void eylemleriKur();
     TTarayiciSayfasi::TYeniPencere yeniPencereKarari(const QUrl &adres);
+    void olaylariBirak(const QUrl &adres);
+    // Writes the values into the elements of those ids in one go, only while the page is of the login's site.
+    bool girisAlanlariniDoldur(const QList<std::pair<QString, QString>> &alanlar, const QString &odak);
 
     std::unique_ptr<Ui::TWebSayfasi> ui;
     TTarayiciSayfasi *fBrowser = nullptr;
     TSayfaOlayi fNavEvent, fDocEvent;
+    QString fOlayKaynagi;
     QPointer<TInternetUsteAcilan> fUsteAcilan;
     QMenu *fSmmmoMenusu = nullptr;
 };

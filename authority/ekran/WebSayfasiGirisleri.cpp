@@ -1,7 +1,7 @@
 // The in-program browser's logins to the authority sites and their secure exits.
 #include "authority/GibOturumu.h"
+#include "authority/WebSiteleri.h"
 #include "authority/ekran/WebSayfasi.h"
-#include "authority/ekran/WebSiteleri.h"
 #include "authority/sayfa/TarayiciSayfasi.h"
 #include "common/Bilgiler.h"
 #include "common/ag/HttpIstemcisi.h"
@@ -11,6 +11,7 @@
 #include "framework/MesajKutusu.h"
 #include "records/kodlar/KodluListeDosyalari.h"
 
+#include <QJsonArray>
 #include <QLoggingCategory>
 #include <QPointer>
 
@@ -286,27 +287,41 @@ bool sgkSifreleriniOku(TSgkSifreleri &s)
 
 } // namespace
 
+bool TWebSayfasi::girisAlanlariniDoldur(const QList<std::pair<QString, QString>> &alanlar, const QString &odak)
+{
+    // The page's own origin is checked in the same script that types: a page that went elsewhere after it loaded
+    // gets nothing.
+    QJsonArray degerler;
+    for (const auto &[id, deger] : alanlar)
+        degerler.append(QJsonArray{id, deger});
+    return fBrowser
+        ->Calistir(u"function(kaynak,alanlar,odak){if(location.origin!==kaynak)return false;"
+                   u"for(var i=0;i<alanlar.length;i++){var e=document.getElementById(alanlar[i][0]);"
+                   u"if(e)e.value=alanlar[i][1];}"
+                   u"var o=odak?document.getElementById(odak):null;if(o)o.focus();return true;}"_s,
+                   {fOlayKaynagi, degerler, odak})
+        .toBool();
+}
+
 void TWebSayfasi::EBildirgeGirisiniDoldur(const QUrl &URL)
 {
     TSgkSifreleri s;
-    if (sgkSifreleriniOku(s)) {
-        const std::pair<QString, const QString &> ilkKontroller[] = {
-            {u"kullaniciIlkKontrollerGiris_username"_s, s.KullaniciAdi},
-            {u"kullaniciIlkKontrollerGiris_isyeri_kod"_s, s.KullaniciKodu},
-            {u"kullaniciIlkKontrollerGiris_password"_s, s.SistemSifresi},
-            {u"kullaniciIlkKontrollerGiris_isyeri_sifre"_s, s.IsyeriSifresi},
-        };
-        for (const auto &[id, deger] : ilkKontroller)
-            if (ID_Mevcut(id))
-                ID_Doldur(id, deger);
+    // Only a page of the login's own site, its scheme, host and port those of the setting the login went to.
+    const bool sitede = !fOlayKaynagi.isEmpty() && SiteKaynagi(fBrowser->Adres()) == fOlayKaynagi;
+    if (sitede && sgkSifreleriniOku(s)) {
+        girisAlanlariniDoldur({{u"kullaniciIlkKontrollerGiris_username"_s, s.KullaniciAdi},
+                               {u"kullaniciIlkKontrollerGiris_isyeri_kod"_s, s.KullaniciKodu},
+                               {u"kullaniciIlkKontrollerGiris_password"_s, s.SistemSifresi},
+                               {u"kullaniciIlkKontrollerGiris_isyeri_sifre"_s, s.IsyeriSifresi}},
+                              QString());
         if (ID_Mevcut(u"j_username"_s) && ID_Mevcut(u"j_password"_s) && ID_Mevcut(u"isyeri_sifre"_s)) {
-            ID_Doldur(u"j_username"_s, s.KullaniciAdi);
-            ID_Doldur(u"isyeri_kod"_s, s.KullaniciKodu);
-            ID_Doldur(u"j_password"_s, s.SistemSifresi);
-            ID_Doldur(u"isyeri_sifre"_s, s.IsyeriSifresi);
             // The captcha is the user's.
-            ID_UzerineGit(u"isyeri_guvenlik"_s);
-            YeniPencereYontemi = ypyKendiUzerineAc;
+            if (girisAlanlariniDoldur({{u"j_username"_s, s.KullaniciAdi},
+                                       {u"isyeri_kod"_s, s.KullaniciKodu},
+                                       {u"j_password"_s, s.SistemSifresi},
+                                       {u"isyeri_sifre"_s, s.IsyeriSifresi}},
+                                      u"isyeri_guvenlik"_s))
+                YeniPencereYontemi = ypyKendiUzerineAc;
         } else {
             YeniPencereYontemi = ypyUsteAcilanForm;
         }
@@ -317,13 +332,12 @@ void TWebSayfasi::EBildirgeGirisiniDoldur(const QUrl &URL)
 void TWebSayfasi::SgkUygulamaGirisiniDoldur(const QUrl &URL)
 {
     TSgkSifreleri s;
-    if (sgkSifreleriniOku(s)) {
-        ID_Doldur(u"kullaniciAdi"_s, s.KullaniciAdi);
-        ID_Doldur(u"isyeriKodu"_s, s.KullaniciKodu);
-        ID_Doldur(u"isyeriSifresi"_s, s.IsyeriSifresi);
-        if (ID_Mevcut(u"guvenlikKodu"_s))
-            ID_UzerineGit(u"guvenlikKodu"_s);
-    }
+    const bool sitede = !fOlayKaynagi.isEmpty() && SiteKaynagi(fBrowser->Adres()) == fOlayKaynagi;
+    if (sitede && sgkSifreleriniOku(s))
+        girisAlanlariniDoldur({{u"kullaniciAdi"_s, s.KullaniciAdi},
+                               {u"isyeriKodu"_s, s.KullaniciKodu},
+                               {u"isyeriSifresi"_s, s.IsyeriSifresi}},
+                              u"guvenlikKodu"_s);
     BrowserDocumentComplete(URL);
 }
 

@@ -6,10 +6,9 @@
 #include <QEventLoop>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QLoggingCategory>
 #include <QRegularExpression>
-#include <QSslCertificate>
-#include <QSslError>
 #include <QTimer>
 #include <QWebEngineCertificateError>
 #include <QWebEngineHistory>
@@ -18,9 +17,13 @@
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
+#include <QWebEngineSettings>
 #include <QWebEngineView>
 
 #include <memory>
+#include <optional>
+
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -75,10 +78,22 @@ QString JsonLiterali(const QJsonValue &Deger)
 
 TTarayiciSayfasi::TTarayiciSayfasi(QWidget *ebeveyn) : QObject(ebeveyn)
 {
+    if (!GomuluTarayiciVar()) {
+        // No Chromium object at all: the first one would start the browser, and with it the end of the program.
+        auto *mesaj = new QLabel(GomuluTarayiciYokMesaji(), ebeveyn);
+        mesaj->setObjectName(u"lblTarayiciYok"_s);
+        mesaj->setAlignment(Qt::AlignCenter);
+        mesaj->setWordWrap(true);
+        fGorunum = mesaj;
+        return;
+    }
     fProfil = programProfili();
     fSayfa = new TSayfa(fProfil, this);
-    fGorunum = new QWebEngineView(ebeveyn);
-    fGorunum->setPage(fSayfa);
+    // A link or a script cannot hand an address of another scheme (smb:, file:, a desktop protocol) to the desktop.
+    fSayfa->settings()->setUnknownUrlSchemePolicy(QWebEngineSettings::DisallowUnknownUrlSchemes);
+    auto *gorunum = new QWebEngineView(ebeveyn);
+    gorunum->setPage(fSayfa);
+    fGorunum = gorunum;
     connect(fSayfa, &QWebEnginePage::loadStarted, this, [this] { fYukleniyor = true; });
     connect(fSayfa, &QWebEnginePage::loadFinished, this, [this](bool ok) {
         fYukleniyor = false;
@@ -99,21 +114,33 @@ TTarayiciSayfasi::TTarayiciSayfasi(QWidget *ebeveyn) : QObject(ebeveyn)
         const TYeniPencere karar = YeniPencereKarari ? YeniPencereKarari(adres) : TYeniPencere();
         switch (karar.Yer) {
         case TYeniPencere::BaskaSayfada:
-            if (karar.Sayfa && karar.Sayfa != this) {
+            if (karar.Sayfa && karar.Sayfa != this && karar.Sayfa->fSayfa) {
                 karar.Sayfa->fYukleniyor = true;
                 istek.openIn(karar.Sayfa->fSayfa);
+                return;
             }
             break;
         case TYeniPencere::BuSayfada:
-            // Not from inside Chromium's own call.
-            QTimer::singleShot(0, this, [this, adres] { Git(adres, QByteArray(), QString()); });
+            // The program's own load may open what a page's may not (a local file): web addresses only.
+            if (adres.scheme() == u"https"_s || adres.scheme() == u"http"_s) {
+                // Not from inside Chromium's own call.
+                QTimer::singleShot(0, this, [this, adres] { Git(adres, QByteArray(), QString()); });
+                return;
+            }
             break;
         case TYeniPencere::Masaustunde:
-            QDesktopServices::openUrl(adres);
+            // The desktop hands an address to whatever program its scheme names: only the web's, and only on the
+            // user's click, never on a page's own script.
+            if (istek.isUserInitiated() && (adres.scheme() == u"https"_s || adres.scheme() == u"http"_s)) {
+                QDesktopServices::openUrl(adres);
+                return;
+            }
+            qCWarning(lcSayfa) << "Sayfanın açmak istediği pencere masaüstüne verilmedi:" << adres.scheme();
             break;
         case TYeniPencere::Acma:
             break;
         }
+        ++fReddedilenPencere;
     });
 }
 
@@ -121,7 +148,8 @@ TTarayiciSayfasi::~TTarayiciSayfasi()
 {
     // The view no longer shows the page that goes; a view nobody took into a window goes with the page.
     if (fGorunum) {
-        fGorunum->setPage(nullptr);
+        if (auto *gorunum = qobject_cast<QWebEngineView *>(fGorunum.data()))
+            gorunum->setPage(nullptr);
         if (!fGorunum->parent())
             delete fGorunum;
     }
@@ -135,6 +163,8 @@ QWidget *TTarayiciSayfasi::Gorunum() const
 
 void TTarayiciSayfasi::Yukle(const QUrl &Adres)
 {
+    if (!fSayfa)
+        return;
     if (fYukleniyor)
         Bekle();
     fYukleniyor = true;
@@ -143,6 +173,8 @@ void TTarayiciSayfasi::Yukle(const QUrl &Adres)
 
 void TTarayiciSayfasi::Gonder(const QUrl &Adres, const QByteArray &Govde, const QByteArray &IcerikTuru)
 {
+    if (!fSayfa)
+        return;
     // A load that replaces a running one may never report its end: the running one finishes first.
     if (fYukleniyor)
         Bekle();
@@ -155,6 +187,8 @@ void TTarayiciSayfasi::Gonder(const QUrl &Adres, const QByteArray &Govde, const 
 
 void TTarayiciSayfasi::Git(const QUrl &Adres, const QByteArray &Govde, const QString &Basliklar)
 {
+    if (!fSayfa)
+        return;
     // A load that replaces a running one may never report its end: the running one is stopped first.
     if (fYukleniyor)
         Durdur();
@@ -192,6 +226,8 @@ bool TTarayiciSayfasi::BelgeTamam()
 
 void TTarayiciSayfasi::Durdur()
 {
+    if (!fSayfa)
+        return;
     fSayfa->triggerAction(QWebEnginePage::Stop);
     // A stopped load need not report its end.
     fYukleniyor = false;
@@ -199,13 +235,15 @@ void TTarayiciSayfasi::Durdur()
 
 void TTarayiciSayfasi::Yenile()
 {
+    if (!fSayfa)
+        return;
     fYukleniyor = true;
     fSayfa->triggerAction(QWebEnginePage::Reload);
 }
 
 void TTarayiciSayfasi::Geri()
 {
-    if (GeriGidilebilir()) {
+    if (fSayfa && GeriGidilebilir()) {
         fYukleniyor = !ayniBelgede(fSayfa->history()->backItem().url(), true);
         fSayfa->triggerAction(QWebEnginePage::Back);
     }
@@ -213,7 +251,7 @@ void TTarayiciSayfasi::Geri()
 
 void TTarayiciSayfasi::Ileri()
 {
-    if (IleriGidilebilir()) {
+    if (fSayfa && IleriGidilebilir()) {
         fYukleniyor = !ayniBelgede(fSayfa->history()->forwardItem().url(), true);
         fSayfa->triggerAction(QWebEnginePage::Forward);
     }
@@ -221,17 +259,17 @@ void TTarayiciSayfasi::Ileri()
 
 bool TTarayiciSayfasi::GeriGidilebilir() const
 {
-    return fSayfa->history()->canGoBack();
+    return fSayfa && fSayfa->history()->canGoBack();
 }
 
 bool TTarayiciSayfasi::IleriGidilebilir() const
 {
-    return fSayfa->history()->canGoForward();
+    return fSayfa && fSayfa->history()->canGoForward();
 }
 
 bool TTarayiciSayfasi::Bekle(int ZamanAsimiMs)
 {
-    if (!fYukleniyor)
+    if (!fYukleniyor || !fSayfa)
         return fSonBasarili;
     QEventLoop dongu;
     QTimer zaman;
@@ -250,11 +288,13 @@ bool TTarayiciSayfasi::Bekle(int ZamanAsimiMs)
 
 QUrl TTarayiciSayfasi::Adres() const
 {
-    return fSayfa->url();
+    return fSayfa ? fSayfa->url() : QUrl();
 }
 
 QJsonValue TTarayiciSayfasi::bekleyerekCalistir(const QString &betik, unsigned dunya)
 {
+    if (!fSayfa)
+        return QJsonValue(QJsonValue::Undefined);
     auto sonuc = std::make_shared<QVariant>();
     auto bitti = std::make_shared<bool>(false);
     QEventLoop dongu;
@@ -340,6 +380,8 @@ QString TTarayiciSayfasi::GovdeHTML()
 
 QString TTarayiciSayfasi::Kaynak()
 {
+    if (!fSayfa)
+        return QString();
     auto sonuc = std::make_shared<QString>();
     auto bitti = std::make_shared<bool>(false);
     QEventLoop dongu;
@@ -433,26 +475,58 @@ void TTarayiciSayfasi::OnbellegiTemizle()
 {
     // The profile keeps no HTTP cache at all: pages of a session are never kept, and Chromium's cache clearing
     // stalls a navigation that starts while it runs.
-    if (fProfil->httpCacheType() != QWebEngineProfile::NoCache)
+    if (fProfil && fProfil->httpCacheType() != QWebEngineProfile::NoCache)
         fProfil->clearHttpCache();
 }
 
 void TTarayiciSayfasi::setEnabled(bool Acik)
 {
-    fGorunum->setEnabled(Acik);
+    if (fGorunum)
+        fGorunum->setEnabled(Acik);
 }
 
 void TTarayiciSayfasi::sertifikaHatasi(const QWebEngineCertificateError &hata)
 {
-    // Chromium keeps a store of its own; the program's trust is Qt's, which the direct requests use too.
+    // Chromium's verdict stands: an error it reports is never overridden, whatever another trust store says.
     QWebEngineCertificateError h = hata;
-    QList<QSslCertificate> zincir = h.certificateChain();
-    if (zincir.size() > 1 && zincir.last().isSelfSigned())
-        zincir.removeLast();
-    if (h.isOverridable() && !zincir.isEmpty() && QSslCertificate::verify(zincir, h.url().host()).isEmpty()) {
-        h.acceptCertificate();
-        return;
-    }
     qCWarning(lcSayfa) << "Sunucu sertifikası kabul edilmedi:" << h.url().host() << h.description();
     h.rejectCertificate();
+}
+
+bool TarayiciBaslayabilir(bool KokKullanici, const QByteArray &ChromiumBayraklari, bool SandboxKapali)
+{
+    if (!KokKullanici || SandboxKapali)
+        return true;
+    return ChromiumBayraklari.simplified().split(' ').contains(QByteArrayLiteral("--no-sandbox"));
+}
+
+namespace {
+
+std::optional<bool> &tarayiciKarari()
+{
+    static std::optional<bool> karar;
+    return karar;
+}
+
+} // namespace
+
+bool GomuluTarayiciVar()
+{
+    std::optional<bool> &karar = tarayiciKarari();
+    if (!karar)
+        karar = TarayiciBaslayabilir(geteuid() == 0, qgetenv("QTWEBENGINE_CHROMIUM_FLAGS"),
+                                     qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"));
+    return *karar;
+}
+
+void GomuluTarayiciKarariniAta(bool Var)
+{
+    tarayiciKarari() = Var;
+}
+
+QString GomuluTarayiciYokMesaji()
+{
+    return u"Program yönetici (root) hesabıyla çalıştığı için internet sayfaları açılamıyor: tarayıcının güvenlik "
+           u"korumalı alanı bu hesapta çalışmaz. Sayfaları açmak için programı kendi kullanıcı hesabınızla "
+           u"başlatınız."_s;
 }

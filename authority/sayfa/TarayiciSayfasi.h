@@ -19,8 +19,10 @@ class QWidget;
 // The program's embedded browser: one page in a view of its own, on the program's private profile (cookies in
 // memory only, no HTTP cache). Pages are loaded by GET or POST; the page is read and driven only by scripts
 // written in the program, values from outside reaching them as JSON literals, never pasted into the script text. Every
-// wait pumps the event loop, so the screen and its timers keep running. A server certificate that Chromium's own store
-// does not know is accepted only when it verifies against the program's TLS trust (Qt's CA list) for the host asked.
+// wait pumps the event loop, so the screen and its timers keep running. A server certificate is accepted only as
+// Chromium judges it. Navigations go to the web's own schemes only (no desktop handler of another scheme). Where
+// the browser cannot start in this process (GomuluTarayiciVar), the view is a Turkish message and every call does
+// nothing.
 class TTarayiciSayfasi : public QObject
 {
     Q_OBJECT
@@ -94,7 +96,9 @@ public:
     void setEnabled(bool Acik);
 
     // Where a window that the page opens goes: nowhere, this page (the address loaded here), another page of the
-    // program (it is opened inside that page) or the desktop's browser. Without a decision: nowhere.
+    // program (it is opened inside that page) or the desktop's browser. Without a decision: nowhere. This page
+    // loads only an http or https address; the desktop gets one only when the user's own click opened the window;
+    // any other is refused.
     struct TYeniPencere
     {
         enum TYer : quint8 { Acma, BuSayfada, BaskaSayfada, Masaustunde };
@@ -105,6 +109,8 @@ public:
 
     // A script that raised or a call that never answered.
     int BetikHatasi() const { return fBetikHatasi; }
+    // New windows the page asked for that went nowhere (refused, or no decision).
+    int ReddedilenPencere() const { return fReddedilenPencere; }
 
 Q_SIGNALS:
     void YuklemeBitti(bool Basarili);
@@ -122,11 +128,22 @@ private:
 
     QWebEngineProfile *fProfil = nullptr;
     QWebEnginePage *fSayfa = nullptr;
-    QPointer<QWebEngineView> fGorunum;
+    QPointer<QWidget> fGorunum;
     bool fYukleniyor = false;
     bool fSonBasarili = false;
     int fBetikHatasi = 0;
+    int fReddedilenPencere = 0;
 };
+
+// Whether the embedded browser may start: Chromium's sandbox refuses a root process and ends the whole program with
+// it. The program never turns the sandbox off itself; only a test run does, by its flag (--no-sandbox among
+// QTWEBENGINE_CHROMIUM_FLAGS, or QTWEBENGINE_DISABLE_SANDBOX set).
+bool TarayiciBaslayabilir(bool KokKullanici, const QByteArray &ChromiumBayraklari, bool SandboxKapali);
+// The decision of this process: as given at start-up, else from its effective user and environment at the first ask.
+bool GomuluTarayiciVar();
+void GomuluTarayiciKarariniAta(bool Var);
+// What a screen shows where a browser page would be when the browser cannot start.
+QString GomuluTarayiciYokMesaji();
 
 // A JSON value as a script literal: strings quoted and escaped so that no value can end the literal or the script
 // element around it.

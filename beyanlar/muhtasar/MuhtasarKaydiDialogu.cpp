@@ -1,11 +1,11 @@
 #include "beyanlar/muhtasar/MuhtasarKaydiDialogu.h"
 
-#include "common/Cevirmeler_Dosya.h"
-#include "database/Ayarlar.h"
-#include "database/FbHata.h"
-#include "database/Firma.h"
+#include "authority/WebSiteleri.h"
 #include "beyanlar/muhtasar/MuhtasarEkranYardimcilari.h"
 #include "beyanlar/muhtasar/MuhtasarKaydi.h"
+#include "common/Cevirmeler_Dosya.h"
+#include "database/FbHata.h"
+#include "database/Firma.h"
 #include "firms/firma/Araclar.h"
 #include "framework/MesajKutusu.h"
 #include "framework/Velna.h"
@@ -24,12 +24,9 @@ using namespace MuhtasarEkran;
 
 QString AdresNoSorguAdresi()
 {
-    QString adres;
-    try {
-        adres = AyarOku(atGenel, QStringLiteral("ayrAdresNoSorguAdresi")).toString().trimmed();
-    } catch (const std::exception &) {
-    }
-    // no address is shipped: only a web address the office set opens
+    // The browser's query link and this dialog read one setting with one default.
+    const QString adres = WebSitesiAdresi(wsAdresNoSorgulama);
+    // only a web address opens
     const QUrl url(adres, QUrl::StrictMode);
     return url.isValid() && (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http")) ? adres : QString();
 }

@@ -14,7 +14,8 @@ class QLineEdit;
 class QPushButton;
 class TvxDateEdit;
 
-// The page of the national address-number query: the general setting "ayrAdresNoSorguAdresi", else the registry's.
+// The page of the national address-number query: its site setting (wsAdresNoSorgulama), else that setting's
+// default; empty when the setting holds no web address.
 QString AdresNoSorguAdresi();
 
 // The record dialog "MUHTASAR KAYDI".

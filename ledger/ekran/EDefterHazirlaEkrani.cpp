@@ -305,8 +305,16 @@ bool TMuhasebe_EDefterHazirla::EntegratoreGonder()
     if (!EDefterMetniYaz(metin))
         return false;
     const QString ad = EDefterDosyaAdi(Firma.GercekKod, baslangic(), bitis());
+    TEDefterFtpAyarlari ayarlar = EDefterFtpAyarlariniOku();
     QString hata;
-    if (!EDefterYukle(EDefterFtpAyarlariniOku(), ad, metin, hata)) {
+    TEDefterYuklemeSonucu sonuc = EDefterYukle(ayarlar, ad, metin, hata);
+    if (sonuc == TEDefterYuklemeSonucu::DuzFtpOnayiGerekli) {
+        if (MesajKutusuGoster(hata, u"DİKKAT !"_s, mrSoru, Dugmeler({dgEvet, dgHayir}), dgHayir) != dgEvet)
+            return false;
+        ayarlar.DuzFtpOnaylandi = true;
+        sonuc = EDefterYukle(ayarlar, ad, metin, hata);
+    }
+    if (sonuc != TEDefterYuklemeSonucu::Gonderildi) {
         uyar(hata);
         return false;
     }

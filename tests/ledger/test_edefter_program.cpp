@@ -95,10 +95,23 @@ TEST_F(EDefterEkrani, PrepareListsThePeriodAndSendStoresTheText)
     ayar(kEDefterFtpSunucusuAyari, u"127.0.0.1:"_s + QString::number(ftp.Port));
     ayar(kEDefterFtpKullaniciAyari, u"entegre"_s);
     ayar(kEDefterDuzFtpAyari, u"1"_s);
-    program->mesajlar.clear();
-    e->actEntegratoreGonder->trigger();
     const QString ad = u"EDefter_E1_2019_01_01_2019_01_31.xml"_s;
-    EXPECT_TRUE(mesajlar().contains(ad + u" entegratöre gönderildi."_s)) << mesajlar().toStdString();
+    // plain FTP only after the warning: a no sends nothing, a yes sends it
+    for (const TMesajDugmesi cevap : {dgHayir, dgEvet}) {
+        SCOPED_TRACE(cevap == dgEvet ? "yes" : "no");
+        QStringList sorular;
+        program->mesajlar.clear();
+        program->MesajCevabi = [&](const QString &metin) {
+            sorular << metin;
+            return metin.contains(u"Düz FTP ile gönderilsin mi?"_s) ? cevap : dgTamam;
+        };
+        e->actEntegratoreGonder->trigger();
+        program->MesajCevabi = nullptr;
+        ASSERT_FALSE(sorular.isEmpty());
+        EXPECT_TRUE(sorular.first().contains(u"şifreli bağlantıyı (TLS) desteklemiyor"_s)) << mesajlar().toStdString();
+        EXPECT_EQ(mesajlar().contains(ad + u" entegratöre gönderildi."_s), cevap == dgEvet) << mesajlar().toStdString();
+        EXPECT_EQ(QFile::exists(ftp.Ev() + u'/' + ad), cevap == dgEvet);
+    }
     QByteArray metin;
     ASSERT_TRUE(e->EDefterMetniYaz(metin));
     EXPECT_TRUE(metin.startsWith("DI;2019-01-01;2019-01-31\r\n"));

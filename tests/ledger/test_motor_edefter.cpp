@@ -206,27 +206,33 @@ TEST(EDefterMetni, FileNameAndStoppingBetweenVouchers)
     EXPECT_TRUE(l.last().startsWith(u"ED;1;600;"_s));
 }
 
-
 // Over TLS (the server requires it on the control and the data connection, so the data goes under PROT P) the
-// server gets the text byte for byte; a server without TLS is refused unless plain FTP is allowed, and then gets
-// it likewise; a refused login over TLS or an untrusted certificate names the fault and stores nothing.
+// server gets the text byte for byte; a server without TLS is refused unless plain FTP is allowed, and then only
+// the user's confirmation sends it likewise (before it the engine asks for one and sends nothing); a refused login
+// over TLS or an untrusted certificate names the fault and stores nothing.
 TEST(EDefterYukleme, UploadOverExplicitTls)
 {
+    using S = TEDefterYuklemeSonucu;
     const QByteArray metin = EDefterMetniYaz(ikiFis(), *ornekFirma());
     const QString ad = EDefterDosyaAdi(u"E1"_s, QDate(2019, 1, 1), QDate(2019, 1, 31));
     struct
     {
         const char *ad;
-        bool tls, duzIzinli, caVar;
+        bool tls, duzIzinli, onaylandi, caVar;
         const char *parola;
-        bool basarili;
+        S sonuc;
         const char *mesaj;
     } durumlar[] = {
-        {"upload over TLS", true, false, true, "Gizli-Parola-1", true, ""},
-        {"wrong password", true, false, true, "yanlis", false, "kullanıcı adını veya parolayı"},
-        {"untrusted certificate", true, false, false, "Gizli-Parola-1", false, "sertifikası"},
-        {"plain server refused", false, false, true, "Gizli-Parola-1", false, "TLS"},
-        {"plain server allowed", false, true, true, "Gizli-Parola-1", true, ""},
+        {"upload over TLS", true, false, false, true, "Gizli-Parola-1", S::Gonderildi, ""},
+        {"TLS though plain is allowed: no question", true, true, false, true, "Gizli-Parola-1", S::Gonderildi, ""},
+        {"wrong password", true, false, false, true, "yanlis", S::Hata, "kullanıcı adını veya parolayı"},
+        {"untrusted certificate", true, false, false, false, "Gizli-Parola-1", S::Hata, "sertifikası"},
+        {"untrusted certificate, plain allowed", true, true, false, false, "Gizli-Parola-1", S::Hata, "sertifikası"},
+        {"plain server refused", false, false, false, true, "Gizli-Parola-1", S::Hata, "TLS"},
+        {"plain server refused though confirmed", false, false, true, true, "Gizli-Parola-1", S::Hata, "TLS"},
+        {"plain server allowed: the user is asked", false, true, false, true, "Gizli-Parola-1", S::DuzFtpOnayiGerekli,
+         "şifresiz"},
+        {"plain server allowed and confirmed", false, true, true, true, "Gizli-Parola-1", S::Gonderildi, ""},
     };
     for (const auto &d : durumlar) {
         SCOPED_TRACE(d.ad);
@@ -237,12 +243,14 @@ TEST(EDefterYukleme, UploadOverExplicitTls)
         a.Kullanici = u"entegre"_s;
         a.Parola = QString::fromLatin1(d.parola);
         a.DuzFtpIzinli = d.duzIzinli;
+        a.DuzFtpOnaylandi = d.onaylandi;
         a.CaDosyasi = d.caVar ? s.Sertifika() : QString();
         a.ZamanAsimiSaniye = 30;
         QString hata;
-        EXPECT_EQ(EDefterYukle(a, ad, metin, hata), d.basarili) << hata.toStdString();
+        EXPECT_EQ(EDefterYukle(a, ad, metin, hata), d.sonuc) << hata.toStdString();
+        const bool basarili = d.sonuc == S::Gonderildi;
         QFile gelen(s.Ev() + u'/' + ad);
-        if (d.basarili) {
+        if (basarili) {
             ASSERT_TRUE(gelen.open(QIODevice::ReadOnly));
             EXPECT_EQ(gelen.readAll(), metin);
         } else {

@@ -124,7 +124,8 @@ TEST_F(MuhtasarProgrami, KayitEklenirHesaplanirEntegreEdilirVeListelenir)
         if (!k)
             return int(QDialog::Rejected);
         gorulen << k->windowTitle();
-        // the address-number query opens the page of its setting in the desktop's browser; none set, it says so
+        // the address-number query opens the page of its setting in the desktop's browser, none set the same
+        // default as the in-program browser's query link; a setting of no web address is told
         QStringList acilan;
         const auto eskiKanca = OrtakServisler().DosyaAcmaKancasi;
         OrtakServisler().DosyaAcmaKancasi = [&acilan](const QString &adres) {
@@ -133,14 +134,16 @@ TEST_F(MuhtasarProgrami, KayitEklenirHesaplanirEntegreEdilirVeListelenir)
         };
         QAction *sorgu = k->aAdresNo->findChild<QAction *>(u"actAdresNoSorgula"_s);
         const qsizetype once = program->mesajlar.size();
-        ayarYaz("ayrAdresNoSorguAdresi", QString());
+        ayarYaz("ayrAdresNoSorguAdresi", u"ftp://adres.example"_s);
         sorgu->trigger();
         EXPECT_TRUE(acilan.isEmpty());
         EXPECT_EQ(program->mesajlar.size(), once + 1);
+        ayarYaz("ayrAdresNoSorguAdresi", QString());
+        sorgu->trigger();
         ayarYaz("ayrAdresNoSorguAdresi", u"https://adres.example/sorgu"_s);
         sorgu->trigger();
         OrtakServisler().DosyaAcmaKancasi = eskiKanca;
-        EXPECT_EQ(acilan, QStringList{u"https://adres.example/sorgu"_s});
+        EXPECT_EQ(acilan, (QStringList{u"https://adres.nvi.gov.tr"_s, u"https://adres.example/sorgu"_s}));
         program->mesajlar.resize(once);
         EXPECT_EQ(k->aBelgeTuru->currentIndex(), 1); // self-employment receipt
         k->aTarih->setDate(QDate(2024, 3, 15));

@@ -177,9 +177,14 @@ QSslKey TGibTestSunucusu::TestSunucuAnahtari()
     return QSslKey(kAnahtar, QSsl::Ec);
 }
 
+QSslCertificate TGibTestSunucusu::GuvenilmeyenSertifika()
+{
+    return QSslCertificate(kYabanci);
+}
+
 bool TGibTestSunucusu::GuvenilmeyenTlsIleBaslat()
 {
-    return Sunucu.TlsIleBaslat(QSslCertificate(kYabanci), QSslKey(kYabanciAnahtar, QSsl::Ec));
+    return Sunucu.TlsIleBaslat(GuvenilmeyenSertifika(), QSslKey(kYabanciAnahtar, QSsl::Ec));
 }
 
 void TGibTestSunucusu::yollariEkle()

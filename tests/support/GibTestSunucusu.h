@@ -34,6 +34,8 @@ public:
     // The certificate for 127.0.0.1 that the test CA signed, and its key (other stand-ins show it too).
     static QSslCertificate TestSunucuSertifikasi();
     static QSslKey TestSunucuAnahtari();
+    // The self-signed one GuvenilmeyenTlsIleBaslat shows.
+    static QSslCertificate GuvenilmeyenSertifika();
 
     // What a login must carry.
     QString KullaniciAdi = QStringLiteral("kullanici1");

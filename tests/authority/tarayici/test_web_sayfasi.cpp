@@ -2,22 +2,25 @@
 // against pages of a local server: its navigation bar, form posts as a browser sends them, values into pages,
 // select options, where new windows go, the refused script close, the timeout question, the address bar and
 // the firm change.
+#include "authority/WebSiteleri.h"
 #include "authority/ekran/InternetUsteAcilan.h"
 #include "authority/ekran/WebSayfasi.h"
-#include "authority/ekran/WebSiteleri.h"
 #include "authority/sayfa/TarayiciSayfasi.h"
 #include "components/kontroller/Kod1254.h"
 #include "database/Firma.h"
 #include "framework/VelnaForm.h"
 #include "framework/VelnaProje.h"
 #include "tests/support/GirisliProgram.h"
+#include "tests/support/KullaniciTiklamasi.h"
 #include "tests/support/TestSunucu.h"
 #include "tests/support/TestYakalayicilari.h"
 
 #include <QDesktopServices>
+#include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolBox>
@@ -539,6 +542,7 @@ TEST_F(WebSayfasiProgrami, NewWindowsGoWhereTheModeSays)
         git(f, u"/acan"_s, d.Yontem);
         const QUrl hedef(adres(d.Yol));
         masaustu.Adresler.clear();
+        const int reddedilen = f->Browser()->ReddedilenPencere();
         f->ID_Doldur(u"hedef"_s, hedef.toString());
         f->ID_Click(u"ac"_s);
         switch (d.Yer) {
@@ -559,10 +563,10 @@ TEST_F(WebSayfasiProgrami, NewWindowsGoWhereTheModeSays)
             EXPECT_EQ(p->windowTitle(), u"KORDIVAN - İnternet"_s);
             EXPECT_EQ(f->Adres().path(), u"/acan"_s);
             if (d.Yol == u"/yeni"_s) {
-                // the windows its own page opens are the desktop's
+                // the windows its own page opens on the user's click are the desktop's
                 const QUrl baska(adres(u"/baska"_s));
                 p->Browser()->OgeDegeriniYaz(u"hedef"_s, baska.toString());
-                p->Browser()->OgeyeTikla(u"ac"_s);
+                ASSERT_TRUE(KullaniciTiklar(*p->Browser(), u"ac"_s));
                 ASSERT_TRUE(QTest::qWaitFor([&] { return !masaustu.Adresler.isEmpty(); }, 30000));
                 EXPECT_EQ(masaustu.Adresler, QList<QUrl>{baska});
                 EXPECT_EQ(f->AcikUsteAcilanPencere(), p);
@@ -576,6 +580,10 @@ TEST_F(WebSayfasiProgrami, NewWindowsGoWhereTheModeSays)
             break;
         }
         case Masaustunde:
+            // a click by the page's script is none of the user's: refused
+            ASSERT_TRUE(QTest::qWaitFor([&] { return f->Browser()->ReddedilenPencere() > reddedilen; }, 30000));
+            EXPECT_TRUE(masaustu.Adresler.isEmpty());
+            ASSERT_TRUE(KullaniciTiklar(*f->Browser(), u"ac"_s));
             ASSERT_TRUE(QTest::qWaitFor([&] { return !masaustu.Adresler.isEmpty(); }, 30000));
             EXPECT_EQ(masaustu.Adresler, QList<QUrl>{hedef});
             EXPECT_EQ(f->Adres().path(), u"/acan"_s);
@@ -718,4 +726,104 @@ TEST_F(WebSayfasiProgrami, AFirmChangeOnAFavouriteSiteSendsNothing)
     EXPECT_EQ(f->Adres().port(), favori.Port());
     EXPECT_FALSE(f->Browser()->Yukleniyor());
     EXPECT_TRUE(program->mesajlar.isEmpty()) << mesajlar().toStdString();
+}
+
+TEST_F(WebSayfasiProgrami, APagesOwnWindowsReachNoDesktopHandler)
+{
+    const QStringList semalar = {u"smb"_s, u"http"_s, u"https"_s, u"file"_s, u"mailto"_s};
+    TAdresYakalayici masaustu;
+    for (const QString &sema : semalar)
+        QDesktopServices::setUrlHandler(sema, &masaustu, "ac");
+    sayfa("/acilista", "<script>window.open('smb://127.0.0.1/paylasim/belge');window.open('file:///etc/hostname');"
+                       "window.open('/yeni');</script><a id='dosya' target='_blank' href='file:///etc/hostname'>d</a>");
+    TWebSayfasi *f = ac();
+    ASSERT_NE(f, nullptr);
+    const int reddedilen = f->Browser()->ReddedilenPencere();
+    git(f, u"/acilista"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f->Browser()->ReddedilenPencere() >= reddedilen + 2; }, 30000));
+    // the user's click on a file link opens nothing either
+    ASSERT_TRUE(KullaniciTiklar(*f->Browser(), u"dosya"_s));
+    f->NavigasyonuBekle();
+    EXPECT_TRUE(masaustu.Adresler.isEmpty()) << masaustu.Adresler.first().toString().toStdString();
+    EXPECT_EQ(f->Adres().path(), u"/acilista"_s);
+    EXPECT_EQ(f->AcikUsteAcilanPencere(), nullptr);
+    for (const QString &sema : semalar)
+        QDesktopServices::unsetUrlHandler(sema);
+}
+
+TEST_F(WebSayfasiProgrami, UnderRootWithoutTheTestFlagTheScreenSaysTheBrowserCannotRun)
+{
+    // what main() decides for a root process that was given no flag of its own
+    GomuluTarayiciKarariniAta(TarayiciBaslayabilir(true, QByteArray(), false));
+    struct TGeriAl
+    {
+        ~TGeriAl() { GomuluTarayiciKarariniAta(true); }
+    } geriAl;
+    QAction *a = aksiyon("actAnaSayfa_Internet");
+    ASSERT_TRUE(a && a->isEnabled());
+    m().AksiyonTetiklendi(a);
+    auto *f = qobject_cast<TWebSayfasi *>(GlobalVelnaProje->AktifForm.data());
+    ASSERT_NE(f, nullptr) << mesajlar().toStdString();
+    auto *mesaj = f->findChild<QLabel *>(u"lblTarayiciYok"_s);
+    ASSERT_NE(mesaj, nullptr);
+    EXPECT_TRUE(mesaj->isVisible());
+    EXPECT_EQ(mesaj->text(), u"Program yönetici (root) hesabıyla çalıştığı için internet sayfaları açılamıyor: "
+                             u"tarayıcının güvenlik korumalı alanı bu hesapta çalışmaz. Sayfaları açmak için "
+                             u"programı kendi kullanıcı hesabınızla başlatınız."_s);
+    for (QWidget *w : f->findChildren<QWidget *>())
+        EXPECT_FALSE(w->inherits("QWebEngineView")) << "no browser was started";
+    // the screen's commands go on without a page and without waiting
+    f->Navigasyon(adres(u"/bir"_s), QByteArray(), ypyNormal, QString(), true);
+    f->Eylem(u"actFavorilerGib"_s)->trigger();
+    f->NavigasyonuBekle();
+    EXPECT_FALSE(f->fZamanAsimi);
+    EXPECT_TRUE(f->Adres().isEmpty());
+    EXPECT_FALSE(f->ID_Mevcut(u"p"_s));
+    EXPECT_TRUE(sayfaIstekleri().isEmpty());
+    EXPECT_TRUE(program->mesajlar.isEmpty()) << mesajlar().toStdString();
+    // the rest of the program works on
+    m().FirmaSec(u"W1"_s, 2024);
+    EXPECT_EQ(Firma.GercekKod, u"W1"_s);
+}
+
+TEST_F(WebSayfasiProgrami, WithoutTheirSettingsTheSitesAreReachedOverHttps)
+{
+    TWebSayfasi *f = ac();
+    ASSERT_NE(f, nullptr);
+    const struct
+    {
+        const char *Eylem;
+        const TWebSitesiAyari &Site;
+        QString Adres;
+    } durumlar[] = {
+        {"actSorgulamaAdresNoSorgula", wsAdresNoSorgulama, u"https://adres.nvi.gov.tr"_s},
+        {"actSorgulamaTCKimlik", wsTCKimlikSorgulama, u"https://tckimlik.nvi.gov.tr/Web"_s},
+        {"actFavorilerGib", wsGib, u"https://www.gib.gov.tr"_s},
+        {"actFavorilerSGK", wsSgk, u"https://www.sgk.gov.tr"_s},
+        {"actFavorilerCalismaBak", wsCalismaBakanligi, u"https://www.csgb.gov.tr"_s},
+        {"actFavorilerIsKur", wsIsKur, u"https://www.iskur.gov.tr"_s},
+        {"actFavorilerNoterlerBirligi", wsNoterlerBirligi, u"https://www.tnb.org.tr"_s},
+        {"actFavorilerMerkezBankasi", wsMerkezBankasi, u"https://www.tcmb.gov.tr"_s},
+        {"actFavorilerResmiGazete", wsResmiGazete, u"https://www.resmigazete.gov.tr/default.aspx"_s},
+        {"actFavorilerTurmob", wsTurmob, u"https://www.turmob.org.tr"_s},
+    };
+    for (const auto &d : durumlar) {
+        SCOPED_TRACE(d.Eylem);
+        ayarYaz(d.Site.Ayar, QString());
+        f->Eylem(QString::fromLatin1(d.Eylem))->trigger();
+        // nothing beyond this machine answers (the run's proxy is not there): the address asked for is enough
+        ASSERT_TRUE(QTest::qWaitFor([&] { return f->Adres().host() == QUrl(d.Adres).host(); }, 30000))
+            << f->Adres().toString().toStdString();
+        QString gidilen = f->Adres().toString();
+        if (gidilen.endsWith(u'/'))
+            gidilen.chop(1);
+        EXPECT_EQ(gidilen, d.Adres);
+        f->Browser()->Durdur();
+    }
+    // one setting, one default: no two sites share a setting
+    QSet<QByteArray> ayarlar;
+    for (const TWebSitesiAyari *s : kWebSiteleri) {
+        EXPECT_FALSE(ayarlar.contains(s->Ayar)) << s->Ayar;
+        ayarlar.insert(s->Ayar);
+    }
 }

@@ -3,9 +3,9 @@
 // offices with the firm's sealed credentials, the sessions closed before a new login and on a failed logout, the
 // help page for a firm without its passwords, the social-security portals' login forms filled with the branch's
 // credentials and the windows their pages open, and a firm change on a site's page.
+#include "authority/WebSiteleri.h"
 #include "authority/ekran/InternetUsteAcilan.h"
 #include "authority/ekran/WebSayfasi.h"
-#include "authority/ekran/WebSiteleri.h"
 #include "authority/sayfa/TarayiciSayfasi.h"
 #include "common/Bilgiler.h"
 #include "common/Sifreleme.h"
@@ -641,4 +641,81 @@ TEST_F(SiteGirisleri, TheTaxOfficeLinksOfTheScreen)
     // the interactive session of the firm before was closed, nothing went to the internet tax office
     EXPECT_TRUE(s->INTERAKTIF_VD_TOKEN.isEmpty());
     EXPECT_EQ(Siteler.Web.Istekler.size(), web);
+}
+
+// The social-security logins type the branch's credentials only into a page of the site the login went to (its
+// scheme, host and port): a redirect or a link to another site with the same field ids gets nothing, and the login's
+// handlers are left there, so that a later page of the site is not filled either.
+TEST_F(SiteGirisleri, TheLoginsTypeOnlyIntoTheirOwnSitesPages)
+{
+    const QStringList alanlar = {u"j_username"_s,
+                                 u"isyeri_kod"_s,
+                                 u"j_password"_s,
+                                 u"isyeri_sifre"_s,
+                                 u"kullaniciIlkKontrollerGiris_username"_s,
+                                 u"kullaniciIlkKontrollerGiris_password"_s,
+                                 u"kullaniciIlkKontrollerGiris_isyeri_sifre"_s,
+                                 u"kullaniciAdi"_s,
+                                 u"isyeriKodu"_s,
+                                 u"isyeriSifresi"_s,
+                                 u"guvenlikKodu"_s,
+                                 u"isyeri_guvenlik"_s};
+    QByteArray form = "<html><body>";
+    for (const QString &id : alanlar)
+        form += "<input id='" + id.toLatin1() + "'>";
+    form += "</body></html>";
+    TTestSunucu yabanci;
+    yabanci.Ekle("GET", "/giris", TTestYaniti::Metin(200, form, "text/html; charset=utf-8"));
+    ASSERT_TRUE(yabanci.Baslat());
+    const QUrl yabanciGiris(yabanci.Adres(u"/giris"_s));
+    const auto bos = [&] {
+        QStringList dolu;
+        for (const QString &id : alanlar)
+            if (!deger(id).isEmpty())
+                dolu << id;
+        return dolu;
+    };
+
+    // the login's first pages on a host that sends them on to another site
+    TTestSunucu yonlendiren;
+    const TTestYaniti bosSayfa = TTestYaniti::Metin(200, "<html><body>çıkış</body></html>", "text/html");
+    yonlendiren.Ekle("GET", "/WPEB/ibm_security_logout", bosSayfa);
+    yonlendiren.Ekle("GET", "/SigortaliTescil/ibm_security_logout", bosSayfa);
+    for (const char *yol : {"/WPEB/amp/loginldap", "/SigortaliTescil/amp/loginldap", "/vizite/welcome.do",
+                            "/EBorcuYoktur5510/amp/loginldap"})
+        yonlendiren.Ekle("GET", yol, TTestYaniti::Yonlendir(302, yabanciGiris.toEncoded()));
+    ASSERT_TRUE(yonlendiren.Baslat());
+    TWebSayfasi *s = ac();
+    ASSERT_NE(s, nullptr);
+    for (const TWebSitesiAyari *site : {&wsEBildirge, &wsSgkUygulamalari})
+        calistir(u"UPDATE YON_AYARLAR SET AYAR_DEGERI = '%1' WHERE AYAR_TURU = 0 AND AYAR_KODU = '%2'"_s.arg(
+            yonlendiren.Adres(), QString::fromLatin1(site->Ayar)));
+    for (const char *eylem : {"actSGKAnaSayfa", "actSGKIseGirisCikis", "actSGKVizeteGiris", "actSGKeBorcuYoktur"}) {
+        SCOPED_TRACE(eylem);
+        s->Navigasyon(Siteler.Urun.Adres(u"/"_s), QByteArray(), ypyNormal, QString(), true);
+        const qsizetype once = yabanci.Istekler.size();
+        s->SgkEylemiCalistir(QString::fromLatin1(eylem));
+        ASSERT_TRUE(olsun([&] { return yabanci.Istekler.size() > once; }));
+        ASSERT_TRUE(sayfadaOlsun(yabanci, u"/giris"_s));
+        sayfaBitsin();
+        EXPECT_EQ(bos(), QStringList());
+        EXPECT_TRUE(s->OlaylarinKaynagi().isEmpty());
+        EXPECT_EQ(s->YeniPencereYontemi, ypyNormal);
+    }
+
+    // a page of another site reached from the filled login page, then a page of the site again: neither is filled
+    for (const TWebSitesiAyari *site : {&wsEBildirge, &wsSgkUygulamalari})
+        calistir(u"UPDATE YON_AYARLAR SET AYAR_DEGERI = '%1' WHERE AYAR_TURU = 0 AND AYAR_KODU = '%2'"_s.arg(
+            (site == &wsEBildirge ? Siteler.EBildirge : Siteler.Sgk).Adres(), QString::fromLatin1(site->Ayar)));
+    s->SgkEylemiCalistir(u"actSGKAnaSayfa"_s);
+    ASSERT_TRUE(sayfadaOlsun(Siteler.EBildirge, u"/WPEB/amp/loginldap"_s));
+    ASSERT_TRUE(olsun([&] { return deger(u"j_username"_s) == kFirmalar[0].SgkKullanici; }));
+    EXPECT_EQ(s->OlaylarinKaynagi(), Siteler.EBildirge.Adres());
+    s->Browser()->Yukle(yabanciGiris);
+    ASSERT_TRUE(sayfadaOlsun(yabanci, u"/giris"_s));
+    EXPECT_EQ(bos(), QStringList());
+    EXPECT_TRUE(s->OlaylarinKaynagi().isEmpty());
+    s->Browser()->Yukle(QUrl(Siteler.EBildirge.Adres(u"/WPEB/amp/ilkKontroller"_s)));
+    ASSERT_TRUE(sayfadaOlsun(Siteler.EBildirge, u"/WPEB/amp/ilkKontroller"_s));
+    EXPECT_TRUE(deger(u"kullaniciIlkKontrollerGiris_username"_s).isEmpty()) << "the login has ended";
 }

@@ -1,4 +1,4 @@
-#include "authority/ekran/WebSiteleri.h"
+#include "authority/WebSiteleri.h"
 
 #include "database/Ayarlar.h"
 
