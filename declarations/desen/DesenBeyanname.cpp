@@ -18,10 +18,15 @@
 #include "ui_DesenOTV3C.h"
 #include "ui_DesenOTV4.h"
 
+#include "declarations/baglama/BeyanBaglayici.h"
+#include "declarations/desen/IzgaraSatirlari.h"
+#include "framework/GridBaglantisi.h"
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
 
+#include <QHeaderView>
 #include <QTabWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -68,6 +73,28 @@ QList<TDesenTanimi> tanimlariKur()
 }
 
 } // namespace
+
+namespace {
+
+QString desenAdi(const char *on, const char *yol)
+{
+    QString ad = QString::fromUtf8(yol);
+    if (ad.startsWith(u"ozel/"_s))
+        ad.remove(0, 5);
+    return QString::fromLatin1(on) + ad.replace(u'/', u'_');
+}
+
+} // namespace
+
+QString DesenAlanAdi(const char *yol)
+{
+    return desenAdi("a_", yol);
+}
+
+QString DesenIzgaraAdi(const char *yol)
+{
+    return desenAdi("gr_", yol);
+}
 
 const QList<TDesenTanimi> &DesenTanimlari()
 {
@@ -117,6 +144,46 @@ void TDesenBeyanname::EkranaBagla()
         sayfalar->removeTab(0);
         ui->TabKontrol->addTab(s, baslik);
     }
+    AlanlariBagla();
+}
+
+void TDesenBeyanname::Bagla(std::span<const char *const> alanlar, std::span<const TDesenIzgarasi> izgaralar)
+{
+    for (const char *yol : alanlar) {
+        // a field the form lacks is a fault of the form, caught by the screens' tests
+        if (auto *alan = findChild<QWidget *>(DesenAlanAdi(yol)))
+            Baglayici()->Bagla(QString::fromUtf8(yol), alan);
+    }
+    for (const TDesenIzgarasi &iz : izgaralar) {
+        auto *v = findChild<QTableView *>(DesenIzgaraAdi(iz.Yol));
+        if (!v)
+            continue;
+        const QString ad = v->objectName();
+        auto *m = new TGridGorunumu(this);
+        m->Ad = ad;
+        for (const TDesenKolonu &k : iz.Kolonlar) {
+            TGridSutunu s;
+            s.Ad = ad + QString::fromUtf8(k.Uye);
+            s.Baslik = QString::fromUtf8(k.Baslik);
+            s.DegerTipi = k.Para ? u"Currency"_s : u"String"_s;
+            m->SutunEkle(s);
+        }
+        GridGorunumunuBagla(v, m);
+        IzgaraSatirlariniYonet(v);
+        v->horizontalHeader()->setStretchLastSection(true);
+        Baglayici()->Bagla(Beyan()->beyanname()->Liste(QString::fromUtf8(iz.Yol)), v);
+    }
+}
+
+TGridGorunumu *TDesenBeyanname::Model(const QString &gorunum) const
+{
+    auto *v = findChild<QTableView *>(gorunum);
+    return v ? GridModeli(v) : nullptr;
+}
+
+int TDesenBeyanname::Sutun(const QString &gorunum, const QString &uye) const
+{
+    return UyeSutunu(Model(gorunum), gorunum, uye);
 }
 
 void TDesenBeyanname::DonemDegisti()
@@ -163,6 +230,262 @@ QTabWidget *TBeyanname_FORM_BA::Sayfalar()
 QTabWidget *TBeyanname_FORM_BS::Sayfalar()
 {
     return formSayfalari<Ui::TBeyanname_FORM_BS>(this);
+}
+
+namespace {
+
+// The members the text-path writers fill, each on its page of the form.
+const char *const kKGeciciAlanlari[] = {
+    kgecici::ozel::matrahBildirimi::ticariKazancKar,
+    kgecici::ozel::matrahBildirimi::ticariKazancZarar,
+    kgecici::ozel::matrahBildirimi::kanunenKabulEdilmeyenGiderler,
+    kgecici::ozel::matrahBildirimi::zararOlsaIndIstisnalar,
+    kgecici::ozel::matrahBildirimi::karVeIlavelerToplami,
+    kgecici::ozel::matrahBildirimi::zararVeIndirimlerToplami,
+    kgecici::ozel::matrahBildirimi::kar,
+    kgecici::ozel::matrahBildirimi::zarar,
+    kgecici::ozel::matrahBildirimi::mahsupGecmisYilZararlari,
+    kgecici::ozel::matrahBildirimi::indirimeEsasTutar,
+    kgecici::ozel::matrahBildirimi::indirimToplami,
+    kgecici::ozel::matrahBildirimi::donemZarari,
+    kgecici::ozel::matrahBildirimi::enflasyonDuzeltmeFark,
+    kgecici::ozel::kazancinTespitYontemi,
+    kgecici::ozel::bilancoTip,
+    kgecici::ozel::vergiBildirimi::matrah,
+    kgecici::ozel::vergiBildirimi::hesaplanan,
+    kgecici::ozel::vergiBildirimi::oncekiDonemdeHesaplanan,
+    kgecici::ozel::vergiBildirimi::odenmesiGereken,
+    kgecici::ozel::vergiBildirimi::mahsupTevkifatTutari,
+    kgecici::ozel::vergiBildirimi::mahsupTevkifatToplami,
+    kgecici::ozel::vergiBildirimi::odenecek,
+    kgecici::ozel::vergiBildirimi::devreden,
+    kgecici::ozel::vergiBildirimi::devredenHesaplanGV,
+    kgecici::ozel::vergiBildirimi::damgaVergisi,
+};
+const TDesenIzgarasi kKGeciciIzgaralari[] = {
+    {kgecici::ozel::matrahBildirimi::zararIstIndirimler::yol,
+     {{kgecici::ozel::matrahBildirimi::zararIstIndirimler::turu, "Türü", false},
+      {kgecici::ozel::matrahBildirimi::zararIstIndirimler::aciklama, "Açıklama", false},
+      {kgecici::ozel::matrahBildirimi::zararIstIndirimler::tutari, "Tutarı", true}}},
+    {kgecici::ozel::matrahBildirimi::indirimler::yol,
+     {{kgecici::ozel::matrahBildirimi::indirimler::turu, "Türü", false},
+      {kgecici::ozel::matrahBildirimi::indirimler::aciklama, "Açıklama", false},
+      {kgecici::ozel::matrahBildirimi::indirimler::tutari, "Tutarı", true}}},
+    {kgecici::ozel::vergiBildirimi::brutKazancDagilimlari::yol,
+     {{kgecici::ozel::vergiBildirimi::brutKazancDagilimlari::faaliyetKod, "Faaliyet Kodu", false},
+      {kgecici::ozel::vergiBildirimi::brutKazancDagilimlari::brutSatisTutari, "Brüt Satış Tutarı", true}}},
+    {kgecici::ozel::ekler::faturaBilgileri::yol,
+     {{kgecici::ozel::ekler::faturaBilgileri::merkezSube, "Merkez / Şube", false},
+      {kgecici::ozel::ekler::faturaBilgileri::faturaCesit, "Fatura Çeşidi", false},
+      {kgecici::ozel::ekler::faturaBilgileri::matbaNoterTcNo, "Matbaa / Noter TC Kimlik No.", false},
+      {kgecici::ozel::ekler::faturaBilgileri::matbaNoterVkno, "Matbaa / Noter Vergi Kimlik No", false},
+      {kgecici::ozel::ekler::faturaBilgileri::faturaTarihi, "Fatura Tarihi", false},
+      {kgecici::ozel::ekler::faturaBilgileri::faturaSeriSiraNo, "Fatura Seri-Sıra No", false},
+      {kgecici::ozel::ekler::faturaBilgileri::aliciTcKimlikNo, "Alıcı TC Kimlik No.", false},
+      {kgecici::ozel::ekler::faturaBilgileri::aliciVkno, "Alıcı Vergi Kimlik No", false},
+      {kgecici::ozel::ekler::faturaBilgileri::tutar, "Tutarı (KDV Dahil)", true}}},
+    {kgecici::ozel::ekler::tdhpGelirTablosu::yol,
+     {{kgecici::ozel::ekler::tdhpGelirTablosu::kod, "Hesap Kodu", false},
+      {kgecici::ozel::ekler::tdhpGelirTablosu::cd, "Cari Dönem", true}}},
+    {kgecici::ozel::ekler::isletmeHesapOzetleri::yol,
+     {{kgecici::ozel::ekler::isletmeHesapOzetleri::unvani, "Unvanı", false},
+      {kgecici::ozel::ekler::isletmeHesapOzetleri::vkn, "Vergi Kimlik No", false},
+      {kgecici::ozel::ekler::isletmeHesapOzetleri::donemBasiEM, "Dönem Başı Emtia Mevcudu", true},
+      {kgecici::ozel::ekler::isletmeHesapOzetleri::donemIciSE, "Dönem İçinde Satın Alınan Emtia", true},
+      {kgecici::ozel::ekler::isletmeHesapOzetleri::gider, "Giderler", true},
+      {kgecici::ozel::ekler::isletmeHesapOzetleri::donemIciEEH, "Dönem İçinde Elde Edilen Hasılat", true},
+      {kgecici::ozel::ekler::isletmeHesapOzetleri::digerGelir, "Diğer Gelirler", true},
+      {kgecici::ozel::ekler::isletmeHesapOzetleri::donemSonuE, "Dönem Sonu Emtia Mevcudu", true},
+      {kgecici::ozel::ekler::isletmeHesapOzetleri::zarar, "Zarar", true},
+      {kgecici::ozel::ekler::isletmeHesapOzetleri::kar, "Kar", true}}},
+    {kgecici::ozel::ekler::serbestMeslekKazanclari::yol,
+     {{kgecici::ozel::ekler::serbestMeslekKazanclari::unvan, "Unvan", false},
+      {kgecici::ozel::ekler::serbestMeslekKazanclari::vkn, "Vergi Kimlik No", false},
+      {kgecici::ozel::ekler::serbestMeslekKazanclari::faaliyetTuru, "Faaliyet Türü", false},
+      {kgecici::ozel::ekler::serbestMeslekKazanclari::gayriSafiHasilat, "Gayrisafi Hasılat", true},
+      {kgecici::ozel::ekler::serbestMeslekKazanclari::indirilecekGider, "İndirilecek Giderler", true},
+      {kgecici::ozel::ekler::serbestMeslekKazanclari::kar, "Kar", true},
+      {kgecici::ozel::ekler::serbestMeslekKazanclari::zarar, "Zarar", true},
+      {kgecici::ozel::ekler::serbestMeslekKazanclari::kesilen, "Kesilen Gelir Vergisi", true}}},
+    {kgecici::ozel::ekler::kanunenKabulEdilmeyenGiderler::yol,
+     {{kgecici::ozel::ekler::kanunenKabulEdilmeyenGiderler::kod, "Kodu", false},
+      {kgecici::ozel::ekler::kanunenKabulEdilmeyenGiderler::tutar, "Tutarı", true}}},
+    {kgecici::ozel::ekler::kanunenKabulEdilmeyenGiderlerDiger::yol,
+     {{kgecici::ozel::ekler::kanunenKabulEdilmeyenGiderlerDiger::giderTur, "Gider Türü", false},
+      {kgecici::ozel::ekler::kanunenKabulEdilmeyenGiderlerDiger::aciklama, "Açıklama", false},
+      {kgecici::ozel::ekler::kanunenKabulEdilmeyenGiderlerDiger::tutar, "Tutarı", true}}},
+};
+
+const char *const kGelirAlanlari[] = {
+    gelir::ozel::kazancDetay::gmsiBildirimi::gayriSafiIratlarToplamiMesken,
+    gelir::ozel::kazancDetay::gmsiBildirimi::gayriSafiIratlarToplamiIsyeri,
+    gelir::ozel::kazancDetay::gmsiBildirimi::gayriSafiIratlarToplamiDiger,
+    gelir::ozel::kazancDetay::gmsiBildirimi::gayriSafiIratlarToplamiHak,
+    gelir::ozel::kazancDetay::gmsiBildirimi::gecmisYilTahsilatGSI,
+    gelir::ozel::kazancDetay::gmsiBildirimi::gecmisYilTahsilatKGV,
+    gelir::ozel::kazancDetay::gmsiBildirimi::gayrisafiIratKGVToplamGSI,
+    gelir::ozel::kazancDetay::gmsiBildirimi::gayrisafiIratKGVToplamKGV,
+    gelir::ozel::kazancDetay::gmsiBildirimi::safiIratTespitSekli,
+    gelir::ozel::kazancDetay::gmsiBildirimi::vergidenIstisnaEdilenTutar,
+    gelir::ozel::kazancDetay::gmsiBildirimi::meskeneAitGiderler,
+    gelir::ozel::kazancDetay::gmsiBildirimi::meskenDisindakiGiderler,
+    gelir::ozel::kazancDetay::gmsiBildirimi::kalan,
+    gelir::ozel::kazancDetay::gmsiBildirimi::gmsiGider,
+    gelir::ozel::gelirBildirimi::ticariKazancKar,
+    gelir::ozel::gelirBildirimi::ticariKazancZarar,
+    gelir::ozel::gelirBildirimi::ziraiKazancKar,
+    gelir::ozel::gelirBildirimi::ziraiKazancZarar,
+    gelir::ozel::gelirBildirimi::serbestMeslekKazancKar,
+    gelir::ozel::gelirBildirimi::serbestMeslekKazancZarar,
+    gelir::ozel::gelirBildirimi::ucret,
+    gelir::ozel::gelirBildirimi::digerKazanc,
+    gelir::ozel::gelirBildirimi::gmsiKar,
+    gelir::ozel::gelirBildirimi::gmsiZarar,
+    gelir::ozel::gelirBildirimi::msiKar,
+    gelir::ozel::gelirBildirimi::msiZarar,
+    gelir::ozel::gelirBildirimi::toplamKar,
+    gelir::ozel::gelirBildirimi::toplamZarar,
+    gelir::ozel::gelirBildirimi::kar,
+    gelir::ozel::gelirBildirimi::zarar,
+    gelir::ozel::gelirBildirimi::mahsupZararToplam,
+    gelir::ozel::gelirBildirimi::mahsupIndirimGecmisZararToplam,
+    gelir::ozel::vergiBildirimi::yalnizZiraiKazanc,
+    gelir::ozel::vergiBildirimi::matrah,
+    gelir::ozel::vergiBildirimi::hesaplanan,
+    gelir::ozel::vergiBildirimi::hesaplananVergiInd,
+    gelir::ozel::vergiBildirimi::yabanciUlkedeOdenen,
+    gelir::ozel::vergiBildirimi::kesintiYoluylaOdenen,
+    gelir::ozel::vergiBildirimi::geciciVergi,
+    gelir::ozel::vergiBildirimi::mahsupToplami,
+    gelir::ozel::vergiBildirimi::odenmesiGereken,
+    gelir::ozel::vergiBildirimi::vergiIndMahsub,
+    gelir::ozel::vergiBildirimi::iadesiGerekenGelirGecici,
+    gelir::ozel::vergiBildirimi::iadesiGerekenGelir,
+    gelir::ozel::vergiBildirimi::iadesiGerekenGecici,
+    gelir::ozel::vergiBildirimi::kalanVergiInd,
+    gelir::ozel::vergiBildirimi::damgaVergisi,
+    gelir::ozel::performans::netSatis,
+    gelir::ozel::performans::satisMaliyeti,
+    gelir::ozel::performans::faaliyetGideri,
+    gelir::ozel::performans::finansmanGideri,
+    gelir::ozel::performans::amortismanGideri,
+    gelir::ozel::performans::aktifToplami,
+    gelir::ozel::performans::odenmisSermaye,
+    gelir::ozel::performans::maddiDuranVarlik,
+    gelir::ozel::performans::maliDuranVarlik,
+    gelir::ozel::performans::isletmeHesabi,
+    gelir::ozel::performans::ihsmGayrisafiHasilat,
+    gelir::ozel::performans::ihsmIndirilecekGider,
+    gelir::ozel::performans::ihsmFinansmanGideri,
+    gelir::ozel::performans::ihsmAmortismanGideri,
+};
+const TDesenIzgarasi kGelirIzgaralari[] = {
+    {gelir::ozel::genelBilgiler::sosyalGuvenlikKurumlari::yol,
+     {{gelir::ozel::genelBilgiler::sosyalGuvenlikKurumlari::kurumAdi, "Kurum Adı", false},
+      {gelir::ozel::genelBilgiler::sosyalGuvenlikKurumlari::kurumNo, "Kurum No", false}}},
+    {gelir::ozel::genelBilgiler::bagliOlduguMeslekiTesekkuller::yol,
+     {{gelir::ozel::genelBilgiler::bagliOlduguMeslekiTesekkuller::mtAdi, "Teşekkül Adı", false},
+      {gelir::ozel::genelBilgiler::bagliOlduguMeslekiTesekkuller::mtNo, "Sicil No", false}}},
+    {gelir::ozel::kazancDetay::digerIstisnaIndirimBildirimi::digerIstisnaIndirimler::yol,
+     {{gelir::ozel::kazancDetay::digerIstisnaIndirimBildirimi::digerIstisnaIndirimler::turu, "Türü", false},
+      {gelir::ozel::kazancDetay::digerIstisnaIndirimBildirimi::digerIstisnaIndirimler::kar, "Tutarı", true}}},
+    {gelir::ozel::kazanctanIndirimler::yol,
+     {{gelir::ozel::kazanctanIndirimler::kod, "Kodu", false},
+      {gelir::ozel::kazanctanIndirimler::tutar, "Tutarı", true}}},
+    {gelir::ozel::kazancDetay::ticariKazancBildirimi::ticariKazanclar::yol,
+     {{gelir::ozel::kazancDetay::ticariKazancBildirimi::ticariKazanclar::unvani, "Unvanı", false},
+      {gelir::ozel::kazancDetay::ticariKazancBildirimi::ticariKazanclar::faaliyetKonusu, "Faaliyet Konusu", false},
+      {gelir::ozel::kazancDetay::ticariKazancBildirimi::ticariKazanclar::verilenEk, "Verilen Ek", false},
+      {gelir::ozel::kazancDetay::ticariKazancBildirimi::ticariKazanclar::payOrani, "Pay Oranı", false},
+      {gelir::ozel::kazancDetay::ticariKazancBildirimi::ticariKazanclar::kar, "Kar", true},
+      {gelir::ozel::kazancDetay::ticariKazancBildirimi::ticariKazanclar::zarar, "Zarar", true},
+      {gelir::ozel::kazancDetay::ticariKazancBildirimi::ticariKazanclar::kgv, "Kesilen Gelir Vergisi", true}}},
+    {gelir::ozel::kazancDetay::serbestMeslekKazancBildirimi::serbestMeslekler::yol,
+     {{gelir::ozel::kazancDetay::serbestMeslekKazancBildirimi::serbestMeslekler::adSoyadUnvan, "Adı Soyadı / Unvanı", false},
+      {gelir::ozel::kazancDetay::serbestMeslekKazancBildirimi::serbestMeslekler::faaliyetKonusu, "Faaliyet Konusu", false},
+      {gelir::ozel::kazancDetay::serbestMeslekKazancBildirimi::serbestMeslekler::gayrisafiIrat, "Gayrisafi İrat", true},
+      {gelir::ozel::kazancDetay::serbestMeslekKazancBildirimi::serbestMeslekler::indirilecekGider, "İndirilecek Giderler", true},
+      {gelir::ozel::kazancDetay::serbestMeslekKazancBildirimi::serbestMeslekler::payOrani, "Pay Oranı", false},
+      {gelir::ozel::kazancDetay::serbestMeslekKazancBildirimi::serbestMeslekler::kar, "Kar", true},
+      {gelir::ozel::kazancDetay::serbestMeslekKazancBildirimi::serbestMeslekler::zarar, "Zarar", true},
+      {gelir::ozel::kazancDetay::serbestMeslekKazancBildirimi::serbestMeslekler::kgv, "Kesilen Gelir Vergisi", true}}},
+    {gelir::ozel::kazancDetay::ucretBildirimi::ucretler::yol,
+     {{gelir::ozel::kazancDetay::ucretBildirimi::ucretler::unvani, "İşverenin Unvanı", false},
+      {gelir::ozel::kazancDetay::ucretBildirimi::ucretler::eldeEdildigiSure, "Elde Edildiği Süre", false},
+      {gelir::ozel::kazancDetay::ucretBildirimi::ucretler::gayrisafiIrat, "Gayrisafi Ücret", true},
+      {gelir::ozel::kazancDetay::ucretBildirimi::ucretler::indirimler, "İndirimler", true},
+      {gelir::ozel::kazancDetay::ucretBildirimi::ucretler::matrah, "Matrah", true},
+      {gelir::ozel::kazancDetay::ucretBildirimi::ucretler::kgv, "Kesilen Gelir Vergisi", true}}},
+    {gelir::ozel::kazancDetay::gmsiBildirimi::gmsIratlari::yol,
+     {{gelir::ozel::kazancDetay::gmsiBildirimi::gmsIratlari::turu, "Türü", false},
+      {gelir::ozel::kazancDetay::gmsiBildirimi::gmsIratlari::adresi, "Adresi", false},
+      {gelir::ozel::kazancDetay::gmsiBildirimi::gmsIratlari::ilIlce, "İl / İlçe", false},
+      {gelir::ozel::kazancDetay::gmsiBildirimi::gmsIratlari::vergiDegeri, "Vergi Değeri", true},
+      {gelir::ozel::kazancDetay::gmsiBildirimi::gmsIratlari::eldeEdildigiSure, "Elde Edildiği Süre", false},
+      {gelir::ozel::kazancDetay::gmsiBildirimi::gmsIratlari::payOrani, "Pay Oranı", false},
+      {gelir::ozel::kazancDetay::gmsiBildirimi::gmsIratlari::gayrisafiIrat, "Gayrisafi İrat", true},
+      {gelir::ozel::kazancDetay::gmsiBildirimi::gmsIratlari::kgv, "Kesilen Gelir Vergisi", true}}},
+    {gelir::ozel::kazancDetay::msiBildirimi::msIratlari::yol,
+     {{gelir::ozel::kazancDetay::msiBildirimi::msIratlari::turu, "Türü", false},
+      {gelir::ozel::kazancDetay::msiBildirimi::msIratlari::gayrisafiIrat, "Gayrisafi İrat", true},
+      {gelir::ozel::kazancDetay::msiBildirimi::msIratlari::indirilecekGider, "İndirilecek Gider", true},
+      {gelir::ozel::kazancDetay::msiBildirimi::msIratlari::safiIrat, "Safi İrat", true}}},
+    {gelir::ozel::kazancDetay::digerKazancBildirimi::digerKazanclar::yol,
+     {{gelir::ozel::kazancDetay::digerKazancBildirimi::digerKazanclar::unvani, "Unvanı", false},
+      {gelir::ozel::kazancDetay::digerKazancBildirimi::digerKazanclar::gayrisafiIrat, "Gayrisafi Kazanç", true},
+      {gelir::ozel::kazancDetay::digerKazancBildirimi::digerKazanclar::indirilecek, "İndirilecek", true},
+      {gelir::ozel::kazancDetay::digerKazancBildirimi::digerKazanclar::safiIrat, "Safi Kazanç", true},
+      {gelir::ozel::kazancDetay::digerKazancBildirimi::digerKazanclar::kgv, "Kesilen Gelir Vergisi", true}}},
+    {gelir::ozel::kazancDetay::gecmisYilZararBildirimi::gecmisYilZararlari::yol,
+     {{gelir::ozel::kazancDetay::gecmisYilZararBildirimi::gecmisYilZararlari::yil, "Yılı", false},
+      {gelir::ozel::kazancDetay::gecmisYilZararBildirimi::gecmisYilZararlari::zarar, "Zarar", true}}},
+    {gelir::ozel::gelirBildirimi::beyanEdilecekGelirlerdenIndirimler::yol,
+     {{gelir::ozel::gelirBildirimi::beyanEdilecekGelirlerdenIndirimler::turu, "Türü", false},
+      {gelir::ozel::gelirBildirimi::beyanEdilecekGelirlerdenIndirimler::indirimTutari, "İndirim Tutarı", true}}},
+    {gelir::ozel::ekler::ayrintiliBilancoGelirTablosu::ayrintiliBilanco::yol,
+     {{gelir::ozel::ekler::ayrintiliBilancoGelirTablosu::ayrintiliBilanco::unvani, "Unvanı", false},
+      {gelir::ozel::ekler::ayrintiliBilancoGelirTablosu::ayrintiliBilanco::tip, "Tipi", false},
+      {gelir::ozel::ekler::ayrintiliBilancoGelirTablosu::ayrintiliBilanco::kod, "Hesap Kodu", false},
+      {gelir::ozel::ekler::ayrintiliBilancoGelirTablosu::ayrintiliBilanco::cd, "Cari Dönem", true},
+      {gelir::ozel::ekler::ayrintiliBilancoGelirTablosu::ayrintiliBilanco::od, "Önceki Dönem", true}}},
+    {gelir::ozel::ekler::ayrintiliBilancoGelirTablosu::ayrintiliGelirTablosu::yol,
+     {{gelir::ozel::ekler::ayrintiliBilancoGelirTablosu::ayrintiliGelirTablosu::unvani, "Unvanı", false},
+      {gelir::ozel::ekler::ayrintiliBilancoGelirTablosu::ayrintiliGelirTablosu::kod, "Hesap Kodu", false},
+      {gelir::ozel::ekler::ayrintiliBilancoGelirTablosu::ayrintiliGelirTablosu::cd, "Cari Dönem", true},
+      {gelir::ozel::ekler::ayrintiliBilancoGelirTablosu::ayrintiliGelirTablosu::od, "Önceki Dönem", true}}},
+    {gelir::ozel::ekler::isletmeHesapOzetleri::yol,
+     {{gelir::ozel::ekler::isletmeHesapOzetleri::unvani, "Unvanı", false},
+      {gelir::ozel::ekler::isletmeHesapOzetleri::donemBasiEM, "Dönem Başı Emtia Mevcudu", true},
+      {gelir::ozel::ekler::isletmeHesapOzetleri::donemIciSE, "Dönem İçinde Satın Alınan Emtia", true},
+      {gelir::ozel::ekler::isletmeHesapOzetleri::gider, "Giderler", true},
+      {gelir::ozel::ekler::isletmeHesapOzetleri::donemIciEEH, "Dönem İçinde Elde Edilen Hasılat", true},
+      {gelir::ozel::ekler::isletmeHesapOzetleri::digerGelir, "Diğer Gelirler", true},
+      {gelir::ozel::ekler::isletmeHesapOzetleri::donemSonuE, "Dönem Sonu Emtia Mevcudu", true},
+      {gelir::ozel::ekler::isletmeHesapOzetleri::zarar, "Zarar", true},
+      {gelir::ozel::ekler::isletmeHesapOzetleri::kar, "Kar", true}}},
+    {gelir::ozel::ekler::kesintiYoluylaOdenenVergiler::yol,
+     {{gelir::ozel::ekler::kesintiYoluylaOdenenVergiler::unvani, "Adı Soyadı / Unvanı", false},
+      {gelir::ozel::ekler::kesintiYoluylaOdenenVergiler::vkno, "Vergi Kimlik No", false},
+      {gelir::ozel::ekler::kesintiYoluylaOdenenVergiler::tcKimlikNo, "TC Kimlik No", false},
+      {gelir::ozel::ekler::kesintiYoluylaOdenenVergiler::vergiTuru, "Vergi Türü", false},
+      {gelir::ozel::ekler::kesintiYoluylaOdenenVergiler::vergiDonemi, "Vergi Dönemi", false},
+      {gelir::ozel::ekler::kesintiYoluylaOdenenVergiler::brutTutar, "Brüt Tutar", true},
+      {gelir::ozel::ekler::kesintiYoluylaOdenenVergiler::vergiTutari, "Vergi Tutarı", true}}},
+};
+
+} // namespace
+
+void TBeyanname_GELIR::AlanlariBagla()
+{
+    Bagla(kGelirAlanlari, kGelirIzgaralari);
+}
+
+void TBeyanname_KGECICI::AlanlariBagla()
+{
+    // the other non-deductible expenses are written inside the rows' block, as the text path lays them out
+    Beyan()->beyanname()->Liste(kgecici::ozel::ekler::kanunenKabulEdilmeyenGiderlerDiger::yol)->KardesBlogunda =
+        QString::fromUtf8(kgecici::ozel::ekler::kanunenKabulEdilmeyenGiderler::yol).section(u'/', -1);
+    Bagla(kKGeciciAlanlari, kKGeciciIzgaralari);
 }
 
 QTabWidget *TBeyanname_GELIR::Sayfalar()
