@@ -19,12 +19,15 @@
 #include "ui_DesenOTV4.h"
 
 #include "declarations/baglama/BeyanBaglayici.h"
+#include "declarations/desen/BeyanTutarAlani.h"
 #include "declarations/desen/IzgaraSatirlari.h"
 #include "framework/GridBaglantisi.h"
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
 
 #include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -149,10 +152,19 @@ void TDesenBeyanname::EkranaBagla()
 
 void TDesenBeyanname::Bagla(std::span<const char *const> alanlar, std::span<const TDesenIzgarasi> izgaralar)
 {
+    // an optional block left empty is not written, so its fields ask for nothing
+    Baglayici()->BosBloklariAtla = true;
     for (const char *yol : alanlar) {
         // a field the form lacks is a fault of the form, caught by the screens' tests
-        if (auto *alan = findChild<QWidget *>(DesenAlanAdi(yol)))
-            Baglayici()->Bagla(QString::fromUtf8(yol), alan);
+        auto *alan = findChild<QWidget *>(DesenAlanAdi(yol));
+        if (!alan)
+            continue;
+        // the save checks name the field by its label
+        if (auto *etiket = findChild<QLabel *>(u"lbl_"_s + alan->objectName()))
+            alan->setProperty("baslik", etiket->text());
+        Baglayici()->Bagla(QString::fromUtf8(yol), alan);
+        if (qobject_cast<TBeyanTutarAlani *>(alan))
+            fVarsayilanlar.append({yol, alan, [] { return u"0"_s; }});
     }
     for (const TDesenIzgarasi &iz : izgaralar) {
         auto *v = findChild<QTableView *>(DesenIzgaraAdi(iz.Yol));
@@ -191,7 +203,37 @@ void TDesenBeyanname::DonemDegisti()
     // the identity stays as the register or the firm gave it
     if (TXmlOge *kodVer = Beyan()->beyanname()->Oge(QString::fromUtf8(beyanname::kodVer)))
         kodVer->SetDeger(fDesen.BeyanKodu + u"_"_s + QString::number(XMLVersiyon));
+    varsayilanlariDoldur();
     BeyannameyiHesapla();
+}
+
+void TDesenBeyanname::Varsayilan(const char *yol, std::function<QString()> metin)
+{
+    if (auto *alan = findChild<QWidget *>(DesenAlanAdi(yol)))
+        fVarsayilanlar.append({yol, alan, std::move(metin)});
+}
+
+void TDesenBeyanname::varsayilanlariDoldur()
+{
+    const QString surum = Beyan()->XSDSemasi();
+    for (const TVarsayilan &v : fVarsayilanlar) {
+        auto *alan = qobject_cast<QLineEdit *>(v.Alan);
+        if (!alan || !alan->text().trimmed().isEmpty())
+            continue;
+        // the element and every block above it are written in this version whatever they hold
+        bool zorunlu = true;
+        const QStringList taglar = QString::fromUtf8(v.Yol).split(u'/');
+        for (qsizetype i = 1; zorunlu && i <= taglar.size(); ++i) {
+            const TXmlOge *o = Beyan()->beyanname()->Oge(taglar.first(i).join(u'/'));
+            zorunlu = o && o->BuSemadaKullanildi(surum) && o->Ozellikler.Zorunlu();
+        }
+        if (!zorunlu)
+            continue;
+        if (auto *tutar = qobject_cast<TBeyanTutarAlani *>(alan))
+            tutar->setDeger(QVariant::fromValue(Currency()));
+        else
+            alan->setText(v.Metin());
+    }
 }
 
 void TDesenBeyanname::BeyannameyiHesapla()
@@ -325,7 +367,6 @@ const char *const kGelirAlanlari[] = {
     gelir::ozel::kazancDetay::gmsiBildirimi::gecmisYilTahsilatKGV,
     gelir::ozel::kazancDetay::gmsiBildirimi::gayrisafiIratKGVToplamGSI,
     gelir::ozel::kazancDetay::gmsiBildirimi::gayrisafiIratKGVToplamKGV,
-    gelir::ozel::kazancDetay::gmsiBildirimi::safiIratTespitSekli,
     gelir::ozel::kazancDetay::gmsiBildirimi::vergidenIstisnaEdilenTutar,
     gelir::ozel::kazancDetay::gmsiBildirimi::meskeneAitGiderler,
     gelir::ozel::kazancDetay::gmsiBildirimi::meskenDisindakiGiderler,
@@ -478,6 +519,8 @@ const TDesenIzgarasi kGelirIzgaralari[] = {
 void TBeyanname_GELIR::AlanlariBagla()
 {
     Bagla(kGelirAlanlari, kGelirIzgaralari);
+    // "0" unless the income is agricultural alone
+    Varsayilan(gelir::ozel::vergiBildirimi::yalnizZiraiKazanc, [] { return u"0"_s; });
 }
 
 void TBeyanname_KGECICI::AlanlariBagla()
@@ -486,6 +529,8 @@ void TBeyanname_KGECICI::AlanlariBagla()
     Beyan()->beyanname()->Liste(kgecici::ozel::ekler::kanunenKabulEdilmeyenGiderlerDiger::yol)->KardesBlogunda =
         QString::fromUtf8(kgecici::ozel::ekler::kanunenKabulEdilmeyenGiderler::yol).section(u'/', -1);
     Bagla(kKGeciciAlanlari, kKGeciciIzgaralari);
+    // 1 for the balance-sheet basis of a ledger, else 2, as the writer fills it
+    Varsayilan(kgecici::ozel::kazancinTespitYontemi, [] { return Firma.Moduller.Muhasebe ? u"1"_s : u"2"_s; });
 }
 
 QTabWidget *TBeyanname_GELIR::Sayfalar()

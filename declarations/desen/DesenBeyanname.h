@@ -9,6 +9,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <span>
 
 class QTabWidget;
@@ -65,6 +66,9 @@ protected:
     virtual void AlanlariBagla() {}
     // Each member to the field of its name and each list to the grid of its name, the grid given its columns.
     void Bagla(std::span<const char *const> alanlar, std::span<const TDesenIzgarasi> izgaralar);
+    // The text a bound field the declaration always writes takes until typed, as the writer fills it (an amount's
+    // is 0).
+    void Varsayilan(const char *yol, std::function<QString()> metin);
 
 public:
     // A bound grid's model by the grid's name, and the column of an item member; null and -1 when none.
@@ -72,7 +76,17 @@ public:
     int Sutun(const QString &gorunum, const QString &uye) const;
 
 private:
+    // The bound fields the declaration always writes take their defaults until typed, as the writers fill them.
+    void varsayilanlariDoldur();
+
     const TDesenTanimi &fDesen;
+    struct TVarsayilan
+    {
+        const char *Yol;
+        QWidget *Alan;
+        std::function<QString()> Metin;
+    };
+    QList<TVarsayilan> fVarsayilanlar;
 };
 
 #define PELORIN_DESEN_EKRANI(ad)                                                                                       \
