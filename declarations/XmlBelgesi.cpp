@@ -389,13 +389,17 @@ const TXmlOgeler *kardesListe(const TXmlOge *oge, const QString &tag)
     return nullptr;
 }
 
-// A list whose block goes inside the block of a list beside it is written there, not in its own place.
-bool kardesindeYazilir(const TXmlOge *oge, const TXmlOge::TUye &u)
+// A list whose block goes inside the block of a list beside it is written there, not in its own place; beside a
+// sibling the version does not write it keeps its own place.
+bool kardesindeYazilir(const TXmlOge *oge, const TXmlOge::TUye &u, const QString &V)
 {
     if (!u.Nesne || !u.Nesne->ListeMi())
         return false;
     const QString &kardes = static_cast<const TXmlOgeler *>(u.Nesne.get())->KardesBlogunda;
-    return !kardes.isEmpty() && kardesListe(oge, kardes);
+    if (kardes.isEmpty())
+        return false;
+    const TXmlOgeler *k = kardesListe(oge, kardes);
+    return k && !(k->Secenekler & xosKayitEdilmeyecek) && k->BuSemadaKullanildi(V);
 }
 
 // The members of the element d into it. With y the element's own text is written around theirs: its attributes go
@@ -406,7 +410,7 @@ bool uyeleriYaz(const TXmlOge *oge, xmlNodePtr d, const QString &V, TYazim *y = 
     bool bos = true;
     if (!y) {
         for (const TXmlOge::TUye &u : oge->Uyeler())
-            if (u.Nesne && !kardesindeYazilir(oge, u) && !yaz(u.Nesne.get(), d, V, nullptr, 0, oge))
+            if (u.Nesne && !kardesindeYazilir(oge, u, V) && !yaz(u.Nesne.get(), d, V, nullptr, 0, oge))
                 bos = false;
         return bos;
     }
@@ -418,7 +422,8 @@ bool uyeleriYaz(const TXmlOge *oge, xmlNodePtr d, const QString &V, TYazim *y = 
     y->metin.yaz(">\r\n", 3);
     const qsizetype altlar = y->metin.konum();
     for (const TXmlOge::TUye &u : oge->Uyeler())
-        if (u.Nesne && !oznitelikUye(u) && !kardesindeYazilir(oge, u) && !yaz(u.Nesne.get(), d, V, y, seviye + 1, oge))
+        if (u.Nesne && !oznitelikUye(u) && !kardesindeYazilir(oge, u, V) &&
+            !yaz(u.Nesne.get(), d, V, y, seviye + 1, oge))
             bos = false;
     const char *ad = reinterpret_cast<const char *>(d->name);
     if (y->metin.konum() > altlar) {

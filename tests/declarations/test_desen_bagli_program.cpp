@@ -69,8 +69,7 @@ protected:
         b.open(QIODevice::ReadWrite);
         const bool yazildi = yazici(&b);
         ASSERT_FALSE(b.data().isEmpty()) << BeyannameHataListesi().join(u'\n').toStdString();
-        ASSERT_TRUE(
-            BeyannameKaydiYaz(&b, u"BD1"_s, 2019, anahtar, false, YazimSonucu(yazildi), QString()).Yazildi);
+        ASSERT_TRUE(BeyannameKaydiYaz(&b, u"BD1"_s, 2019, anahtar, false, YazimSonucu(yazildi), QString()).Yazildi);
     }
     static Currency alan(TDesenBeyanname *f, const char *yol)
     {
@@ -147,8 +146,8 @@ TEST_F(BagliDesenEkranlari, TheProvisionalCorporateTaxOfTheWriterIsShownAndSaved
     // saved from the screen: the other expenses stay inside the rows' block
     program->mesajlar.clear();
     f->VelnaForm1->Kayit();
-    const auto r = ProgramdanSatirlar(u"SELECT XML_DOSYA FROM PEL_BYN_BEYANNAMELER WHERE BEYAN_TIPI = %1"_s.arg(
-        int(btKGECICI)));
+    const auto r =
+        ProgramdanSatirlar(u"SELECT XML_DOSYA FROM PEL_BYN_BEYANNAMELER WHERE BEYAN_TIPI = %1"_s.arg(int(btKGECICI)));
     ASSERT_EQ(r.size(), 1);
     const QString xml = r[0][0].toString();
     const qsizetype satirlar = xml.indexOf(u"<kanunenKabulEdilmeyenGiderler>"_s);

@@ -387,11 +387,12 @@ TEST_F(KDV1Ekrani, TheTextPathsReturnIsShownOnTheScreenInEachVersion)
         // the screen takes the version: the return is stored again in it
         program->mesajlar.clear();
         f->VelnaForm1->Kayit();
-        const auto r = ProgramdanSatirlar(u"SELECT XML_DOSYA FROM PEL_BYN_BEYANNAMELER WHERE BEYAN_DONEMI = %1"_s.arg(d.ay));
+        const auto r =
+            ProgramdanSatirlar(u"SELECT XML_DOSYA FROM PEL_BYN_BEYANNAMELER WHERE BEYAN_DONEMI = %1"_s.arg(d.ay));
         ASSERT_EQ(r.size(), 1);
         EXPECT_TRUE(r[0][0].toString().contains(u"kodVer=\"KDV1_%1\""_s.arg(d.surum))) << mesajlar().toStdString();
-        EXPECT_TRUE(r[0][0].toString().contains(u"<odenmesiGerekenKDV>%1</odenmesiGerekenKDV>"_s.arg(
-            d.odenecek.Ham() / Currency::Olcek)))
+        EXPECT_TRUE(r[0][0].toString().contains(
+            u"<odenmesiGerekenKDV>%1</odenmesiGerekenKDV>"_s.arg(d.odenecek.Ham() / Currency::Olcek)))
             << r[0][0].toString().toStdString();
     }
 }
