@@ -5,6 +5,7 @@
 #include "BaglamaYollari.h"
 #include "beyanlar/vergi/GeciciBeyan.h"
 #include "beyanlar/vergi/YGVBeyan.h"
+#include "common/Cevirmeler_Sayi.h"
 #include "database/GridSatirlari.h"
 #include "declarations/beyanname/BeyanYazici.h"
 #include "declarations/desen/BeyanTutarAlani.h"
@@ -18,6 +19,7 @@
 #include <QAction>
 #include <QBuffer>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QScopeGuard>
 
 #include <gtest/gtest.h>
@@ -184,6 +186,15 @@ TEST_F(BagliDesenEkranlari, TheIncomeTaxOfTheWriterIsShown)
     EXPECT_EQ(hucre(f, irat::yol, 0, irat::ilIlce).toString(), u"CANKAYA"_s);
     EXPECT_EQ(TBeyanTutarAlani::HucreTutari(hucre(f, irat::yol, 0, irat::gayrisafiIrat)), TL(200));
     EXPECT_EQ(TBeyanTutarAlani::HucreTutari(hucre(f, irat::yol, 1, irat::gayrisafiIrat)), TL(300));
-    // the annual base and tax fields are bound too: the stamp duty the writer always fills
-    EXPECT_NE(f->findChild<TBeyanTutarAlani *>(DesenAlanAdi(gelir::ozel::vergiBildirimi::damgaVergisi)), nullptr);
+    // the tax block's amounts as the stored text holds them
+    const auto r =
+        ProgramdanSatirlar(u"SELECT XML_DOSYA FROM PEL_BYN_BEYANNAMELER WHERE BEYAN_TIPI = %1"_s.arg(int(btGELIR)));
+    ASSERT_EQ(r.size(), 1);
+    const QString xml = r[0][0].toString();
+    const QRegularExpressionMatch damga = QRegularExpression(u"<damgaVergisi>([0-9.]+)</damgaVergisi>"_s).match(xml);
+    ASSERT_TRUE(damga.hasMatch()) << xml.toStdString();
+    Currency beklenen;
+    ASSERT_TRUE(KatiParaBirimiOku(damga.captured(1), beklenen, u'.'));
+    EXPECT_EQ(alan(f, gelir::ozel::vergiBildirimi::damgaVergisi), beklenen);
+    EXPECT_EQ(metin(f, gelir::ozel::vergiBildirimi::yalnizZiraiKazanc), u"0"_s);
 }
