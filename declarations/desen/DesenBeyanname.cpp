@@ -369,6 +369,7 @@ const char *const kGelirAlanlari[] = {
     go::kazancDetay::gmsiBildirimi::gecmisYilTahsilatKGV,
     go::kazancDetay::gmsiBildirimi::gayrisafiIratKGVToplamGSI,
     go::kazancDetay::gmsiBildirimi::gayrisafiIratKGVToplamKGV,
+    go::kazancDetay::gmsiBildirimi::safiIratTespitSekli,
     go::kazancDetay::gmsiBildirimi::vergidenIstisnaEdilenTutar,
     go::kazancDetay::gmsiBildirimi::meskeneAitGiderler,
     go::kazancDetay::gmsiBildirimi::meskenDisindakiGiderler,

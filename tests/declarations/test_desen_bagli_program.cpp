@@ -197,4 +197,8 @@ TEST_F(BagliDesenEkranlari, TheIncomeTaxOfTheWriterIsShown)
     ASSERT_TRUE(KatiParaBirimiOku(damga.captured(1), beklenen, u'.'));
     EXPECT_EQ(alan(f, gelir::ozel::vergiBildirimi::damgaVergisi), beklenen);
     EXPECT_EQ(metin(f, gelir::ozel::vergiBildirimi::yalnizZiraiKazanc), u"0"_s);
+    const QRegularExpressionMatch sekli =
+        QRegularExpression(u"<safiIratTespitSekli>([0-9])</safiIratTespitSekli>"_s).match(xml);
+    ASSERT_TRUE(sekli.hasMatch()) << xml.toStdString();
+    EXPECT_EQ(metin(f, gmsi::safiIratTespitSekli), sekli.captured(1));
 }
