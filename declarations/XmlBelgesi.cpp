@@ -349,7 +349,9 @@ struct TYazim
 // Each call gives the emptiness of the node's subtree as TXmlNesne::AltiBos does (options aside; what the version
 // does not hold counts as empty), so that the walk decides the pruning from what it has seen rather than walking every
 // subtree again. With y the node's text is written too, at the level given, as metneYaz would write it from the tree.
-bool yaz(const TXmlNesne *nesne, xmlNodePtr ust, const QString &V, TYazim *y, int seviye);
+// sahip: the element whose member the node is, for the lists written inside a list's block.
+bool yaz(const TXmlNesne *nesne, xmlNodePtr ust, const QString &V, TYazim *y, int seviye,
+         const TXmlOge *sahip = nullptr);
 
 // OznitelikMi, asked of every member more than once as the tree is written: a kind of another length is none.
 bool oznitelik(const TXmlOge *o)
@@ -378,6 +380,28 @@ bool oznitelikUye(const TXmlOge::TUye &u)
     return u.Nesne && !u.Nesne->ListeMi() && oznitelik(static_cast<const TXmlOge *>(u.Nesne.get()));
 }
 
+// The list member of the element by the tag of its block, or none.
+const TXmlOgeler *kardesListe(const TXmlOge *oge, const QString &tag)
+{
+    for (const TXmlOge::TUye &u : oge->Uyeler())
+        if (u.Nesne && u.Nesne->ListeMi() && u.Nesne->TagName == tag)
+            return static_cast<const TXmlOgeler *>(u.Nesne.get());
+    return nullptr;
+}
+
+// A list whose block goes inside the block of a list beside it is written there, not in its own place; beside a
+// sibling the version does not write it keeps its own place.
+bool kardesindeYazilir(const TXmlOge *oge, const TXmlOge::TUye &u, const QString &V)
+{
+    if (!u.Nesne || !u.Nesne->ListeMi())
+        return false;
+    const QString &kardes = static_cast<const TXmlOgeler *>(u.Nesne.get())->KardesBlogunda;
+    if (kardes.isEmpty())
+        return false;
+    const TXmlOgeler *k = kardesListe(oge, kardes);
+    return k && !(k->Secenekler & xosKayitEdilmeyecek) && k->BuSemadaKullanildi(V);
+}
+
 // The members of the element d into it. With y the element's own text is written around theirs: its attributes go
 // into its start tag, so they are set first; its value (metin) is written when no element comes below it.
 bool uyeleriYaz(const TXmlOge *oge, xmlNodePtr d, const QString &V, TYazim *y = nullptr, int seviye = 0,
@@ -386,7 +410,7 @@ bool uyeleriYaz(const TXmlOge *oge, xmlNodePtr d, const QString &V, TYazim *y = 
     bool bos = true;
     if (!y) {
         for (const TXmlOge::TUye &u : oge->Uyeler())
-            if (u.Nesne && !yaz(u.Nesne.get(), d, V, nullptr, 0))
+            if (u.Nesne && !kardesindeYazilir(oge, u, V) && !yaz(u.Nesne.get(), d, V, nullptr, 0, oge))
                 bos = false;
         return bos;
     }
@@ -398,7 +422,8 @@ bool uyeleriYaz(const TXmlOge *oge, xmlNodePtr d, const QString &V, TYazim *y = 
     y->metin.yaz(">\r\n", 3);
     const qsizetype altlar = y->metin.konum();
     for (const TXmlOge::TUye &u : oge->Uyeler())
-        if (u.Nesne && !oznitelikUye(u) && !yaz(u.Nesne.get(), d, V, y, seviye + 1))
+        if (u.Nesne && !oznitelikUye(u) && !kardesindeYazilir(oge, u, V) &&
+            !yaz(u.Nesne.get(), d, V, y, seviye + 1, oge))
             bos = false;
     const char *ad = reinterpret_cast<const char *>(d->name);
     if (y->metin.konum() > altlar) {
@@ -416,7 +441,7 @@ bool uyeleriYaz(const TXmlOge *oge, xmlNodePtr d, const QString &V, TYazim *y = 
     return bos;
 }
 
-bool yaz(const TXmlNesne *nesne, xmlNodePtr ust, const QString &V, TYazim *y, int seviye)
+bool yaz(const TXmlNesne *nesne, xmlNodePtr ust, const QString &V, TYazim *y, int seviye, const TXmlOge *sahip)
 {
     if (nesne->Secenekler & xosKayitEdilmeyecek)
         return nesne->AltiBos();
@@ -437,6 +462,13 @@ bool yaz(const TXmlNesne *nesne, xmlNodePtr ust, const QString &V, TYazim *y, in
         for (int i = 0; i < l->Count(); ++i)
             if (!uyeleriYaz(l->GetItem(i), xmlNewChild(kap, nullptr, xc(ogeTag), nullptr), V, y, seviye + 1))
                 bos = false;
+        // the blocks of the lists beside it that go inside it, after its rows
+        if (sahip)
+            for (const TXmlOge::TUye &u : sahip->Uyeler())
+                if (u.Nesne && u.Nesne->ListeMi() &&
+                    static_cast<const TXmlOgeler *>(u.Nesne.get())->KardesBlogunda == l->TagName &&
+                    !yaz(u.Nesne.get(), kap, V, y, seviye + 1))
+                    bos = false;
         // a list of empty items writes neither items nor container
         if (bos) {
             dugumuSil(kap);
@@ -607,10 +639,14 @@ QString dugumMetni(xmlNodePtr n)
 
 void oku(TXmlNesne *nesne, xmlNodePtr N, const QString &V);
 
+void listeOku(TXmlOgeler *l, xmlNodePtr N, TXmlOge *sahip = nullptr);
+
 void uyeleriOku(TXmlOge *oge, xmlNodePtr N, const QString &V)
 {
     for (const TXmlOge::TUye &u : oge->Uyeler())
-        if (u.Nesne)
+        if (u.Nesne && u.Nesne->ListeMi())
+            listeOku(static_cast<TXmlOgeler *>(u.Nesne.get()), N, oge);
+        else if (u.Nesne)
             oku(u.Nesne.get(), N, V);
 }
 
@@ -671,11 +707,34 @@ private:
     size_t fSonraki = 0;
 };
 
-void listeOku(TXmlOgeler *l, xmlNodePtr N)
+// The block of the list inside the block of a list beside it, after that one's rows; the sibling's tag goes to
+// kardes.
+xmlNodePtr kardesBlogunda(const TXmlOgeler *l, xmlNodePtr N, const TXmlOge *sahip, QString &kardes)
+{
+    for (const TXmlOge::TUye &u : sahip->Uyeler()) {
+        if (!u.Nesne || !u.Nesne->ListeMi() || u.Nesne.get() == l)
+            continue;
+        if (xmlNodePtr k = ilkEleman(N, u.Nesne->TagUtf8()))
+            if (xmlNodePtr d = ilkEleman(k, l->TagUtf8())) {
+                kardes = u.Nesne->TagName;
+                return d;
+            }
+    }
+    return nullptr;
+}
+
+void listeOku(TXmlOgeler *l, xmlNodePtr N, TXmlOge *sahip)
 {
     // The list is what the text holds: read into an emptied list, so that reopening never doubles its rows.
     l->Clear();
-    xmlNodePtr kap = N ? ilkEleman(N, l->TagName.toUtf8()) : nullptr;
+    xmlNodePtr kap = N ? ilkEleman(N, l->TagUtf8()) : nullptr;
+    if (kap) {
+        l->KardesBlogunda.clear();
+    } else if (N && sahip) {
+        QString kardes;
+        if ((kap = kardesBlogunda(l, N, sahip, kardes)))
+            l->KardesBlogunda = kardes;
+    }
     if (!kap)
         return;
     const QByteArray ogeTag = l->OgeTagName.toUtf8();

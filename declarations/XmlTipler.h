@@ -241,6 +241,10 @@ public:
     bool ListeMi() const override { return true; }
 
     QString OgeTagName;
+    // The tag of a list beside this one whose block holds this list's block after its rows, as a declaration may lay
+    // out a block of further rows; empty for a block of its own. Reading a text that holds the block takes the layout
+    // it finds, and writing keeps it, so a text read is written back the same.
+    QString KardesBlogunda;
 
     TXmlOge *Add();
     TXmlOge *GetItem(int Index) const { return fOgeler.at(static_cast<size_t>(Index)).get(); }

@@ -6,6 +6,7 @@
 #include "database/DBYardimci.h"
 #include "database/FbSorgu.h"
 #include "database/SorguCalistir.h"
+#include "declarations/BildirimBirimi.h"
 #include "declarations/SatirDenetimi.h"
 #include "declarations/XmlBelgesi.h"
 #include "declarations/XmlTipler.h"
@@ -39,9 +40,15 @@ int tamsayi(const QString &s)
 
 } // namespace
 
+int KDV1EkranSonSurumu()
+{
+    const auto birim = TBildirimKatalogu::Genel().Yukle(u"KDV1_1"_s);
+    return birim ? birim->SurumSayisi() : 0;
+}
+
 QString KDV1SurumReddi(int surum)
 {
-    if (surum <= kKDV1EkranSonSurumu)
+    if (surum <= KDV1EkranSonSurumu())
         return QString();
     return u"KDV1_%1 sürümü bu ekranda tanımlı değil."_s.arg(surum);
 }

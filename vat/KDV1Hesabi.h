@@ -12,8 +12,9 @@
 
 #include <optional>
 
-// The binding versions this screen writes; a later one on the valid-declarations list is refused.
-inline constexpr int kKDV1EkranSonSurumu = 27;
+// The screen writes every version the binding data describes (the text path's too); a later one on the
+// valid-declarations list is refused.
+int KDV1EkranSonSurumu();
 // "KDV1_<n> sürümü bu ekranda tanımlı değil." for a version above the binding's, empty for one it writes.
 QString KDV1SurumReddi(int surum);
 

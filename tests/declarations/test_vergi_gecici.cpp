@@ -1,6 +1,7 @@
 // The provisional-tax declaration over a real database: the quarter's worksheet row, the merge of the expenses into
 // a person's earnings, the stamp constants, invoices and activity rows, and the KGECICI/GGECICI binding's document
 // of the quarter's version with its check record, read back by the binding, its faults with and without a stream.
+#include "BaglamaYollari.h"
 #include "declarations/XmlBelgesi.h"
 #include "beyanlar/vergi/GeciciBeyan.h"
 #include "ledger/IsletmeHesapPlani.h"
@@ -507,6 +508,67 @@ TEST_F(GeciciTesti, TheWrittenFileIsReadBackByItsBinding)
             ASSERT_EQ(defter->Count(), 1);
             EXPECT_EQ(defter->GetItem(0)->Oge(u"unvan"_s)->Deger().toString(), u"Ayşe Yılmaz"_s);
         }
+    }
+}
+
+// The other non-deductible expenses the writer lays inside the rows' block are read back from there, and a
+// document read writes them back there; with no rows the block alone still reads.
+TEST_F(GeciciTesti, TheOtherExpensesInsideTheRowsBlockAreReadBackAndWrittenTheSame)
+{
+    damga(100, 50);
+    firma(u"S1"_s, true, TDefter::Bilanco);
+    firma(u"S2"_s, true, TDefter::Bilanco);
+    ceyrek(u"S1"_s, {{u"KKEG_5510"_s, 40},
+                     {u"KKEG_DIGER"_s, 12},
+                     {u"KKEGE_DIGER_ACIKLAMA"_s, u"Trafik cezası"_s},
+                     {u"KKEG_DIGER2"_s, 7},
+                     {u"KKEG_DIGER2_ACIKLAMA"_s, u"Özel iletişim"_s}});
+    ceyrek(u"S2"_s, {{u"KKEG_DIGER2"_s, 7}, {u"KKEG_DIGER2_ACIKLAMA"_s, u"Ceza"_s}});
+    namespace kkeg = kgecici::ozel::ekler::kanunenKabulEdilmeyenGiderler;
+    namespace diger = kgecici::ozel::ekler::kanunenKabulEdilmeyenGiderlerDiger;
+    const struct
+    {
+        const char *kod;
+        int satirlar;
+        QStringList aciklamalar;
+        QList<Currency> tutarlar;
+    } durumlar[] = {{"S1", 2, {u"Trafik cezası"_s, u"Özel iletişim"_s}, {Currency::Tamsayi(12), Currency::Tamsayi(7)}},
+                    {"S2", 0, {u"Ceza"_s}, {Currency::Tamsayi(7)}}};
+    for (const auto &d : durumlar) {
+        SCOPED_TRACE(d.kod);
+        QBuffer b;
+        b.open(QIODevice::ReadWrite);
+        TKontrolBilgisi_GeciciVergi k;
+        ASSERT_TRUE(GeciciXmlOlustur(QString::fromLatin1(d.kod), 2024, 3, false, k, &b));
+        const QByteArray ilk = b.data();
+        ASSERT_TRUE(ilk.contains("<kanunenKabulEdilmeyenGiderlerDiger>")) << ilk.toStdString();
+        auto belge = TVelnaXML::Olustur(u"KGECICI_1"_s);
+        belge->SetXSDSemasi(u"KGECICI_25"_s);
+        ASSERT_TRUE(belge->AcKod(Iso88599Metni(ilk)));
+        const TXmlOge *kok = belge->beyanname();
+        EXPECT_EQ(kok->Liste(kkeg::yol)->Count(), d.satirlar);
+        const TXmlOgeler *l = kok->Liste(diger::yol);
+        ASSERT_EQ(l->Count(), d.aciklamalar.size());
+        for (int i = 0; i < l->Count(); ++i) {
+            EXPECT_EQ(l->GetItem(i)->Oge(diger::giderTur)->Deger().toString(), u"13"_s);
+            EXPECT_EQ(l->GetItem(i)->Oge(diger::aciklama)->Deger().toString(), d.aciklamalar[i]);
+            EXPECT_EQ(l->GetItem(i)->Oge(diger::tutar)->Deger().value<Currency>(), d.tutarlar[i]);
+        }
+        // written again without the writer's hook the block stays inside the rows' block, as the writer wrote it
+        // (the rest differs only where the writer writes what the binding's rules leave out: the root's schema
+        // attributes, zeros set as values)
+        const QByteArray ikinci = belge->KaydetBaytlar();
+        const auto blok = [](const QByteArray &b) {
+            const qsizetype bas = b.indexOf("<kanunenKabulEdilmeyenGiderler>");
+            return bas < 0 ? QByteArray() : b.mid(bas, b.indexOf("</kanunenKabulEdilmeyenGiderler>") - bas);
+        };
+        EXPECT_FALSE(blok(ilk).isEmpty());
+        EXPECT_EQ(blok(ikinci), blok(ilk));
+        // and what the binding wrote reads back to the very same bytes
+        auto yeniden = TVelnaXML::Olustur(u"KGECICI_1"_s);
+        yeniden->SetXSDSemasi(u"KGECICI_25"_s);
+        ASSERT_TRUE(yeniden->AcKod(Iso88599Metni(ikinci)));
+        EXPECT_EQ(yeniden->KaydetBaytlar(), ikinci);
     }
 }
 

@@ -287,15 +287,15 @@ TEST_F(KDV1Ekrani, ADifferingPosAmountWarnsAndKeepsTheSave)
 
 TEST_F(KDV1Ekrani, AVersionBeyondTheBindingsIsNeitherStoredNorSent)
 {
-    TBeyanname_KDV1 *f = ac(10);
+    TBeyanname_KDV1 *f = ac(12);
     ASSERT_NE(f, nullptr) << mesajlar().toStdString();
-    EXPECT_EQ(f->XMLVersiyon, 28);
+    EXPECT_EQ(f->XMLVersiyon, 31);
     doldur(f);
     program->mesajlar.clear();
     f->VelnaForm1->Kayit();
     EXPECT_TRUE(satirlar().isEmpty());
     ASSERT_EQ(program->mesajlar.size(), 1) << mesajlar().toStdString();
-    EXPECT_EQ(program->mesajlar[0].trimmed(), u"KDV1_28 sürümü bu ekranda tanımlı değil."_s)
+    EXPECT_EQ(program->mesajlar[0].trimmed(), u"KDV1_31 sürümü bu ekranda tanımlı değil."_s)
         << mesajlar().toStdString();
 }
 
@@ -341,28 +341,60 @@ TEST_F(KDV1Ekrani, TheScreenAndTheTextPathAgreeOnJanuary)
     }
 }
 
-// The text path's return stored in the register as the worksheet stores it is what the screen opens for the period.
-TEST_F(KDV1Ekrani, TheTextPathsReturnIsShownOnTheScreen)
+// The text path's return stored in the register as the worksheet stores it is what the screen opens for the period,
+// in the version the valid list gives: January's 27, November's 30 (the text path's own, above the published
+// tables').
+TEST_F(KDV1Ekrani, TheTextPathsReturnIsShownOnTheScreenInEachVersion)
 {
-    QBuffer b;
-    b.open(QIODevice::ReadWrite);
-    // this firm's draft carries the writer's messages; it is stored all the same, as not validated
-    const bool yazildi = KDV1XmlOlustur(u"KD1"_s, 1, 2019, &b, false);
-    ASSERT_TRUE(yazildi);
-    const TBeyannameKaydiSonucu kayit =
-        BeyannameKaydiYaz(&b, u"KD1"_s, 2019, BeyannameAnahtari(btKDV1, 0, 1, TDonemBicimi::Ay), false,
-                          YazimSonucu(yazildi), QStringLiteral(KDV_TEST_VERI) + u"/KDV1_beyanli_xsd"_s);
-    ASSERT_TRUE(kayit.Yazildi);
-    TBeyanname_KDV1 *f = ac(1);
-    ASSERT_NE(f, nullptr) << mesajlar().toStdString();
-    const char *g = "grTevkifatUygulanmayanlar";
-    EXPECT_EQ(deger(f, g, 0, "ORAN").toString(), u"18"_s);
-    EXPECT_EQ(TBeyanTutarAlani::HucreTutari(deger(f, g, 0, "MATRAH")), TL(2000));
-    EXPECT_EQ(TBeyanTutarAlani::HucreTutari(deger(f, g, 0, "VERGI")), TL(360));
-    EXPECT_EQ(TBeyanTutarAlani::HucreTutari(deger(f, "grIndirimler", 0, "VERGI")), TL(100));
-    EXPECT_EQ(f->gui->aToplamMatrah->Tutar(), TL(2000));
-    EXPECT_EQ(f->gui->aOdenmesiGerekenKDV->Tutar(), TL(260));
-    EXPECT_EQ(f->gui->aSonrakiDonemeDevredenKDV->Tutar(), Currency());
+    // November: sales of 3,000 with their VAT and a deduction of 40
+    for (const char *s : {"'600 01', 0, 3000", "'391 01', 0, 540", "'191 01', 40, 0"})
+        ProgramdaCalistir(u"INSERT INTO PEL_MUH_FIS (YIL, FIRMA_KODU, FIS_NO, YEVMIYE_NO, TARIH, HESAP_KODU, BORC, "
+                          "ALACAK, FIS_TIPI, ACIKLAMA) VALUES (2019, 'KD1', 911, 911, '2019-11-12', %1, 0, "
+                          "'12/11/2019*A 3*Satış')"_s.arg(QLatin1String(s)));
+    const auto geriAl = qScopeGuard([] { ProgramdaCalistir(u"DELETE FROM PEL_MUH_FIS WHERE FIS_NO = 911"_s); });
+    // the code lists of version 30 are those of 27
+    QFile::copy(veri->filePath(u"ebyn/KDV1_27_Kodlar.xml"_s), veri->filePath(u"ebyn/KDV1_30_Kodlar.xml"_s));
+    const struct
+    {
+        int ay, surum;
+        Currency matrah, vergi, indirim, odenecek;
+    } donemler[] = {{1, 27, TL(2000), TL(360), TL(100), TL(260)}, {11, 30, TL(3000), TL(540), TL(40), TL(500)}};
+    for (const auto &d : donemler) {
+        SCOPED_TRACE(d.ay);
+        QBuffer b;
+        b.open(QIODevice::ReadWrite);
+        // this firm's draft carries the writer's messages; it is stored all the same, as not validated
+        const bool yazildi = KDV1XmlOlustur(u"KD1"_s, d.ay, 2019, &b, false);
+        ASSERT_TRUE(yazildi);
+        ASSERT_TRUE(b.data().contains(u"kodVer=\"KDV1_%1\""_s.arg(d.surum).toLatin1())) << b.data().toStdString();
+        const TBeyannameKaydiSonucu kayit =
+            BeyannameKaydiYaz(&b, u"KD1"_s, 2019, BeyannameAnahtari(btKDV1, 0, d.ay, TDonemBicimi::Ay), false,
+                              YazimSonucu(yazildi), QStringLiteral(KDV_TEST_VERI) + u"/KDV1_beyanli_xsd"_s);
+        ASSERT_TRUE(kayit.Yazildi);
+        program->mesajlar.clear();
+        TBeyanname_KDV1 *f = ac(d.ay);
+        ASSERT_NE(f, nullptr) << mesajlar().toStdString();
+        EXPECT_EQ(f->XMLVersiyon, d.surum);
+        EXPECT_TRUE(program->mesajlar.isEmpty()) << mesajlar().toStdString();
+        const char *g = "grTevkifatUygulanmayanlar";
+        EXPECT_EQ(deger(f, g, 0, "ORAN").toString(), u"18"_s);
+        EXPECT_EQ(TBeyanTutarAlani::HucreTutari(deger(f, g, 0, "MATRAH")), d.matrah);
+        EXPECT_EQ(TBeyanTutarAlani::HucreTutari(deger(f, g, 0, "VERGI")), d.vergi);
+        EXPECT_EQ(TBeyanTutarAlani::HucreTutari(deger(f, "grIndirimler", 0, "VERGI")), d.indirim);
+        EXPECT_EQ(f->gui->aToplamMatrah->Tutar(), d.matrah);
+        EXPECT_EQ(f->gui->aOdenmesiGerekenKDV->Tutar(), d.odenecek);
+        EXPECT_EQ(f->gui->aSonrakiDonemeDevredenKDV->Tutar(), Currency());
+        // the screen takes the version: the return is stored again in it
+        program->mesajlar.clear();
+        f->VelnaForm1->Kayit();
+        const auto r =
+            ProgramdanSatirlar(u"SELECT XML_DOSYA FROM PEL_BYN_BEYANNAMELER WHERE BEYAN_DONEMI = %1"_s.arg(d.ay));
+        ASSERT_EQ(r.size(), 1);
+        EXPECT_TRUE(r[0][0].toString().contains(u"kodVer=\"KDV1_%1\""_s.arg(d.surum))) << mesajlar().toStdString();
+        EXPECT_TRUE(r[0][0].toString().contains(
+            u"<odenmesiGerekenKDV>%1</odenmesiGerekenKDV>"_s.arg(d.odenecek.Ham() / Currency::Olcek)))
+            << r[0][0].toString().toStdString();
+    }
 }
 
 // The air-force share follows the ticket count, and a count makes its three elements required at save.

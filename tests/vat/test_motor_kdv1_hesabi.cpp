@@ -78,10 +78,11 @@ TEST(KDV1Hesabi, LineRulesOfTheGrids)
 
 TEST(KDV1Hesabi, OnlyTheBindingsVersionsAreWritten)
 {
-    EXPECT_TRUE(KDV1SurumReddi(1).isEmpty());
-    EXPECT_TRUE(KDV1SurumReddi(27).isEmpty());
-    EXPECT_EQ(KDV1SurumReddi(28), u"KDV1_28 sürümü bu ekranda tanımlı değil."_s);
-    EXPECT_EQ(KDV1SurumReddi(30), u"KDV1_30 sürümü bu ekranda tanımlı değil."_s);
+    // the text path's versions above the published tables' 27 are the binding's too
+    for (int surum : {1, 27, 28, 29, 30})
+        EXPECT_TRUE(KDV1SurumReddi(surum).isEmpty()) << surum;
+    EXPECT_EQ(KDV1EkranSonSurumu(), 30);
+    EXPECT_EQ(KDV1SurumReddi(31), u"KDV1_31 sürümü bu ekranda tanımlı değil."_s);
     // the credit-card collections: optional up to version 4, required from 5
     EXPECT_EQ(KDV1KrediKartiMinTekrar(4), u"0"_s);
     EXPECT_EQ(KDV1KrediKartiMinTekrar(5), QString());
