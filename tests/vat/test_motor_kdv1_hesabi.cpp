@@ -277,7 +277,7 @@ TEST(KDV1Hesabi, SaveChecksInTheirOrder)
                     return false;
             return true;
         };
-        int surum = kKDV1EkranSonSurumu;
+        int surum = KDV1EkranSonSurumu();
         while (surum > 1 && !gorunur(surum))
             --surum;
         const auto r = KDV1KayitKontrolu(t, 2019, surum);
@@ -333,7 +333,7 @@ TEST(KDV1Hesabi, ChecksAskOnlyForWhatTheVersionShows)
         {u"grkismiTevkifatUygulananlarEk"_s, u"ekler/kismiTevkifatUygulananlarEk"_s},
     };
     auto var = [](const QString &uye, int surum) { return KDV1UyesiSurumde(u"ozel/"_s + uye, surum); };
-    for (int surum = 1; surum <= kKDV1EkranSonSurumu; ++surum)
+    for (int surum = 1; surum <= KDV1EkranSonSurumu(); ++surum)
         for (const TKontrolDurumu &d : kontrolDurumlari()) {
             SCOPED_TRACE(std::string(d.ad) + " in version " + std::to_string(surum));
             TKDV1Tablolari t = gecer();
