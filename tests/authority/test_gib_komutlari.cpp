@@ -469,6 +469,48 @@ TEST_F(GibKomutlari, PagingStopsAtWhatAListHolds)
     EXPECT_EQ(gonderilen("beyannameService_paketAra").size(), 1000);
 }
 
+
+// A hostile host answering a search with two billion bytes, or a document with 200 MB, ends the call at the
+// answer's bound with the bound named; the stream is left empty.
+TEST_F(GibKomutlari, HugeAnswersEndAtTheirBounds)
+{
+    FirmaSec(u"F1"_s, 2019);
+    TGib gib;
+    ASSERT_TRUE(GirisYap(gib));
+    TTestSunucu kotu;
+    ASSERT_TRUE(kotu.Baslat());
+    TTestYaniti buyuk = TTestYaniti::Metin(200, {}, "application/json");
+    buyuk.UretilenGovde = qint64(2) << 30;
+    kotu.Ekle("POST", "/intvrg_server/dispatch", buyuk);
+    TTestYaniti belge = TTestYaniti::Metin(200, {}, "application/pdf");
+    belge.UretilenGovde = qint64(200) << 20;
+    belge.UzunlukYok = true;
+    kotu.Ekle("GET", "/intvrg_server/goruntuleme", belge);
+    gib.fSunucu = kotu.Adres();
+
+    TGibPaketListesi paketler;
+    try {
+        gib.PaketListesi(paketler, QDate(2019, 1, 1), QDate(2019, 12, 31));
+        ADD_FAILURE() << "no exception";
+    } catch (const THttpHatasi &hata) {
+        EXPECT_EQ(hata.Tur, hsBoyutAsimi);
+        EXPECT_TRUE(QString::fromUtf8(hata.what()).contains(u"en büyük boyutu (8 MB) aştı"_s)) << hata.what();
+    }
+    QBuffer akis;
+    akis.open(QIODevice::ReadWrite);
+    akis.write("eski");
+    try {
+        gib.BeyanIndir(u"B1"_s, &akis);
+        ADD_FAILURE() << "no exception";
+    } catch (const THttpHatasi &hata) {
+        EXPECT_EQ(hata.Tur, hsBoyutAsimi);
+        EXPECT_TRUE(QString::fromUtf8(hata.what()).contains(u"en büyük boyutu (64 MB) aştı"_s)) << hata.what();
+        EXPECT_FALSE(QString::fromUtf8(hata.what()).contains(gib.fToken));
+    }
+    EXPECT_EQ(akis.size(), 0);
+    gib.fSunucu = Gib.Adres();
+}
+
 // How the identity number picks the search kind, the period and the end-period filter, and what a found row holds.
 TEST_F(GibKomutlari, DeclarationSearch)
 {
