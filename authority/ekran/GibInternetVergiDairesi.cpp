@@ -99,8 +99,8 @@ void TGib_Internet_Vergi_Dairesi::TarayicidaOturumAc()
         return;
     const QUrl sayfa = GibTarayiciGirisSayfasi(GibSunucuAdresi() + u"/intvrg_side/main.jsp"_s, gib.fToken);
     if (sayfa.isEmpty())
-        MesajKutusuGoster(u"Tarayıcıya verilecek giriş sayfası geçici klasöre yazılamadı."_s, u"DİKKAT !"_s,
-                          mrDikkat1, Dugmeler({dgTamam}));
+        MesajKutusuGoster(u"Tarayıcıya verilecek giriş sayfası geçici klasöre yazılamadı."_s, u"DİKKAT !"_s, mrDikkat1,
+                          Dugmeler({dgTamam}));
     else
         QDesktopServices::openUrl(sayfa);
 }

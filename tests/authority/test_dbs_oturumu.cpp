@@ -308,9 +308,9 @@ TEST_F(DbsTesti, RedirectedLoginsSendNothingToAnotherHost)
     ASSERT_TRUE(kotu.Baslat());
     ASSERT_TRUE(ikinci.Baslat()) << "127.0.0.2 cannot be listened on";
     const QByteArray disari = ikinci.Adres(u"/rs/topla"_s).toUtf8();
-    for (const auto &[yontem, yol, durum] : {std::tuple{"POST", "/rs/auth/login", 307},
-                                             std::tuple{"POST", "/rs/auth/authorizewith", 308},
-                                             std::tuple{"GET", "/rs/auth/switch/*", 302}}) {
+    for (const auto &[yontem, yol, durum] :
+         {std::tuple{"POST", "/rs/auth/login", 307}, std::tuple{"POST", "/rs/auth/authorizewith", 308},
+          std::tuple{"GET", "/rs/auth/switch/*", 302}}) {
         TTestYaniti y = TTestYaniti::Yonlendir(durum, disari);
         // Each step hands a token, so the next goes with it.
         y.Basliklar.append({QByteArray("Token"), QByteArray("KOTU-TOKEN")});
@@ -352,8 +352,7 @@ TEST_F(DbsTesti, LogMasksTheAnswersCredentials)
     sunucu.Ekle("POST", "/rs/bilgi", y);
     sunucu.Ekle("POST", "/rs/buyuk", TTestYaniti::Metin(200, QByteArray(100000, 'a'), "text/plain"));
     QString token, cevap;
-    DBSPostIstegi(sunucu.Adres(u"/rs/bilgi"_s), u"{\"sifre\":\"GIZLI-7\",\"password\":\"GIZLI-8\"}"_s, token,
-                  cevap);
+    DBSPostIstegi(sunucu.Adres(u"/rs/bilgi"_s), u"{\"sifre\":\"GIZLI-7\",\"password\":\"GIZLI-8\"}"_s, token, cevap);
     const QString metin = Gunluk.join(u'\n');
     for (int i = 1; i <= 8; ++i)
         EXPECT_FALSE(metin.contains(u"GIZLI-%1"_s.arg(i))) << i << metin.toStdString();

@@ -412,7 +412,6 @@ TEST_F(GibKomutlari, PacketListPages)
     }
 }
 
-
 // A row count no list holds (two billion rows of one item a page) is refused after the first page, in each
 // paged search, with a Turkish message naming the count and the bound.
 TEST_F(GibKomutlari, PagingStopsAtWhatAListHolds)
@@ -468,7 +467,6 @@ TEST_F(GibKomutlari, PagingStopsAtWhatAListHolds)
     EXPECT_TRUE(gib.PaketListesi(paketler, QDate(2019, 1, 1), QDate(2019, 12, 31)));
     EXPECT_EQ(gonderilen("beyannameService_paketAra").size(), 1000);
 }
-
 
 // A hostile host answering a search with two billion bytes, or a document with 200 MB, ends the call at the
 // answer's bound with the bound named; the stream is left empty.

@@ -12,8 +12,8 @@
 #include "tests/support/TestVeritabani.h"
 
 #include <QAction>
-#include <QFile>
 #include <QDesktopServices>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -159,7 +159,8 @@ TEST_F(InternetVergiDairesi, BrowserLoginHandsTheTokenToTheDesktopAndIsNeverLogg
 // The page escapes what it carries: a token cannot close the attribute or the form.
 TEST(GibTarayiciGirisSayfasi, TheTokenIsEscapedInThePostedForm)
 {
-    const QUrl adres = GibTarayiciGirisSayfasi(u"https://127.0.0.1/intvrg_side/main.jsp?a=1&b=2"_s, u"x\"><script>y</script>&"_s);
+    const QUrl adres =
+        GibTarayiciGirisSayfasi(u"https://127.0.0.1/intvrg_side/main.jsp?a=1&b=2"_s, u"x\"><script>y</script>&"_s);
     ASSERT_TRUE(adres.isLocalFile());
     QFile f(adres.toLocalFile());
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
