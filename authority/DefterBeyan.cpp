@@ -77,12 +77,22 @@ QString bicimle(const QString &metin)
     return QString::fromStdString(j.dump(2));
 }
 
-// The body for the log: the key and secret members masked, at any depth.
+// Members whose value is a credential: keys, secrets, passwords and tokens, whatever their case.
+bool gizliUyeMi(const std::string &ad)
+{
+    const QString k = QString::fromStdString(ad).toLower();
+    for (const char *parca : {"apikey", "api_key", "secret", "password", "parola", "sifre", "token"})
+        if (k.contains(QLatin1StringView(parca)))
+            return true;
+    return k == u"şifre"_s;
+}
+
+// The body for the log: the credential members masked, at any depth.
 void maskele(ordered_json &j)
 {
     if (j.is_object()) {
         for (auto it = j.begin(); it != j.end(); ++it) {
-            if (it.key() == "apiKey" || it.key() == "apiSecret")
+            if (gizliUyeMi(it.key()))
                 it.value() = kGizli.toStdString();
             else
                 maskele(it.value());
@@ -93,14 +103,21 @@ void maskele(ordered_json &j)
     }
 }
 
+// The log keeps this much of a body; the rest is only counted.
+constexpr qsizetype kGunlukGovdeSiniri = 16 * 1024;
+
 QString gunlukGovdesi(const QString &govde)
 {
     const ordered_json j = ordered_json::parse(govde.toStdString(), nullptr, false);
-    if (!j.is_object())
-        return govde;
-    ordered_json m = j;
-    maskele(m);
-    return QString::fromStdString(m.dump(2));
+    QString metin = govde;
+    if (j.is_object() || j.is_array()) {
+        ordered_json m = j;
+        maskele(m);
+        metin = QString::fromStdString(m.dump(2));
+    }
+    if (metin.size() > kGunlukGovdeSiniri)
+        metin = metin.left(kGunlukGovdeSiniri) + u"\r\n... (%1 karakter daha)"_s.arg(metin.size() - kGunlukGovdeSiniri);
+    return metin;
 }
 
 QByteArray yuzdeKodla(const QString &deger)
@@ -166,6 +183,8 @@ void istekGonder(const QByteArray &yontem, const QString &Adres, const QString &
         if (tokenBasligiMi(ad.trimmed())) {
             Token = QString::fromUtf8(deger).trimmed();
             cevapBasliklari << QString::fromUtf8(ad).trimmed() + u": "_s + kGizli;
+        } else if (HttpKimlikBasligiMi(ad)) {
+            cevapBasliklari << QString::fromUtf8(ad).trimmed() + u": "_s + kGizli;
         } else {
             cevapBasliklari << QString::fromUtf8(ad) + u": "_s + QString::fromUtf8(deger);
         }
@@ -174,7 +193,7 @@ void istekGonder(const QByteArray &yontem, const QString &Adres, const QString &
 
     if (Cevap.startsWith(u'{'))
         Cevap = bicimle(Cevap);
-    gunlugeEkle(u"Response-Data\r\n"_s + Cevap.trimmed());
+    gunlugeEkle(u"Response-Data\r\n"_s + gunlukGovdesi(Cevap).trimmed());
     if (!Token.isEmpty())
         gunlugeEkle(u"Token : \r\n"_s + kGizli);
     if (!hata.isEmpty())

@@ -20,6 +20,7 @@
 #include <QUrl>
 
 #include <functional>
+#include <stdexcept>
 
 Q_DECLARE_LOGGING_CATEGORY(lcGib)
 
@@ -82,24 +83,41 @@ struct TSayfa
     qint64 Boyut = 0;
 };
 
+// The most a search list takes; a count above it is refused before a second page is asked.
+constexpr qint64 kEnCokKayit = 100000;
+constexpr qint64 kEnCokSayfa = 1000;
+
 // Page 0, then pages 2 up to the count the first page gives; an empty page of the live search is asked once more
-// with the archive flag. The first page that fails ends the search with false.
+// with the archive flag. The first page that fails ends the search with false; a later page with nothing on it
+// ends it as done. A count beyond what a list holds raises with the bound named.
 bool sayfaliAra(const std::function<TSayfa(int sayfaNo, bool arsivde)> &getir)
 {
-    int sayfaSayisi = 1;
+    qint64 sayfaSayisi = 1;
+    bool bitti = false;
     const auto sayfa = [&](int no) {
         TSayfa s = getir(no, false);
         if (s.Basarili && s.Bos)
             s = getir(no, true);
         if (!s.Basarili)
             return false;
-        if (no <= 1)
-            sayfaSayisi = s.Boyut > 0 && s.Toplam > s.Boyut ? int((s.Toplam + s.Boyut - 1) / s.Boyut) : 1;
+        if (no <= 1) {
+            sayfaSayisi = s.Boyut > 0 && s.Toplam > s.Boyut ? (s.Toplam + s.Boyut - 1) / s.Boyut : 1;
+            if (s.Toplam > kEnCokKayit || sayfaSayisi > kEnCokSayfa)
+                throw std::runtime_error(
+                    u"Gelir İdaresi %1 kayıt (%2 sayfa) bildirdi; bir liste en çok %3 kayıt ve %4 sayfa alır. "
+                    "Lütfen aramayı daraltınız."_s.arg(s.Toplam)
+                        .arg(sayfaSayisi)
+                        .arg(kEnCokKayit)
+                        .arg(kEnCokSayfa)
+                        .toStdString());
+        } else if (s.Bos) {
+            bitti = true;
+        }
         return true;
     };
     if (!sayfa(0))
         return false;
-    for (int no = 2; no <= sayfaSayisi; ++no)
+    for (int no = 2; no <= sayfaSayisi && !bitti; ++no)
         if (!sayfa(no))
             return false;
     return true;
@@ -376,6 +394,7 @@ TGibMesajGoruntulemeSonucu TGib::MesajGoruntule(const QString &BeyanOID)
 bool TGib::belgeIndir(const QString &adres, QIODevice *akis)
 {
     const auto istemci = GibHttpIstemcisi();
+    istemci->GovdeSiniri = HttpBelgeGovdeSiniriniOku();
     THttpSonucu cevap = istemci->Get(QUrl::fromEncoded(adres.toLatin1()));
     const auto bosalt = [akis] {
         if (auto *b = qobject_cast<QBuffer *>(akis))

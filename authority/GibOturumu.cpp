@@ -8,9 +8,14 @@
 #include "database/VOZTablo.h"
 #include "firms/firma/FirmaKayitYardimcilari.h"
 
+#include "common/DosyaYazici.h"
+
+#include <QDir>
 #include <QLoggingCategory>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <QUrl>
+#include <QUuid>
 
 #include <stdexcept>
 
@@ -85,6 +90,24 @@ std::unique_ptr<THttpIstemcisi> GibHttpIstemcisi()
     std::unique_ptr<THttpIstemcisi> istemci(HttpIstemcisiOlustur(u"utf-8"_s));
     istemci->KullaniciAraci = GibKullaniciAraci();
     return istemci;
+}
+
+QUrl GibTarayiciGirisSayfasi(const QString &AnaSayfaAdresi, const QString &Token)
+{
+    // Made with mode 0700; its pages go with the program.
+    static QTemporaryDir klasor(QDir::tempPath() + u"/pelorin-tarayici-XXXXXX"_s);
+    if (!klasor.isValid())
+        return QUrl();
+    const QString dosya = klasor.filePath(QUuid::createUuid().toString(QUuid::WithoutBraces) + u".html"_s);
+    const QString sayfa =
+        u"<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Gelir İdaresi</title></head>\n"
+        "<body onload=\"document.forms[0].submit()\">\n<form method=\"post\" action=\"%1\">\n"
+        "<input type=\"hidden\" name=\"token\" value=\"%2\">\n"
+        "<noscript><button type=\"submit\">İnternet Vergi Dairesine git</button></noscript>\n</form>\n</body></html>\n"_s
+            .arg(AnaSayfaAdresi.toHtmlEscaped(), Token.toHtmlEscaped());
+    if (!DosyayaYaz(dosya, sayfa.toUtf8(), nullptr, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        return QUrl();
+    return QUrl::fromLocalFile(dosya);
 }
 
 TGib::TGib() : fHTTP(GibHttpIstemcisi()), fSunucu(GibSunucuAdresi())

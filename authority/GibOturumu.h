@@ -25,6 +25,10 @@ QString GibSunucuAdresi();
 QByteArray GibKullaniciAraci();
 // A client for one call: the settings' user agent, "utf-8", the time-outs of the settings. The caller owns it.
 std::unique_ptr<THttpIstemcisi> GibHttpIstemcisi();
+// What the desktop's browser is handed to open the main page of a session: a one-time page in a private
+// temporary folder (the user's alone, removed when the program ends) that posts the token as a form field to the
+// main page, so the token stays out of every address and the browser's history. Empty when it cannot be written.
+QUrl GibTarayiciGirisSayfasi(const QString &AnaSayfaAdresi, const QString &Token);
 
 struct TGibSonOturumBilgisi
 {

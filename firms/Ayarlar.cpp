@@ -89,6 +89,8 @@ const TAyarTanimi kAyarlar[] = {
     {atGenel, "ayrKlavyeHarfTipi", "Klavye harf tipi", aeSecim, 0, 0, "Değiştirilmez|İlk harfler büyük|Tümü büyük"},
     {atGenel, "ayrHttpBaglantiZamanAsimi", "İnternet bağlantı zaman aşımı (milisaniye)", aeSayi, 0, 600000},
     {atGenel, "ayrHttpOkumaZamanAsimi", "İnternet okuma zaman aşımı (milisaniye)", aeSayi, 0, 600000},
+    {atGenel, "ayrHttpToplamZamanAsimi", "İnternet isteğinin en uzun toplam süresi (milisaniye)", aeSayi, 0, 3600000},
+    {atGenel, "ayrHttpBelgeBoyutSiniri", "İndirilen belgenin en büyük boyutu (MB)", aeSayi, 0, 1024},
     {atGenel, "ayrTCMBKurAdresi", "Merkez Bankası kur adresi", aeMetin},
     {atFirma, "ayrDefterKilitTarihi", "Defter kilit tarihi", aeTarih, 0, 0, nullptr, "Donem_Kilitleme"},
 };

@@ -38,6 +38,7 @@
 #include "firms/firma/Araclar.h"
 #include "firms/firma/Servisler.h"
 #include "framework/DosyaKontrolleri.h"
+#include "framework/Islem.h"
 #include "framework/MesajKutusu.h"
 #include "framework/PelorinForm.h"
 #include "framework/Servisler.h"
@@ -237,6 +238,10 @@ void ProgramKancalariniBagla()
     // ---- common/ag: network time-outs are general settings of the database ----
     AgServisleri().HttpAyarOku = [](const QString &kod) { return AyarOku(atGenel, kod); };
     AgServisleri().KurulumSirriOku = [](const QString &anahtar) { return KurulumSirriOku(anahtar); };
+    // The status bar's cancel button of the running operation stops the call it waits on.
+    AgServisleri().IptalIstendi = [] {
+        return AktifIslem && AktifIslem->AktifEvent() == ieGerceklestir && !AktifIslem->DevamEdiyor();
+    };
 
     // ---- database: the voucher deletions are the posting service's, the one writer of the books ----
     // (the message box is the framework's, the control finder too; the record files' tables the data

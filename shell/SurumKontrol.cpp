@@ -495,6 +495,9 @@ bool TYazilimGuncelleme_Sanal::paketiIndir(const TSonDegisiklikBilgisi &surum)
         return false;
     }
     lblDurum->setText(u"Güncelleme paketi indiriliyor..."_s);
+    // An installer package is larger than any answer of a service and may take long on a slow line.
+    istemci->GovdeSiniri = qint64(1) << 30;
+    istemci->ZamanAsimlari.Toplam = qMax(istemci->ZamanAsimlari.Toplam, 3600000);
     const THttpSonucu dosya = istemci->Get(paket);
     if (!dosya.Basarili()) {
         lblDurum->setText(u"İndirme hatası :"_s + dosya.HataMetni);

@@ -6,6 +6,7 @@
 #include "authority/sayfa/TarayiciSayfasi.h"
 #include "database/Firma.h"
 #include "framework/Islem.h"
+#include "framework/MesajKutusu.h"
 #include "framework/TemelFormlar.h"
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
@@ -91,11 +92,17 @@ void TGib_Internet_Vergi_Dairesi::OturumAcGerceklestir()
 
 void TGib_Internet_Vergi_Dairesi::TarayicidaOturumAc()
 {
-    // The object goes without a logout, so the token stays valid for the desktop's browser.
+    // The object goes without a logout, so the token stays valid for the desktop's browser; it goes there in a
+    // posted form, never in an address the browser's history keeps.
     TGib gib;
     if (!gib.Baglan(Firma.GercekKod, Firma.Yil, false, kIslemAciklamasi) || !gib.fBaglandi)
         return;
-    QDesktopServices::openUrl(AnaSayfaAdresi(gib.fToken));
+    const QUrl sayfa = GibTarayiciGirisSayfasi(GibSunucuAdresi() + u"/intvrg_side/main.jsp"_s, gib.fToken);
+    if (sayfa.isEmpty())
+        MesajKutusuGoster(u"Tarayıcıya verilecek giriş sayfası geçici klasöre yazılamadı."_s, u"DİKKAT !"_s, mrDikkat1,
+                          Dugmeler({dgTamam}));
+    else
+        QDesktopServices::openUrl(sayfa);
 }
 
 void TGib_Internet_Vergi_Dairesi::Yazdir()

@@ -69,6 +69,10 @@ QString istekSonucu(const THttpSonucu &sonuc)
         return u"Sunucunun sertifikası doğrulanamadı."_s;
     case hsIptal:
         return u"İstek iptal edildi."_s;
+    case hsBoyutAsimi:
+    case hsYonlendirme:
+        // These name the bound or the other host, never an address's path or query.
+        return sonuc.HataMetni;
     default:
         return u"Sunucuya bağlanılamadı."_s;
     }

@@ -1289,10 +1289,11 @@ void TGib_EBeyan_Yonetimi::eBeyanSitesi()
     std::unique_ptr<TGib> gib = muhasebeciBaglantisi(u"E-Beyan Sitesine Bağlan"_s, true);
     if (!gib || !gib->fBaglandi)
         return;
-    // The token goes percent-encoded into the address handed to the desktop, never into a log or message.
-    const QString adres =
-        gib->Adres(u"/intvrg_side/main.jsp?token="_s) + QString::fromLatin1(QUrl::toPercentEncoding(gib->fToken));
-    DosyaAc(adres);
+    // The token goes to the desktop's browser in a posted form, never in an address, a log or a message.
+    const QUrl sayfa = GibTarayiciGirisSayfasi(gib->Adres(u"/intvrg_side/main.jsp"_s), gib->fToken);
+    if (sayfa.isEmpty())
+        throw std::runtime_error("Tarayıcıya verilecek giriş sayfası geçici klasöre yazılamadı.");
+    DosyaAc(sayfa.toLocalFile());
 }
 
 void EBeyanYonetimiSinifiniKaydet()

@@ -490,6 +490,7 @@ bool TEBeyanname::indirmeyiBaslat(bool beyanname, int satir)
         istemci->KullaniciAraci = HttpTarayiciKullaniciAraci;
         // the session is named only by the token in the address
         istemci->CerezIzinli = false;
+        istemci->GovdeSiniri = HttpBelgeGovdeSiniriniOku();
     }
     if (fSayfa->Yukleniyor())
         fSayfa->Bekle();

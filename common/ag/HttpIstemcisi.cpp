@@ -3,6 +3,7 @@
 #include "common/Cevirmeler_Sayi.h"
 #include "common/ag/Servisler.h"
 
+#include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QLoggingCategory>
 #include <QNetworkAccessManager>
@@ -14,6 +15,8 @@
 #include <QStringDecoder>
 #include <QTimer>
 
+#include <limits>
+
 Q_LOGGING_CATEGORY(lcAg, "pelorin.ag", QtInfoMsg)
 
 const QByteArray HttpTarayiciKullaniciAraci =
@@ -24,6 +27,55 @@ namespace {
 
 // How often a waiting call asks IptalKontrolu.
 constexpr int kIptalYoklamaAraligi = 50;
+// Bytes Qt may hold of an answer before we take them.
+constexpr qint64 kOkumaTamponu = qint64(1) << 20;
+constexpr int kEnCokYonlendirme = 10;
+
+bool webAdresi(const QUrl &adres)
+{
+    const QString sema = adres.scheme().toLower();
+    return adres.isValid() && !adres.host().isEmpty() && (sema == u"http" || sema == u"https");
+}
+
+int varsayilanPort(const QUrl &adres)
+{
+    return adres.port(adres.scheme().compare(u"https", Qt::CaseInsensitive) == 0 ? 443 : 80);
+}
+
+bool ayniKaynak(const QUrl &a, const QUrl &b)
+{
+    return a.scheme().compare(b.scheme(), Qt::CaseInsensitive) == 0 &&
+           a.host().compare(b.host(), Qt::CaseInsensitive) == 0 && varsayilanPort(a) == varsayilanPort(b);
+}
+
+// The host and port a redirect pointed to, for the message: never its path or query.
+QString kaynakMetni(const QUrl &adres)
+{
+    if (adres.host().isEmpty())
+        return adres.scheme().isEmpty() ? QStringLiteral("?") : adres.scheme();
+    return adres.port() > 0 ? QStringLiteral("%1:%2").arg(adres.host()).arg(adres.port()) : adres.host();
+}
+
+bool yonlendirmeDurumu(int durum)
+{
+    return durum == 301 || durum == 302 || durum == 303 || durum == 307 || durum == 308;
+}
+
+QString boyutMetni(qint64 bayt)
+{
+    if (bayt >= (qint64(1) << 20) && bayt % (qint64(1) << 20) == 0)
+        return QStringLiteral("%1 MB").arg(bayt >> 20);
+    if (bayt >= 1024 && bayt % 1024 == 0)
+        return QStringLiteral("%1 KB").arg(bayt >> 10);
+    return QStringLiteral("%1 bayt").arg(bayt);
+}
+
+QString sureMetni(int milisaniye)
+{
+    if (milisaniye >= 1000 && milisaniye % 1000 == 0)
+        return QStringLiteral("%1 saniye").arg(milisaniye / 1000);
+    return QStringLiteral("%1 milisaniye").arg(milisaniye);
+}
 
 // Scheme, host and path only: queries and user names can carry keys that must not reach a log.
 QString gunlukAdresi(const QUrl &adres)
@@ -31,7 +83,7 @@ QString gunlukAdresi(const QUrl &adres)
     return adres.toDisplayString(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment);
 }
 
-int ayarMilisaniye(const std::function<QVariant(const QString &)> &okuyucu, const char *kod, int varsayilan)
+int ayarSayisi(const std::function<QVariant(const QString &)> &okuyucu, const char *kod, int varsayilan)
 {
     if (!okuyucu)
         return varsayilan;
@@ -67,6 +119,10 @@ QString sonucAciklamasi(const THttpSonucu &sonuc)
         return QStringLiteral("Sunucunun güvenlik sertifikası doğrulanamadı.");
     case hsGecersizAdres:
         return QStringLiteral("Geçersiz internet adresi.");
+    case hsBoyutAsimi:
+        return QStringLiteral("Sunucunun yanıtı izin verilen en büyük boyutu aştı.");
+    case hsYonlendirme:
+        return QStringLiteral("Sunucu isteği izin verilmeyen bir adrese yönlendirdi.");
     }
     return QString();
 }
@@ -92,9 +148,29 @@ THttpZamanAsimlari HttpZamanAsimlariniOku(const std::function<QVariant(const QSt
     const auto &kaynak = okuyucu ? okuyucu : AgServisleri().HttpAyarOku;
     const THttpZamanAsimlari varsayilan;
     THttpZamanAsimlari z;
-    z.Baglanti = ayarMilisaniye(kaynak, kHttpBaglantiZamanAsimiAyari, varsayilan.Baglanti);
-    z.Okuma = ayarMilisaniye(kaynak, kHttpOkumaZamanAsimiAyari, varsayilan.Okuma);
+    z.Baglanti = ayarSayisi(kaynak, kHttpBaglantiZamanAsimiAyari, varsayilan.Baglanti);
+    z.Okuma = ayarSayisi(kaynak, kHttpOkumaZamanAsimiAyari, varsayilan.Okuma);
+    z.Toplam = ayarSayisi(kaynak, kHttpToplamZamanAsimiAyari, varsayilan.Toplam);
     return z;
+}
+
+qint64 HttpBelgeGovdeSiniriniOku(const std::function<QVariant(const QString &ayarKodu)> &okuyucu)
+{
+    const auto &kaynak = okuyucu ? okuyucu : AgServisleri().HttpAyarOku;
+    // Megabytes; more than a gigabyte is no document of these services.
+    const int mb = ayarSayisi(kaynak, kHttpBelgeBoyutSiniriAyari, int(kHttpBelgeGovdeSiniri >> 20));
+    return qint64(qMin(mb, 1024)) << 20;
+}
+
+bool HttpKimlikBasligiMi(const QByteArray &ad)
+{
+    const QByteArray k = ad.trimmed().toLower();
+    if (k == "authorization" || k == "proxy-authorization" || k == "cookie" || k == "set-cookie")
+        return true;
+    for (const char *parca : {"token", "auth", "apikey", "api-key", "secret", "password", "sifre", "session"})
+        if (k.contains(parca))
+            return true;
+    return false;
 }
 
 void THttpIstek::FormAlaniEkle(const QString &ad, const QString &deger)
@@ -146,8 +222,7 @@ THttpSonucu THttpIstemcisi::Gonder(const QByteArray &yontem, const QUrl &adres, 
 {
     THttpSonucu sonuc;
     sonuc.SonAdres = adres;
-    const QString sema = adres.scheme().toLower();
-    if (!adres.isValid() || adres.host().isEmpty() || (sema != u"http" && sema != u"https")) {
+    if (!webAdresi(adres)) {
         sonuc.Tur = hsGecersizAdres;
         sonuc.HataMetni = sonucAciklamasi(sonuc);
         return sonuc;
@@ -159,6 +234,57 @@ THttpSonucu THttpIstemcisi::Gonder(const QByteArray &yontem, const QUrl &adres, 
         return sonuc;
     }
 
+    const QDeadlineTimer bitis(qMax(1, ZamanAsimlari.Toplam));
+    QPointer<THttpIstemcisi> benim(this);
+    QByteArray yontemi = yontem;
+    QByteArray govdesi = govde;
+    QUrl hedef = adres;
+    for (int yonlendirme = 0;; ++yonlendirme) {
+        sonuc = tekIstek(yontemi, hedef, govdesi, yonlendirme > 0, bitis);
+        if (!benim || !YonlendirmeIzinli || sonuc.Tur != hsDurumHatasi || !yonlendirmeDurumu(sonuc.Durum))
+            break;
+        const QByteArray yer = sonuc.Baslik(QByteArrayLiteral("Location"));
+        if (yer.isEmpty())
+            break;
+        QUrl yeni = sonuc.SonAdres.resolved(QUrl::fromEncoded(yer.trimmed()));
+        // Credentials in the address stay with the address they were given for.
+        yeni.setUserInfo(QString());
+        if (!webAdresi(yeni) || !ayniKaynak(adres, yeni)) {
+            // Nothing of the refused answer (a token header, a body) is taken as the service's.
+            sonuc.Tur = hsYonlendirme;
+            sonuc.Govde.clear();
+            sonuc.Basliklar.clear();
+            sonuc.HataMetni =
+                QStringLiteral("Sunucu isteği başka bir adrese (%1) yönlendirdi; güvenlik nedeniyle izlenmedi.")
+                    .arg(kaynakMetni(yeni));
+            qCInfo(lcAg).noquote() << yontem << gunlukAdresi(adres) << ":" << sonuc.HataMetni;
+            break;
+        }
+        if (yonlendirme >= kEnCokYonlendirme) {
+            sonuc.Tur = hsYonlendirme;
+            sonuc.Govde.clear();
+            sonuc.Basliklar.clear();
+            sonuc.HataMetni = QStringLiteral("Sunucu isteği %1 kereden fazla yönlendirdi.").arg(kEnCokYonlendirme);
+            qCInfo(lcAg).noquote() << yontem << gunlukAdresi(adres) << ":" << sonuc.HataMetni;
+            break;
+        }
+        // As browsers do: 303, and 301/302 after a POST, go on as a GET without the body; 307/308 resend it.
+        if (sonuc.Durum == 303 || ((sonuc.Durum == 301 || sonuc.Durum == 302) && yontemi == "POST")) {
+            if (yontemi != "HEAD")
+                yontemi = QByteArrayLiteral("GET");
+            govdesi.clear();
+        }
+        hedef = yeni;
+    }
+    return sonuc;
+}
+
+THttpSonucu THttpIstemcisi::tekIstek(const QByteArray &yontem, const QUrl &adres, const QByteArray &govde,
+                                     bool yonlendirilmis, const QDeadlineTimer &bitis)
+{
+    THttpSonucu sonuc;
+    sonuc.SonAdres = adres;
+
     QNetworkRequest istek(adres);
     if (!KullaniciAraci.isEmpty())
         istek.setHeader(QNetworkRequest::UserAgentHeader, KullaniciAraci);
@@ -166,21 +292,22 @@ THttpSonucu THttpIstemcisi::Gonder(const QByteArray &yontem, const QUrl &adres, 
         istek.setRawHeader(QByteArrayLiteral("Accept-Charset"), KarakterSeti);
     if (!SikistirmaIzinli)
         istek.setRawHeader(QByteArrayLiteral("Accept-Encoding"), QByteArrayLiteral("identity"));
-    // Redirects never go from https down to http.
-    istek.setAttribute(QNetworkRequest::RedirectPolicyAttribute, YonlendirmeIzinli
-                                                                     ? QNetworkRequest::NoLessSafeRedirectPolicy
-                                                                     : QNetworkRequest::ManualRedirectPolicy);
+    // Redirects are followed by Gonder, which checks where they go and leaves the credentials behind.
+    istek.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     if (!CerezIzinli) {
         istek.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
         istek.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
     }
+    // Our own bound on the decompressed body replaces Qt's ratio check.
+    istek.setDecompressedSafetyCheckThreshold(-1);
     QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
     tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
     istek.setSslConfiguration(tls);
     // Our own watch below replaces Qt's single transfer time-out.
     istek.setTransferTimeout(0);
     for (const auto &[ad, deger] : Istek.Basliklar)
-        istek.setRawHeader(ad, deger);
+        if (!yonlendirilmis || !HttpKimlikBasligiMi(ad))
+            istek.setRawHeader(ad, deger);
     if (!govde.isEmpty() || yontem == "POST") {
         QByteArray tur = Istek.IcerikTuru;
         if (!tur.isEmpty() && !KarakterSeti.isEmpty() && !tur.contains("charset"))
@@ -195,43 +322,86 @@ THttpSonucu THttpIstemcisi::Gonder(const QByteArray &yontem, const QUrl &adres, 
         // A GET with a body (some JSON services ask for one) goes as a custom request that carries it.
         yontem == "GET" && govde.isEmpty() ? fYonetici->get(istek) : fYonetici->sendCustomRequest(istek, yontem, govde);
     fYanit = yanit;
+    // Qt reads ahead of us only this far: a huge answer never piles up in its buffer.
+    yanit->setReadBufferSize(kOkumaTamponu);
 
     QEventLoop dongu;
     QTimer bekci;
     bekci.setSingleShot(true);
+    QTimer toplamBekci;
+    toplamBekci.setSingleShot(true);
     bool zamanAsimi = false;
+    bool toplamAsimi = false;
+    bool boyutAsimi = false;
+    QByteArray alinan;
+    const qint64 sinir = qMax<qint64>(0, GovdeSiniri);
     const int baglantiSuresi = qMax(1, ZamanAsimlari.Baglanti);
     const int okumaSuresi = qMax(1, ZamanAsimlari.Okuma);
     auto okumayaGec = [&bekci, okumaSuresi] { bekci.start(okumaSuresi); };
+    auto boyutuAsti = [&boyutAsimi, yanit] {
+        boyutAsimi = true;
+        if (yanit)
+            yanit->abort();
+    };
+    // Taken piece by piece, so an answer past the bound ends the call as soon as it shows.
+    auto oku = [&alinan, &boyutAsimi, sinir, yanit, boyutuAsti] {
+        if (!yanit || boyutAsimi)
+            return;
+        const QByteArray parca = yanit->readAll();
+        if (alinan.size() + parca.size() > sinir)
+            boyutuAsti();
+        else
+            alinan += parca;
+    };
 
     QObject::connect(yanit, &QNetworkReply::finished, &dongu, &QEventLoop::quit);
     QObject::connect(yanit, &QNetworkReply::requestSent, &dongu, okumayaGec);
-    QObject::connect(yanit, &QNetworkReply::metaDataChanged, &dongu, okumayaGec);
-    QObject::connect(yanit, &QNetworkReply::readyRead, &dongu, okumayaGec);
+    QObject::connect(yanit, &QNetworkReply::metaDataChanged, &dongu, [yanit, sinir, okumayaGec, boyutuAsti] {
+        okumayaGec();
+        bool sayi = false;
+        const qint64 uzunluk = yanit ? yanit->header(QNetworkRequest::ContentLengthHeader).toLongLong(&sayi) : 0;
+        if (sayi && uzunluk > sinir)
+            boyutuAsti();
+    });
+    QObject::connect(yanit, &QNetworkReply::readyRead, &dongu, [okumayaGec, oku] {
+        okumayaGec();
+        oku();
+    });
     QObject::connect(yanit, &QNetworkReply::uploadProgress, &dongu, [okumayaGec](qint64 giden, qint64) {
         if (giden > 0)
             okumayaGec();
     });
-    // A redirect may open a new connection: its own connect time-out applies.
-    QObject::connect(yanit, &QNetworkReply::redirected, &dongu,
-                     [&bekci, baglantiSuresi] { bekci.start(baglantiSuresi); });
     QObject::connect(&bekci, &QTimer::timeout, &dongu, [&zamanAsimi, yanit] {
         zamanAsimi = true;
         if (yanit)
             yanit->abort();
     });
+    QObject::connect(&toplamBekci, &QTimer::timeout, &dongu, [&toplamAsimi, yanit] {
+        toplamAsimi = true;
+        if (yanit)
+            yanit->abort();
+    });
     QTimer yoklayici;
-    if (IptalKontrolu) {
+    if (IptalKontrolu || AgServisleri().IptalIstendi) {
         QObject::connect(&yoklayici, &QTimer::timeout, &dongu, [this, benim, yanit] {
-            if (benim && yanit && !yanit->isFinished() && IptalKontrolu && IptalKontrolu())
+            if (!benim || !yanit || yanit->isFinished())
+                return;
+            const auto &genel = AgServisleri().IptalIstendi;
+            if ((IptalKontrolu && IptalKontrolu()) || (genel && genel()))
                 Iptal();
         });
         yoklayici.start(kIptalYoklamaAraligi);
     }
     bekci.start(baglantiSuresi);
+    toplamBekci.start(int(qBound(qint64(1), bitis.remainingTime(), qint64(std::numeric_limits<int>::max()))));
+    if (bitis.hasExpired()) {
+        toplamAsimi = true;
+        yanit->abort();
+    }
     if (yanit && !yanit->isFinished())
         dongu.exec();
     bekci.stop();
+    toplamBekci.stop();
     yoklayici.stop();
 
     if (!benim) {
@@ -245,11 +415,22 @@ THttpSonucu THttpIstemcisi::Gonder(const QByteArray &yontem, const QUrl &adres, 
         sonuc.HataMetni = sonucAciklamasi(sonuc);
         return sonuc;
     }
+    oku();
 
     const QVariant durum = yanit->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     const QNetworkReply::NetworkError hata = yanit->error();
     sonuc.SonAdres = yanit->url();
-    if (zamanAsimi || hata == QNetworkReply::TimeoutError) {
+    if (boyutAsimi) {
+        sonuc.Tur = hsBoyutAsimi;
+        sonuc.Durum = durum.isValid() ? durum.toInt() : -1;
+        sonuc.HataMetni = QStringLiteral("Sunucunun yanıtı bu işlem için izin verilen en büyük boyutu (%1) aştı; "
+                                         "indirme durduruldu.")
+                              .arg(boyutMetni(sinir));
+    } else if (toplamAsimi) {
+        sonuc.Tur = hsZamanAsimi;
+        sonuc.HataMetni = QStringLiteral("Sunucunun yanıtı izin verilen toplam süre (%1) içinde tamamlanmadı.")
+                              .arg(sureMetni(ZamanAsimlari.Toplam));
+    } else if (zamanAsimi || hata == QNetworkReply::TimeoutError) {
         sonuc.Tur = hsZamanAsimi;
     } else if (fIptalIstendi) {
         sonuc.Tur = hsIptal;
@@ -257,7 +438,7 @@ THttpSonucu THttpIstemcisi::Gonder(const QByteArray &yontem, const QUrl &adres, 
         sonuc.Tur = hsTlsHatasi;
     } else if (durum.isValid() && !aktarimHatasi(hata)) {
         sonuc.Durum = durum.toInt();
-        sonuc.Govde = yanit->readAll();
+        sonuc.Govde = alinan;
         sonuc.Basliklar = yanit->rawHeaderPairs();
         sonuc.Tur =
             hata == QNetworkReply::NoError && sonuc.Durum >= 200 && sonuc.Durum < 300 ? hsBasarili : hsDurumHatasi;
@@ -265,10 +446,13 @@ THttpSonucu THttpIstemcisi::Gonder(const QByteArray &yontem, const QUrl &adres, 
         sonuc.Tur = hsBaglantiHatasi;
     }
     if (!sonuc.Basarili()) {
-        sonuc.HataMetni = sonucAciklamasi(sonuc);
+        if (sonuc.HataMetni.isEmpty())
+            sonuc.HataMetni = sonucAciklamasi(sonuc);
         if (sonuc.Tur == hsBaglantiHatasi || sonuc.Tur == hsTlsHatasi)
             sonuc.HataMetni += u' ' + yanit->errorString();
-        qCInfo(lcAg).noquote() << yontem << gunlukAdresi(adres) << ":" << sonuc.HataMetni;
+        // A redirect is Gonder's to judge and log.
+        if (!(sonuc.Tur == hsDurumHatasi && yonlendirmeDurumu(sonuc.Durum)))
+            qCInfo(lcAg).noquote() << yontem << gunlukAdresi(adres) << ":" << sonuc.HataMetni;
     }
     yanit->deleteLater();
     return sonuc;

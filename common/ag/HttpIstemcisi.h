@@ -12,13 +12,15 @@
 #include <memory>
 #include <stdexcept>
 
+class QDeadlineTimer;
 class QNetworkAccessManager;
 class QNetworkReply;
 
 // The program's one HTTP client: synchronous calls on the user-interface thread over QNetworkAccessManager. A call
 // waits in a local event loop (so the screen stays painted and a cancel can be pressed) until the answer is in,
-// the connection or the answer stalls longer than its time-out, or the call is cancelled. Certificates are always
-// verified; only http and https addresses are fetched.
+// the connection or the answer stalls longer than its time-out, the whole call outlasts its deadline, the body
+// grows past its bound, or the call is cancelled. Certificates are always verified; only http and https addresses
+// are fetched; a redirect is followed only to the same scheme, host and port, without credential headers.
 
 // How a call ended.
 enum THttpSonucTuru : quint8 {
@@ -28,7 +30,9 @@ enum THttpSonucTuru : quint8 {
     hsZamanAsimi,     // the connection or the answer stalled past its time-out
     hsIptal,          // cancelled by the caller
     hsTlsHatasi,      // the server's certificate was not accepted
-    hsGecersizAdres   // not an http or https address
+    hsGecersizAdres,  // not an http or https address
+    hsBoyutAsimi,     // the answer's body is larger than the call allows
+    hsYonlendirme     // redirected to another scheme, host or port, or too many times
 };
 
 struct THttpSonucu
@@ -58,18 +62,32 @@ public:
 };
 
 // Milliseconds. The connect time-out runs until the request is on its way (TLS handshake included); the read
-// time-out is the longest silence allowed after that, restarted by every piece of the answer.
+// time-out is the longest silence allowed after that, restarted by every piece of the answer. The whole call,
+// redirects included, ends at Toplam however the answer trickles in.
 struct THttpZamanAsimlari
 {
     int Baglanti = 15000;
     int Okuma = 30000;
+    int Toplam = 180000;
 };
 
 // General settings of the time-outs (milliseconds); a blank or non-positive value keeps the built-in one.
 inline constexpr const char *kHttpBaglantiZamanAsimiAyari = "ayrHttpBaglantiZamanAsimi";
 inline constexpr const char *kHttpOkumaZamanAsimiAyari = "ayrHttpOkumaZamanAsimi";
+inline constexpr const char *kHttpToplamZamanAsimiAyari = "ayrHttpToplamZamanAsimi";
 // The time-outs the settings give, read through okuyucu (AgServisleri().HttpAyarOku unless given).
 THttpZamanAsimlari HttpZamanAsimlariniOku(const std::function<QVariant(const QString &ayarKodu)> &okuyucu = {});
+
+// Largest bodies, in bytes: an answer of a service (JSON, XML, a page) and a document (a PDF, an image); the
+// document's bound is a general setting in megabytes.
+inline constexpr qint64 kHttpYanitGovdeSiniri = qint64(8) << 20;
+inline constexpr qint64 kHttpBelgeGovdeSiniri = qint64(64) << 20;
+inline constexpr const char *kHttpBelgeBoyutSiniriAyari = "ayrHttpBelgeBoyutSiniri";
+qint64 HttpBelgeGovdeSiniriniOku(const std::function<QVariant(const QString &ayarKodu)> &okuyucu = {});
+
+// Request headers that carry a credential (Authorization, Cookie, a token, key, secret or password header):
+// they never go on a redirected request, and a log shows them masked.
+bool HttpKimlikBasligiMi(const QByteArray &ad);
 
 // The request object bound to a client: the headers and body of the next POST (and extra headers of every call).
 struct THttpIstek
@@ -99,8 +117,11 @@ public:
     bool CerezIzinli = true;
     bool SikistirmaIzinli = true;
     THttpZamanAsimlari ZamanAsimlari;
+    // The largest body a call takes (decompressed); a larger answer ends with hsBoyutAsimi as soon as it shows.
+    qint64 GovdeSiniri = kHttpYanitGovdeSiniri;
     THttpIstek Istek;
-    // Polled while a call waits; true cancels the call (the operation's cancel button, for example).
+    // Polled while a call waits; true cancels the call. AgServisleri().IptalIstendi (the running operation's
+    // cancel button) is polled too.
     std::function<bool()> IptalKontrolu;
 
     THttpSonucu Get(const QUrl &adres);
@@ -115,6 +136,10 @@ public:
     QString GovdeMetni(const THttpSonucu &sonuc) const;
 
 private:
+    // One request of a call; the call's deadline is bitis (a QDeadlineTimer's).
+    THttpSonucu tekIstek(const QByteArray &yontem, const QUrl &adres, const QByteArray &govde, bool yonlendirilmis,
+                         const QDeadlineTimer &bitis);
+
     std::unique_ptr<QNetworkAccessManager> fYonetici;
     QNetworkReply *fYanit = nullptr;
     bool fIptalIstendi = false;

@@ -12,6 +12,8 @@ struct TAgServisleri
     std::function<QVariant(const QString &ayarKodu)> HttpAyarOku;
     // An installation secret of a web service (its keys) in clear, by its settings key; empty when none is set.
     std::function<QString(const QString &anahtar)> KurulumSirriOku;
+    // True while the user has asked the running operation to stop: every waiting call polls it and ends cancelled.
+    std::function<bool()> IptalIstendi;
 };
 
 inline TAgServisleri &AgServisleri()

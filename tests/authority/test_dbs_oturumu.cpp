@@ -11,6 +11,8 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 
+#include <tuple>
+
 #include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
@@ -295,6 +297,74 @@ TEST_F(DbsTesti, LogMasksSecretsAndFramesTitles)
     QFile f(dosya);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_FALSE(QString::fromUtf8(f.readAll()).contains(kSmmmSecret));
+}
+
+// A hostile service that sends the logins elsewhere (307/308 keep the body with the keys, 302 keeps the token
+// header) reaches nothing on the second host: the opening fails and the log names the host.
+TEST_F(DbsTesti, RedirectedLoginsSendNothingToAnotherHost)
+{
+    TTestSunucu kotu, ikinci;
+    ikinci.DinlenenAdres = u"127.0.0.2"_s;
+    ASSERT_TRUE(kotu.Baslat());
+    ASSERT_TRUE(ikinci.Baslat()) << "127.0.0.2 cannot be listened on";
+    const QByteArray disari = ikinci.Adres(u"/rs/topla"_s).toUtf8();
+    for (const auto &[yontem, yol, durum] :
+         {std::tuple{"POST", "/rs/auth/login", 307}, std::tuple{"POST", "/rs/auth/authorizewith", 308},
+          std::tuple{"GET", "/rs/auth/switch/*", 302}}) {
+        TTestYaniti y = TTestYaniti::Yonlendir(durum, disari);
+        // Each step hands a token, so the next goes with it.
+        y.Basliklar.append({QByteArray("Token"), QByteArray("KOTU-TOKEN")});
+        kotu.Ekle(yontem, yol, y);
+    }
+    ikinci.Ekle("POST", "/rs/topla", TTestYaniti::Metin(200, "{}", "application/json"));
+    ikinci.Ekle("GET", "/rs/topla", TTestYaniti::Metin(200, "{}", "application/json"));
+    AyarYaz(QString::fromLatin1(kDbsSunucuAdresiAyari), kotu.Adres());
+
+    QString token, cevap;
+    DBSPostIstegi(DBSAdresi() + u"auth/login"_s, u"{\"apiKey\":\"%1\",\"apiSecret\":\"%2\"}"_s.arg(kEntKey, kEntSecret),
+                  token, cevap);
+    DBSPostIstegi(DBSAdresi() + u"auth/authorizewith"_s, u"{\"apiKey\":\"%1\"}"_s.arg(kSmmmKey), token, cevap,
+                  u"ENT-GIZLI"_s);
+    DBSGetIstegi(DBSAdresi() + u"auth/switch/1111111111"_s, QString(), token, cevap, u"SMMM-GIZLI"_s);
+    EXPECT_FALSE(Ac().Basarili);
+
+    EXPECT_TRUE(ikinci.Istekler.isEmpty());
+    EXPECT_EQ(ikinci.BaglantiSayisi, 0);
+    EXPECT_GE(kotu.Istekler.size(), 3);
+    const QString metin = Gunluk.join(u'\n');
+    EXPECT_TRUE(metin.contains(u"başka bir adrese (127.0.0.2:%1)"_s.arg(ikinci.Port()))) << metin.toStdString();
+    for (const QString &gizli : {kEntKey, kEntSecret, kSmmmKey, u"ENT-GIZLI"_s, u"SMMM-GIZLI"_s})
+        EXPECT_FALSE(metin.contains(gizli)) << gizli.toStdString();
+}
+
+// Whatever credential an answer carries (a cookie, an auth header, token or password members at any depth) the
+// log shows it masked, and a huge body only in part.
+TEST_F(DbsTesti, LogMasksTheAnswersCredentials)
+{
+    TTestSunucu sunucu;
+    ASSERT_TRUE(sunucu.Baslat());
+    TTestYaniti y = TTestYaniti::Metin(
+        200, R"({"token":"GIZLI-1","veri":[{"password":"GIZLI-2","ad":"açık"}],"accessToken":"GIZLI-3"})",
+        "application/json");
+    y.Basliklar.append({QByteArray("Set-Cookie"), QByteArray("JSESSIONID=GIZLI-4; Path=/")});
+    y.Basliklar.append({QByteArray("X-Auth-Token"), QByteArray("GIZLI-5")});
+    y.Basliklar.append({QByteArray("Authorization"), QByteArray("Bearer GIZLI-6")});
+    sunucu.Ekle("POST", "/rs/bilgi", y);
+    sunucu.Ekle("POST", "/rs/buyuk", TTestYaniti::Metin(200, QByteArray(100000, 'a'), "text/plain"));
+    QString token, cevap;
+    DBSPostIstegi(sunucu.Adres(u"/rs/bilgi"_s), u"{\"sifre\":\"GIZLI-7\",\"password\":\"GIZLI-8\"}"_s, token, cevap);
+    const QString metin = Gunluk.join(u'\n');
+    for (int i = 1; i <= 8; ++i)
+        EXPECT_FALSE(metin.contains(u"GIZLI-%1"_s.arg(i))) << i << metin.toStdString();
+    EXPECT_TRUE(metin.contains(u"Set-Cookie: ***"_s)) << metin.toStdString();
+    EXPECT_TRUE(metin.contains(u"\"ad\": \"açık\""_s)) << metin.toStdString();
+    // The caller still gets the whole answer.
+    EXPECT_TRUE(cevap.contains(u"GIZLI-1"_s));
+
+    Gunluk.clear();
+    DBSPostIstegi(sunucu.Adres(u"/rs/buyuk"_s), QString(), token, cevap);
+    EXPECT_LT(Gunluk.join(u'\n').size(), 20000);
+    EXPECT_TRUE(Gunluk.join(u'\n').contains(u"karakter daha"_s));
 }
 
 // The ledger list of the picker, read from an open taxpayer session.

@@ -311,7 +311,8 @@ TEST_F(GibKomutlari, AFailedTransportIsAFailedUploadAndThePacketGoes)
     EXPECT_TRUE(gib.GuvenliCikis());
 }
 
-// Pages 0, 2 and 3 of 60 rows at 25; an empty live page asked again in the archive; a failed page stops.
+// Pages 0, 2 and 3 of 60 rows at 25; an empty live page asked again in the archive; a failed page stops; an
+// empty later page ends the search.
 TEST_F(GibKomutlari, PacketListPages)
 {
     FirmaSec(u"F1"_s, 2019);
@@ -372,6 +373,13 @@ TEST_F(GibKomutlari, PacketListPages)
          false,
          {u"-/false"_s, u"2/false"_s},
          25},
+        {"a later page with nothing ends the search",
+         [&](const ordered_json &jp) { return jp.contains("pageNo") ? paketSayfasi(60, 0) : paketSayfasi(60, 25); },
+         QDate(),
+         QDate(),
+         true,
+         {u"-/false"_s, u"2/false"_s, u"2/true"_s},
+         25},
     };
     for (const Durum &d : durumlar) {
         SCOPED_TRACE(d.ad);
@@ -402,6 +410,103 @@ TEST_F(GibKomutlari, PacketListPages)
             EXPECT_EQ(liste[0].TranId, u"T1"_s);
         }
     }
+}
+
+// A row count no list holds (two billion rows of one item a page) is refused after the first page, in each
+// paged search, with a Turkish message naming the count and the bound.
+TEST_F(GibKomutlari, PagingStopsAtWhatAListHolds)
+{
+    FirmaSec(u"F1"_s, 2019);
+    TGib gib;
+    ASSERT_TRUE(GirisYap(gib));
+    const auto tekKayit = [](qint64 toplam) {
+        const ordered_json oge{{"adi", "P"}, {"paketOid", "OID"}, {"beyannameOid", "B"}, {"tckn", "11111111111"}};
+        return TGibTestSunucusu::Json({{"data", {{"rowcount", toplam}, {"data", ordered_json::array({oge})}}}}).Govde;
+    };
+    struct Durum
+    {
+        const char *ad;
+        qint64 toplam;
+        const char *komut;
+        std::function<void()> ara;
+    };
+    TGibPaketListesi paketler;
+    TGibBeyannameSonuclari sonuclar;
+    const Durum durumlar[] = {
+        {"packet list, two billion", 2000000000, "beyannameService_paketAra",
+         [&] { gib.PaketListesi(paketler, QDate(2019, 1, 1), QDate(2019, 12, 31)); }},
+        {"declaration search, one row past the bound", 100001, "beyannameService_beyannameAra",
+         [&] { gib.BeyannameAra(sonuclar, {}, {}, 0, 0, 0, 0, {}, {}, false); }},
+        {"declaration search, a thousand and one pages", 1001, "beyannameService_beyannameAra",
+         [&] { gib.BeyannameAra(sonuclar, {}, {}, 0, 0, 0, 0, {}, {}, false); }},
+    };
+    for (const Durum &d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        Gib.Gonderilenler.clear();
+        const QByteArray govde = tekKayit(d.toplam);
+        ASSERT_TRUE(govde.contains("\"rowcount\":" + QByteArray::number(d.toplam))) << govde.toStdString();
+        Gib.Komutlar.insert(d.komut, [govde](const ordered_json &, const TTestIstegi &) {
+            return TTestYaniti::Metin(200, govde, "application/json");
+        });
+        try {
+            d.ara();
+            ADD_FAILURE() << "the search went on";
+        } catch (const std::runtime_error &hata) {
+            const QString metin = QString::fromUtf8(hata.what());
+            EXPECT_TRUE(metin.contains(QString::number(d.toplam))) << hata.what();
+            EXPECT_TRUE(metin.contains(u"en çok 100000 kayıt ve 1000 sayfa"_s)) << hata.what();
+        }
+        EXPECT_EQ(gonderilen(d.komut).size(), 1);
+    }
+    // At the bound the pages are asked for: a thousand rows of one a page.
+    Gib.Gonderilenler.clear();
+    const QByteArray govde = tekKayit(1000);
+    Gib.Komutlar.insert("beyannameService_paketAra", [govde](const ordered_json &, const TTestIstegi &) {
+        return TTestYaniti::Metin(200, govde, "application/json");
+    });
+    EXPECT_TRUE(gib.PaketListesi(paketler, QDate(2019, 1, 1), QDate(2019, 12, 31)));
+    EXPECT_EQ(gonderilen("beyannameService_paketAra").size(), 1000);
+}
+
+// A hostile host answering a search with two billion bytes, or a document with 200 MB, ends the call at the
+// answer's bound with the bound named; the stream is left empty.
+TEST_F(GibKomutlari, HugeAnswersEndAtTheirBounds)
+{
+    FirmaSec(u"F1"_s, 2019);
+    TGib gib;
+    ASSERT_TRUE(GirisYap(gib));
+    TTestSunucu kotu;
+    ASSERT_TRUE(kotu.Baslat());
+    TTestYaniti buyuk = TTestYaniti::Metin(200, {}, "application/json");
+    buyuk.UretilenGovde = qint64(2) << 30;
+    kotu.Ekle("POST", "/intvrg_server/dispatch", buyuk);
+    TTestYaniti belge = TTestYaniti::Metin(200, {}, "application/pdf");
+    belge.UretilenGovde = qint64(200) << 20;
+    belge.UzunlukYok = true;
+    kotu.Ekle("GET", "/intvrg_server/goruntuleme", belge);
+    gib.fSunucu = kotu.Adres();
+
+    TGibPaketListesi paketler;
+    try {
+        gib.PaketListesi(paketler, QDate(2019, 1, 1), QDate(2019, 12, 31));
+        ADD_FAILURE() << "no exception";
+    } catch (const THttpHatasi &hata) {
+        EXPECT_EQ(hata.Tur, hsBoyutAsimi);
+        EXPECT_TRUE(QString::fromUtf8(hata.what()).contains(u"en büyük boyutu (8 MB) aştı"_s)) << hata.what();
+    }
+    QBuffer akis;
+    akis.open(QIODevice::ReadWrite);
+    akis.write("eski");
+    try {
+        gib.BeyanIndir(u"B1"_s, &akis);
+        ADD_FAILURE() << "no exception";
+    } catch (const THttpHatasi &hata) {
+        EXPECT_EQ(hata.Tur, hsBoyutAsimi);
+        EXPECT_TRUE(QString::fromUtf8(hata.what()).contains(u"en büyük boyutu (64 MB) aştı"_s)) << hata.what();
+        EXPECT_FALSE(QString::fromUtf8(hata.what()).contains(gib.fToken));
+    }
+    EXPECT_EQ(akis.size(), 0);
+    gib.fSunucu = Gib.Adres();
 }
 
 // How the identity number picks the search kind, the period and the end-period filter, and what a found row holds.

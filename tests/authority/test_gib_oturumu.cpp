@@ -447,6 +447,8 @@ TEST_F(GibSorgulari, AnswersThatAreNotTheServicesFail)
 TEST_F(GibSorgulari, SilentServerTimesOut)
 {
     AgServisleri().HttpAyarOku = [](const QString &kod) -> QVariant {
+        if (kod == QString::fromLatin1(kHttpToplamZamanAsimiAyari))
+            return 60000;
         return kod == QString::fromLatin1(kHttpOkumaZamanAsimiAyari) ? 300 : 2000;
     };
     TGib gib;

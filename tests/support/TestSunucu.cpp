@@ -6,6 +6,8 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <memory>
+
 namespace {
 
 QByteArray durumMetni(int durum)
@@ -73,7 +75,7 @@ bool TTestSunucu::Baslat(bool sessiz)
     fSessiz = sessiz;
     fSunucu = new QTcpServer(this);
     connect(fSunucu, &QTcpServer::pendingConnectionAvailable, this, &TTestSunucu::baglantiGeldi);
-    return fSunucu->listen(QHostAddress::LocalHost, 0);
+    return fSunucu->listen(QHostAddress(DinlenenAdres), 0);
 }
 
 bool TTestSunucu::TlsIleBaslat(const QSslCertificate &sertifika, const QSslKey &anahtar)
@@ -91,7 +93,7 @@ bool TTestSunucu::TlsIleBaslat(const QSslCertificate &sertifika, const QSslKey &
     connect(sunucu, &QSslServer::startedEncryptionHandshake, this, [this] { ++BaglantiSayisi; });
     connect(sunucu, &QTcpServer::pendingConnectionAvailable, this, &TTestSunucu::baglantiGeldi);
     fSunucu = sunucu;
-    return fSunucu->listen(QHostAddress::LocalHost, 0);
+    return fSunucu->listen(QHostAddress(DinlenenAdres), 0);
 }
 
 void TTestSunucu::Durdur()
@@ -111,7 +113,7 @@ quint16 TTestSunucu::Port() const
 
 QString TTestSunucu::Adres(const QString &yol) const
 {
-    return QStringLiteral("%1://127.0.0.1:%2%3").arg(fTls ? u"https" : u"http").arg(Port()).arg(yol);
+    return QStringLiteral("%1://%2:%3%4").arg(fTls ? u"https" : u"http", DinlenenAdres).arg(Port()).arg(yol);
 }
 
 void TTestSunucu::Ekle(const QByteArray &yontem, const QByteArray &yol, const TTestYaniti &yanit)
@@ -220,12 +222,53 @@ void TTestSunucu::yaz(QTcpSocket *soket, const TTestYaniti &yanit)
 {
     if (soket->state() != QAbstractSocket::ConnectedState)
         return;
+    const qint64 uzunluk = yanit.UretilenGovde >= 0 ? yanit.UretilenGovde : yanit.Govde.size();
     QByteArray metin = "HTTP/1.1 " + QByteArray::number(yanit.Durum) + ' ' + durumMetni(yanit.Durum) + "\r\n";
     for (const auto &[ad, deger] : yanit.Basliklar)
         metin += ad + ": " + deger + "\r\n";
-    metin += "Content-Length: " + QByteArray::number(yanit.Govde.size()) + "\r\n";
+    if (!yanit.UzunlukYok)
+        metin += "Content-Length: " + QByteArray::number(uzunluk) + "\r\n";
     metin += "Connection: close\r\n\r\n";
-    metin += yanit.GovdeSiniri >= 0 ? yanit.Govde.left(yanit.GovdeSiniri) : yanit.Govde;
+    if (yanit.UretilenGovde < 0 && yanit.DamlaAraligi <= 0) {
+        metin += yanit.GovdeSiniri >= 0 ? yanit.Govde.left(yanit.GovdeSiniri) : yanit.Govde;
+        soket->write(metin);
+        soket->disconnectFromHost();
+        return;
+    }
     soket->write(metin);
-    soket->disconnectFromHost();
+    // The body in pieces as the peer takes them; the rest is never made once the peer goes.
+    auto kalan = std::make_shared<qint64>(uzunluk);
+    const QByteArray kaynak = yanit.UretilenGovde >= 0 ? QByteArray() : yanit.Govde;
+    auto parca = [kaynak, kalan, uzunluk](qint64 en) {
+        const qint64 n = qMin(en, *kalan);
+        const qint64 bas = uzunluk - *kalan;
+        *kalan -= n;
+        return kaynak.isEmpty() ? QByteArray(n, 'x') : kaynak.mid(bas, n);
+    };
+    QPointer<QTcpSocket> hedef(soket);
+    if (yanit.DamlaAraligi > 0) {
+        auto *saat = new QTimer(soket);
+        connect(saat, &QTimer::timeout, soket, [hedef, kalan, parca] {
+            if (!hedef || hedef->state() != QAbstractSocket::ConnectedState)
+                return;
+            if (*kalan <= 0) {
+                hedef->disconnectFromHost();
+                return;
+            }
+            hedef->write(parca(1));
+        });
+        saat->start(yanit.DamlaAraligi);
+        return;
+    }
+    constexpr qint64 kParca = 64 * 1024;
+    auto doldur = [hedef, kalan, parca] {
+        if (!hedef || hedef->state() != QAbstractSocket::ConnectedState)
+            return;
+        while (*kalan > 0 && hedef->bytesToWrite() < 4 * kParca)
+            hedef->write(parca(kParca));
+        if (*kalan <= 0 && hedef->bytesToWrite() == 0)
+            hedef->disconnectFromHost();
+    };
+    connect(soket, &QTcpSocket::bytesWritten, soket, doldur);
+    doldur();
 }

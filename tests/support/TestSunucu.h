@@ -47,6 +47,13 @@ struct TTestYaniti
     // Only this many bytes of the body are written, the headers still giving its whole length, and the connection
     // is closed: an answer cut off mid-way. -1 writes it whole.
     int GovdeSiniri = -1;
+    // A body of this many 'x' bytes made as the connection takes it, never held whole (a hostile huge answer);
+    // -1 sends Govde.
+    qint64 UretilenGovde = -1;
+    // No Content-Length: the body runs until the connection closes.
+    bool UzunlukYok = false;
+    // Milliseconds between bytes: the body trickles one byte at a time after the headers.
+    int DamlaAraligi = 0;
 
     static TTestYaniti Metin(int durum, const QByteArray &govde, const QByteArray &tur = "text/plain; charset=utf-8");
     static TTestYaniti Yonlendir(int durum, const QByteArray &hedef);
@@ -64,11 +71,13 @@ public:
     // Listens on 127.0.0.1 on a free port; with a certificate and key, over TLS. False when it cannot.
     // A silent server accepts connections and never reads or writes: a TLS handshake with it never ends.
     bool Baslat(bool sessiz = false);
+    // The loopback address listened on by the next Baslat (127.0.0.2 for a second host).
+    QString DinlenenAdres = QStringLiteral("127.0.0.1");
     bool TlsIleBaslat(const QSslCertificate &sertifika, const QSslKey &anahtar);
     void Durdur();
 
     quint16 Port() const;
-    // "http://127.0.0.1:port" (https over TLS), without a trailing slash; with yol appended.
+    // "http://127.0.0.1:port" (the listened address; https over TLS), without a trailing slash; with yol appended.
     QString Adres(const QString &yol = QString()) const;
 
     void Ekle(const QByteArray &yontem, const QByteArray &yol, const TTestYaniti &yanit);

@@ -1,6 +1,7 @@
 // The internet tax office screen on the real embedded browser against the tax office's stand-in on 127.0.0.1, on
 // a whole database: the start page, the login handed to the main page, the logout on closing, the session handed
 // to the desktop's browser, and the refusals before any request.
+#include "authority/GibOturumu.h"
 #include "authority/ekran/GibInternetVergiDairesi.h"
 #include "authority/sayfa/TarayiciSayfasi.h"
 #include "database/Firma.h"
@@ -8,9 +9,11 @@
 #include "framework/VelnaForm.h"
 #include "tests/authority/GibTesti.h"
 #include "tests/authority/ivd/IvdTesti.h"
+#include "tests/support/TestVeritabani.h"
 
 #include <QAction>
 #include <QDesktopServices>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -28,6 +31,7 @@ protected:
         firma(u"G1"_s);
         QDesktopServices::setUrlHandler(u"http"_s, &Yakalayici, "ac");
         QDesktopServices::setUrlHandler(u"https"_s, &Yakalayici, "ac");
+        QDesktopServices::setUrlHandler(u"file"_s, &Yakalayici, "ac");
         Gunluk.Baslat();
     }
     void TearDown() override
@@ -35,6 +39,7 @@ protected:
         Gunluk.Bitir();
         QDesktopServices::unsetUrlHandler(u"http"_s);
         QDesktopServices::unsetUrlHandler(u"https"_s);
+        QDesktopServices::unsetUrlHandler(u"file"_s);
         GibTesti::TearDown();
     }
 
@@ -100,18 +105,19 @@ TEST_F(InternetVergiDairesi, StartPageThenLoginShowsTheMainPageAndClosingLogsOut
     EXPECT_FALSE(Gunluk.Metinler.join(u'\n').contains(u"TKN-1"_s)) << "the token never reaches the log";
 }
 
+// The desktop's browser gets a private one-time page that posts the token to the main page: the token is in no
+// address it keeps. The session is never logged out.
 TEST_F(InternetVergiDairesi, BrowserLoginHandsTheTokenToTheDesktopAndIsNeverLoggedOut)
 {
     struct Durum
     {
         const char *ad;
         QString firma;
-        QList<QUrl> adresler;
-        int pencereler;
+        int sayfalar;
     };
     const Durum durumlar[] = {
-        {"a firm with its name", u"G1"_s, {QUrl(Gib.Adres() + u"/intvrg_side/main.jsp?token=TKN-1"_s)}, 1},
-        {"a firm without a name", u"G2"_s, {}, 0},
+        {"a firm with its name", u"G1"_s, 1},
+        {"a firm without a name", u"G2"_s, 0},
     };
     for (const Durum &d : durumlar) {
         SCOPED_TRACE(d.ad);
@@ -128,14 +134,40 @@ TEST_F(InternetVergiDairesi, BrowserLoginHandsTheTokenToTheDesktopAndIsNeverLogg
         EXPECT_EQ(a->text(), u"Tarayıcıda Oturum Aç"_s);
         EXPECT_EQ(a->property("Kategori").toString(), u"İşlemler"_s);
         a->trigger();
-        EXPECT_EQ(Yakalayici.Adresler, d.adresler);
-        EXPECT_EQ(PencereSayisi, d.pencereler);
+        ASSERT_EQ(Yakalayici.Adresler.size(), d.sayfalar);
+        EXPECT_EQ(PencereSayisi, d.sayfalar);
+        for (const QUrl &adres : Yakalayici.Adresler) {
+            ASSERT_TRUE(adres.isLocalFile()) << adres.toString().toStdString();
+            EXPECT_FALSE(adres.toString().contains(u"TKN"_s));
+            const QString dosya = adres.toLocalFile();
+            EXPECT_TRUE(YalnizSahibininMi(dosya));
+            QFile f(dosya);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            const QString sayfa = QString::fromUtf8(f.readAll());
+            EXPECT_TRUE(sayfa.contains(u"<form method=\"post\" action=\"%1/intvrg_side/main.jsp\">"_s.arg(Gib.Adres())))
+                << sayfa.toStdString();
+            EXPECT_TRUE(sayfa.contains(u"name=\"token\" value=\"TKN-1\""_s)) << sayfa.toStdString();
+        }
         EXPECT_TRUE(Mesajlar.isEmpty()) << Mesajlar.join(u" | "_s).toStdString();
         EXPECT_TRUE(anaSayfaIstekleri().isEmpty()) << "the embedded page stays on the start page";
         EXPECT_FALSE(e->fGib->fBaglandi);
         e.reset();
         EXPECT_TRUE(Gib.CikisTokenlari.isEmpty()) << "the desktop's session is never logged out";
     }
+}
+
+// The page escapes what it carries: a token cannot close the attribute or the form.
+TEST(GibTarayiciGirisSayfasi, TheTokenIsEscapedInThePostedForm)
+{
+    const QUrl adres =
+        GibTarayiciGirisSayfasi(u"https://127.0.0.1/intvrg_side/main.jsp?a=1&b=2"_s, u"x\"><script>y</script>&"_s);
+    ASSERT_TRUE(adres.isLocalFile());
+    QFile f(adres.toLocalFile());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString sayfa = QString::fromUtf8(f.readAll());
+    EXPECT_TRUE(sayfa.contains(u"value=\"x&quot;&gt;&lt;script&gt;y&lt;/script&gt;&amp;\""_s)) << sayfa.toStdString();
+    EXPECT_TRUE(sayfa.contains(u"action=\"https://127.0.0.1/intvrg_side/main.jsp?a=1&amp;b=2\""_s));
+    EXPECT_FALSE(sayfa.contains(u"<script>y"_s));
 }
 
 TEST_F(InternetVergiDairesi, MissingCredentialsOrNumberAreRefusedBeforeAnyRequest)

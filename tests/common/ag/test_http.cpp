@@ -254,3 +254,201 @@ TEST(HttpIstemcisi, TextReadersGiveLinesOrRaise)
     for (const char *adres : {"file:///etc/passwd", "data:text/plain,gizli", "ftp://127.0.0.1/x", "yol/dosya"})
         EXPECT_EQ(yerel.Get(QUrl(QString::fromLatin1(adres))).Tur, hsGecersizAdres) << adres;
 }
+
+namespace {
+
+struct TSinirDurumu
+{
+    const char *Ad;
+    TTestYaniti Yanit;
+    qint64 Sinir;
+    THttpZamanAsimlari ZamanAsimi;
+    THttpSonucTuru BeklenenTur;
+    const char *Metinde; // in the message; empty for a success
+};
+
+TTestYaniti uretilen(qint64 bayt, bool uzunlukYok)
+{
+    TTestYaniti y = TTestYaniti::Metin(200, {}, "application/pdf");
+    y.UretilenGovde = bayt;
+    y.UzunlukYok = uzunlukYok;
+    return y;
+}
+
+} // namespace
+
+// Hostile answers end at their bounds with a Turkish message naming the bound: a body claimed or found larger
+// than the call takes (made lazily by the server, never held whole), a compressed body that inflates past it,
+// and a body that trickles a byte at a time past the whole call's deadline while the silence timer never fires.
+TEST(HttpIstemcisi, AnswersEndAtTheirBounds)
+{
+    const qint64 ikiGb = qint64(2) << 30;
+    const THttpZamanAsimlari uzun{10000, 60000, 600000};
+    TTestYaniti bomba = TTestYaniti::Metin(200, qCompress(QByteArray(20 << 20, '\0'), 9).mid(4), "application/json");
+    bomba.Basliklar.append({QByteArray("Content-Encoding"), QByteArray("deflate")});
+    TTestYaniti damla = TTestYaniti::Metin(200, {}, "application/json");
+    damla.UretilenGovde = 1000000;
+    damla.DamlaAraligi = 20;
+    const std::vector<TSinirDurumu> durumlar = {
+        {"2 GB announced", uretilen(ikiGb, false), kHttpYanitGovdeSiniri, uzun, hsBoyutAsimi, "(8 MB)"},
+        {"2 GB without a length", uretilen(ikiGb, true), kHttpYanitGovdeSiniri, uzun, hsBoyutAsimi, "(8 MB)"},
+        {"200 MB document", uretilen(200 << 20, true), kHttpBelgeGovdeSiniri, uzun, hsBoyutAsimi, "(64 MB)"},
+        {"compressed bomb", bomba, kHttpYanitGovdeSiniri, uzun, hsBoyutAsimi, "(8 MB)"},
+        {"exactly the bound", uretilen(4096, true), 4096, uzun, hsBasarili, ""},
+        {"a byte past the bound", uretilen(4097, true), 4096, uzun, hsBoyutAsimi, "(4 KB)"},
+        {"one byte at a time",
+         damla,
+         kHttpYanitGovdeSiniri,
+         {10000, 60000, 300},
+         hsZamanAsimi,
+         "toplam süre (300 milisaniye)"},
+    };
+    for (const TSinirDurumu &d : durumlar) {
+        SCOPED_TRACE(d.Ad);
+        TTestSunucu sunucu;
+        ASSERT_TRUE(sunucu.Baslat());
+        sunucu.Ekle("GET", "/yanit", d.Yanit);
+        THttpIstemcisi istemci;
+        istemci.ZamanAsimlari = d.ZamanAsimi;
+        istemci.GovdeSiniri = d.Sinir;
+        const THttpSonucu sonuc = istemci.Get(QUrl(sunucu.Adres(u"/yanit"_s)));
+        EXPECT_EQ(sonuc.Tur, d.BeklenenTur) << sonuc.HataMetni.toStdString();
+        EXPECT_TRUE(sonuc.HataMetni.contains(QString::fromUtf8(d.Metinde))) << sonuc.HataMetni.toStdString();
+        EXPECT_LE(sonuc.Govde.size(), d.Sinir);
+        if (d.BeklenenTur == hsBasarili)
+            EXPECT_EQ(sonuc.Govde, QByteArray(d.Sinir, 'x'));
+        EXPECT_FALSE(istemci.Calisiyor());
+    }
+
+    // The document bound is a setting in megabytes, at most a gigabyte; the deadline one in milliseconds.
+    const auto ayar = [](const char *deger) {
+        return [deger](const QString &kod) -> QVariant {
+            return kod == QLatin1StringView(kHttpBelgeBoyutSiniriAyari) ||
+                           kod == QLatin1StringView(kHttpToplamZamanAsimiAyari)
+                       ? QVariant(QString::fromLatin1(deger))
+                       : QVariant();
+        };
+    };
+    EXPECT_EQ(HttpBelgeGovdeSiniriniOku(ayar("")), kHttpBelgeGovdeSiniri);
+    EXPECT_EQ(HttpBelgeGovdeSiniriniOku(ayar("10")), qint64(10) << 20);
+    EXPECT_EQ(HttpBelgeGovdeSiniriniOku(ayar("5000")), qint64(1) << 30);
+    EXPECT_EQ(HttpZamanAsimlariniOku(ayar("2500")).Toplam, 2500);
+    EXPECT_EQ(HttpZamanAsimlariniOku(ayar("")).Toplam, THttpZamanAsimlari().Toplam);
+}
+
+// The operation's cancel, polled through the services, ends a call that a server keeps waiting.
+TEST(HttpIstemcisi, TheRunningOperationsCancelEndsTheCall)
+{
+    TTestSunucu sunucu;
+    ASSERT_TRUE(sunucu.Baslat());
+    bool iptal = false;
+    AgServisleri().IptalIstendi = [&iptal] { return iptal; };
+    THttpIstemcisi istemci;
+    istemci.ZamanAsimlari = {60000, 60000, 600000};
+    // The server has the request and never answers; the user presses cancel.
+    sunucu.Ekle("GET", "/sessiz", [&iptal](const TTestIstegi &) {
+        iptal = true;
+        TTestYaniti y;
+        y.Sessiz = true;
+        return y;
+    });
+    const THttpSonucu sonuc = istemci.Get(QUrl(sunucu.Adres(u"/sessiz"_s)));
+    AgServisleri().IptalIstendi = nullptr;
+    EXPECT_EQ(sonuc.Tur, hsIptal) << sonuc.HataMetni.toStdString();
+    EXPECT_EQ(sunucu.Istekler.size(), 1);
+}
+
+namespace {
+
+struct TYonlendirmeDurumu
+{
+    const char *Ad;
+    QByteArray Yontem;
+    int Durum;
+    QString Hedef; // where the first server sends the call
+    THttpSonucTuru BeklenenTur;
+    const char *Metinde;
+    QByteArray SonYontem; // of the followed request; empty when none is followed
+    QByteArray SonGovde;
+};
+
+} // namespace
+
+// A redirect is followed only to the same scheme, host and port: one elsewhere (a second loopback host, another
+// port, https) ends with the host named and nothing reaches the other server. A followed one carries no
+// credential header; 307 and 308 resend the body, 303 goes on as a GET; a loop ends.
+TEST(HttpIstemcisi, RedirectsStayOnTheirOrigin)
+{
+    TTestSunucu sunucu, ikinci, digerPort;
+    ikinci.DinlenenAdres = u"127.0.0.2"_s;
+    ASSERT_TRUE(sunucu.Baslat());
+    ASSERT_TRUE(ikinci.Baslat()) << "127.0.0.2 cannot be listened on";
+    ASSERT_TRUE(digerPort.Baslat());
+    const auto yollar = [](TTestSunucu &s) {
+        s.YollariTemizle();
+        s.Ekle("GET", "/hedef", TTestYaniti::Metin(200, "vardı"));
+        s.Ekle("POST", "/hedef", [](const TTestIstegi &i) { return TTestYaniti::Metin(200, "alındı:" + i.Govde); });
+        s.Ekle("GET", "/dongu", TTestYaniti::Yonlendir(302, "/dongu"));
+    };
+    yollar(ikinci);
+    yollar(digerPort);
+    const QString ikinciHedef = ikinci.Adres(u"/hedef"_s);
+    const std::vector<TYonlendirmeDurumu> durumlar = {
+        {"302 to a second host", "GET", 302, ikinciHedef, hsYonlendirme, "(127.0.0.2:", {}, {}},
+        {"307 to a second host", "POST", 307, ikinciHedef, hsYonlendirme, "(127.0.0.2:", {}, {}},
+        {"308 to a second host", "POST", 308, ikinciHedef, hsYonlendirme, "(127.0.0.2:", {}, {}},
+        {"another port", "GET", 301, digerPort.Adres(u"/hedef"_s), hsYonlendirme, "(127.0.0.1:", {}, {}},
+        {"another scheme",
+         "GET",
+         302,
+         u"https://127.0.0.1:%1/hedef"_s.arg(sunucu.Port()),
+         hsYonlendirme,
+         "(127.0.0.1:",
+         {},
+         {}},
+        {"same origin 307", "POST", 307, u"/hedef"_s, hsBasarili, "", "POST", "apiKey=GIZLI"},
+        {"same origin 308", "POST", 308, sunucu.Adres(u"/hedef"_s), hsBasarili, "", "POST", "apiKey=GIZLI"},
+        {"same origin 303", "POST", 303, u"/hedef"_s, hsBasarili, "", "GET", {}},
+        {"same origin 302", "GET", 302, u"/hedef"_s, hsBasarili, "", "GET", {}},
+        {"loop", "GET", 302, u"/dongu"_s, hsYonlendirme, "10 kereden fazla", {}, {}},
+    };
+    for (const TYonlendirmeDurumu &d : durumlar) {
+        SCOPED_TRACE(d.Ad);
+        for (TTestSunucu *s : {&sunucu, &ikinci, &digerPort})
+            s->Istekler.clear();
+        yollar(sunucu);
+        sunucu.Ekle(d.Yontem, "/giris", TTestYaniti::Yonlendir(d.Durum, d.Hedef.toUtf8()));
+        THttpIstemcisi istemci;
+        istemci.ZamanAsimlari = {10000, 10000, 60000};
+        istemci.Istek.BaslikEkle("Token", "TOKEN-GIZLI");
+        istemci.Istek.BaslikEkle("Authorization", "Bearer GIZLI");
+        istemci.Istek.BaslikEkle("X-Auth-Token", "GIZLI");
+        istemci.Istek.BaslikEkle("X-Istek-No", "7");
+        const QUrl adres(sunucu.Adres(d.Hedef == u"/dongu"_s ? u"/dongu"_s : u"/giris"_s));
+        const THttpSonucu sonuc = istemci.Gonder(d.Yontem, adres, d.Yontem == "POST" ? "apiKey=GIZLI" : QByteArray());
+
+        EXPECT_EQ(sonuc.Tur, d.BeklenenTur) << sonuc.HataMetni.toStdString();
+        EXPECT_TRUE(sonuc.HataMetni.contains(QString::fromUtf8(d.Metinde))) << sonuc.HataMetni.toStdString();
+        EXPECT_FALSE(sonuc.HataMetni.contains(u"/hedef"_s)) << "the message names the host, not the path";
+        EXPECT_TRUE(ikinci.Istekler.isEmpty());
+        EXPECT_TRUE(digerPort.Istekler.isEmpty());
+        EXPECT_EQ(ikinci.BaglantiSayisi + digerPort.BaglantiSayisi, 0);
+        ASSERT_FALSE(sunucu.Istekler.isEmpty());
+        EXPECT_EQ(sunucu.Istekler.first().Baslik("Token"), "TOKEN-GIZLI");
+        if (d.SonYontem.isEmpty()) {
+            if (d.Hedef != u"/dongu"_s)
+                EXPECT_EQ(sunucu.Istekler.size(), 1);
+            else
+                EXPECT_EQ(sunucu.Istekler.size(), 11);
+            continue;
+        }
+        ASSERT_EQ(sunucu.Istekler.size(), 2);
+        const TTestIstegi &izlenen = sunucu.Istekler.at(1);
+        EXPECT_EQ(izlenen.Yol, "/hedef");
+        EXPECT_EQ(izlenen.Yontem, d.SonYontem);
+        EXPECT_EQ(izlenen.Govde, d.SonGovde);
+        for (const char *baslik : {"Token", "Authorization", "X-Auth-Token"})
+            EXPECT_TRUE(izlenen.Baslik(baslik).isEmpty()) << baslik;
+        EXPECT_EQ(izlenen.Baslik("X-Istek-No"), "7");
+    }
+}
