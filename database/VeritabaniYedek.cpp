@@ -470,6 +470,13 @@ bool VeritabaniniGeriYukle(const QString &yedek, const QString &veritabani, cons
             *hata = neden;
         return false;
     };
+    // A changed byte restores as a success when nothing checks it: a backup whose digest does not match is refused.
+    {
+        QString neden;
+        const TYedekOzetDurumu ozet = YedekOzetiniDenetle(yedek, &neden);
+        if (ozet == TYedekOzetDurumu::Tutmuyor || ozet == TYedekOzetDurumu::Okunamadi)
+            return red(degismedi(neden));
+    }
     const QString ad = veritabani.trimmed();
     const bool uzak = UzakVeritabaniMi(ad);
     const QString yol = SunucudakiYol(ad);

@@ -91,7 +91,7 @@ QString GeriYuklemeCalismaAdi(const QString &veritabani);
 bool YarimKalanGeriYuklemeyiKaldir(const QString &veritabani);
 
 // Restores the backup (a file of the machine the database is on) in the database's place. Nobody may be attached
-// to the database. The backup is restored beside it under a working name first and checked as above; only then is
+// to the database. A backup whose digest beside it does not match (YedekOzetiniDenetle) is refused first. The backup is restored beside it under a working name first and checked as above; only then is
 // the database replaced, and it is kept: a file of this machine is renamed "<name>_GeriYuklemeOncesi_<time>.FDB"
 // beside it; a server, which renames nothing for its clients, backs it up beside it as
 // "<name>_GeriYuklemeOncesi_<time>.FBK" before it restores the checked backup over it. Each line of the first

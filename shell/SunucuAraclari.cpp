@@ -435,12 +435,6 @@ TYedekSonucu TamYedektenGeriYukle(const QString &yedek, const QString &veritaban
                                   const std::function<void(const QString &)> &satirGeldi)
 {
     TYedekSonucu sonuc;
-    // A changed byte restores as a success when nothing checks it: a backup whose digest does not match is refused.
-    if (const TYedekOzetDurumu d = YedekOzetiniDenetle(yedek, &sonuc.Hata);
-        d == TYedekOzetDurumu::Tutmuyor || d == TYedekOzetDurumu::Okunamadi) {
-        sonuc.Hata.insert(sonuc.Hata.indexOf(u'\n'), u" Geri yükleme yapılmadı; veritabanı olduğu gibi duruyor."_s);
-        return sonuc;
-    }
     QStringList tablolar;
     {
         TVeriTAsarimi tasarim;
