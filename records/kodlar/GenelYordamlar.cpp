@@ -375,7 +375,7 @@ void KlasordekiDosyalariSil(const QString &klasor, const QString &maske)
 QString FisKurtarmaKlasoru()
 {
     // Another data folder may hold the same firm and year, and a voucher number of this one names a voucher of that
-    // one: the database is part of the key, by its place however it is named and by its creation, so that a
+    // one: the key holds the database, by its place however it is named and by its creation, so that a
     // database restored in its place does not take up the vouchers of the one it replaced.
     TVeritabani *vt = VarsayilanVeriTasarimi ? VarsayilanVeriTasarimi->DefaultDatabase : nullptr;
     const QString veritabani = vt ? VeritabaniKimligi(vt->DatabaseName, vt) : QString();
