@@ -3,6 +3,8 @@
 #include <ibase.h>
 #include <iberror.h>
 
+#include <QtGlobal>
+
 #include <cerrno>
 
 TVeritabaniHatasi::TVeritabaniHatasi(const QString &mesaj, int sqlCode, QList<qint64> gdsKodlari)
@@ -43,7 +45,8 @@ TVtHataTuru TVeritabaniHatasi::Tur() const
     if (GdsIcerir(isc_net_connect_err) || GdsIcerir(isc_net_connect_listen_err))
         return TVtHataTuru::SunucuYok;
     // The engine's texts are not translated, so these two are known by their words.
-    if (fSistemHatasi == ENOSPC || fSistemHatasi == EDQUOT || fMesaj.contains(u"No space left on device"))
+    if (fSistemHatasi == ENOSPC || fSistemHatasi == EDQUOT || fMesaj.contains(u"No space left on device") ||
+        fMesaj.contains(u"free disk space exhausted"))
         return TVtHataTuru::DiskDolu;
     if (GdsIcerir(isc_already_opened) || (GdsIcerir(isc_io_error) && fMesaj.contains(u"\"lock\" operation")))
         return TVtHataTuru::BaskaProgramdaAcik;
@@ -70,8 +73,26 @@ QString TVeritabaniHatasi::AciklamaliMesaj(const QString &giris) const
     return giris + (acik.isEmpty() ? QString() : u'\n' + acik) + u'\n' + Mesaj();
 }
 
+QString MotorKilitKlasoru()
+{
+    QString klasor = qEnvironmentVariable("FIREBIRD_LOCK").trimmed();
+    if (klasor.isEmpty())
+        klasor = QStringLiteral("/tmp/firebird");
+    while (klasor.size() > 1 && klasor.endsWith(u'/'))
+        klasor.chop(1);
+    return klasor;
+}
+
 QString TVeritabaniHatasi::KullaniciMesaji() const
 {
+    // The engine keeps its lock files in a folder of its own, which it makes at the first attachment: a folder it
+    // cannot make or write stops every database, and its text names the folder only among system calls.
+    const QString kilit = MotorKilitKlasoru();
+    if (GdsIcerir(isc_lock_dir_access) || (GdsIcerir(isc_sys_request) && fMesaj.contains(kilit)))
+        return QStringLiteral("Veritabanı motoru kilit dosyalarının klasörüne (%1) yazamıyor: klasör yok ve "
+                              "oluşturulamıyor ya da yazma izniniz yok. Bu klasörün var olduğunu ve yazılabildiğini "
+                              "kontrol ediniz (FIREBIRD_LOCK ortam değişkeni başka bir klasör gösterebilir).")
+            .arg(kilit);
     switch (Tur()) {
     case TVtHataTuru::DosyaYok:
         return QStringLiteral(

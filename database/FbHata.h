@@ -60,6 +60,9 @@ private:
     bool fSessiz = false;
 };
 
+// The folder the embedded engine keeps its lock files in: FIREBIRD_LOCK, else its own default.
+QString MotorKilitKlasoru();
+
 // The error is a silent abort (a TVeritabaniHatasi marked silent): error dialogs leave it unshown.
 bool SessizIptalMi(const std::exception &hata);
 

@@ -1,5 +1,6 @@
 #include "database/VeritabaniYedek.h"
 
+#include "common/DosyaYazici.h"
 #include "database/BosVeritabani.h"
 #include "database/FbHata.h"
 #include "database/FbServis.h"
@@ -8,6 +9,8 @@
 #include "database/SorguCalistir.h"
 #include "database/VeritabaniOlusturucu.h"
 
+#include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -209,9 +212,76 @@ bool VeritabaniniServisleYedekle(const QString &veritabani, const QString &kulla
             *hata = e.AciklamaliMesaj(u"Sunucunun yedekleme hizmeti %1 yedeğini alamadı."_s.arg(hedef));
         return false;
     }
+    if (yerel && !YedekOzetiniYaz(hedef, hata)) {
+        QFile::remove(hedef);
+        return false;
+    }
     if (yedek)
         *yedek = hedef;
     return true;
+}
+
+// ---- The digest kept beside a backup ----
+
+namespace {
+
+// The SHA-256 of a file read from here, in lower-case hex; empty when it cannot be read.
+QByteArray dosyaOzeti(const QString &yol)
+{
+    QFile f(yol);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QCryptographicHash ozet(QCryptographicHash::Sha256);
+    if (!ozet.addData(&f) || f.error() != QFileDevice::NoError)
+        return {};
+    return ozet.result().toHex();
+}
+
+} // namespace
+
+QString YedekOzetDosyasi(const QString &yedek)
+{
+    return yedek + u".sha256"_s;
+}
+
+bool YedekOzetiniYaz(const QString &yedek, QString *hata)
+{
+    const QByteArray ozet = dosyaOzeti(yedek);
+    if (ozet.isEmpty()) {
+        if (hata)
+            *hata = u"Yedeğin özeti çıkarılamadı; yedek dosyası okunamıyor: %1"_s.arg(QDir::toNativeSeparators(yedek));
+        return false;
+    }
+    return DosyayaYaz(YedekOzetDosyasi(yedek), ozet + "  " + QFileInfo(yedek).fileName().toUtf8() + '\n', hata,
+                      QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+TYedekOzetDurumu YedekOzetiniDenetle(const QString &yedek, QString *hata)
+{
+    const auto sonuc = [&](TYedekOzetDurumu d, const QString &neden) {
+        if (hata)
+            *hata = neden;
+        return d;
+    };
+    const QString ad = QDir::toNativeSeparators(yedek);
+    QFile kayit(YedekOzetDosyasi(yedek));
+    if (!kayit.exists())
+        return TYedekOzetDurumu::Yok;
+    // the digest, then the name: only the digest counts, a copied backup keeps its digest file under a new name
+    const QByteArray beklenen = kayit.open(QIODevice::ReadOnly) ? kayit.read(200).trimmed().left(64) : QByteArray();
+    static const QRegularExpression onaltilik(u"^[0-9a-f]{64}$"_s);
+    if (!onaltilik.match(QString::fromLatin1(beklenen)).hasMatch())
+        return sonuc(TYedekOzetDurumu::Tutmuyor,
+                     u"Yedeğin özet dosyası okunamadı ya da bozuk; yedeğin sağlam olduğu denetlenemiyor.\n%1"_s.arg(
+                         QDir::toNativeSeparators(kayit.fileName())));
+    const QByteArray bulunan = dosyaOzeti(yedek);
+    if (bulunan.isEmpty())
+        return sonuc(TYedekOzetDurumu::Okunamadi, u"Yedek dosyası okunamadı.\n%1"_s.arg(ad));
+    if (bulunan != beklenen)
+        return sonuc(
+            TYedekOzetDurumu::Tutmuyor,
+            u"Yedek dosyası alındığından beri değişmiş ya da bozulmuş: yanındaki özeti tutmuyor.\n%1"_s.arg(ad));
+    return TYedekOzetDurumu::Tutuyor;
 }
 
 // ---- Restoring a whole-database backup ----
@@ -358,6 +428,38 @@ bool GeriYuklenenVeritabaniniDenetle(const QString &veritabani, const QString &k
     return true;
 }
 
+QString GeriYuklemeCalismaAdi(const QString &veritabani)
+{
+    return SunucudakiYol(veritabani.trimmed()) + u".geriyukleniyor"_s;
+}
+
+namespace {
+
+// The file a restore of this machine writes into: inside the working folder, whose rights are its owner's alone
+// from the start. The engine gives every file it creates rights for its group as well, whatever the file had.
+QString calismaDosyasi(const QString &klasor, const QString &veritabani)
+{
+    return klasor + u'/' + QFileInfo(veritabani).fileName();
+}
+
+} // namespace
+
+bool YarimKalanGeriYuklemeyiKaldir(const QString &veritabani)
+{
+    if (UzakVeritabaniMi(veritabani))
+        return true;
+    const QString calisma = GeriYuklemeCalismaAdi(veritabani);
+    const QFileInfo bilgi(calisma);
+    if (!bilgi.exists() && !bilgi.isSymLink())
+        return true;
+    // a folder of a restore holds its one file; a plain file is what older restores left
+    const bool kaldirildi =
+        bilgi.isDir() && !bilgi.isSymLink() ? QDir(calisma).removeRecursively() : QFile::remove(calisma);
+    if (!kaldirildi)
+        qWarning("an unfinished restore stays beside the database: %s", qUtf8Printable(calisma));
+    return kaldirildi;
+}
+
 bool VeritabaniniGeriYukle(const QString &yedek, const QString &veritabani, const QString &kullanici,
                            const QString &sifre, int programSurumu, const QStringList &programTablolari,
                            const QString &sablon, const std::function<void(const QString &)> &satirGeldi,
@@ -368,11 +470,19 @@ bool VeritabaniniGeriYukle(const QString &yedek, const QString &veritabani, cons
             *hata = neden;
         return false;
     };
+    // A changed byte restores as a success when nothing checks it: a backup whose digest does not match is refused.
+    {
+        QString neden;
+        const TYedekOzetDurumu ozet = YedekOzetiniDenetle(yedek, &neden);
+        if (ozet == TYedekOzetDurumu::Tutmuyor || ozet == TYedekOzetDurumu::Okunamadi)
+            return red(degismedi(neden));
+    }
     const QString ad = veritabani.trimmed();
     const bool uzak = UzakVeritabaniMi(ad);
     const QString yol = SunucudakiYol(ad);
     const QString onek = ad.left(ad.size() - yol.size()); // "host:" of a server
-    const QString calisma = yol + u".geriyukleniyor"_s;
+    const QString calismaAdi = GeriYuklemeCalismaAdi(ad);
+    const QString calisma = uzak ? calismaAdi : calismaDosyasi(calismaAdi, ad);
     const QString yonetici = ServisYoneticisi(ad);
     const QString kullaniciAdi = kullanici.isEmpty() ? u"SYSDBA"_s : kullanici;
 
@@ -398,12 +508,17 @@ bool VeritabaniniGeriYukle(const QString &yedek, const QString &veritabani, cons
         if (uzak)
             sunucudakiniKaldir(onek + calisma, kullaniciAdi, sifre);
         else
-            QFile::remove(calisma);
+            YarimKalanGeriYuklemeyiKaldir(ad);
     };
-    if (!uzak)
-        QFile::remove(calisma);
     QStringList cikti;
     QString neden;
+    if (!uzak) {
+        YarimKalanGeriYuklemeyiKaldir(ad);
+        if (!QDir().mkdir(calismaAdi, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+            return red(degismedi(u"Geri yükleme için çalışma klasörü oluşturulamadı (klasörde yazma izni ya da diskte "
+                                 u"yer olmayabilir): "_s +
+                                 QDir::toNativeSeparators(calismaAdi)));
+    }
     if (!servisleGeriYukle(
             yonetici, kullaniciAdi, sifre, yedek, calisma, uzak,
             [&](const QString &satir) {
@@ -429,16 +544,17 @@ bool VeritabaniniGeriYukle(const QString &yedek, const QString &veritabani, cons
         if (eskiVar) {
             eski = KullanilmayanDosyaAdi(klasor + adi + u"_GeriYuklemeOncesi_"_s + anMetni() + u".FDB"_s);
             if (!QFile::rename(ad, eski)) {
-                QFile::remove(calisma);
+                calismayiKaldir();
                 return red(u"Veritabanı dosyası kenara alınamadı (başka bir program kullanıyor olabilir): "_s + ad);
             }
         }
         if (!QFile::rename(calisma, ad)) {
             if (eskiVar)
                 QFile::rename(eski, ad);
-            QFile::remove(calisma);
+            calismayiKaldir();
             return red(u"Geri yüklenen veritabanı yerine konamadı: "_s + ad);
         }
+        calismayiKaldir();
         if (eskisi)
             *eskisi = eski;
         return true;

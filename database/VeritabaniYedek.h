@@ -48,6 +48,25 @@ bool YedekDosyasiAc(const QString &yol, QString *hata = nullptr);
 bool VeritabaniniServisleYedekle(const QString &veritabani, const QString &kullanici, const QString &sifre,
                                  int eskiSurum, int yeniSurum, QString *yedek, QString *hata);
 
+// ---- The digest kept beside a backup ----
+
+// A backup file carries no checksum of its own: a byte changed in it restores as a success. The program keeps the
+// SHA-256 of each backup it writes on this machine beside it, as "<backup>.sha256" in the form of sha256sum.
+QString YedekOzetDosyasi(const QString &yedek);
+// Writes the digest of the finished backup beside it; false with the Turkish reason naming the file.
+bool YedekOzetiniYaz(const QString &yedek, QString *hata = nullptr);
+
+enum class TYedekOzetDurumu
+{
+    Tutuyor,   // the backup is as it was written
+    Yok,       // no digest beside it (an older backup, or one the program did not make): it cannot be checked
+    Tutmuyor,  // the backup changed since it was written, or its digest file is not one of ours
+    Okunamadi, // the backup cannot be read from this machine
+};
+// The backup against its digest; with Tutmuyor and Okunamadi the Turkish reason in *hata, the file on its second
+// line.
+TYedekOzetDurumu YedekOzetiniDenetle(const QString &yedek, QString *hata = nullptr);
+
 // ---- Restoring a whole-database backup ----
 
 // The record counts the verbose output of the engine's restore gives, by table: the last count after each table's
@@ -64,8 +83,15 @@ bool GeriYuklenenVeritabaniniDenetle(const QString &veritabani, const QString &k
                                      const QStringList &cikti, int programSurumu, const QStringList &programTablolari,
                                      const QString &sablon, QString *hata);
 
+// The working name of a restore beside the database ("<file>.geriyukleniyor"): on this machine a folder only its
+// owner may enter, holding the file the backup is restored into; on a server that file itself.
+QString GeriYuklemeCalismaAdi(const QString &veritabani);
+// A restore cut short (the program killed, the machine off) leaves its working folder beside a database of this
+// machine: no database of the program's, it is removed at the next start. False when one was there and stays.
+bool YarimKalanGeriYuklemeyiKaldir(const QString &veritabani);
+
 // Restores the backup (a file of the machine the database is on) in the database's place. Nobody may be attached
-// to the database. The backup is restored beside it under a working name first and checked as above; only then is
+// to the database. A backup whose digest beside it does not match (YedekOzetiniDenetle) is refused first. The backup is restored beside it under a working name first and checked as above; only then is
 // the database replaced, and it is kept: a file of this machine is renamed "<name>_GeriYuklemeOncesi_<time>.FDB"
 // beside it; a server, which renames nothing for its clients, backs it up beside it as
 // "<name>_GeriYuklemeOncesi_<time>.FBK" before it restores the checked backup over it. Each line of the first

@@ -280,6 +280,8 @@ bool TData::oncedenDenetle(bool &yeniDosya, bool &guncel)
     const QString dosya = dbData.DatabaseName;
     const bool uzak = UzakVeritabaniMi(dosya);
     guncel = false;
+    // what a restore cut short left beside the file is of no use and holds the books
+    YarimKalanGeriYuklemeyiKaldir(dosya);
     yeniDosya = !uzak && (!QFileInfo::exists(dosya) || QFileInfo(dosya).size() == 0);
     if (yeniDosya)
         return true;

@@ -397,8 +397,16 @@ TYedekSonucu TamYedekAl(const QString &veritabani, const QString &hedef,
     } catch (const TVeritabaniHatasi &e) {
         if (yerel)
             QFile::remove(yazilan);
-        sonuc.Hata =
-            e.AciklamaliMesaj(u"Yedekleme servisi başlatılamadığından, yedekleme işlemi gerkçekleştirilememiştir."_s);
+        // the service ran, and the file it wrote is what failed: the user learns which, and why when it is known
+        const bool diskDolu = e.Tur() == TVtHataTuru::DiskDolu;
+        if (diskDolu || e.Mesaj().contains(u"Error while trying to write"_s) ||
+            e.Mesaj().contains(u"\"write\" operation"_s))
+            sonuc.Hata = u"Yedek dosyası yazılamadı%1: %2\n%3"_s.arg(
+                diskDolu ? u"; diskte yer kalmadı ya da dosya diskin izin verdiği boyutu aştı"_s : QString(),
+                QDir::toNativeSeparators(hedef), e.Mesaj());
+        else
+            sonuc.Hata = e.AciklamaliMesaj(
+                u"Yedekleme servisi başlatılamadığından, yedekleme işlemi gerçekleştirilememiştir."_s);
         return sonuc;
     }
     if (sonuc.Iptal) {
@@ -408,8 +416,14 @@ TYedekSonucu TamYedekAl(const QString &veritabani, const QString &hedef,
     }
     if (yerel) {
         QFile::remove(hedef);
+        QFile::remove(YedekOzetDosyasi(hedef));
         if (!QFile::rename(yazilan, hedef)) {
             sonuc.Hata = u"Yedek dosyası yerine konamadı: "_s + hedef;
+            return sonuc;
+        }
+        // a backup whose digest could not be written is not trusted to be whole either
+        if (!YedekOzetiniYaz(hedef, &sonuc.Hata)) {
+            QFile::remove(hedef);
             return sonuc;
         }
     }
@@ -813,6 +827,25 @@ private:
                               Dugmeler({dgTamam}));
             edYedekDosya->setFocus();
             return;
+        }
+        QString ozetHatasi;
+        switch (YedekOzetiniDenetle(dosya, &ozetHatasi)) {
+        case TYedekOzetDurumu::Tutuyor:
+            break;
+        case TYedekOzetDurumu::Yok:
+            if (MesajKutusuGoster(u"Seçilen yedeğin yanında özet dosyası (.sha256) yok: programın eski bir sürümüyle "
+                                  u"ya da başka bir yolla alınmış olabilir. Yedeğin alındığından beri bozulmadığı "
+                                  u"denetlenemiyor. Yine de geri yüklemek istiyor musunuz?"_s,
+                                  u"DİKKAT"_s, mrDikkat1, Dugmeler({dgEvet, dgHayir}), dgHayir) != dgEvet)
+                return;
+            break;
+        case TYedekOzetDurumu::Tutmuyor:
+        case TYedekOzetDurumu::Okunamadi: {
+            const QStringList detay = ozetHatasi.split(u'\n').mid(1);
+            MesajKutusuGoster(ozetHatasi.section(u'\n', 0, 0) + u" Geri yükleme yapılmadı."_s, u"GERİ YÜKLEME"_s,
+                              mrTehlike, Dugmeler({dgTamam}), dgTanimsiz, &detay);
+            return;
+        }
         }
         const QString veritabani = veritabaniAdi();
         if (MesajKutusuGoster(QDir::toNativeSeparators(veritabani) +

@@ -206,9 +206,8 @@ bool TVelnaXGridModeli::OtomatikKayitHucreYaz(int sutun, int satir)
 bool TVelnaXGridModeli::OtomatikKayit_KontrolDosyasiKayit(bool kayitYapildi)
 {
     OtomatikKayitFormati.KayitDurumu = kayitYapildi;
-    QFile dosya(fOtomatikKayitKontrolDosyasi);
-    const QByteArray kayit = OtomatikKayitFormati.Baytlar();
-    if (!dosya.open(QIODevice::ReadWrite) || !dosya.seek(0) || dosya.write(kayit) != kayit.size() || !dosya.flush())
+    // the record whole or the one before: a cut record would not tell whether the journal was saved
+    if (!DosyayaYaz(fOtomatikKayitKontrolDosyasi, OtomatikKayitFormati.Baytlar()))
         return OtomatikKayitHataBildir(QStringLiteral("Otomatik kayıt kontrol dosyası yazılamadı: %1")
                                            .arg(QDir::toNativeSeparators(fOtomatikKayitKontrolDosyasi)));
     return true;

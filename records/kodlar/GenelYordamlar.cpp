@@ -12,6 +12,7 @@
 #include "database/SorguCalistir.h"
 #include "database/VOZTablo.h"
 #include "database/VeriTasarimi.h"
+#include "database/VeritabaniKimligi.h"
 #include "records/kodlar/BilgilerHesap.h"
 #include "records/kodlar/Servisler.h"
 
@@ -374,12 +375,10 @@ void KlasordekiDosyalariSil(const QString &klasor, const QString &maske)
 QString FisKurtarmaKlasoru()
 {
     // Another data folder may hold the same firm and year, and a voucher number of this one names a voucher of that
-    // one: the database is part of the key. Its file's canonical path for the embedded engine, the name as given
-    // for a server; the same after a restart, another for a copy of the folder.
-    const TVeritabani *vt = VarsayilanVeriTasarimi ? VarsayilanVeriTasarimi->DefaultDatabase : nullptr;
-    QString veritabani = vt ? vt->DatabaseName.trimmed() : QString();
-    if (const QString yol = QFileInfo(veritabani).canonicalFilePath(); !yol.isEmpty())
-        veritabani = yol;
+    // one: the key holds the database, by its place however it is named and by its creation, so that a
+    // database restored in its place does not take up the vouchers of the one it replaced.
+    TVeritabani *vt = VarsayilanVeriTasarimi ? VarsayilanVeriTasarimi->DefaultDatabase : nullptr;
+    const QString veritabani = vt ? VeritabaniKimligi(vt->DatabaseName, vt) : QString();
     const QByteArray anahtar =
         QCryptographicHash::hash(veritabani.toUtf8(), QCryptographicHash::Sha256).toHex().left(16);
     const QString kok = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);

@@ -1,6 +1,7 @@
 #include "database/FbServis.h"
 #include "database/FbSorgu.h"
 #include "database/FbVeritabani.h"
+#include "database/VeritabaniKimligi.h"
 #include "database/VeritabaniYedek.h"
 #include "tests/support/TestVeritabani.h"
 
@@ -10,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include <ibase.h>
+#include <unistd.h>
 
 // What a restored database has to show before it may take the place of the program's database.
 namespace {
@@ -275,4 +277,48 @@ TEST(YedekAdi, ABackupFileThatCannotBeMadeSaysWhere)
         EXPECT_FALSE(YedekDosyasiAc(olmayan, &hata));
         EXPECT_EQ(hata, "Yedek dosyası oluşturulamadı (klasörde yazma izni olmayabilir): " + olmayan);
     }
+}
+
+namespace {
+
+// This machine's own name, which the resolver may not know.
+QString makineAdi()
+{
+    char ad[256] = {};
+    return gethostname(ad, sizeof ad - 1) == 0 ? QString::fromLocal8Bit(ad) : QStringLiteral("localhost");
+}
+
+} // namespace
+
+// One server under each of its names: this machine by any of its names or loopback addresses, the usual port
+// written or not; another host or port is another server. No name here needs the network to be told.
+TEST(VeritabaniKimligi, OneServerIsOneServerUnderEachOfItsNames)
+{
+    struct TDurum
+    {
+        QString sunucu;
+        QString kanonik;
+    };
+    const TDurum durumlar[] = {
+        {"localhost", "localhost"},        {" LocalHost/3050 ", "localhost"},    {"127.0.0.1", "localhost"},
+        {"127.0.0.1/gds_db", "localhost"}, {"127.0.0.2/3051", "localhost/3051"}, {makineAdi(), "localhost"},
+        {"192.0.2.7", "192.0.2.7"},        {"192.0.2.7/3050", "192.0.2.7"},      {"192.0.2.7/3060", "192.0.2.7/3060"},
+    };
+    for (const TDurum &d : durumlar) {
+        EXPECT_EQ(KanonikSunucuAdi(d.sunucu), d.kanonik) << d.sunucu.toStdString();
+    }
+
+    QTemporaryDir klasor;
+    const QString dosya = klasor.filePath("DATA.FDB");
+    ASSERT_TRUE(QFile(dosya).open(QIODevice::WriteOnly));
+    const QString yerel = VeritabaniKimligi(dosya);
+    EXPECT_EQ(yerel, QFileInfo(dosya).canonicalFilePath());
+    // a server of this machine opens the same file
+    EXPECT_EQ(VeritabaniKimligi("localhost:" + dosya), yerel);
+    EXPECT_EQ(VeritabaniKimligi("127.0.0.1/3050:" + klasor.path() + "/./DATA.FDB"), yerel);
+    const QString uzak = VeritabaniKimligi("192.0.2.7:/veri/DATA.FDB");
+    EXPECT_EQ(uzak, "192.0.2.7:/veri/DATA.FDB");
+    EXPECT_EQ(VeritabaniKimligi("192.0.2.7/3050:/veri/eski/../DATA.FDB"), uzak);
+    EXPECT_NE(VeritabaniKimligi("192.0.2.8:/veri/DATA.FDB"), uzak);
+    EXPECT_EQ(VeritabaniKimligi("  "), QString());
 }

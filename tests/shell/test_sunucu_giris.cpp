@@ -200,6 +200,39 @@ TEST(SunucuGirisSayfalari, TheBackupPageBacksUpAndRestoresTheWholeDatabase)
                                                  "işlemin geri dönüşü yoktur. Onaylıyor musunuz?"));
     ASSERT_TRUE(Data->dbData.Connected());
 
+    // a backup changed since it was taken is refused before the question; one without its digest is asked about
+    const QString degismis = klasor + "/degismis.FBK", ozetsiz = klasor + "/ozetsiz.FBK";
+    ASSERT_TRUE(QFile::copy(yedek, degismis) && QFile::copy(yedek + ".sha256", degismis + ".sha256"));
+    ASSERT_TRUE(QFile::copy(yedek, ozetsiz));
+    {
+        QFile f(degismis);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite) && f.seek(f.size() - 40));
+        const char c = f.peek(1).at(0);
+        f.write(QByteArray(1, char(c ^ 0x01)));
+    }
+    p.cevap = [](const QString &) { return dgHayir; };
+    struct TDurum
+    {
+        QString dosya;
+        QString mesaj;
+    };
+    for (const TDurum &d :
+         {TDurum{degismis, "GERİ YÜKLEME|Yedek dosyası alındığından beri değişmiş ya da bozulmuş: yanındaki özeti "
+                           "tutmuyor. Geri yükleme yapılmadı."},
+          TDurum{ozetsiz,
+                 "DİKKAT !|Seçilen yedeğin yanında özet dosyası (.sha256) yok: programın eski bir sürümüyle ya "
+                 "da başka bir yolla alınmış olabilir. Yedeğin alındığından beri bozulmadığı "
+                 "denetlenemiyor. Yine de geri yüklemek istiyor musunuz?"}}) {
+        p.bul<QLineEdit>("edYedekDosya_NM")->setText(d.dosya);
+        p.mesajlar.clear();
+        p.bul<QPushButton>("btnGeriYukle")->click();
+        EXPECT_EQ(p.mesajlar, QStringList{d.mesaj});
+        EXPECT_TRUE(Data->dbData.Connected());
+    }
+    for (const QString &f : {degismis, degismis + ".sha256", ozetsiz})
+        QFile::remove(f);
+    p.bul<QLineEdit>("edYedekDosya_NM")->setText(yedek);
+
     // the closing notice is left unanswered: the test's program stays
     p.mesajlar.clear();
     p.cevap = [](const QString &baslik) { return baslik == "ONAY" ? dgEvet : dgTanimsiz; };

@@ -1,7 +1,10 @@
 #include "database/FbSorgu.h"
 #include "database/FbVeritabani.h"
+#include "database/VeritabaniKimligi.h"
+#include "database/VeritabaniYedek.h"
 #include "shell/Bakim.h"
 #include "shell/SunucuAraclari.h"
+#include "tests/support/DosyaBoyuSiniri.h"
 #include "tests/support/TestVeritabani.h"
 
 #include <QDir>
@@ -11,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 
 #include <fcntl.h>
 #include <sys/ioctl.h>
@@ -82,7 +86,8 @@ protected:
     // What lies beside a restored database besides itself: files put aside and unfinished restores.
     static QStringList kenardakiler(const QString &klasor)
     {
-        return QDir(klasor).entryList({"DATA_GeriYuklemeOncesi_*", "*.geriyukleniyor"}, QDir::Files);
+        return QDir(klasor).entryList({"DATA_GeriYuklemeOncesi_*", "*.geriyukleniyor"},
+                                      QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
     }
 
     // A database of the program holding every row of this test's database, at geri/DATA.FDB, restored from a backup
@@ -285,14 +290,189 @@ TEST_F(TamYedek, ACancelledOrFailedServiceLeavesNoFileAndTheDatabaseAsItWas)
     EXPECT_FALSE(olmadi.Tamam);
     EXPECT_FALSE(olmadi.Hata.isEmpty());
     EXPECT_EQ(tabloSatirlari(hedef).at("PEL_PERSONEL_LISTESI"), 3);
-    EXPECT_EQ(QDir(Klasor() + "/geri").entryList({"DATA_GeriYuklemeOncesi_*", "*.geriyukleniyor"}, QDir::Files),
+    EXPECT_EQ(QDir(Klasor() + "/geri")
+                  .entryList({"DATA_GeriYuklemeOncesi_*", "*.geriyukleniyor"},
+                             QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot),
               QStringList());
     // a database another attachment holds is not put aside
     const TYedekSonucu acik = TamYedektenGeriYukle(Klasor() + "/iyi.FBK", VeritabaniYolu(), {});
     EXPECT_FALSE(acik.Tamam);
     EXPECT_TRUE(acik.Hata.contains("başka bir programda")) << acik.Hata.toStdString();
-    EXPECT_EQ(QDir(Klasor()).entryList({"DATA_GeriYuklemeOncesi_*", "*.geriyukleniyor"}, QDir::Files), QStringList());
+    EXPECT_EQ(QDir(Klasor()).entryList({"DATA_GeriYuklemeOncesi_*", "*.geriyukleniyor"},
+                                       QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot),
+              QStringList());
     EXPECT_EQ(Tek("SELECT COUNT(*) FROM PEL_PERSONEL_LISTESI").toInt(), 3);
+}
+
+// Each backup of this machine has its digest beside it. A backup with a byte changed since (the format itself
+// carries no checksum) or with a digest that is none is refused before anything is touched; one without a digest is
+// left to the screen to ask about, and restores.
+TEST_F(TamYedek, ABackupChangedSinceItWasTakenIsRefused)
+{
+    satirlariEkle();
+    const QString yedek = Klasor() + "/tam.FBK";
+    const QString hedef = geriYuklenmis(yedek);
+    ASSERT_TRUE(QFileInfo::exists(YedekOzetDosyasi(yedek)));
+    EXPECT_TRUE(YalnizSahibininMi(YedekOzetDosyasi(yedek)));
+    EXPECT_EQ(YedekOzetiniDenetle(yedek), TYedekOzetDurumu::Tutuyor);
+    const auto asil = tabloSatirlari(hedef);
+
+    const QByteArray veri = [&] {
+        QFile f(yedek);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    ASSERT_GT(veri.size(), 1000);
+    QByteArray degismis = veri;
+    degismis[degismis.size() - 40] = char(degismis.at(degismis.size() - 40) ^ 0x01);
+    const QByteArray ozet = [&] {
+        QFile f(YedekOzetDosyasi(yedek));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    struct TDurum
+    {
+        const char *ad;
+        QByteArray yedek;
+        std::optional<QByteArray> ozet;
+        TYedekOzetDurumu durum;
+        const char *neden; // of a refusal
+    };
+    const TDurum durumlar[] = {
+        {"a byte changed near the end", degismis, ozet, TYedekOzetDurumu::Tutmuyor, "özeti tutmuyor"},
+        {"a digest file that holds no digest", veri, QByteArray("bozuk\n"), TYedekOzetDurumu::Tutmuyor,
+         "özet dosyası okunamadı ya da bozuk"},
+        {"no digest beside it", veri, std::nullopt, TYedekOzetDurumu::Yok, nullptr},
+        {"a copy under another name with its digest", veri, ozet, TYedekOzetDurumu::Tutuyor, nullptr},
+    };
+    int sira = 0;
+    for (const TDurum &d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        const QString kopya = Klasor() + QString("/kopya%1.FBK").arg(++sira);
+        {
+            QFile f(kopya);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(d.yedek);
+        }
+        if (d.ozet) {
+            QFile f(YedekOzetDosyasi(kopya));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(*d.ozet);
+        }
+        QString neden;
+        EXPECT_EQ(YedekOzetiniDenetle(kopya, &neden), d.durum);
+        const TYedekSonucu sonuc = TamYedektenGeriYukle(kopya, hedef, {});
+        EXPECT_EQ(sonuc.Tamam, d.neden == nullptr) << sonuc.Hata.toStdString();
+        if (d.neden) {
+            const QString ilk = sonuc.Hata.section('\n', 0, 0);
+            EXPECT_TRUE(ilk.contains(d.neden)) << sonuc.Hata.toStdString();
+            EXPECT_TRUE(ilk.endsWith("Geri yükleme yapılmadı; veritabanı olduğu gibi duruyor.")) << ilk.toStdString();
+            EXPECT_TRUE(sonuc.Hata.section('\n', 1).contains(QString("kopya%1.FBK").arg(sira)))
+                << sonuc.Hata.toStdString();
+        }
+        EXPECT_EQ(tabloSatirlari(hedef), asil);
+        for (const QString &k : kenardakiler(Klasor() + "/geri"))
+            if (k.endsWith(".FDB"))
+                QFile::remove(Klasor() + "/geri/" + k);
+        EXPECT_EQ(kenardakiler(Klasor() + "/geri"), QStringList());
+    }
+}
+
+// The file a restore writes into lies in a folder beside the database that only its owner may enter, from the
+// engine's first line on (the engine gives each file it creates rights for its group); one a restore cut short left
+// is removed at the next start, whatever its form.
+TEST_F(TamYedek, TheRestoresWorkingFileIsTheOwnersAloneAndALeftOneIsRemoved)
+{
+    satirlariEkle();
+    Baglanti()->DefaultUpdateTransaction()->Commit();
+    const QString yedek = Klasor() + "/tam.FBK";
+    ASSERT_TRUE(TamYedekAl(VeritabaniYolu(), yedek, {}).Tamam);
+    QDir().mkpath(Klasor() + "/geri");
+    const QString hedef = Klasor() + "/geri/DATA.FDB";
+    const QString calisma = GeriYuklemeCalismaAdi(hedef);
+    EXPECT_EQ(calisma, hedef + ".geriyukleniyor");
+    const auto yalnizSahibinin = [](const QString &klasor) {
+        const QFileInfo k(klasor);
+        const auto digerleri = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
+                               QFile::WriteOther | QFile::ExeOther;
+        return k.isDir() && !k.isSymLink() && !(k.permissions() & digerleri);
+    };
+    int gorulen = 0, acikKalan = 0;
+    QString ilkAcik;
+    const TYedekSonucu sonuc = TamYedektenGeriYukle(yedek, hedef, [&](const QString &satir) {
+        ++gorulen;
+        if (!yalnizSahibinin(calisma) && acikKalan++ == 0)
+            ilkAcik = satir;
+    });
+    ASSERT_TRUE(sonuc.Tamam) << sonuc.Hata.toStdString();
+    EXPECT_GT(gorulen, 10);
+    EXPECT_EQ(acikKalan, 0) << "from: " << ilkAcik.toStdString();
+    EXPECT_TRUE(YalnizSahibininMi(hedef));
+    EXPECT_EQ(kenardakiler(Klasor() + "/geri"), QStringList());
+
+    // what a killed restore left: its folder with the half-written file, or the file alone of an older program
+    for (const bool klasorlu : {true, false}) {
+        SCOPED_TRACE(klasorlu ? "a folder" : "a file");
+        const QString dosya = klasorlu ? calisma + "/DATA.FDB" : calisma;
+        if (klasorlu)
+            ASSERT_TRUE(QDir().mkdir(calisma));
+        {
+            QFile f(dosya);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray(4096, 'x'));
+        }
+        EXPECT_TRUE(YarimKalanGeriYuklemeyiKaldir(hedef));
+        EXPECT_FALSE(QFileInfo::exists(calisma));
+        EXPECT_EQ(tabloSatirlari(hedef).at("PEL_PERSONEL_LISTESI"), 3);
+    }
+    EXPECT_TRUE(YarimKalanGeriYuklemeyiKaldir(hedef)); // nothing there is no failure
+}
+
+// A disk that cannot hold the backup: the user learns that the backup file could not be written, by its name, and
+// no file is left under the backup's names.
+TEST_F(TamYedek, ABackupTheDiskCannotHoldSaysWhichFileCouldNotBeWritten)
+{
+    satirlariEkle();
+    Calistir("INSERT INTO PEL_PERSONEL_LISTESI (FIRMA_KODU, YIL, PERSONEL_ID) SELECT FIRST 20000 'K', 2025, "
+             "ROW_NUMBER() OVER () FROM RDB$FIELDS A CROSS JOIN RDB$RELATIONS B");
+    Baglanti()->DefaultUpdateTransaction()->Commit();
+    const QString yedek = Klasor() + "/dolu.FBK";
+    TYedekSonucu sonuc;
+    {
+        TDosyaBoyuSiniri sinir(64 * 1024);
+        sonuc = TamYedekAl(VeritabaniYolu(), yedek, {});
+    }
+    EXPECT_FALSE(sonuc.Tamam);
+    const QString ilk = sonuc.Hata.section('\n', 0, 0);
+    EXPECT_TRUE(ilk.startsWith("Yedek dosyası yazılamadı")) << sonuc.Hata.toStdString();
+    EXPECT_TRUE(ilk.contains("dolu.FBK")) << ilk.toStdString();
+    EXPECT_FALSE(sonuc.Hata.contains("başlatılamadığından")) << sonuc.Hata.toStdString();
+    EXPECT_EQ(QDir(Klasor()).entryList({"dolu.FBK*"}, QDir::Files), QStringList());
+    // with room enough the same backup is taken
+    EXPECT_TRUE(TamYedekAl(VeritabaniYolu(), yedek, {}).Tamam);
+}
+
+// A database restored in the place of another is another database for the files kept of it outside (an unsaved
+// voucher's recovery file), and the same database named again is the same.
+TEST_F(TamYedek, ADatabaseRestoredInPlaceIsAnotherDatabase)
+{
+    satirlariEkle();
+    const QString yedek = Klasor() + "/tam.FBK";
+    const QString hedef = geriYuklenmis(yedek);
+    const auto kimligi = [](const QString &ad) {
+        TVeritabani v;
+        v.DatabaseName = ad;
+        v.KullaniciAdi = "SYSDBA";
+        v.Connect();
+        const QString k = VeritabaniKimligi(ad, &v);
+        v.Disconnect();
+        return k;
+    };
+    const QString once = kimligi(hedef);
+    EXPECT_TRUE(once.startsWith(QFileInfo(hedef).canonicalFilePath() + "|")) << once.toStdString();
+    EXPECT_EQ(kimligi(Klasor() + "/geri/../geri/DATA.FDB"), once);
+    ASSERT_TRUE(TamYedektenGeriYukle(yedek, hedef, {}).Tamam);
+    const QString sonra = kimligi(hedef);
+    EXPECT_NE(sonra, once);
+    EXPECT_EQ(kimligi(hedef), sonra);
 }
 
 // The year's rows go in every table with YIL, and the dated periods of that year; other years stay. Nothing below

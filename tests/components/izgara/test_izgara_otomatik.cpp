@@ -1,5 +1,7 @@
 #include "components/izgara/Izgara.h"
+#include "tests/support/DosyaBoyuSiniri.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -162,4 +164,24 @@ TEST(IzgaraOtomatikKayit, YazilamayanKlasorBildirilir)
     EXPECT_TRUE(g.SonOtomatikKayitHatasi().startsWith("Otomatik kayıt dosyası yazılamadı"));
     EXPECT_FALSE(g.OtomatikKayitHucreYaz(1, 1));
     EXPECT_FALSE(g.OtomatikKayit_KontrolDosyasiKayit(false));
+}
+
+// A control record the disk cannot take whole leaves the one before it whole: a cut record would say the journal was
+// saved, or not, by halves.
+TEST(IzgaraOtomatikKayit, KontrolKaydiYazilamazsaOncekiBozulmaz)
+{
+    QTemporaryDir klasor;
+    TVelnaXGridModeli g;
+    ASSERT_TRUE(g.setOtomatikKayitDosyasi(klasor.filePath("Fis.txt")));
+    ASSERT_TRUE(g.OtomatikKayit_KontrolDosyasiKayit(true));
+    const QByteArray onceki = Oku(g.fOtomatikKayitKontrolDosyasi);
+    ASSERT_EQ(onceki.size(), 136);
+    {
+        TDosyaBoyuSiniri sinir(50);
+        EXPECT_FALSE(g.OtomatikKayit_KontrolDosyasiKayit(false));
+    }
+    EXPECT_TRUE(g.SonOtomatikKayitHatasi().startsWith("Otomatik kayıt kontrol dosyası yazılamadı"));
+    EXPECT_EQ(Oku(g.fOtomatikKayitKontrolDosyasi), onceki);
+    EXPECT_TRUE(g.OtomatikKayit_Kontrol().KayitDurumu);
+    EXPECT_EQ(QDir(klasor.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Fis~"});
 }

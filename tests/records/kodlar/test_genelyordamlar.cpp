@@ -232,11 +232,11 @@ TEST(GenelYordamlar, VoucherRecoveryFolderIsCreatedForTheDatabaseFirmAndYear)
     const QString iki = klasoru(veri.filePath("iki/DATA.FDB"));
     EXPECT_NE(iki, bir);
     EXPECT_TRUE(iki.endsWith("/2024/F_9/")) << iki.toStdString();
-    // a server's database by its name: another server or path is another database
-    const QString sunucu = klasoru("ofis/3050:/veri/DATA.FDB");
+    // a server's database by its address (a name is looked up): another server is another database
+    const QString sunucu = klasoru("192.0.2.1/3050:/veri/DATA.FDB");
     EXPECT_NE(sunucu, bir);
-    EXPECT_NE(klasoru("depo/3050:/veri/DATA.FDB"), sunucu);
-    EXPECT_EQ(klasoru("ofis/3050:/veri/DATA.FDB"), sunucu);
+    EXPECT_NE(klasoru("192.0.2.2/3050:/veri/DATA.FDB"), sunucu);
+    EXPECT_EQ(klasoru("192.0.2.1/3050:/veri/DATA.FDB"), sunucu);
     Firma.Yil = 2025;
     EXPECT_TRUE(klasoru(veri.filePath("bir/DATA.FDB")).endsWith("/2025/F_9/"));
 
