@@ -412,8 +412,9 @@ TEST_F(TamYedek, TheRestoresWorkingFileIsTheOwnersAloneAndALeftOneIsRemoved)
     for (const bool klasorlu : {true, false}) {
         SCOPED_TRACE(klasorlu ? "a folder" : "a file");
         const QString dosya = klasorlu ? calisma + "/DATA.FDB" : calisma;
-        if (klasorlu)
+        if (klasorlu) {
             ASSERT_TRUE(QDir().mkdir(calisma));
+        }
         {
             QFile f(dosya);
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));

@@ -315,8 +315,9 @@ TEST(HttpIstemcisi, AnswersEndAtTheirBounds)
         EXPECT_EQ(sonuc.Tur, d.BeklenenTur) << sonuc.HataMetni.toStdString();
         EXPECT_TRUE(sonuc.HataMetni.contains(QString::fromUtf8(d.Metinde))) << sonuc.HataMetni.toStdString();
         EXPECT_LE(sonuc.Govde.size(), d.Sinir);
-        if (d.BeklenenTur == hsBasarili)
+        if (d.BeklenenTur == hsBasarili) {
             EXPECT_EQ(sonuc.Govde, QByteArray(d.Sinir, 'x'));
+        }
         EXPECT_FALSE(istemci.Calisiyor());
     }
 
