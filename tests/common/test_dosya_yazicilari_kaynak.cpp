@@ -17,10 +17,7 @@ namespace {
 
 QString oku(const QString &yol)
 {
-    QFile f(QDir(QStringLiteral(PELORIN_KAYNAK)).filePath(yol));
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(f.readAll());
+    return KaynakMetni(QDir(QStringLiteral(PELORIN_KAYNAK)), yol);
 }
 
 // The text with its comments and the insides of its string and character literals blanked, lines kept: a word in a

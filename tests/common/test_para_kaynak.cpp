@@ -18,10 +18,7 @@ namespace {
 
 QString oku(const QString &yol)
 {
-    QFile f(QDir(QStringLiteral(PELORIN_KAYNAK)).filePath(yol));
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(f.readAll());
+    return KaynakMetni(QDir(QStringLiteral(PELORIN_KAYNAK)), yol);
 }
 
 // The places of a text where digits are grouped by hand: a step of three digits (a loop by 3, a count % 3) and

@@ -2,6 +2,7 @@
 // into a fresh folder and into one holding older files (kept in the backup), and every kind of kit that must be
 // refused is refused naming its file, the data folder left byte for byte as it was.
 #include "declarations/BeyanKiti.h"
+#include "tests/support/KlasorDurumu.h"
 #include "tests/support/PaylasilanDosya.h"
 
 #include <QDir>
@@ -32,16 +33,12 @@ const char *const kYetkiliDosyalar[] = {"EBYN.xsd", "MUHSGK_21.xsd", "MUHSGK_21_
 
 QByteArray oku(const QString &yol)
 {
-    QFile f(yol);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    return DosyaBaytlari(yol);
 }
 
 void yaz(const QString &yol, const QByteArray &veri)
 {
-    QDir().mkpath(QFileInfo(yol).path());
-    QFile f(yol);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << yol.toStdString();
-    f.write(veri);
+    ASSERT_TRUE(DosyaYaz(yol, veri)) << yol.toStdString();
 }
 
 QByteArray liste(const QByteArray &kayitlar)
@@ -104,18 +101,9 @@ void klasorYaz(const QString &kok, const TKit &kit)
     }
 }
 
-// Every file below the folder with its bytes, and every folder, hidden ones included.
 QMap<QString, QByteArray> durum(const QString &kok)
 {
-    QMap<QString, QByteArray> d;
-    QDirIterator it(kok, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        it.next();
-        const QString goreli = QDir(kok).relativeFilePath(it.filePath());
-        d.insert(goreli, it.fileInfo().isDir() ? QByteArray("<klasör>") : oku(it.filePath()));
-    }
-    return d;
+    return KlasorDurumu(kok);
 }
 
 // A data folder that already holds files of an earlier kit and one of the program's own.

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 #include <QString>
 #include <QStringList>
@@ -35,4 +36,13 @@ inline QStringList ProgramKaynaklari(const QDir &kok)
             yollar << yol;
     }
     return yollar;
+}
+
+// One source file's text by its path under kok; empty when it cannot be read.
+inline QString KaynakMetni(const QDir &kok, const QString &yol)
+{
+    QFile f(kok.filePath(yol));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(f.readAll());
 }

@@ -10,6 +10,7 @@
 #include "framework/VelnaProje.h"
 #include "shell/Merkez.h"
 #include "tests/declarations/DesenProgramTesti.h"
+#include "tests/support/KlasorDurumu.h"
 #include "tests/support/PaylasilanDosya.h"
 #include "ui_BazBeyanname.h"
 #include "ui_BeyanKitiEkrani.h"
@@ -30,27 +31,17 @@ namespace {
 
 QByteArray oku(const QString &yol)
 {
-    QFile f(yol);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    return DosyaBaytlari(yol);
 }
 
 void yaz(const QString &yol, const QByteArray &veri)
 {
-    QDir().mkpath(QFileInfo(yol).path());
-    QFile f(yol);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << yol.toStdString();
-    f.write(veri);
+    ASSERT_TRUE(DosyaYaz(yol, veri)) << yol.toStdString();
 }
 
 QMap<QString, QByteArray> durum(const QString &kok)
 {
-    QMap<QString, QByteArray> d;
-    QDirIterator it(kok, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        it.next();
-        d.insert(QDir(kok).relativeFilePath(it.filePath()), oku(it.filePath()));
-    }
-    return d;
+    return KlasorDurumu(kok);
 }
 
 class KDV1Kiti : public TDesenProgramTesti
