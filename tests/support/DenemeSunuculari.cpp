@@ -105,7 +105,8 @@ int main(int argc, char **argv)
     cikti << "EXECUTE BLOCK AS BEGIN\n";
     for (const auto &[kod, deger] : ayarlar)
         cikti << "  UPDATE OR INSERT INTO YON_AYARLAR (AYAR_TURU, AYAR_KODU, AYAR_DEGERI) VALUES (0, "
-              << sqlMetni(QString::fromLatin1(kod)) << ", " << sqlMetni(deger) << ") MATCHING (AYAR_TURU, AYAR_KODU);\n";
+              << sqlMetni(QString::fromLatin1(kod)) << ", " << sqlMetni(deger)
+              << ") MATCHING (AYAR_TURU, AYAR_KODU);\n";
     cikti << "END\n";
     cikti << "# İnternet vergi dairesinin kabul ettiği giriş: kullanıcı " << gib.KullaniciAdi << ", parola "
           << gib.Parola << ", şifre " << gib.Sifre << ", doğrulama kodu " << gib.DogrulamaKodu << '\n';

@@ -82,18 +82,18 @@ TEST_F(DenemeSunuculari, HerSunucuYerelAdrestenCevapVeriyorVeDuzgunDuruyor)
     ASSERT_TRUE(program.waitForStarted(-1));
     QStringList satirlar;
     const QMap<QString, QString> ayarlar = hazirOlanaKadarOku(program, satirlar);
-    ASSERT_EQ(satirlar.value(satirlar.size() - 1), u"HAZIR"_s) << satirlar.join(u'\n').toStdString()
-                                                             << program.readAllStandardError().toStdString();
+    ASSERT_EQ(satirlar.value(satirlar.size() - 1), u"HAZIR"_s)
+        << satirlar.join(u'\n').toStdString() << program.readAllStandardError().toStdString();
 
     // Every address is on the loopback, and the printed block, run on a database of the program, gives the program
     // these very settings.
     const QString komut = blok(satirlar);
     ASSERT_FALSE(komut.isEmpty()) << satirlar.join(u'\n').toStdString();
     Calistir(komut);
-    for (const QString &anahtar : {u"ayrGibSunucuAdresi"_s, u"ayrDbsSunucuAdresi"_s, u"ayrENoterSunucuAdresi"_s,
-                                   u"ayrEBeyannameSunucuAdresi"_s, u"ayrInternetVergiDairesiAdresi"_s,
-                                   u"ayrInteraktifVergiDairesiAdresi"_s, u"ayrEBildirgeAdresi"_s,
-                                   u"ayrSgkUygulamalariAdresi"_s, u"ayrUrunSitesiAdresi"_s}) {
+    for (const QString &anahtar :
+         {u"ayrGibSunucuAdresi"_s, u"ayrDbsSunucuAdresi"_s, u"ayrENoterSunucuAdresi"_s, u"ayrEBeyannameSunucuAdresi"_s,
+          u"ayrInternetVergiDairesiAdresi"_s, u"ayrInteraktifVergiDairesiAdresi"_s, u"ayrEBildirgeAdresi"_s,
+          u"ayrSgkUygulamalariAdresi"_s, u"ayrUrunSitesiAdresi"_s}) {
         SCOPED_TRACE(anahtar.toStdString());
         const QUrl adres(ayarlar.value(anahtar));
         EXPECT_EQ(adres.scheme(), u"http"_s);
@@ -116,7 +116,10 @@ TEST_F(DenemeSunuculari, HerSunucuYerelAdrestenCevapVeriyorVeDuzgunDuruyor)
     const TDurum durumlar[] = {
         {u"ayrGibSunucuAdresi"_s, "GET", u"/captcha/jcaptcha?imageID=1"_s, {}, {}, "\x89PNG"},
         {u"ayrDbsSunucuAdresi"_s, "POST", u"/rs/auth/login"_s, "{}", {{"Content-Type", "application/json"}}, "{"},
-        {u"ayrENoterSunucuAdresi"_s, "POST", kimlikYolu, "<x/>",
+        {u"ayrENoterSunucuAdresi"_s,
+         "POST",
+         kimlikYolu,
+         "<x/>",
          {{"Content-Type", "text/xml"}, {"SOAPAction", "\"http://kimlik.test/DisKullaniciKimlikDogrula2\""}},
          "700123"},
         {u"ayrEBeyannameSunucuAdresi"_s, "GET", u"/"_s, {}, {}, "<html"},
