@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QStandardPaths>
 
 #include <memory>
@@ -91,6 +92,25 @@ protected:
                 s << u"%1 %2"_s.arg(h->fHesapKodu).arg(h->TabloDegeri.Ondalik());
         return s;
     }
+    // The codes whose values differ between two such lists: "code before>after", in code order.
+    static QStringList degisenler(const QStringList &once, const QStringList &sonra)
+    {
+        const auto degerler = [](const QStringList &l) {
+            QMap<QString, QString> m;
+            for (const QString &s : l)
+                m.insert(s.section(u' ', 0, -2), s.section(u' ', -1));
+            return m;
+        };
+        const QMap<QString, QString> o = degerler(once), s = degerler(sonra);
+        QStringList kodlar = o.keys() + s.keys();
+        kodlar.removeDuplicates();
+        kodlar.sort();
+        QStringList d;
+        for (const QString &k : std::as_const(kodlar))
+            if (o.value(k, u"0"_s) != s.value(k, u"0"_s))
+                d << u"%1 %2>%3"_s.arg(k, o.value(k, u"0"_s), s.value(k, u"0"_s));
+        return d;
+    }
     QStringList bilanco() { return tablo(BilancoHesapPlaniHazirla(u"K1"_s, 2024, QDate(), QDate())); }
     QStringList gelirTablosu() { return tablo(GelirTablosuHesapPlaniHazirla(u"K1"_s, 2024, false, QDate(), QDate())); }
 
@@ -150,9 +170,15 @@ TEST_F(BilancoKapanisiMotoru, TheHandComputedYearClosesToZeroAndOpensTheNextYear
     const int yedekler = yedekSayisi();
     QString hata, yedek;
     ASSERT_TRUE(BilancoKapanisiYap(u"K1"_s, 2024, QDate(), tl(25000), hata, &yedek)) << hata.toStdString();
-    // the statements leave the closing out: the year's figures stand as they were
-    EXPECT_EQ(bilanco(), bilancoOnce);
-    EXPECT_EQ(gelirTablosu(), gelirTablosuOnce);
+    // the closed year's statements show the closing's tax and result where they stand: the tax in 691 and the net
+    // result on the income statement, in 370 and 590 on the balance sheet, which still balances; the balance-sheet
+    // accounts' closing stays out, and nothing else moves
+    EXPECT_EQ(degisenler(gelirTablosuOnce, gelirTablosu()),
+              (QStringList{u"68B 0>25000"_s, u"69 100000>75000"_s, u"691 0>25000"_s, u"691 01 0>25000"_s}));
+    EXPECT_EQ(degisenler(bilancoOnce, bilanco()),
+              (QStringList{u"3 250000>275000"_s, u"37 0>25000"_s, u"370 0>25000"_s, u"370 01 0>25000"_s,
+                           u"5 150000>125000"_s, u"59 100000>75000"_s, u"590 0>75000"_s, u"590 01 0>75000"_s}));
+    EXPECT_EQ(BilancoFarki(BilancoHesapPlaniHazirla(u"K1"_s, 2024, QDate(), QDate()).get()), Currency());
     EXPECT_TRUE(QFile::exists(yedek)) << yedek.toStdString();
     EXPECT_EQ(yedekSayisi(), yedekler + 1);
     EXPECT_EQ(satirlar(u"K1"_s, 2024, 8), kGelirKapanisi);
@@ -194,6 +220,10 @@ TEST_F(BilancoKapanisiMotoru, TheHandComputedYearClosesToZeroAndOpensTheNextYear
     EXPECT_EQ(BilancoFarki(yeni.get(), true), Currency());
     EXPECT_EQ(OncekiYilTabloDegeriBul(yeni.get(), u"100"_s), tl(230000));
     EXPECT_EQ(OncekiYilTabloDegeriBul(yeni.get(), u"570"_s), tl(75000));
+    // and its income statement the closed year's tax and net result
+    const auto yeniGelir = GelirTablosuHesapPlaniHazirla(u"K1"_s, 2025, true, QDate(), QDate());
+    EXPECT_EQ(OncekiYilTabloDegeriBul(yeniGelir.get(), u"68B"_s), tl(25000));
+    EXPECT_EQ(OncekiYilTabloDegeriBul(yeniGelir.get(), u"69"_s), tl(75000));
     EXPECT_EQ(say(u"SELECT COUNT(*) FROM PEL_MUH_FIS WHERE FIRMA_KODU='K1' AND YIL=2025 AND TARIH<>'2025-01-01'"_s), 0);
     ASSERT_TRUE(YeniYilAcilisiniYap(u"K1"_s, 2024, hata)) << hata.toStdString();
     EXPECT_EQ(fisSayisi(u"K1"_s, 2025), 1);
@@ -214,6 +244,10 @@ TEST_F(BilancoKapanisiMotoru, ALossGoesTo591AndOpensOn580)
               (QStringList{u"591 01 3000 0 4"_s, u"690 01 0 3000 4"_s, u"692 01 0 3000 4"_s, u"692 01 3000 0 4"_s}));
     EXPECT_EQ(satirlar(u"K2"_s, 2024, kBilancoKapanisOzelKodu),
               (QStringList{u"100 01 0 7000 4"_s, u"500 01 10000 0 4"_s, u"591 01 0 3000 4"_s}));
+    // the closed year's balance sheet shows the loss in 591
+    const auto kapali = BilancoHesapPlaniHazirla(u"K2"_s, 2024, QDate(), QDate());
+    EXPECT_EQ(TabloDegeriBul(kapali.get(), u"59"_s), tl(-3000));
+    EXPECT_EQ(BilancoFarki(kapali.get()), Currency());
     ASSERT_TRUE(YeniYilAcilisiniYap(u"K2"_s, 2024, hata)) << hata.toStdString();
     EXPECT_EQ(satirlar(u"K2"_s, 2025, kAcilisOzelKodu),
               (QStringList{u"100 01 7000 0 3"_s, u"500 01 0 10000 3"_s, u"580 01 3000 0 3"_s}));
