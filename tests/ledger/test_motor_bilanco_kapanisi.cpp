@@ -18,6 +18,7 @@
 #include <QStandardPaths>
 
 #include <memory>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -251,6 +252,27 @@ TEST_F(BilancoKapanisiMotoru, ALossGoesTo591AndOpensOn580)
     ASSERT_TRUE(YeniYilAcilisiniYap(u"K2"_s, 2024, hata)) << hata.toStdString();
     EXPECT_EQ(satirlar(u"K2"_s, 2025, kAcilisOzelKodu),
               (QStringList{u"100 01 7000 0 3"_s, u"500 01 0 10000 3"_s, u"580 01 3000 0 3"_s}));
+}
+
+// A tax accrued during the year and the one typed at the closing: the closed year's income statement takes both as
+// its tax, the balance sheet both in 370 and the result after them in 590, and it balances.
+TEST_F(BilancoKapanisiMotoru, TheClosedYearsStatementsTakeTheAccruedAndTheTypedTax)
+{
+    yil(u"K3"_s, 2024, {"100", "370", "500", "590", "600", "690", "691", "692"});
+    fis(u"K3"_s, "2024-01-01", 3, {{"100 01", 5000, 0}, {"500 01", 0, 5000}});
+    fis(u"K3"_s, "2024-02-01", 0, {{"100 01", 10000, 0}, {"600 01", 0, 10000}});
+    fis(u"K3"_s, "2024-09-30", 0, {{"691 01", 1000, 0}, {"370 01", 0, 1000}});
+    QString hata;
+    ASSERT_TRUE(BilancoKapanisiYap(u"K3"_s, 2024, QDate(), tl(1500), hata)) << hata.toStdString();
+    const auto gelir = GelirTablosuHesapPlaniHazirla(u"K3"_s, 2024, false, QDate(), QDate());
+    const auto bilanco = BilancoHesapPlaniHazirla(u"K3"_s, 2024, QDate(), QDate());
+    const QList<std::tuple<const TMuhasebeHesapPlani *, const char *, qint64>> degerler = {
+        {gelir.get(), "68A", 10000},  {gelir.get(), "68B", 2500},  {gelir.get(), "69", 7500},
+        {bilanco.get(), "370", 2500}, {bilanco.get(), "59", 7500}, {bilanco.get(), "2B", 15000},
+    };
+    for (const auto &[plan, kod, tutar] : degerler)
+        EXPECT_EQ(TabloDegeriBul(plan, QString::fromLatin1(kod)), tl(tutar)) << kod;
+    EXPECT_EQ(BilancoFarki(bilanco.get()), Currency());
 }
 
 // A cost reflected through 7/A: 770 and 771 close against each other with the period result, so that no cost account
