@@ -193,7 +193,7 @@ bool ortakDenetim(const THesapTransferiIstegi &istek, THesapTransferiSonucu &son
 }
 
 // Every stored code of the column under the firm's year that the move renames: the old code and the new.
-QList<std::pair<QString, QString>> alandakiKodlar(TVeritabani *vt, TTransaction &t, const THesapKoduAlani &a,
+QList<std::pair<QString, QString>> alandakiKodlar(TVeritabani *vt, TTransaction *t, const THesapKoduAlani &a,
                                                   const QString &firma, qint32 yil,
                                                   const std::function<QString(const QString &)> &yeniKod)
 {
@@ -204,7 +204,7 @@ QList<std::pair<QString, QString>> alandakiKodlar(TVeritabani *vt, TTransaction 
         sql += u" AND YIL=:YIL"_s;
     if (a.AyarKodu)
         sql += u" AND AYAR_KODU=:AYAR"_s;
-    TSorgu s(vt, &t);
+    TSorgu s(vt, t);
     s.SetSQL(sql);
     s.ParamByName("FIRMA").SetValue(firma);
     if (a.Yilli)
@@ -233,7 +233,7 @@ void kopyalariTasi(TVeritabani *vt, TTransaction &t, const QString &firma, qint3
             sql += u" AND YIL=:YIL"_s;
         if (a.AyarKodu)
             sql += u" AND AYAR_KODU=:AYAR"_s;
-        for (const auto &[eski, yeni] : alandakiKodlar(vt, t, a, firma, yil, yeniKod)) {
+        for (const auto &[eski, yeni] : alandakiKodlar(vt, &t, a, firma, yil, yeniKod)) {
             TSorgu s(vt, &t);
             s.SetSQL(sql);
             s.ParamByName("FIRMA").SetValue(firma);
@@ -246,6 +246,19 @@ void kopyalariTasi(TVeritabani *vt, TTransaction &t, const QString &firma, qint3
             s.ExecQuery();
         }
     }
+}
+
+// A stored code under the moved account that the chart lacks was not measured with the chart's codes.
+QString uzunKopyaHatasi(TVeritabani *vt, const QString &firma, qint32 yil,
+                        const std::function<QString(const QString &)> &yeniKod)
+{
+    for (const THesapKoduAlani &a : HesapKoduAlanlari())
+        for (const auto &[eski, yeni] : alandakiKodlar(vt, vt->DefaultTransaction(), a, firma, yil, yeniKod))
+            if (yeni.size() > kKodUzunlugu)
+                return QStringLiteral("%1 kodunun yeni hâli %2 (%3.%4) %5 karakterden uzun olur.")
+                    .arg(eski, yeni, QLatin1String(a.Tablo), QLatin1String(a.Alan))
+                    .arg(kKodUzunlugu);
+    return {};
 }
 
 // The chart read into memory is stale once its accounts moved.
@@ -456,6 +469,12 @@ THesapTransferiSonucu HesapKoduNakliYap(const THesapTransferiIstegi &istek)
                 return ret(QStringLiteral("%1 hesap kodu hesap planında zaten var.").arg(y));
             eskiler << e;
         }
+        const auto yeniKod = [&](const QString &kod) {
+            return kod == eski || altHesap(kod) ? yeni + kod.mid(eski.size()) : QString();
+        };
+        if (istek.Defter == hdMuhasebe)
+            if (const QString u = uzunKopyaHatasi(veritabani(), firma, istek.Yil, yeniKod); !u.isEmpty())
+                return ret(u);
         if (const QString k = kilitHatasi(istek.Defter, firma, istek.Yil, eskiler, bas, bit); !k.isEmpty())
             return ret(k);
         if (const QString y = yedekAl(istek, QStringLiteral("HesapKoduNakli"), sonuc.YedekDosyasi); !y.isEmpty())
@@ -474,9 +493,7 @@ THesapTransferiSonucu HesapKoduNakliYap(const THesapTransferiIstegi &istek)
                                                                      e, y, {}, {}, true);
             }
             if (istek.Defter == hdMuhasebe)
-                kopyalariTasi(vt, t, firma, istek.Yil, [&](const QString &kod) {
-                    return kod == eski || altHesap(kod) ? yeni + kod.mid(eski.size()) : QString();
-                });
+                kopyalariTasi(vt, t, firma, istek.Yil, yeniKod);
             t.Commit();
             TFisBildirici::Nesne().Bildir(defterTipi(istek.Defter), firma, istek.Yil);
         } catch (const TVeritabaniHatasi &) {

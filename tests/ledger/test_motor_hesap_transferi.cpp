@@ -439,7 +439,14 @@ TEST_F(HesapTransferiMotoru, ACodeMoveIsRefusedIntoAMainOrUndefinedAccountOrATak
         {"120 01", "120 02", "120 02 hesap kodu hesap planında zaten var."},
         {"120 09", "120 05", "120 09 hesabı hesap planında tanımlı değil."},
         {"120 01", "120 012345678901234567", "120 012345678901234567 hesap kodu 20 karakterden uzun olamaz."},
+        // a bank rule's code under the account, missing from the chart, would outgrow the codes' length
+        {"120 01", "120 0512",
+         "120 01 001 00001234 kodunun yeni hâli 120 0512 001 00001234 (GNL_AKTARIM_TANIMLARI.HESAP_KODU) 20 "
+         "karakterden "
+         "uzun olur."},
     };
+    Calistir(u"INSERT INTO GNL_AKTARIM_TANIMLARI (YIL, FIRMA_KODU, HESAP_KODU) VALUES (2024, 'HT', "
+             "'120 01 001 00001234')"_s);
     const QStringList once = plan("HT"), satirlar = muhSatirlari();
     for (const auto &[kaynak, hedef, hata] : durumlar) {
         const THesapTransferiIstegi i = istek(hdMuhasebe, kaynak, hedef);
