@@ -21,6 +21,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -191,6 +192,75 @@ bool ortakDenetim(const THesapTransferiIstegi &istek, THesapTransferiSonucu &son
     return true;
 }
 
+// Every stored code of the column under the firm's year that the move renames: the old code and the new.
+QList<std::pair<QString, QString>> alandakiKodlar(TVeritabani *vt, TTransaction *t, const THesapKoduAlani &a,
+                                                  const QString &firma, qint32 yil,
+                                                  const std::function<QString(const QString &)> &yeniKod)
+{
+    const QString alan = QLatin1String(a.Alan);
+    QString sql = u"SELECT DISTINCT TRIM(%1) FROM %2 WHERE FIRMA_KODU=:FIRMA AND %1 IS NOT NULL"_s.arg(
+        alan, QLatin1String(a.Tablo));
+    if (a.Yilli)
+        sql += u" AND YIL=:YIL"_s;
+    if (a.AyarKodu)
+        sql += u" AND AYAR_KODU=:AYAR"_s;
+    TSorgu s(vt, t);
+    s.SetSQL(sql);
+    s.ParamByName("FIRMA").SetValue(firma);
+    if (a.Yilli)
+        s.ParamByName("YIL").SetValue(yil);
+    if (a.AyarKodu)
+        s.ParamByName("AYAR").SetValue(QLatin1String(a.AyarKodu));
+    QList<std::pair<QString, QString>> kodlar;
+    for (s.ExecQuery(); !s.Eof(); s.Next())
+        if (const QString eski = s.Value(0).toString(); !eski.isEmpty())
+            if (const QString yeni = yeniKod(eski); !yeni.isEmpty())
+                kodlar.append({eski, yeni});
+    s.Close();
+    return kodlar;
+}
+
+// The copies of the moved codes kept outside the chart and the postings follow them; a code under the moved
+// account follows it whether or not the chart holds it.
+void kopyalariTasi(TVeritabani *vt, TTransaction &t, const QString &firma, qint32 yil,
+                   const std::function<QString(const QString &)> &yeniKod)
+{
+    for (const THesapKoduAlani &a : HesapKoduAlanlari()) {
+        const QString alan = QLatin1String(a.Alan);
+        QString sql =
+            u"UPDATE %1 SET %2=:YENI WHERE FIRMA_KODU=:FIRMA AND %2=:ESKI"_s.arg(QLatin1String(a.Tablo), alan);
+        if (a.Yilli)
+            sql += u" AND YIL=:YIL"_s;
+        if (a.AyarKodu)
+            sql += u" AND AYAR_KODU=:AYAR"_s;
+        for (const auto &[eski, yeni] : alandakiKodlar(vt, &t, a, firma, yil, yeniKod)) {
+            TSorgu s(vt, &t);
+            s.SetSQL(sql);
+            s.ParamByName("FIRMA").SetValue(firma);
+            s.ParamByName("ESKI").SetValue(eski);
+            s.ParamByName("YENI").SetValue(yeni);
+            if (a.Yilli)
+                s.ParamByName("YIL").SetValue(yil);
+            if (a.AyarKodu)
+                s.ParamByName("AYAR").SetValue(QLatin1String(a.AyarKodu));
+            s.ExecQuery();
+        }
+    }
+}
+
+// A stored code under the moved account that the chart lacks was not measured with the chart's codes.
+QString uzunKopyaHatasi(TVeritabani *vt, const QString &firma, qint32 yil,
+                        const std::function<QString(const QString &)> &yeniKod)
+{
+    for (const THesapKoduAlani &a : HesapKoduAlanlari())
+        for (const auto &[eski, yeni] : alandakiKodlar(vt, vt->DefaultTransaction(), a, firma, yil, yeniKod))
+            if (yeni.size() > kKodUzunlugu)
+                return QStringLiteral("%1 kodunun yeni hâli %2 (%3.%4) %5 karakterden uzun olur.")
+                    .arg(eski, yeni, QLatin1String(a.Tablo), QLatin1String(a.Alan))
+                    .arg(kKodUzunlugu);
+    return {};
+}
+
 // The chart read into memory is stale once its accounts moved.
 void planiBosalt(THesapDefteri defter)
 {
@@ -201,6 +271,87 @@ void planiBosalt(THesapDefteri defter)
 }
 
 } // namespace
+
+std::span<const THesapKoduAlani> HesapKoduAlanlari()
+{
+    static constexpr THesapKoduAlani kAlanlar[] = {
+        // an account's VAT account
+        {"PEL_MUH_HESAP_PLANI", "KDV_HESAP_KODU"},
+        // the firm's VAT closing, declaration and provisional-tax accounts
+        {"PEL_FIRMA_BILGILERI", "DEVREDEN_KDV_HES_KODU"},
+        {"PEL_FIRMA_BILGILERI", "ODENECEK_KDV_HES_KODU"},
+        {"PEL_FIRMA_BILGILERI", "KDV_HESAP_KODU"},
+        {"PEL_FIRMA_BILGILERI", "KDV_BEY_KREDILI_HES_KOD1"},
+        {"PEL_FIRMA_BILGILERI", "KDV_BEY_KREDILI_HES_KOD2"},
+        {"PEL_FIRMA_BILGILERI", "GECICI_KKEGID1"},
+        {"PEL_FIRMA_BILGILERI", "GECICI_KKEGID2"},
+        {"PEL_FIRMA_BILGILERI", "GECICI_KKEGID3"},
+        {"PEL_FIRMA_BILGILERI", "GECICI_KKEGID4"},
+        {"PEL_FIRMA_BILGILERI", "GECICI_KKEGID5"},
+        {"PEL_FIRMA_BILGILERI", "GECICI_MEGY_ZAR1"},
+        {"PEL_FIRMA_BILGILERI", "GECICI_MEGY_ZAR2"},
+        {"PEL_FIRMA_BILGILERI", "GECICI_MEGY_ZAR3"},
+        {"PEL_FIRMA_BILGILERI", "GECICI_MEGY_ZAR4"},
+        {"PEL_FIRMA_BILGILERI", "GECICI_MEGY_ZAR5"},
+        {"PEL_FIRMA_BILGILERI", "GECICI_ZOLSA_DAHI_IND1"},
+        {"PEL_FIRMA_BILGILERI", "GECICI_ZOLSA_DAHI_IND2"},
+        {"PEL_FIRMA_BILGILERI", "GECICI_M_ED_TEV1"},
+        {"PEL_FIRMA_BILGILERI", "GECICI_M_ED_TEV2"},
+        // the bank statement's matching rules
+        {"GNL_AKTARIM_TANIMLARI", "HESAP_KODU"},
+        // cost of goods sold, reflections, quick-voucher templates
+        {"PEL_SATILAN_MALIN_MALIYET", "HESAP_KODU"},
+        {"PEL_SATILAN_MALIN_MALIYET", "ALIS_HESAP_KODU"},
+        {"PEL_SATILAN_MALIN_MALIYET", "IADE_HESAP_KODU"},
+        {"PEL_YANSITMA_TANIMLARI", "GIDER_MUAVIN_HES_KODU"},
+        {"PEL_YANSITMA_TANIMLARI", "GIDER_YANSITMA_HES_KODU"},
+        {"PEL_YANSITMA_TANIMLARI", "GELIR_URETIM_MUAVIN_KODU"},
+        {"PEL_MUH_FIS_TANIM_YEVMIYE", "HESAP_KODU"},
+        // withholding postings
+        {"PEL_MUHTASAR_TANIMLARI", "HESAP_KODU_BRUT"},
+        {"PEL_MUHTASAR_TANIMLARI", "HESAP_KODU_KDV"},
+        {"PEL_MUHTASAR_TANIMLARI", "HESAP_KODU_SSK_ISVEREN"},
+        {"PEL_MUHTASAR_TANIMLARI", "HESAP_KODU_NET"},
+        {"PEL_MUHTASAR_TANIMLARI", "HESAP_KODU_GELIR_STOPAJ"},
+        {"PEL_MUHTASAR_TANIMLARI", "HESAP_KODU_FON"},
+        {"PEL_MUHTASAR_TANIMLARI", "HESAP_KODU_DAMGA_VERGISI"},
+        {"PEL_MUHTASAR_TANIMLARI", "HESAP_KODU_SSK_PRIMI"},
+        {"PEL_MUHTASAR_TANIMLARI", "HESAP_KODU_SSK_AGI"},
+        {"PEL_MUHTASAR_TANIMLARI", "HESAP_KODU_ISSIZLIK_ISV"},
+        {"PEL_MUHTASAR_TANIMLARI", "HESAP_KODU_BES"},
+        // payroll
+        {"PEL_PERSONEL", "MUHASEBE_HESAP_KODU"},
+        {"PEL_PERSONEL", "ISV_HESAP_KODU"},
+        {"PEL_PERSONEL", "ODEME_HESAP_KODU"},
+        {"PEL_PERSONEL", "ISSIZLIK_ISV_HESAP_KODU"},
+        // cash-register sales codes' postings
+        {"PEL_YAZARKASA_KODLAR", "NET_ENTEGRE_KODU"},
+        {"PEL_YAZARKASA_KODLAR", "KDV_ENTEGRE_KODU"},
+        {"PEL_YAZARKASA_KODLAR", "KASA_ENTEGRE_KODU"},
+        {"PEL_YAZARKASA_KODLAR", "IND_KDV_ENTEGRE_KODU"},
+        {"PEL_YAZARKASA_KODLAR", "KREDI_ENTEGRE_KODU"},
+        // fixed-asset cards
+        {"PEL_SABIT_KIYMET", "HESAP_KODU", nullptr, false},
+        {"PEL_SABIT_KIYMET", "ODEME_HESAP_KODU_1", nullptr, false},
+        {"PEL_SABIT_KIYMET", "ODEME_HESAP_KODU_2", nullptr, false},
+        {"PEL_SABIT_KIYMET", "ODEME_HESAP_KODU_3", nullptr, false},
+        {"PEL_SABIT_KIYMET", "TAHSIL_HESAP_KODU_1", nullptr, false},
+        {"PEL_SABIT_KIYMET", "TAHSIL_HESAP_KODU_2", nullptr, false},
+        {"PEL_SABIT_KIYMET", "TAHSIL_HESAP_KODU_3", nullptr, false},
+        {"PEL_SABIT_KIYMET", "B_AMORTISMAN_HESAP_KODU", nullptr, false},
+        {"PEL_SABIT_KIYMET", "ZARAR_HESAP_KODU", nullptr, false},
+        {"PEL_SABIT_KIYMET", "KAR_HESAP_KODU", nullptr, false},
+        {"PEL_SABIT_KIYMET", "IND_KDV_HESAP_KODU", nullptr, false},
+        {"PEL_SABIT_KIYMET", "HES_KDV_HESAP_KODU", nullptr, false},
+        {"PEL_SABIT_KIYMET", "AMORTISMAN_GID_HESAP_KODU", nullptr, false},
+        {"PEL_SABIT_KIYMET", "MDV_Y_DEGER_HESAP_KODU", nullptr, false},
+        {"PEL_SABIT_KIYMET", "OZEL_FONLAR_HESAP_KODU", nullptr, false},
+        {"PEL_SABIT_KIYMET", "KKE_GIDER_HESAP_KODU", nullptr, false},
+        {"PEL_SABIT_KIYMET", "KKE_GIDER_950_HESAP_KODU", nullptr, false},
+        {"PEL_SABIT_KIYMET", "KKE_GIDER_951_HESAP_KODU", nullptr, false},
+    };
+    return kAlanlar;
+}
 
 THesapTransferiSonucu HesapTransferiYap(const THesapTransferiIstegi &istek)
 {
@@ -318,6 +469,12 @@ THesapTransferiSonucu HesapKoduNakliYap(const THesapTransferiIstegi &istek)
                 return ret(QStringLiteral("%1 hesap kodu hesap planında zaten var.").arg(y));
             eskiler << e;
         }
+        const auto yeniKod = [&](const QString &kod) {
+            return kod == eski || altHesap(kod) ? yeni + kod.mid(eski.size()) : QString();
+        };
+        if (istek.Defter == hdMuhasebe)
+            if (const QString u = uzunKopyaHatasi(veritabani(), firma, istek.Yil, yeniKod); !u.isEmpty())
+                return ret(u);
         if (const QString k = kilitHatasi(istek.Defter, firma, istek.Yil, eskiler, bas, bit); !k.isEmpty())
             return ret(k);
         if (const QString y = yedekAl(istek, QStringLiteral("HesapKoduNakli"), sonuc.YedekDosyasi); !y.isEmpty())
@@ -332,14 +489,11 @@ THesapTransferiSonucu HesapKoduNakliYap(const THesapTransferiIstegi &istek)
                 // the chart first: a renamed account keeps its identifier, and the lines' trigger reads it there
                 guncelle(vt, t, u"UPDATE "_s + planT + u" SET HESAP_KODU=:YENI"_s + kosul + u"HESAP_KODU=:ESKI"_s,
                          firma, istek.Yil, e, y);
-                if (istek.Defter == hdMuhasebe)
-                    guncelle(vt, t,
-                             u"UPDATE PEL_MUH_HESAP_PLANI SET KDV_HESAP_KODU=:YENI"_s + kosul +
-                                 u"KDV_HESAP_KODU=:ESKI"_s,
-                             firma, istek.Yil, e, y);
                 sonuc.SatirSayisi += FisSatirlarininHesabiniDegistir(*vt, t, defterTipi(istek.Defter), firma, istek.Yil,
                                                                      e, y, {}, {}, true);
             }
+            if (istek.Defter == hdMuhasebe)
+                kopyalariTasi(vt, t, firma, istek.Yil, yeniKod);
             t.Commit();
             TFisBildirici::Nesne().Bildir(defterTipi(istek.Defter), firma, istek.Yil);
         } catch (const TVeritabaniHatasi &) {

@@ -300,7 +300,19 @@ QHash<QString, Currency> tasinanTutarlar(const QList<TTersBakiyeHesabi> &tersler
     return d;
 }
 
-std::unique_ptr<TMuhasebeHesapPlani> planHazirla(const QString &firmaKodu, qint32 yil, QDate bas, QDate bit)
+// Which of the year-end vouchers a chart reads.
+enum TKapanisKapsami {
+    // none: the balances before the closing
+    kkKapanisOncesi,
+    // the tax the period result's voucher accrues, without its closing of 690 to 692: an income statement
+    kkGelirTablosu,
+    // the income accounts' closing and the period result's voucher, not the balance-sheet accounts' closing: the tax
+    // stands in 370 and the result in 590 / 591, as a balance sheet of the closed year shows them
+    kkBilanco,
+};
+
+std::unique_ptr<TMuhasebeHesapPlani> planHazirla(const QString &firmaKodu, qint32 yil, QDate bas, QDate bit,
+                                                 TKapanisKapsami kapsam = kkKapanisOncesi)
 {
     if (bas.isValid() && bit.isValid() && bas > bit)
         std::swap(bas, bit);
@@ -312,7 +324,9 @@ std::unique_ptr<TMuhasebeHesapPlani> planHazirla(const QString &firmaKodu, qint3
     s.fBitisTarihi = bit;
     s.OlmayanKebirHesaplariniEkle = true;
     s.fSistemHesaplariniEkle = true;
-    s.GosterilmeyecekFisTipleri.KapanisFisi = true;
+    s.GosterilmeyecekFisTipleri.KapanisFisi = kapsam != kkBilanco;
+    s.GosterilmeyecekFisTipleri.DonemSonucuVergisiDahil = kapsam == kkGelirTablosu;
+    s.GosterilmeyecekFisTipleri.BilancoKapanisFisi = true;
     auto plan = std::make_unique<TMuhasebeHesapPlani>(s);
     plan->Hazirla();
     return plan;
@@ -405,7 +419,7 @@ const QList<TMaliTabloSatiri> &GelirTablosuSatirlari()
 std::unique_ptr<TMuhasebeHesapPlani> BilancoHesapPlaniHazirla(const QString &FirmaKodu, qint32 Yil,
                                                               const QDate &Baslangic, const QDate &Bitis)
 {
-    auto plan = planHazirla(FirmaKodu, Yil, Baslangic, Bitis);
+    auto plan = planHazirla(FirmaKodu, Yil, Baslangic, Bitis, kkBilanco);
     const QString firma = FirmaKodu.trimmed();
     QHash<int, Currency> girilen;
     TToplamlar acilis;
@@ -422,7 +436,7 @@ std::unique_ptr<TMuhasebeHesapPlani> GelirTablosuHesapPlaniHazirla(const QString
                                                                    bool Karsilastirmali, const QDate &Baslangic,
                                                                    const QDate &Bitis)
 {
-    auto plan = planHazirla(FirmaKodu, Yil, Baslangic, Bitis);
+    auto plan = planHazirla(FirmaKodu, Yil, Baslangic, Bitis, kkGelirTablosu);
     const QString firma = FirmaKodu.trimmed();
     QHash<int, Currency> girilen;
     TToplamlar onceki;
@@ -431,7 +445,7 @@ std::unique_ptr<TMuhasebeHesapPlani> GelirTablosuHesapPlaniHazirla(const QString
         if (girilen.isEmpty()) {
             const QDate bas = Baslangic.isValid() ? Baslangic.addYears(-1) : QDate();
             const QDate bit = Bitis.isValid() ? Bitis.addYears(-1) : QDate();
-            onceki = plandanToplamlar(*planHazirla(firma, Yil - 1, bas, bit));
+            onceki = plandanToplamlar(*planHazirla(firma, Yil - 1, bas, bit, kkGelirTablosu));
         }
     }
     tabloyaCevir(*plan, htkGelirTab, GelirTablosuSatirlari(), Karsilastirmali ? &onceki : nullptr, girilen);

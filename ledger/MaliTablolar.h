@@ -37,14 +37,16 @@ struct TMaliTabloSatiri
 const QList<TMaliTabloSatiri> &BilancoSatirlari();
 const QList<TMaliTabloSatiri> &GelirTablosuSatirlari();
 
-// A chart of the firm prepared as a balance sheet over the range, closing vouchers left out: every account of
+// A chart of the firm prepared as a balance sheet over the range, the balance-sheet accounts' closing voucher left
+// out (a closed year shows the closing's tax in 370 and its result in 590 / 591): every account of
 // classes 1 to 5 and every line of the layout carries its statement value; the previous-year values come from
 // PEL_BILANCO_ONC_DONEM when it holds rows for the firm and year, else from the year's opening voucher. The period
 // result of income accounts not yet closed goes to equity (line 59). A reversed range is read the right way round;
 // null dates mean the whole year. Database errors reach the caller.
 std::unique_ptr<TMuhasebeHesapPlani> BilancoHesapPlaniHazirla(const QString &FirmaKodu, qint32 Yil,
                                                               const QDate &Baslangic, const QDate &Bitis);
-// The same as an income statement; comparative with the previous year (PEL_GELIR_TAB_ONC_DONEM when it holds rows,
+// The same as an income statement, the closing vouchers left out but for the tax the period result's voucher
+// accrues on 691; comparative with the previous year (PEL_GELIR_TAB_ONC_DONEM when it holds rows,
 // else the previous year's postings over the same range a year back) when asked.
 std::unique_ptr<TMuhasebeHesapPlani> GelirTablosuHesapPlaniHazirla(const QString &FirmaKodu, qint32 Yil,
                                                                    bool Karsilastirmali, const QDate &Baslangic,

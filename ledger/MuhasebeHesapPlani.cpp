@@ -441,12 +441,18 @@ void TMuhasebeHesapPlani::yukle(const QStringList &kebirHesaplari)
         if (s.GosterilmeyecekFisTipleri.AcilisFisi)
             b.Ekle(QStringLiteral("AND COALESCE(F.FIS_TIPI,0)<>3"));
         if (s.GosterilmeyecekFisTipleri.KapanisFisi || s.GosterilmeyecekFisTipleri.BilancoKapanisFisi)
-            b.Ekle(QStringLiteral("AND NOT (COALESCE(F.FIS_TIPI,0)=4 AND EXISTS (SELECT 1 FROM PEL_MUH_FIS_LISTESI L "
-                                  "WHERE L.FIRMA_KODU=F.FIRMA_KODU AND L.YIL=F.YIL AND L.FIS_NO=F.FIS_NO AND "
-                                  "L.OZEL_FIS_KODU IN (%1)))")
-                       .arg(s.GosterilmeyecekFisTipleri.KapanisFisi
-                                ? QStringLiteral("8, %1, %2").arg(kDonemSonucuOzelKodu).arg(kBilancoKapanisOzelKodu)
-                                : QString::number(kBilancoKapanisOzelKodu)));
+            b.Ekle(
+                QStringLiteral("AND NOT (COALESCE(F.FIS_TIPI,0)=4 AND EXISTS (SELECT 1 FROM PEL_MUH_FIS_LISTESI L "
+                               "WHERE L.FIRMA_KODU=F.FIRMA_KODU AND L.YIL=F.YIL AND L.FIS_NO=F.FIS_NO AND "
+                               "L.OZEL_FIS_KODU IN (%1)%2))")
+                    .arg(s.GosterilmeyecekFisTipleri.KapanisFisi
+                             ? QStringLiteral("8, %1, %2").arg(kDonemSonucuOzelKodu).arg(kBilancoKapanisOzelKodu)
+                             : QString::number(kBilancoKapanisOzelKodu),
+                         s.GosterilmeyecekFisTipleri.KapanisFisi && s.GosterilmeyecekFisTipleri.DonemSonucuVergisiDahil
+                             ? QStringLiteral(" AND NOT (L.OZEL_FIS_KODU=%1 AND F.HESAP_KODU STARTING WITH '691' "
+                                              "AND COALESCE(F.BORC,0)<>0)")
+                                   .arg(kDonemSonucuOzelKodu)
+                             : QString()));
         const bool haric = s.HaricEntegreNo != Currency();
         if (haric)
             b.Ekle(QStringLiteral("AND NOT EXISTS (SELECT 1 FROM PEL_MUH_FIS_LISTESI H WHERE H.FIRMA_KODU=F.FIRMA_KODU "

@@ -50,6 +50,9 @@ struct TMuhStdHesapPlaniGosterilmeyecekFisTipleri
     // Closing vouchers: lines of kind 4 whose voucher header carries a year-end special code (8 the income
     // accounts, then the period result and the balance-sheet accounts).
     bool KapanisFisi = false;
+    // With KapanisFisi: the period result's voucher still gives the tax it accrues (its debit lines on 691), the
+    // one part of it that is no closing, so that a closed year's income statement shows its tax.
+    bool DonemSonucuVergisiDahil = false;
     // Only the balance-sheet accounts' closing: the year's balances with the period result carried into 590/591,
     // as they stand before the balance sheet is closed.
     bool BilancoKapanisFisi = false;

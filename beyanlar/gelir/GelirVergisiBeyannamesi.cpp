@@ -3,6 +3,8 @@
 
 #include "components/izgara/SutunluIzgara.h"
 
+#include "beyanlar/gelir/Servisler.h"
+#include "beyanlar/vergi/YGVBeyan.h"
 #include "common/Bilgiler.h"
 #include "common/ParaBicimi.h"
 #include "common/ProgramKlasorleri.h"
@@ -12,15 +14,13 @@
 #include "declarations/Paket.h"
 #include "declarations/beyanname/BeyanYazici.h"
 #include "declarations/ekran/CalismaBeyanKaydi.h"
-#include "beyanlar/gelir/Servisler.h"
-#include "beyanlar/vergi/YGVBeyan.h"
+#include "firms/firma/Araclar.h"
 #include "framework/Islem.h"
 #include "framework/MesajKutusu.h"
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
-#include "firms/firma/Araclar.h"
-#include "ledger/ekran/CalismaEkrani.h"
 #include "ledger/MaliTablolar.h"
+#include "ledger/ekran/CalismaEkrani.h"
 #include "opbook/IsletmeHesapOzeti.h"
 #include "records/kodlar/KodTablosu.h"
 #include "records/kodlar/KodluListeDosyalari.h"
@@ -184,7 +184,7 @@ QLineEdit *TGelirVergisiBeyannamesi::kutuEkle(const QString &anahtar)
 }
 
 void TGelirVergisiBeyannamesi::tabloEkle(QVBoxLayout *sayfa, const QString &baslik, const QStringList &sutunlar,
-                                          const QList<QPair<QString, QStringList>> &satirlar)
+                                         const QList<QPair<QString, QStringList>> &satirlar)
 {
     auto *kutu = new QGroupBox(baslik);
     auto *izgara = new QGridLayout(kutu);
@@ -222,8 +222,8 @@ void TGelirVergisiBeyannamesi::sayfalariKur()
         const struct
         {
             const char *ad, *yazi;
-        } alanlar[] = {{"VD", "Vergi Dairesi"},   {"VKN", "Vergi Kimlik No"}, {"TCK", "T.C. Kimlik No"},
-                       {"ADI", "Adı Soyadı"},       {"DONEM", "Dönem"},           {"FAAL", "Faaliyet Kodu"},
+        } alanlar[] = {{"VD", "Vergi Dairesi"},  {"VKN", "Vergi Kimlik No"}, {"TCK", "T.C. Kimlik No"},
+                       {"ADI", "Adı Soyadı"},    {"DONEM", "Dönem"},         {"FAAL", "Faaliyet Kodu"},
                        {"SURE", "Faaliyet Yılı"}};
         int r = 0;
         for (const auto &a : alanlar) {
@@ -235,47 +235,41 @@ void TGelirVergisiBeyannamesi::sayfalariKur()
         }
         s1->addWidget(kimlik);
     }
-    tabloEkle(s1, u"BEYAN EDİLEN GELİRLER"_s, {u"ZARAR"_s, u"KAR"_s},
-              S{satir(u"17 Ticari Kazançlar"_s, {u"17Z"_s, u"17K"_s}),
-                satir(u"18 Zirai Kazançlar"_s, {u"18Z"_s, u"18K"_s}),
-                satir(u"19 Serbest Meslek Kazançları"_s, {u"19Z"_s, u"19K"_s}),
-                satir(u"20 Ücretler"_s, {QString(), u"20"_s}),
-                satir(u"21 Gayrimenkul Sermaye İratları"_s, {u"21Z"_s, u"21K"_s}),
-                satir(u"22 Menkul Sermaye İratları"_s, {u"22Z"_s, u"22K"_s}),
-                satir(u"23 Diğer Kazanç ve İratlar"_s, {QString(), u"23"_s}),
-                satir(u"24 TOPLAM"_s, {u"24Z"_s, u"24K"_s}), satir(u"25 ZARAR"_s, {u"25"_s}),
-                satir(u"26 KAR"_s, {QString(), u"26"_s})});
+    tabloEkle(
+        s1, u"BEYAN EDİLEN GELİRLER"_s, {u"ZARAR"_s, u"KAR"_s},
+        S{satir(u"17 Ticari Kazançlar"_s, {u"17Z"_s, u"17K"_s}), satir(u"18 Zirai Kazançlar"_s, {u"18Z"_s, u"18K"_s}),
+          satir(u"19 Serbest Meslek Kazançları"_s, {u"19Z"_s, u"19K"_s}), satir(u"20 Ücretler"_s, {QString(), u"20"_s}),
+          satir(u"21 Gayrimenkul Sermaye İratları"_s, {u"21Z"_s, u"21K"_s}),
+          satir(u"22 Menkul Sermaye İratları"_s, {u"22Z"_s, u"22K"_s}),
+          satir(u"23 Diğer Kazanç ve İratlar"_s, {QString(), u"23"_s}), satir(u"24 TOPLAM"_s, {u"24Z"_s, u"24K"_s}),
+          satir(u"25 ZARAR"_s, {u"25"_s}), satir(u"26 KAR"_s, {QString(), u"26"_s})});
     tabloEkle(s1, u"İNDİRİMLER"_s, {u"TUTAR"_s},
-              S{satir(u"27 Geçmiş Yıl Zararları"_s, {u"27"_s}),
-                satir(u"Bireysel Emeklilik Katkı Payı"_s, {u"BEK"_s}),
+              S{satir(u"27 Geçmiş Yıl Zararları"_s, {u"27"_s}), satir(u"Bireysel Emeklilik Katkı Payı"_s, {u"BEK"_s}),
                 satir(u"28 Şahıs Sigorta Primleri"_s, {u"28"_s}),
                 satir(u"29 Eğitim ve Sağlık Harcamaları"_s, {u"29"_s}),
                 satir(u"30 Eğitim ve Sağlık Tesisleri Bağış ve Yardımları"_s, {u"30"_s}),
                 satir(u"31 Gıda Bankacılığı Kapsamındaki Bağış ve Yardımlar"_s, {u"31"_s}),
                 satir(u"32 Kültür ve Sanat Faaliyetleri Bağış ve Yardımları"_s, {u"32"_s}),
                 satir(u"33 Sponsorluk Harcamaları"_s, {u"33"_s}), satir(u"34 Ar-Ge İndirimi"_s, {u"34"_s}),
-                satir(u"35 Diğer Bağış ve İndirimler"_s, {u"35"_s}),
-                satir(u"36 İndirimler Toplamı"_s, {u"36"_s}),
+                satir(u"35 Diğer Bağış ve İndirimler"_s, {u"35"_s}), satir(u"36 İndirimler Toplamı"_s, {u"36"_s}),
                 satir(u"37 İndirimler Sonrası Kalan Tutar"_s, {u"37"_s})});
     s1->addStretch();
 
     // return, page 2
     auto *s2 = ui->sayfa2IcerikDuzen;
-    tabloEkle(s2, u"VERGİ HESAPLANMASI"_s, {u"TUTAR"_s},
-              S{satir(u"38 Vergiye Tabi Gelir (Matrah)"_s, {u"38"_s}),
-                satir(u"39 Hesaplanan Gelir Vergisi"_s, {u"39"_s}),
-                satir(u"Hesaplanan Vergi İndirim Tutarı (GVK Mükerrer 121)"_s, {u"VI"_s}),
-                satir(u"40 Yabancı Ülkelerde Ödenen Vergiler"_s, {u"40"_s}),
-                satir(u"41 Kesinti Yoluyla Ödenen Vergiler"_s, {u"41"_s}),
-                satir(u"42 Geçici Vergiler"_s, {u"42"_s}),
-                satir(u"43 Mahsup Edilecek Vergiler Toplamı"_s, {u"43"_s}),
-                satir(u"44 Ödenmesi Gereken Gelir Vergisi"_s, {u"44"_s}),
-                satir(u"Vergi İndiriminin Mahsubundan Sonra Kalan Tutar"_s, {u"ISK"_s}),
-                satir(u"Kalan Vergi İndirimi Tutarı"_s, {u"KVI"_s}),
-                satir(u"45 İadesi Gereken Gelir ve/veya Geçici Vergi"_s, {u"45"_s}),
-                satir(u"46 İadesi Gereken Gelir Vergisi"_s, {u"46"_s}),
-                satir(u"47 İadesi Gereken Geçici Vergi"_s, {u"47"_s}),
-                satir(u"48 Ödenecek Damga Vergisi"_s, {u"48"_s})});
+    tabloEkle(
+        s2, u"VERGİ HESAPLANMASI"_s, {u"TUTAR"_s},
+        S{satir(u"38 Vergiye Tabi Gelir (Matrah)"_s, {u"38"_s}), satir(u"39 Hesaplanan Gelir Vergisi"_s, {u"39"_s}),
+          satir(u"Hesaplanan Vergi İndirim Tutarı (GVK Mükerrer 121)"_s, {u"VI"_s}),
+          satir(u"40 Yabancı Ülkelerde Ödenen Vergiler"_s, {u"40"_s}),
+          satir(u"41 Kesinti Yoluyla Ödenen Vergiler"_s, {u"41"_s}), satir(u"42 Geçici Vergiler"_s, {u"42"_s}),
+          satir(u"43 Mahsup Edilecek Vergiler Toplamı"_s, {u"43"_s}),
+          satir(u"44 Ödenmesi Gereken Gelir Vergisi"_s, {u"44"_s}),
+          satir(u"Vergi İndiriminin Mahsubundan Sonra Kalan Tutar"_s, {u"ISK"_s}),
+          satir(u"Kalan Vergi İndirimi Tutarı"_s, {u"KVI"_s}),
+          satir(u"45 İadesi Gereken Gelir ve/veya Geçici Vergi"_s, {u"45"_s}),
+          satir(u"46 İadesi Gereken Gelir Vergisi"_s, {u"46"_s}), satir(u"47 İadesi Gereken Geçici Vergi"_s, {u"47"_s}),
+          satir(u"48 Ödenecek Damga Vergisi"_s, {u"48"_s})});
     tabloEkle(s2, u"BİLANÇO ESASINA GÖRE DEFTER TUTANLARIN PERFORMANS BİLGİLERİ"_s, {u"TUTAR"_s},
               S{satir(u"49 Net Satışlar"_s, {u"P49"_s}), satir(u"50 Satışların Maliyeti"_s, {u"P50"_s}),
                 satir(u"51 Faaliyet Giderleri"_s, {u"P51"_s}), satir(u"52 Finansman Giderleri"_s, {u"P52"_s}),
@@ -291,12 +285,12 @@ void TGelirVergisiBeyannamesi::sayfalariKur()
 
     // appendix, page 1: commercial earnings, other exemptions, the simple method
     auto *e1 = ui->ek1IcerikDuzen;
-    const QStringList ortaklik = {u"Sıra"_s, u"Unvanı"_s,   u"Faaliyet Kodu"_s,        u"Pay (%)"_s,
-                                  u"Kar"_s,  u"Zarar"_s,    u"Kesilen Gelir Vergisi"_s};
+    const QStringList ortaklik = {u"Sıra"_s, u"Unvanı"_s, u"Faaliyet Kodu"_s,        u"Pay (%)"_s,
+                                  u"Kar"_s,  u"Zarar"_s,  u"Kesilen Gelir Vergisi"_s};
     const auto ortaklikSatiri = [](int s, const QString &yazi) {
         const QString k = u"E%1"_s.arg(s);
-        return qMakePair(yazi, QStringList{k + u"NO"_s, k + u"U"_s, k + u"F"_s, k + u"P"_s, k + u"K"_s, k + u"Z"_s,
-                                           k + u"V"_s});
+        return qMakePair(
+            yazi, QStringList{k + u"NO"_s, k + u"U"_s, k + u"F"_s, k + u"P"_s, k + u"K"_s, k + u"Z"_s, k + u"V"_s});
     };
     tabloEkle(e1, u"2 - TİCARİ KAZANÇLARA İLİŞKİN BİLDİRİM"_s, ortaklik,
               S{ortaklikSatiri(10, u"10"_s), ortaklikSatiri(11, u"11"_s), ortaklikSatiri(12, u"12"_s),
@@ -307,10 +301,9 @@ void TGelirVergisiBeyannamesi::sayfalariKur()
                 satir(u"17 İndirimler Toplamı"_s, {{}, {}, {}, {}, u"E17"_s}),
                 satir(u"18 Beyan Edilen Ticari Kazanç"_s, {{}, {}, {}, {}, u"E18K"_s, u"E18Z"_s})});
     tabloEkle(e1, u"3 - DİĞER İSTİSNA VE İNDİRİMLER"_s, {u"Açıklama"_s, u"Tutar"_s},
-              S{satir(u"Eğitim ve öğretim işletmeleri"_s, {{}, u"T3_1"_s}),
-                satir(u"Serbest bölge"_s, {{}, u"T3_2"_s}), satir(u"4325 sayılı kanun"_s, {{}, u"T3_3"_s}),
-                satir(u"4691 sayılı kanun"_s, {u"T3_4A"_s, u"T3_4"_s}), satir(u"Diğer"_s, {u"T3_5A"_s, u"T3_5"_s}),
-                satir(u"Toplam"_s, {{}, u"T3T"_s})});
+              S{satir(u"Eğitim ve öğretim işletmeleri"_s, {{}, u"T3_1"_s}), satir(u"Serbest bölge"_s, {{}, u"T3_2"_s}),
+                satir(u"4325 sayılı kanun"_s, {{}, u"T3_3"_s}), satir(u"4691 sayılı kanun"_s, {u"T3_4A"_s, u"T3_4"_s}),
+                satir(u"Diğer"_s, {u"T3_5A"_s, u"T3_5"_s}), satir(u"Toplam"_s, {{}, u"T3T"_s})});
     tabloEkle(e1, u"4 - BASİT USULDE TESPİT EDİLEN TİCARİ KAZANÇLAR"_s, ortaklik,
               S{ortaklikSatiri(19, u"19"_s), ortaklikSatiri(20, u"20"_s),
                 satir(u"21 Toplam"_s, {{}, {}, {}, {}, u"E21K"_s, u"E21Z"_s, u"E21V"_s}),
@@ -386,8 +379,7 @@ void TGelirVergisiBeyannamesi::sayfalariKur()
                     satir(u"43 Toplam"_s, {u"E43B"_s, u"E43V"_s}), satir(u"44 İstisna Tutarı"_s, {u"E44"_s}),
                     satir(u"45 Kalan"_s, {u"E45"_s}), satir(u"46 Meskenlere Ait Giderler"_s, {u"E46"_s}),
                     satir(u"47 Mesken Dışındaki Gayrimenkullere Ait Giderler"_s, {u"E47"_s}),
-                    satir(u"48 Giderler"_s, {u"E48"_s}),
-                    satir(u"49 Safi İrat / Zarar"_s, {u"E49A"_s, u"E49B"_s})});
+                    satir(u"48 Giderler"_s, {u"E48"_s}), satir(u"49 Safi İrat / Zarar"_s, {u"E49A"_s, u"E49B"_s})});
         e3->addWidget(kutu);
     }
     const auto menkulSatiri = [](int s) {
@@ -395,8 +387,7 @@ void TGelirVergisiBeyannamesi::sayfalariKur()
         return qMakePair(QString::number(s), QStringList{k + u"U"_s, k + u"B"_s, k + u"G"_s, k + u"N"_s, k + u"V"_s});
     };
     tabloEkle(e3, u"10 - MENKUL SERMAYE İRATLARI"_s,
-              {u"Ödeyen"_s, u"Gayrisafi İrat"_s, u"İndirilecek Giderler"_s, u"Safi İrat"_s,
-               u"Kesilen Gelir Vergisi"_s},
+              {u"Ödeyen"_s, u"Gayrisafi İrat"_s, u"İndirilecek Giderler"_s, u"Safi İrat"_s, u"Kesilen Gelir Vergisi"_s},
               S{menkulSatiri(48), menkulSatiri(49), menkulSatiri(50), menkulSatiri(51), menkulSatiri(52),
                 satir(u"53 Toplam"_s, {{}, u"M53B"_s, u"M53G"_s, u"M53N"_s, u"M53V"_s})});
     e3->addStretch();
@@ -439,9 +430,9 @@ void TGelirVergisiBeyannamesi::sayfalariKur()
         g->addWidget(kutuEkle(u"D71"_s), 6, 3);
         e4->addWidget(kutu);
     }
-    tabloEkle(e4, u"72 - GEÇEN YILA AİT BEYANNAME"_s, {u"Bilgi"_s},
-              S{satir(u"Vergi Dairesi ve Vergi Kimlik No"_s, {u"O72V"_s}),
-                satir(u"Verilmediyse Sebebi"_s, {u"O72S"_s})});
+    tabloEkle(
+        e4, u"72 - GEÇEN YILA AİT BEYANNAME"_s, {u"Bilgi"_s},
+        S{satir(u"Vergi Dairesi ve Vergi Kimlik No"_s, {u"O72V"_s}), satir(u"Verilmediyse Sebebi"_s, {u"O72S"_s})});
     S belgeler;
     for (int b = 1; b <= 11; ++b)
         belgeler << satir(u"Belge %1"_s.arg(b), {u"B%1"_s.arg(b), b >= 9 ? u"B%1A"_s.arg(b) : QString()});
@@ -480,24 +471,43 @@ void TGelirVergisiBeyannamesi::listeleriKur()
          metin(u"Bulunduğu Adres"_s, 150),
          metin(u"İl / İlçe"_s, 150),
          tutar(u"Vergi Değeri (Hisseye İsabet Eden)"_s),
-         {u"İradın Elde Edildiği Süre"_s, TSutunTuru::Sayi, 2, {}, 1, 12, u"Girdiğiniz değer 1'den küçük 12'den büyük olamaz."_s,
+         {u"İradın Elde Edildiği Süre"_s,
+          TSutunTuru::Sayi,
+          2,
+          {},
+          1,
+          12,
+          u"Girdiğiniz değer 1'den küçük 12'den büyük olamaz."_s,
           70},
-         {u"Pay Oranı (%)"_s, TSutunTuru::Sayi, 3, {}, 1, 100, u"Girdiğiniz Değer 1'den küçük 100'den büyük olamaz."_s, 70},
+         {u"Pay Oranı (%)"_s,
+          TSutunTuru::Sayi,
+          3,
+          {},
+          1,
+          100,
+          u"Girdiğiniz Değer 1'den küçük 100'den büyük olamaz."_s,
+          70},
          tutar(u"Gayrisafi İrat (Hisseye İsabet Eden)"_s),
          tutar(u"Kesilen Gelir VErgisi (Hisseye İsabet Eden)"_s)});
     const auto tarihSutunu = [&](const QString &baslik) {
         return TIzgaraSutunu{baslik, TSutunTuru::Tarih, 10, {}, 0, 0, tarihMesaji, 85};
     };
-    KesintiListesi = new TSutunluIzgara(
-        ui->yer_grKesintiListesi, u"grKesintiListesi"_s, u"No."_s,
-        {metin(u"ADI SOYADI (UNVANI)"_s, 75),
-         metin(u"T.C. Vergi Kimlik No"_s, 13),
-         {u"Kesinti Türü"_s, TSutunTuru::Liste, 6, {u"TK"_s, u"BUTK"_s, u"ZK"_s, u"ÜCR"_s, u"SMK"_s, u"GMSİ"_s, u"MS"_s, u"'DKİ"_s}, 0,
-          0, {}, 70},
-         tarihSutunu(u"Dönem (Başlangıç)"_s),
-         tarihSutunu(u"Dönem (Bitiş)"_s),
-         tutar(u"Ödenen Tutar"_s),
-         tutar(u"Vergi Tutarı"_s)});
+    KesintiListesi =
+        new TSutunluIzgara(ui->yer_grKesintiListesi, u"grKesintiListesi"_s, u"No."_s,
+                           {metin(u"ADI SOYADI (UNVANI)"_s, 75),
+                            metin(u"T.C. Vergi Kimlik No"_s, 13),
+                            {u"Kesinti Türü"_s,
+                             TSutunTuru::Liste,
+                             6,
+                             {u"TK"_s, u"BUTK"_s, u"ZK"_s, u"ÜCR"_s, u"SMK"_s, u"GMSİ"_s, u"MS"_s, u"'DKİ"_s},
+                             0,
+                             0,
+                             {},
+                             70},
+                            tarihSutunu(u"Dönem (Başlangıç)"_s),
+                            tarihSutunu(u"Dönem (Bitiş)"_s),
+                            tutar(u"Ödenen Tutar"_s),
+                            tutar(u"Vergi Tutarı"_s)});
     grGMenkuller = GMenkuller->Izgara();
     grKesintiListesi = KesintiListesi->Izgara();
     for (TSutunluIzgara *l : {GMenkuller, KesintiListesi}) {
@@ -697,8 +707,7 @@ void TGelirVergisiBeyannamesi::kimlikBilgileriniDoldur()
     fKimlik.value(u"VKN"_s)->setText(g.VergiNo);
     fKimlik.value(u"TCK"_s)->setText(g.TCKimlikNo);
     fKimlik.value(u"ADI"_s)->setText(
-        (Firma.FirmaBilgileri[2].toString().trimmed() + u' ' + Firma.FirmaBilgileri[3].toString().trimmed())
-            .trimmed());
+        (Firma.FirmaBilgileri[2].toString().trimmed() + u' ' + Firma.FirmaBilgileri[3].toString().trimmed()).trimmed());
     fKimlik.value(u"FAAL"_s)->setText(g.FaaliyetKodu);
     const QDate yilBasi(Firma.Yil, 1, 1), yilSonu(Firma.Yil, 12, 31);
     const bool baslamaVar = g.IseBaslamaTarihi.isValid() && g.IseBaslamaTarihi.year() > 1899;
@@ -833,7 +842,8 @@ void TGelirVergisiBeyannamesi::Yeni()
         if (fDefterTuru == 0) {
             const auto gelir = GelirTablosuHesapPlaniHazirla(firma, yil, false, bas, bit);
             const auto bilanco = BilancoHesapPlaniHazirla(firma, yil, bas, bit);
-            const Currency donem = TabloDegeriBul(gelir.get(), u"69"_s);
+            // the period profit before the tax provision (68B)
+            const Currency donem = TabloDegeriBul(gelir.get(), u"68A"_s);
             // a period profit goes to the profit box, a loss to the loss box; the other keeps its value
             if (donem > Currency())
                 tutarYaz(u"E10K"_s, donem);
@@ -922,8 +932,8 @@ bool TGelirVergisiBeyannamesi::Kaydet()
     try {
         GelirKaydiniYaz(firma, yil, fDefterTuru, kaydiTopla());
     } catch (const std::exception &h) {
-        MesajKutusuGoster(u"Kayıt Yapılamadı :"_s + kBaslik + u"\n"_s + QString::fromUtf8(h.what()), u"Hata"_s, mrDikkat1,
-                          Dugmeler({dgTamam}));
+        MesajKutusuGoster(u"Kayıt Yapılamadı :"_s + kBaslik + u"\n"_s + QString::fromUtf8(h.what()), u"Hata"_s,
+                          mrDikkat1, Dugmeler({dgTamam}));
         return false;
     }
     // the lists show what was stored: their empty rows dropped

@@ -2,30 +2,30 @@
 #include "beyanlar/kurumlar/KazancKutusu.h"
 #include "ui_GeciciVergi.h"
 
+#include "beyanlar/vergi/GeciciBeyan.h"
 #include "common/ParaBicimi.h"
 #include "common/ProgramKlasorleri.h"
+#include "components/izgara/SutunluIzgara.h"
 #include "database/BeyanTurleri.h"
 #include "database/Firma.h"
 #include "declarations/beyanname/BeyanYazici.h"
 #include "declarations/ekran/CalismaBeyanKaydi.h"
-#include "components/izgara/SutunluIzgara.h"
-#include "beyanlar/vergi/GeciciBeyan.h"
 #include "framework/Islem.h"
 #include "framework/MesajKutusu.h"
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
-#include "ledger/ekran/CalismaEkrani.h"
 #include "ledger/MaliTablolar.h"
 #include "ledger/MuhasebeHesapPlani.h"
+#include "ledger/ekran/CalismaEkrani.h"
 #include "opbook/IsletmeHesapOzeti.h"
 
 #include <QBuffer>
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QFormLayout>
-#include <QGroupBox>
 #include <QDir>
+#include <QFormLayout>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -185,7 +185,7 @@ Currency TGeciciVergi::Tutar(int alanNo) const
 }
 
 QLineEdit *TGeciciVergi::kutuEkle(QGridLayout *izgara, int satir, int sutun, int alanNo, const QString &baslik,
-                                    bool metin, bool hesaplanan)
+                                  bool metin, bool hesaplanan)
 {
     QLineEdit *e = KazancKutusuOlustur(metin);
     e->setObjectName(u"alan_%1"_s.arg(alanNo));
@@ -214,7 +214,7 @@ void TGeciciVergi::kutulariKur()
     for (int i = 0; i < 4; ++i) {
         const int kod = 79 + 2 * i;
         QLineEdit *e = kutuEkle(ui->izgara2, i, 0, kod,
-                                  i < 3 ? u"Faaliyet Kodu (%1)"_s.arg(i + 1) : u"Diğer Faaliyet Kodu"_s, true);
+                                i < 3 ? u"Faaliyet Kodu (%1)"_s.arg(i + 1) : u"Diğer Faaliyet Kodu"_s, true);
         e->setMaxLength(6);
         if (i == 3) {
             e->setReadOnly(true);
@@ -347,8 +347,12 @@ void TGeciciVergi::kaydiGoster(const TGeciciKaydi &k)
     Faturalar->Bosalt(int(k.Faturalar.size()));
     for (int r = 0; r < k.Faturalar.size(); ++r) {
         const TGeciciFatura &f = k.Faturalar[r];
-        const QString hucreler[] = {kFaturaTipleri.value(f.FaturaTipi), kMerkezSube.value(f.MerkezSube),
-                                    f.MatbaaNo, Faturalar->TarihMetni(f.Tarih), f.BelgeNo, f.AliciNo,
+        const QString hucreler[] = {kFaturaTipleri.value(f.FaturaTipi),
+                                    kMerkezSube.value(f.MerkezSube),
+                                    f.MatbaaNo,
+                                    Faturalar->TarihMetni(f.Tarih),
+                                    f.BelgeNo,
+                                    f.AliciNo,
                                     f.Tutar == Currency() ? QString() : ParaMetni(f.Tutar, 2005, {true, true})};
         for (int c = fsTip; c < fsSon; ++c)
             Faturalar->HucreYaz(r, c, hucreler[c - fsTip]);
@@ -358,8 +362,8 @@ void TGeciciVergi::kaydiGoster(const TGeciciKaydi &k)
 void TGeciciVergi::firmaDegisti()
 {
     Kurum = Firma.Genel.Sirket;
-    ui->lblFirma->setText(u"%1  -  %2 V.D.  -  %3"_s.arg(Firma.Genel.AdiSoyadiUnvani, Firma.Genel.VergiDairesi,
-                                                          Firma.Genel.VergiNo));
+    ui->lblFirma->setText(
+        u"%1  -  %2 V.D.  -  %3"_s.arg(Firma.Genel.AdiSoyadiUnvani, Firma.Genel.VergiDairesi, Firma.Genel.VergiNo));
     // the disallowed-expense page is a corporation's from 2014 on; each taxpayer sees its own exemption group
     ui->Sayfalar->setTabVisible(ui->Sayfalar->indexOf(ui->sayfaKkeg), Kurum && Firma.Yil > 2013);
     ui->grpKurum->setVisible(Kurum);
@@ -410,7 +414,8 @@ void TGeciciVergi::Yeni()
         const TGeciciHesapKodlari kodlar = GeciciHesapKodlariniOku(firma, yil);
         if (Firma.Moduller.Muhasebe) {
             const auto gelir = GelirTablosuHesapPlaniHazirla(firma, yil, false, yilBasi, donemSonu);
-            const Currency sonuc = TabloDegeriBul(gelir.get(), u"69"_s);
+            // the profit before the tax provision (68B)
+            const Currency sonuc = TabloDegeriBul(gelir.get(), u"68A"_s);
             fKutular.value(79)->setText(Firma.Genel.FaaliyetKodu.left(6));
             tutarYaz(80, TabloDegeriBul(gelir.get(), u"60"_s));
             // account totals of the year so far, the withholding of the quarter alone
@@ -484,12 +489,13 @@ bool TGeciciVergi::Kaydet()
     try {
         GeciciKaydiniYaz(firma, yil, q, kaydiTopla());
     } catch (const std::exception &h) {
-        MesajKutusuGoster(u"Kayıt Yapılamadı :PEL_BYN_GECICI\n"_s + QString::fromUtf8(h.what()), u"Hata"_s,
-                          mrDikkat1, Dugmeler({dgTamam}));
+        MesajKutusuGoster(u"Kayıt Yapılamadı :PEL_BYN_GECICI\n"_s + QString::fromUtf8(h.what()), u"Hata"_s, mrDikkat1,
+                          Dugmeler({dgTamam}));
         return false;
     }
     return CalismaBeyanKaydiniYaz(
-        firma, yil, BeyannameAnahtari(Firma.Genel.Sirket ? btKGECICI : btGGECICI, bdt3Aylik, 3 * q, TDonemBicimi::CeyrekSonAyi),
+        firma, yil,
+        BeyannameAnahtari(Firma.Genel.Sirket ? btKGECICI : btGGECICI, bdt3Aylik, 3 * q, TDonemBicimi::CeyrekSonAyi),
         kBaslik, [&](QIODevice *akis) {
             GeciciBeyan::TKontrolBilgisi_GeciciVergi kontrol;
             return GeciciBeyan::GeciciXmlOlustur(firma, yil, 3 * q, false, kontrol, akis);

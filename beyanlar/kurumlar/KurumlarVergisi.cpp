@@ -3,31 +3,31 @@
 
 #include "components/izgara/SutunluIzgara.h"
 
+#include "beyanlar/kurumlar/KazancKutusu.h"
+#include "beyanlar/vergi/KVBeyan.h"
 #include "common/ParaBicimi.h"
 #include "common/ProgramKlasorleri.h"
 #include "database/AlanNumaralari.h"
 #include "database/BeyanTurleri.h"
-#include "database/SorguCalistir.h"
 #include "database/Firma.h"
+#include "database/SorguCalistir.h"
 #include "declarations/beyanname/BeyanYazici.h"
 #include "declarations/ekran/CalismaBeyanKaydi.h"
-#include "beyanlar/kurumlar/KazancKutusu.h"
-#include "beyanlar/vergi/KVBeyan.h"
 #include "framework/Islem.h"
 #include "framework/MesajKutusu.h"
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
-#include "ledger/ekran/CalismaEkrani.h"
 #include "ledger/MaliTablolar.h"
+#include "ledger/ekran/CalismaEkrani.h"
 
 #include <QBuffer>
 #include <QCheckBox>
-#include <QKeyEvent>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSet>
@@ -48,41 +48,87 @@ struct TSatir
 };
 
 const TSatir kSayfa2[] = {
-    {29, "Ticari Bilanço Karı"}, {30, "Ticari Bilanço Zararı"}, {31, "Kanunen Kabul Edilmeyen Giderler"},
-    {32, "Geçmiş Yılda Ayrılan Finansman Fonu"}, {33, "İştirak Kazançları İstisnası"},
-    {34, "Yurtdışı İştirak Kazançları İstisnası"}, {35, "Yurtdışı İştirak Hisseleri Satış Kazancı İstisnası"},
-    {36, "Emisyon Primi Kazancı İstisnası"}, {37, "Yatırım Fon ve Ortaklıkları Kazançları"},
-    {38, "Taşınmaz ve İştirak Hissesi Satış Kazancı İstisnası"}, {39, "Bankalara Borçlu Kurumların Satış Kazancı"},
-    {40, "Yurtdışı Şube Kazançları"}, {41, "Yurtdışı İnşaat, Onarma, Montaj ve Teknik Hizmet Kazançları"},
-    {42, "Eğitim, Öğretim ve Rehabilitasyon Kazançları"}, {43, "Serbest Bölge Kazançları"},
-    {44, "Teknoloji Geliştirme Bölgesi Kazançları"}, {45, "Türk Uluslararası Gemi Sicili Kazançları"},
-    {46, "5811 Sayılı Kanun Kapsamındaki İstisna"}, {47, "Diğer İndirim ve İstisnalar"},
-    {48, "Kar ve İlaveler Toplamı"}, {49, "Cari Yıl Zararı ve İndirimler Toplamı"}, {50, "Zarar"}, {51, "Kar"},
-    {52, "Diğer Geçmiş Yıl Zararı"}, {53, "İstisnadan Kaynaklanan Geçmiş Yıl Zararı"},
-    {54, "Mahsup Edilecek Geçmiş Yıl Zararları"}, {55, "İndirimlere Esas Tutar"}, {56, "Risturnlar"},
-    {57, "Ar-Ge İndirimi"}, {58, "Ar-Ge İndirimi (5746)"}, {59, "Sponsorluk Harcamaları"},
-    {60, "Bağış ve Yardımlar"}, {61, "Eğitim ve Sağlık Tesisleri"}, {62, "Kültür ve Turizm Amaçlı Bağışlar"},
-    {63, "Kamu Kanalıyla Yapılan Bağışlar"}, {64, "Kızılay Bağışları"}, {65, "Kültür Ajansı (2010)"},
-    {66, "Diğer İndirimler"}, {67, "İndirimler Toplamı"},
+    {29, "Ticari Bilanço Karı"},
+    {30, "Ticari Bilanço Zararı"},
+    {31, "Kanunen Kabul Edilmeyen Giderler"},
+    {32, "Geçmiş Yılda Ayrılan Finansman Fonu"},
+    {33, "İştirak Kazançları İstisnası"},
+    {34, "Yurtdışı İştirak Kazançları İstisnası"},
+    {35, "Yurtdışı İştirak Hisseleri Satış Kazancı İstisnası"},
+    {36, "Emisyon Primi Kazancı İstisnası"},
+    {37, "Yatırım Fon ve Ortaklıkları Kazançları"},
+    {38, "Taşınmaz ve İştirak Hissesi Satış Kazancı İstisnası"},
+    {39, "Bankalara Borçlu Kurumların Satış Kazancı"},
+    {40, "Yurtdışı Şube Kazançları"},
+    {41, "Yurtdışı İnşaat, Onarma, Montaj ve Teknik Hizmet Kazançları"},
+    {42, "Eğitim, Öğretim ve Rehabilitasyon Kazançları"},
+    {43, "Serbest Bölge Kazançları"},
+    {44, "Teknoloji Geliştirme Bölgesi Kazançları"},
+    {45, "Türk Uluslararası Gemi Sicili Kazançları"},
+    {46, "5811 Sayılı Kanun Kapsamındaki İstisna"},
+    {47, "Diğer İndirim ve İstisnalar"},
+    {48, "Kar ve İlaveler Toplamı"},
+    {49, "Cari Yıl Zararı ve İndirimler Toplamı"},
+    {50, "Zarar"},
+    {51, "Kar"},
+    {52, "Diğer Geçmiş Yıl Zararı"},
+    {53, "İstisnadan Kaynaklanan Geçmiş Yıl Zararı"},
+    {54, "Mahsup Edilecek Geçmiş Yıl Zararları"},
+    {55, "İndirimlere Esas Tutar"},
+    {56, "Risturnlar"},
+    {57, "Ar-Ge İndirimi"},
+    {58, "Ar-Ge İndirimi (5746)"},
+    {59, "Sponsorluk Harcamaları"},
+    {60, "Bağış ve Yardımlar"},
+    {61, "Eğitim ve Sağlık Tesisleri"},
+    {62, "Kültür ve Turizm Amaçlı Bağışlar"},
+    {63, "Kamu Kanalıyla Yapılan Bağışlar"},
+    {64, "Kızılay Bağışları"},
+    {65, "Kültür Ajansı (2010)"},
+    {66, "Diğer İndirimler"},
+    {67, "İndirimler Toplamı"},
 };
 
 const TSatir kSayfa3[] = {
-    {68, "Dönem Safi Kurum Kazancı"}, {69, "Gelecek Yıla Devreden Cari Yıl Zararı"},
+    {68, "Dönem Safi Kurum Kazancı"},
+    {69, "Gelecek Yıla Devreden Cari Yıl Zararı"},
     {70, "Safi Kurum Kazancının Türkiye Dışında Elde Edilen Kısmı"},
-    {71, "İşletmeden Çekilen Enflasyon Düzeltmesi Farkları"}, {72, "71 Numaralı Satıra İsabet Eden Kurumlar Vergisi"},
-    {73, "İndirimli Orana Tabi Matrah (32/A)"}, {74, "İndirimli Oran (%)"}, {75, "İndirimli Orana Göre Vergi"},
-    {76, "İndirimli Orana Tabi Matrah (Geçici 4 ve 5)"}, {77, "İndirimli Oran (%)"},
-    {78, "İndirimli Orana Göre Vergi"}, {79, "Genel Orana Tabi Matrah"}, {80, "Kurumlar Vergisi"},
-    {81, "Kurumlar Vergisi Matrahı"}, {82, "Hesaplanan Kurumlar Vergisi"},
-    {83, "Yabancı Ülkelerde Ödenen Vergiler"}, {84, "Yıl İçinde Kesinti Yoluyla Ödenen Vergiler"},
-    {85, "Geçici Vergi"}, {86, "Mahsup Edilecek Vergiler Toplamı"}, {87, "Ödenmesi Gereken Kurumlar Vergisi"},
-    {88, "İadesi Gereken Kurumlar ve/veya Geçici Vergi"}, {89, "İadesi Gereken Kurumlar Vergisi"},
-    {90, "İadesi Gereken Geçici Vergi"}, {91, "Aktif Toplamı"}, {92, "Ödenmiş Sermaye"},
-    {93, "Maddi Duran Varlıklar"}, {94, "Mali Duran Varlıklar"}, {95, "Stoklar"},
-    {96, "Kısa Vadeli Alacaklar"}, {97, "Kısa Vadeli Borçlar"}, {98, "Uzun Vadeli Alacaklar"},
-    {99, "Uzun Vadeli Borçlar"}, {100, "Net Satışlar"}, {101, "Satışların Maliyeti"},
-    {102, "Faaliyet Giderleri"}, {103, "Finansman Giderleri"}, {104, "Amortisman Giderleri"},
-    {105, "Olağan Dışı Gider ve Zararlar"}, {106, "Gelecek Yıla Devreden Ar-Ge İndirimi"},
+    {71, "İşletmeden Çekilen Enflasyon Düzeltmesi Farkları"},
+    {72, "71 Numaralı Satıra İsabet Eden Kurumlar Vergisi"},
+    {73, "İndirimli Orana Tabi Matrah (32/A)"},
+    {74, "İndirimli Oran (%)"},
+    {75, "İndirimli Orana Göre Vergi"},
+    {76, "İndirimli Orana Tabi Matrah (Geçici 4 ve 5)"},
+    {77, "İndirimli Oran (%)"},
+    {78, "İndirimli Orana Göre Vergi"},
+    {79, "Genel Orana Tabi Matrah"},
+    {80, "Kurumlar Vergisi"},
+    {81, "Kurumlar Vergisi Matrahı"},
+    {82, "Hesaplanan Kurumlar Vergisi"},
+    {83, "Yabancı Ülkelerde Ödenen Vergiler"},
+    {84, "Yıl İçinde Kesinti Yoluyla Ödenen Vergiler"},
+    {85, "Geçici Vergi"},
+    {86, "Mahsup Edilecek Vergiler Toplamı"},
+    {87, "Ödenmesi Gereken Kurumlar Vergisi"},
+    {88, "İadesi Gereken Kurumlar ve/veya Geçici Vergi"},
+    {89, "İadesi Gereken Kurumlar Vergisi"},
+    {90, "İadesi Gereken Geçici Vergi"},
+    {91, "Aktif Toplamı"},
+    {92, "Ödenmiş Sermaye"},
+    {93, "Maddi Duran Varlıklar"},
+    {94, "Mali Duran Varlıklar"},
+    {95, "Stoklar"},
+    {96, "Kısa Vadeli Alacaklar"},
+    {97, "Kısa Vadeli Borçlar"},
+    {98, "Uzun Vadeli Alacaklar"},
+    {99, "Uzun Vadeli Borçlar"},
+    {100, "Net Satışlar"},
+    {101, "Satışların Maliyeti"},
+    {102, "Faaliyet Giderleri"},
+    {103, "Finansman Giderleri"},
+    {104, "Amortisman Giderleri"},
+    {105, "Olağan Dışı Gider ve Zararlar"},
+    {106, "Gelecek Yıla Devreden Ar-Ge İndirimi"},
     {107, "Gelecek Yıla Devreden Ar-Ge İndirimi (5746)"},
 };
 
@@ -97,8 +143,8 @@ const QSet<QString> &hesaplananlar()
 {
     static const QSet<QString> s = [] {
         QSet<QString> h{u"28"_s, u"K168"_s, u"E171"_s, u"E174"_s, u"ISK"_s, u"KVI"_s};
-        for (int n : {31, 48, 49, 50, 51, 52, 53, 54, 55, 67, 68, 69, 72, 75, 78, 79, 80, 81, 82, 86, 87, 88, 89, 90,
-                      91, 92, 93, 94, 95, 96, 97, 98, 99, 100, 101, 102, 103, 105, 108, 109, 110, 111, 112})
+        for (int n : {31, 48, 49, 50, 51, 52, 53, 54, 55, 67, 68, 69,  72,  75,  78,  79,  80,  81,  82,  86,  87, 88,
+                      89, 90, 91, 92, 93, 94, 95, 96, 97, 98, 99, 100, 101, 102, 103, 105, 108, 109, 110, 111, 112})
             h.insert(QString::number(n));
         return h;
     }();
@@ -111,9 +157,9 @@ const struct
     int Satir;
     const char *Kodlar;
     bool Bilanco;
-} kTablo7[] = {{91, "2B", true},   {92, "50", true},   {93, "25", true},   {94, "24", true}, {95, "15", true},
-               {96, "12 13", true}, {97, "3", true},   {98, "22 23", true}, {99, "4", true}, {100, "61A", false},
-               {101, "62", false},  {102, "63", false}, {103, "66", false}, {105, "65", false}};
+} kTablo7[] = {{91, "2B", true},    {92, "50", true},   {93, "25", true},    {94, "24", true},  {95, "15", true},
+               {96, "12 13", true}, {97, "3", true},    {98, "22 23", true}, {99, "4", true},   {100, "61A", false},
+               {101, "62", false},  {102, "63", false}, {103, "66", false},  {105, "65", false}};
 
 } // namespace
 
@@ -177,8 +223,7 @@ void TKurumlarVergisi::sayfalariKur()
     kutuEkle(g, 3, 0, u"ULKE"_s, u"6 Ülke"_s, true)->setReadOnly(true);
     const char *const turler[] = {"Şube", "İmalat Yeri", "Çıkış Yeri", "Satış Yeri", "Ajanlık", "Sair", "TOPLAM"};
     for (int i = 0; i < 7; ++i)
-        kutuEkle(g, 4 + i, 0, i < 6 ? u"SUBE%1"_s.arg(i) : u"SUBET"_s,
-                 u"17 "_s + QString::fromUtf8(turler[i]), true)
+        kutuEkle(g, 4 + i, 0, i < 6 ? u"SUBE%1"_s.arg(i) : u"SUBET"_s, u"17 "_s + QString::fromUtf8(turler[i]), true)
             ->setReadOnly(true);
     for (int n = 18; n <= 28; ++n)
         kutuEkle(g, 11 + n - 18, 0, QString::number(n), n == 28 ? u"28 Toplam"_s : QString::number(n));
@@ -191,12 +236,27 @@ void TKurumlarVergisi::sayfalariKur()
                 e->setMaxLength(n);
         }
     };
-    metinKutulari(g, 22, {{76, "9 Soyadı / Unvanı"}, {77, "10 Adı"}, {78, "11 Vergi Dairesi"},
-                          {79, "12 Vergi Kimlik No"}, {106, "13 Adres Değişikliği: Var"}, {107, "Yok"},
-                          {80, "14 Mahalle / Cadde"}, {81, "Sokak"}, {108, "Kapı No"}, {109, "Daire No"},
-                          {82, "Posta Kodu"}, {110, "İlçe"}, {111, "İl Kodu"}, {96, "15 E-Posta"},
-                          {83, "16 Telefon Alan Kodu"}, {84, "Telefon"}, {85, "Faks Alan Kodu"}, {86, "Faks"},
-                          {112, "Cep Alan Kodu"}, {113, "Cep Telefonu"}});
+    metinKutulari(g, 22,
+                  {{76, "9 Soyadı / Unvanı"},
+                   {77, "10 Adı"},
+                   {78, "11 Vergi Dairesi"},
+                   {79, "12 Vergi Kimlik No"},
+                   {106, "13 Adres Değişikliği: Var"},
+                   {107, "Yok"},
+                   {80, "14 Mahalle / Cadde"},
+                   {81, "Sokak"},
+                   {108, "Kapı No"},
+                   {109, "Daire No"},
+                   {82, "Posta Kodu"},
+                   {110, "İlçe"},
+                   {111, "İl Kodu"},
+                   {96, "15 E-Posta"},
+                   {83, "16 Telefon Alan Kodu"},
+                   {84, "Telefon"},
+                   {85, "Faks Alan Kodu"},
+                   {86, "Faks"},
+                   {112, "Cep Alan Kodu"},
+                   {113, "Cep Telefonu"}});
     // a limited taxpayer's door and flat numbers are not typed
     fKutular.value(u"T108"_s)->setReadOnly(true);
     fKutular.value(u"T109"_s)->setReadOnly(true);
@@ -234,12 +294,23 @@ void TKurumlarVergisi::sayfalariKur()
     }
     kutuEkle(g, 4, 0, u"112"_s, u"112 Toplam"_s);
     // table 10: the certifying sworn accountant; table 11: the attached documents
-    metinKutulari(g, 5, {{64, "119 Vergi Kimlik No"}, {97, "120 T.C. Kimlik No"}, {65, "121 Mühür No"},
-                         {130, "122 Telefon Alan Kodu"}, {131, "Telefon"}, {132, "123 Cep Alan Kodu"},
-                         {133, "Cep Telefonu"}, {66, "124 Adı Soyadı"}, {98, "E-Posta"}});
-    const char *const ekler[] = {"Mali Tablolar", "Kesinti Yoluyla Ödenen Vergilere İlişkin Belgeler",
+    metinKutulari(g, 5,
+                  {{64, "119 Vergi Kimlik No"},
+                   {97, "120 T.C. Kimlik No"},
+                   {65, "121 Mühür No"},
+                   {130, "122 Telefon Alan Kodu"},
+                   {131, "Telefon"},
+                   {132, "123 Cep Alan Kodu"},
+                   {133, "Cep Telefonu"},
+                   {66, "124 Adı Soyadı"},
+                   {98, "E-Posta"}});
+    const char *const ekler[] = {"Mali Tablolar",
+                                 "Kesinti Yoluyla Ödenen Vergilere İlişkin Belgeler",
                                  "Yabancı Ülkelerde Ödenen Vergilere İlişkin Belgeler",
-                                 "Dar Mükellef Ortaklara Ait Liste", "Diğer Ekler", "Ek 1", "Ek 2"};
+                                 "Dar Mükellef Ortaklara Ait Liste",
+                                 "Diğer Ekler",
+                                 "Ek 1",
+                                 "Ek 2"};
     const int ekAlanlari[] = {67, 68, 69, 70, 71, 72, 74};
     for (int i = 0; i < 7; ++i)
         kutuEkle(g, 14 + i, 0, u"B%1"_s.arg(ekAlanlari[i]), QString::fromUtf8(ekler[i]));
@@ -265,13 +336,14 @@ void TKurumlarVergisi::sayfalariKur()
     auto *kesintiYeri = new QWidget;
     ui->sayfaKesIzgara->addWidget(kesintiYeri, 0, 0);
     const QString tutarMesaji = u"'%1' geçerli bir tutar değil."_s;
-    KesintiEki = new TSutunluIzgara(kesintiYeri, u"gvKesintiEki"_s, QString(),
-                                    {{u"Kesinti Yapanın Adı Soyadı / Unvanı"_s, TSutunTuru::Metin, 0, {}, 0, 0, {}, 220},
-                                     {u"T.C. Kimlik Numarası"_s, TSutunTuru::Metin, 13, {}, 0, 0, {}, 110},
-                                     {u"Vergi Kimlik Numarası"_s, TSutunTuru::Metin, 12, {}, 0, 0, {}, 110},
-                                     {u"Kesilen Vergi Dönemi"_s, TSutunTuru::Metin, 15, {}, 0, 0, {}, 120},
-                                     {u"Ödemenin Brüt Tutarı"_s, TSutunTuru::Tutar, 0, {}, 0, 0, tutarMesaji, 120},
-                                     {u"Vergi Tutarı"_s, TSutunTuru::Tutar, 0, {}, 0, 0, tutarMesaji, 120}});
+    KesintiEki =
+        new TSutunluIzgara(kesintiYeri, u"gvKesintiEki"_s, QString(),
+                           {{u"Kesinti Yapanın Adı Soyadı / Unvanı"_s, TSutunTuru::Metin, 0, {}, 0, 0, {}, 220},
+                            {u"T.C. Kimlik Numarası"_s, TSutunTuru::Metin, 13, {}, 0, 0, {}, 110},
+                            {u"Vergi Kimlik Numarası"_s, TSutunTuru::Metin, 12, {}, 0, 0, {}, 110},
+                            {u"Kesilen Vergi Dönemi"_s, TSutunTuru::Metin, 15, {}, 0, 0, {}, 120},
+                            {u"Ödemenin Brüt Tutarı"_s, TSutunTuru::Tutar, 0, {}, 0, 0, tutarMesaji, 120},
+                            {u"Vergi Tutarı"_s, TSutunTuru::Tutar, 0, {}, 0, 0, tutarMesaji, 120}});
     KesintiEki->OnDegisti = [this](int, int) { kesintiToplaminiYaz(); };
     KesintiEki->EnterIleSonrakiSatir = true;
     gvKesintiEki = KesintiEki->Izgara();
@@ -281,14 +353,18 @@ void TKurumlarVergisi::sayfalariKur()
     kesintiToplaminiYaz();
 
     g = ui->sayfaKkegIzgara;
-    const char *const kkeg[] = {
-        "KVK m.11 hükümlerine göre kabul edilmeyen giderler", "VUK hükümlerine aykırı olarak ayrılan karşılıklar",
-        "VUK hükümlerine aykırı olarak ayrılan reeskontlar", "VUK hükümlerine aykırı olarak ayrılan amortismanlar",
-        "5510 sayılı Kanun m.88 kapsamındaki kanunen kabul edilmeyen giderler",
-        "6111 sayılı Kanun (Özel Kanunlar uyarınca) yazılan kanunen kabul edilmeyen giderler", "Bağış ve Yardımlar",
-        "GVK m.75 uyarınca yönetim kurulu üyelerine ödenen kar payları",
-        "KDVK m. 30/d uyarınca indirilemeyen KDV tutarı", "6802 sayılı Kanun uyarınca gider yazılan ÖİV",
-        "MTV Kanunu m.14 uyarınca gider kaydedilen MTV'ler", "İstisna faaliyetlerden doğan zararlar"};
+    const char *const kkeg[] = {"KVK m.11 hükümlerine göre kabul edilmeyen giderler",
+                                "VUK hükümlerine aykırı olarak ayrılan karşılıklar",
+                                "VUK hükümlerine aykırı olarak ayrılan reeskontlar",
+                                "VUK hükümlerine aykırı olarak ayrılan amortismanlar",
+                                "5510 sayılı Kanun m.88 kapsamındaki kanunen kabul edilmeyen giderler",
+                                "6111 sayılı Kanun (Özel Kanunlar uyarınca) yazılan kanunen kabul edilmeyen giderler",
+                                "Bağış ve Yardımlar",
+                                "GVK m.75 uyarınca yönetim kurulu üyelerine ödenen kar payları",
+                                "KDVK m. 30/d uyarınca indirilemeyen KDV tutarı",
+                                "6802 sayılı Kanun uyarınca gider yazılan ÖİV",
+                                "MTV Kanunu m.14 uyarınca gider kaydedilen MTV'ler",
+                                "İstisna faaliyetlerden doğan zararlar"};
     for (int i = 0; i < 12; ++i)
         kutuEkle(g, i, 0, u"K%1"_s.arg(155 + i), QString::fromUtf8(kkeg[i]));
     kutuEkle(g, 12, 0, u"K180"_s, u"6736 s. Kanun kapsamında oluşan KKEG"_s);
@@ -299,7 +375,7 @@ void TKurumlarVergisi::sayfalariKur()
     kutuEkle(g, 15, 2, u"A182"_s, u"Açıklama"_s, true)->setMaxLength(50);
 
     g = ui->sayfaBilgiIzgara;
-    const char *const bilgi[] = {"Devreden Ar-Ge İndirimi", "Devreden Ar-Ge İndirimi (5746)", "Toplam",
+    const char *const bilgi[] = {"Devreden Ar-Ge İndirimi",   "Devreden Ar-Ge İndirimi (5746)",    "Toplam",
                                  "Devreden Yatırım İndirimi", "Devreden Yatırım İndirimi (Diğer)", "Toplam"};
     for (int i = 0; i < 6; ++i)
         kutuEkle(g, i, 0, u"E%1"_s.arg(169 + i), QString::fromUtf8(bilgi[i]));
@@ -372,27 +448,27 @@ void TKurumlarVergisi::kimlikBilgileriniDoldur()
     const QString firma = Firma.GercekKod;
     const int yil = Firma.Yil;
     ui->lblYil->setText(QString::number(yil));
-    ui->lblFirma->setText(u"%1  -  %2 V.D.  -  %3"_s.arg(Firma.Genel.AdiSoyadiUnvani, Firma.Genel.VergiDairesi,
-                                                          Firma.Genel.VergiNo));
+    ui->lblFirma->setText(
+        u"%1  -  %2 V.D.  -  %3"_s.arg(Firma.Genel.AdiSoyadiUnvani, Firma.Genel.VergiDairesi, Firma.Genel.VergiNo));
     // the loss lines name their years, oldest first
     for (int i = 0; i < 10; ++i) {
         const int y = yil - 5 + i / 2;
-        if (auto *l = qobject_cast<QLabel *>(
-                ui->sayfa1Izgara->itemAtPosition(11 + i, 0) ? ui->sayfa1Izgara->itemAtPosition(11 + i, 0)->widget()
-                                                            : nullptr))
-            l->setText(u"%1 %2%3"_s.arg(18 + i).arg(y).arg(i % 2 ? u" Yılı Diğer Zararlar"_s
-                                                                  : u" Yılı İst.Kay.Zararlar"_s));
+        if (auto *l = qobject_cast<QLabel *>(ui->sayfa1Izgara->itemAtPosition(11 + i, 0)
+                                                 ? ui->sayfa1Izgara->itemAtPosition(11 + i, 0)->widget()
+                                                 : nullptr))
+            l->setText(
+                u"%1 %2%3"_s.arg(18 + i).arg(y).arg(i % 2 ? u" Yılı Diğer Zararlar"_s : u" Yılı İst.Kay.Zararlar"_s));
     }
     try {
         const bool degisti = KurumlarAdresiDegisti(firma, yil);
         fKutular.value(u"VAR"_s)->setText(degisti ? u"X"_s : QString());
         fKutular.value(u"YOK"_s)->setText(degisti ? QString() : u"X"_s);
         const TFBAdres_Is &is = Firma.Adres.IsAdresi;
-        fKutular.value(u"ADRES"_s)->setText(degisti ? u"%1 %2 No:%3/%4 %5 %6 / %7"_s.arg(is.Mahalle, is.CaddeSokak,
-                                                                                         is.KapiNo, is.DaireNo,
-                                                                                         is.PostaKodu, is.Ilce, is.Il)
-                                                                 .simplified()
-                                                           : QString());
+        fKutular.value(u"ADRES"_s)
+            ->setText(degisti ? u"%1 %2 No:%3/%4 %5 %6 / %7"_s
+                                    .arg(is.Mahalle, is.CaddeSokak, is.KapiNo, is.DaireNo, is.PostaKodu, is.Ilce, is.Il)
+                                    .simplified()
+                              : QString());
         fKutular.value(u"ULKE"_s)->setText(degisti ? is.Ulke : QString());
         const std::array<int, 7> subeler = KurumlarSubeSayilari(firma, yil);
         for (int i = 0; i < 7; ++i)
@@ -403,9 +479,9 @@ void TKurumlarVergisi::kimlikBilgileriniDoldur()
         for (int r = 0; r < ortaklar.size() && r < Ortaklar->SatirSayisi(); ++r) {
             const TKurumlarOrtagi &o = ortaklar[r];
             const auto x = [](bool b) { return b ? u"X"_s : QString(); };
-            const QString hucreler[] = {o.Soyadi, o.Adi, o.VergiNo,
-                                        dortOndalik(o.Hisse),
-                                        o.Adres, x(o.Mudur), x(o.YonetimKurulu), x(o.Ortak), x(o.KanuniTemsilci)};
+            const QString hucreler[] = {
+                o.Soyadi,           o.Adi,      o.VergiNo,          dortOndalik(o.Hisse), o.Adres, x(o.Mudur),
+                x(o.YonetimKurulu), x(o.Ortak), x(o.KanuniTemsilci)};
             for (int c = 0; c < 9; ++c)
                 Ortaklar->HucreYaz(r, c + 1, hucreler[c]);
         }
@@ -461,7 +537,8 @@ void TKurumlarVergisi::Yeni()
     try {
         const auto gelir = GelirTablosuHesapPlaniHazirla(firma, yil, false, QDate(yil, 1, 1), QDate(yil, 12, 31));
         const auto bilanco = BilancoHesapPlaniHazirla(firma, yil, QDate(yil, 1, 1), QDate(yil, 12, 31));
-        const Currency sonuc = TabloDegeriBul(gelir.get(), u"69"_s);
+        // the commercial profit is the one before the tax provision (68B), which the return itself works out
+        const Currency sonuc = TabloDegeriBul(gelir.get(), u"68A"_s);
         KutuyaYaz(fKutular.value(u"29"_s), sonuc > Currency() ? sonuc : Currency());
         KutuyaYaz(fKutular.value(u"30"_s), sonuc < Currency() ? -sonuc : Currency());
         for (const auto &t : kTablo7) {
@@ -471,8 +548,8 @@ void TKurumlarVergisi::Yeni()
             KutuyaYaz(fKutular.value(QString::number(t.Satir)), toplam);
         }
     } catch (const std::exception &h) {
-        MesajKutusuGoster(u"Kurumlar vergisi beyannamesi hazırlanamadı :\n"_s + QString::fromUtf8(h.what()),
-                          u"Hata"_s, mrDikkat1, Dugmeler({dgTamam}));
+        MesajKutusuGoster(u"Kurumlar vergisi beyannamesi hazırlanamadı :\n"_s + QString::fromUtf8(h.what()), u"Hata"_s,
+                          mrDikkat1, Dugmeler({dgTamam}));
         return;
     }
     for (const char *k : {"D", "ISK", "KVI"})
@@ -499,12 +576,13 @@ bool TKurumlarVergisi::Kaydet()
     try {
         KurumlarKaydiniYaz(firma, yil, k);
     } catch (const std::exception &h) {
-        MesajKutusuGoster(u"Kayıt Yapılamadı :PEL_BYN_KURUMLAR\n"_s + QString::fromUtf8(h.what()), u"Hata"_s,
-                          mrDikkat1, Dugmeler({dgTamam}));
+        MesajKutusuGoster(u"Kayıt Yapılamadı :PEL_BYN_KURUMLAR\n"_s + QString::fromUtf8(h.what()), u"Hata"_s, mrDikkat1,
+                          Dugmeler({dgTamam}));
         return false;
     }
-    return CalismaBeyanKaydiniYaz(firma, yil, BeyannameAnahtari(btKURUMLAR, bdtYillik, 12, TDonemBicimi::Ay), kBaslik,
-                                  [&](QIODevice *akis) { return KVBeyan::KurumlarXmlOlustur(firma, yil, false, akis); });
+    return CalismaBeyanKaydiniYaz(
+        firma, yil, BeyannameAnahtari(btKURUMLAR, bdtYillik, 12, TDonemBicimi::Ay), kBaslik,
+        [&](QIODevice *akis) { return KVBeyan::KurumlarXmlOlustur(firma, yil, false, akis); });
 }
 
 void TKurumlarVergisi::OranlariAc()
@@ -523,8 +601,8 @@ TKVOranlari_Sanal::TKVOranlari_Sanal(QWidget *parent) : QDialog(parent)
     Oran = KazancKutusuOlustur(false);
     duzen->addRow(u"Kurumlar Vergisi Oranı (%) :"_s, Oran);
     duzen->addRow(new QLabel(u"DAMGA VERGİSİ TUTARLARI"_s));
-    const char *const basliklar[] = {"Beyanname :", "Ayrıntılı Bilanço :", "Ayrıntılı Gelir Tablosu :",
-                                     "İşletme Hesabı Özeti :"};
+    const char *const basliklar[] = {
+        "Beyanname :", "Ayrıntılı Bilanço :", "Ayrıntılı Gelir Tablosu :", "İşletme Hesabı Özeti :"};
     for (int i = 0; i < 4; ++i) {
         Damga[i] = KazancKutusuOlustur(false);
         duzen->addRow(QString::fromUtf8(basliklar[i]), Damga[i]);
@@ -566,6 +644,5 @@ bool TKVOranlari_Sanal::Kaydet()
 
 void KurumlarVergisiEkraniniKaydet()
 {
-    FormSinifiKaydet(TKurumlarVergisi::staticMetaObject,
-                     [](QWidget *sahip) { return new TKurumlarVergisi(sahip); });
+    FormSinifiKaydet(TKurumlarVergisi::staticMetaObject, [](QWidget *sahip) { return new TKurumlarVergisi(sahip); });
 }

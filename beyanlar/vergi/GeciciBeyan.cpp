@@ -571,7 +571,8 @@ bool GeciciXmlYaz(const QString &Klasor, const TGeciciVergiBeyannamesi &Beyan, c
         Kontrol.SATIS_IADELERI = d("61");
         Kontrol.NET_SATISLAR = d("61A") + d("64") + d("67");
         Kontrol.SATILAN_MAL_MALIYETI = d("62");
-        const Currency sonuc = d("69");
+        // the profit before the tax provision (68B)
+        const Currency sonuc = d("68A");
         if (sonuc > Currency())
             Kontrol.KAR = sonuc;
         else

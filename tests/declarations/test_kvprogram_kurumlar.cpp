@@ -2,15 +2,15 @@
 // firm (the address-change test, the workplaces, the partners active at the year's end), the preparation from the
 // ledger, the recomputation without a rate row, the save with the register row after it, a reload, and a write
 // that fails leaving everything as it was; the declaration it saves opened on the corporate-tax binding screen.
+#include "beyanlar/kurumlar/KurumlarVergisi.h"
+#include "components/izgara/SutunluIzgara.h"
 #include "database/BeyanTurleri.h"
 #include "database/Firma.h"
 #include "declarations/XmlBelgesi.h"
 #include "declarations/desen/DesenBeyanname.h"
-#include "beyanlar/kurumlar/KurumlarVergisi.h"
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
 #include "framework/VelnaProje.h"
-#include "components/izgara/SutunluIzgara.h"
 #include "shell/Merkez.h"
 #include "tests/declarations/CalismaProgramTesti.h"
 #include "tests/support/GirisliProgram.h"
@@ -52,17 +52,23 @@ protected:
                                   .arg(i, 2, 10, QChar(u'0'))
                                   .arg(i == 1 ? u"12.5"_s : u"5"_s)
                                   .arg(i == 1 ? 1 : 0)
-                                  .arg(i == 3 ? u"'2024-06-30'"_s : i == 5 ? u"'2024-12-31'"_s : u"NULL"_s));
+                                  .arg(i == 3   ? u"'2024-06-30'"_s
+                                       : i == 5 ? u"'2024-12-31'"_s
+                                                : u"NULL"_s));
         // workplaces: a branch and a shop counted; one opened next year, one closed last year, an owner's never
-        for (const auto &[tur, acilis, kapanis] :
-             {std::tuple{0, "NULL", "NULL"}, {3, "'2020-01-01'", "NULL"}, {0, "'2025-03-01'", "NULL"},
-              {1, "NULL", "'2023-12-31'"}, {6, "NULL", "NULL"}})
+        for (const auto &[tur, acilis, kapanis] : {std::tuple{0, "NULL", "NULL"},
+                                                   {3, "'2020-01-01'", "NULL"},
+                                                   {0, "'2025-03-01'", "NULL"},
+                                                   {1, "NULL", "'2023-12-31'"},
+                                                   {6, "NULL", "NULL"}})
             ProgramdaCalistir(u"INSERT INTO PEL_SUBELER (YIL, FIRMA_KODU, SUBE_ADI, ISYERI_TURU, ACILIS_TARIHI, "
                               "KAPANIS_TARIHI) VALUES (2024, 'KV1', 'Şube', %1, %2, %3)"_s.arg(tur)
                                   .arg(QString::fromLatin1(acilis), QString::fromLatin1(kapanis)));
-        // the year's only voucher: an expense of 5.000,00 paid in cash, a loss of the period
-        HesaplarEkle("KV1", {"100", "100 01", "632", "632 01"});
+        // an expense of 5.000,00 paid in cash, a loss of the period, and a tax provision of 1.000,00 the return
+        // leaves out: its commercial result is the one before the provision
+        HesaplarEkle("KV1", {"100", "100 01", "632", "632 01", "370", "370 01", "691", "691 01"});
         FisEkle("KV1", "2024-03-01", 1, "632 01", "100 01", 5000);
+        FisEkle("KV1", "2024-12-31", 2, "691 01", "370 01", 1000);
     }
     void SetUp() override
     {
@@ -106,7 +112,7 @@ TEST_F(KurumlarVergisiEkrani, ShowsTheFirmPreparesFromTheLedgerAndSavesWithTheRe
     EXPECT_EQ(hucre(f->Ortaklar, 0, 5), u"X"_s);
     EXPECT_EQ(hucre(f->Ortaklar, 1, 5), QString());
 
-    // "69" of −5.000,00: line 30 takes 5.000,00, line 29 stays empty
+    // "68A" of −5.000,00 ("69" is −6.000,00 after the provision): line 30 takes 5.000,00, line 29 stays empty
     f->Yeni();
     EXPECT_EQ(f->Tutar(u"30"_s), tl(5000));
     EXPECT_EQ(f->Tutar(u"29"_s), tl(0));

@@ -14,9 +14,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QStandardPaths>
 
 #include <memory>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -91,6 +93,25 @@ protected:
                 s << u"%1 %2"_s.arg(h->fHesapKodu).arg(h->TabloDegeri.Ondalik());
         return s;
     }
+    // The codes whose values differ between two such lists: "code before>after", in code order.
+    static QStringList degisenler(const QStringList &once, const QStringList &sonra)
+    {
+        const auto degerler = [](const QStringList &l) {
+            QMap<QString, QString> m;
+            for (const QString &s : l)
+                m.insert(s.section(u' ', 0, -2), s.section(u' ', -1));
+            return m;
+        };
+        const QMap<QString, QString> o = degerler(once), s = degerler(sonra);
+        QStringList kodlar = o.keys() + s.keys();
+        kodlar.removeDuplicates();
+        kodlar.sort();
+        QStringList d;
+        for (const QString &k : std::as_const(kodlar))
+            if (o.value(k, u"0"_s) != s.value(k, u"0"_s))
+                d << u"%1 %2>%3"_s.arg(k, o.value(k, u"0"_s), s.value(k, u"0"_s));
+        return d;
+    }
     QStringList bilanco() { return tablo(BilancoHesapPlaniHazirla(u"K1"_s, 2024, QDate(), QDate())); }
     QStringList gelirTablosu() { return tablo(GelirTablosuHesapPlaniHazirla(u"K1"_s, 2024, false, QDate(), QDate())); }
 
@@ -150,9 +171,15 @@ TEST_F(BilancoKapanisiMotoru, TheHandComputedYearClosesToZeroAndOpensTheNextYear
     const int yedekler = yedekSayisi();
     QString hata, yedek;
     ASSERT_TRUE(BilancoKapanisiYap(u"K1"_s, 2024, QDate(), tl(25000), hata, &yedek)) << hata.toStdString();
-    // the statements leave the closing out: the year's figures stand as they were
-    EXPECT_EQ(bilanco(), bilancoOnce);
-    EXPECT_EQ(gelirTablosu(), gelirTablosuOnce);
+    // the closed year's statements show the closing's tax and result where they stand: the tax in 691 and the net
+    // result on the income statement, in 370 and 590 on the balance sheet, which still balances; the balance-sheet
+    // accounts' closing stays out, and nothing else moves
+    EXPECT_EQ(degisenler(gelirTablosuOnce, gelirTablosu()),
+              (QStringList{u"68B 0>25000"_s, u"69 100000>75000"_s, u"691 0>25000"_s, u"691 01 0>25000"_s}));
+    EXPECT_EQ(degisenler(bilancoOnce, bilanco()),
+              (QStringList{u"3 250000>275000"_s, u"37 0>25000"_s, u"370 0>25000"_s, u"370 01 0>25000"_s,
+                           u"5 150000>125000"_s, u"59 100000>75000"_s, u"590 0>75000"_s, u"590 01 0>75000"_s}));
+    EXPECT_EQ(BilancoFarki(BilancoHesapPlaniHazirla(u"K1"_s, 2024, QDate(), QDate()).get()), Currency());
     EXPECT_TRUE(QFile::exists(yedek)) << yedek.toStdString();
     EXPECT_EQ(yedekSayisi(), yedekler + 1);
     EXPECT_EQ(satirlar(u"K1"_s, 2024, 8), kGelirKapanisi);
@@ -194,6 +221,10 @@ TEST_F(BilancoKapanisiMotoru, TheHandComputedYearClosesToZeroAndOpensTheNextYear
     EXPECT_EQ(BilancoFarki(yeni.get(), true), Currency());
     EXPECT_EQ(OncekiYilTabloDegeriBul(yeni.get(), u"100"_s), tl(230000));
     EXPECT_EQ(OncekiYilTabloDegeriBul(yeni.get(), u"570"_s), tl(75000));
+    // and its income statement the closed year's tax and net result
+    const auto yeniGelir = GelirTablosuHesapPlaniHazirla(u"K1"_s, 2025, true, QDate(), QDate());
+    EXPECT_EQ(OncekiYilTabloDegeriBul(yeniGelir.get(), u"68B"_s), tl(25000));
+    EXPECT_EQ(OncekiYilTabloDegeriBul(yeniGelir.get(), u"69"_s), tl(75000));
     EXPECT_EQ(say(u"SELECT COUNT(*) FROM PEL_MUH_FIS WHERE FIRMA_KODU='K1' AND YIL=2025 AND TARIH<>'2025-01-01'"_s), 0);
     ASSERT_TRUE(YeniYilAcilisiniYap(u"K1"_s, 2024, hata)) << hata.toStdString();
     EXPECT_EQ(fisSayisi(u"K1"_s, 2025), 1);
@@ -214,9 +245,34 @@ TEST_F(BilancoKapanisiMotoru, ALossGoesTo591AndOpensOn580)
               (QStringList{u"591 01 3000 0 4"_s, u"690 01 0 3000 4"_s, u"692 01 0 3000 4"_s, u"692 01 3000 0 4"_s}));
     EXPECT_EQ(satirlar(u"K2"_s, 2024, kBilancoKapanisOzelKodu),
               (QStringList{u"100 01 0 7000 4"_s, u"500 01 10000 0 4"_s, u"591 01 0 3000 4"_s}));
+    // the closed year's balance sheet shows the loss in 591
+    const auto kapali = BilancoHesapPlaniHazirla(u"K2"_s, 2024, QDate(), QDate());
+    EXPECT_EQ(TabloDegeriBul(kapali.get(), u"59"_s), tl(-3000));
+    EXPECT_EQ(BilancoFarki(kapali.get()), Currency());
     ASSERT_TRUE(YeniYilAcilisiniYap(u"K2"_s, 2024, hata)) << hata.toStdString();
     EXPECT_EQ(satirlar(u"K2"_s, 2025, kAcilisOzelKodu),
               (QStringList{u"100 01 7000 0 3"_s, u"500 01 0 10000 3"_s, u"580 01 3000 0 3"_s}));
+}
+
+// A tax accrued during the year and the one typed at the closing: the closed year's income statement takes both as
+// its tax, the balance sheet both in 370 and the result after them in 590, and it balances.
+TEST_F(BilancoKapanisiMotoru, TheClosedYearsStatementsTakeTheAccruedAndTheTypedTax)
+{
+    yil(u"K3"_s, 2024, {"100", "370", "500", "590", "600", "690", "691", "692"});
+    fis(u"K3"_s, "2024-01-01", 3, {{"100 01", 5000, 0}, {"500 01", 0, 5000}});
+    fis(u"K3"_s, "2024-02-01", 0, {{"100 01", 10000, 0}, {"600 01", 0, 10000}});
+    fis(u"K3"_s, "2024-09-30", 0, {{"691 01", 1000, 0}, {"370 01", 0, 1000}});
+    QString hata;
+    ASSERT_TRUE(BilancoKapanisiYap(u"K3"_s, 2024, QDate(), tl(1500), hata)) << hata.toStdString();
+    const auto gelir = GelirTablosuHesapPlaniHazirla(u"K3"_s, 2024, false, QDate(), QDate());
+    const auto bilanco = BilancoHesapPlaniHazirla(u"K3"_s, 2024, QDate(), QDate());
+    const QList<std::tuple<const TMuhasebeHesapPlani *, const char *, qint64>> degerler = {
+        {gelir.get(), "68A", 10000},  {gelir.get(), "68B", 2500},  {gelir.get(), "69", 7500},
+        {bilanco.get(), "370", 2500}, {bilanco.get(), "59", 7500}, {bilanco.get(), "2B", 15000},
+    };
+    for (const auto &[plan, kod, tutar] : degerler)
+        EXPECT_EQ(TabloDegeriBul(plan, QString::fromLatin1(kod)), tl(tutar)) << kod;
+    EXPECT_EQ(BilancoFarki(bilanco.get()), Currency());
 }
 
 // A cost reflected through 7/A: 770 and 771 close against each other with the period result, so that no cost account

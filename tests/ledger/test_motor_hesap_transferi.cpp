@@ -13,6 +13,9 @@
 #include "tests/support/TestVeritabani.h"
 
 #include <QFileInfo>
+#include <QHash>
+#include <QMap>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -309,6 +312,122 @@ TEST_F(HesapTransferiMotoru, ACodeMoveRenamesTheAccountAndItsSubAccountsEverywhe
         yedektenTek(u"SELECT COUNT(*) FROM PEL_MUH_HESAP_PLANI WHERE HESAP_KODU STARTING WITH '120 01'"_s).toInt(), 3);
 }
 
+// Every column of the list that keeps a ledger code outside the chart follows the move: the moved account, a
+// sub-account and a code under it the chart lacks take the new code; a code that only begins with the same digits,
+// another account, and the same codes of another firm or another year stay.
+TEST_F(HesapTransferiMotoru, ACodeMoveRewritesEveryStoredCopyOfTheCodes)
+{
+    const QStringList tasinan = {u"120 01"_s, u"120 01 001"_s, u"120 01 009"_s};
+    const QStringList yeni = {u"120 05"_s, u"120 05 001"_s, u"120 05 009"_s};
+    // table -> its columns of the list, in the list's order
+    QMap<QString, QStringList> tablolar;
+    QHash<QString, bool> yilli;
+    for (const THesapKoduAlani &a : HesapKoduAlanlari()) {
+        ASSERT_EQ(a.AyarKodu, nullptr) << a.Tablo << "." << a.Alan << ": the test writes no settings rows";
+        tablolar[QLatin1String(a.Tablo)] << QLatin1String(a.Alan);
+        yilli[QLatin1String(a.Tablo)] = a.Yilli;
+    }
+    const auto satirYaz = [&](const QString &tablo, const QString &firma, int yil, const QStringList &degerler) {
+        const QStringList alanlar = tablolar.value(tablo);
+        QStringList adlar{u"FIRMA_KODU"_s}, degerMetni{u"'%1'"_s.arg(firma)};
+        if (yilli.value(tablo)) {
+            adlar << u"YIL"_s;
+            degerMetni << QString::number(yil);
+        }
+        for (int i = 0; i < alanlar.size(); ++i) {
+            adlar << alanlar[i];
+            degerMetni << u"'%1'"_s.arg(degerler[i % degerler.size()]);
+        }
+        Calistir(u"INSERT INTO %1 (%2) VALUES (%3)"_s.arg(tablo, adlar.join(u", "_s), degerMetni.join(u", "_s)));
+    };
+    for (auto t = tablolar.cbegin(); t != tablolar.cend(); ++t) {
+        if (t.key() == u"PEL_MUH_HESAP_PLANI"_s)
+            Calistir(u"UPDATE PEL_MUH_HESAP_PLANI SET KDV_HESAP_KODU='120 01 009' WHERE FIRMA_KODU='HT'"_s);
+        else
+            satirYaz(t.key(), u"HT"_s, 2024, tasinan);
+        satirYaz(t.key(), u"HX"_s, 2024, tasinan);
+        if (yilli.value(t.key()))
+            satirYaz(t.key(), u"HT"_s, 2023, tasinan);
+    }
+    // the same firm and year: a look-alike and another account beside the moved ones
+    satirYaz(u"GNL_AKTARIM_TANIMLARI"_s, u"HT"_s, 2024, {u"120 011"_s});
+    satirYaz(u"GNL_AKTARIM_TANIMLARI"_s, u"HT"_s, 2024, {u"120 02"_s});
+
+    // "table.column firm year: codes" of every column of the list, the year 0 for a table without one
+    const auto kodlar = [&] {
+        QStringList s;
+        for (auto t = tablolar.cbegin(); t != tablolar.cend(); ++t)
+            for (const QString &alan : t.value())
+                for (const auto &r :
+                     Satirlar(u"SELECT TRIM(FIRMA_KODU), %1, LIST(DISTINCT TRIM(%2), ',') FROM %3 "
+                              "GROUP BY 1, 2"_s.arg(yilli.value(t.key()) ? u"YIL"_s : u"0"_s, alan, t.key())))
+                    s << u"%1.%2 %3 %4: %5"_s.arg(t.key(), alan, r[0].toString(), r[1].toString(), r[2].toString());
+        s.sort();
+        return s;
+    };
+    QStringList beklenen;
+    for (auto t = tablolar.cbegin(); t != tablolar.cend(); ++t)
+        for (int i = 0; i < t.value().size(); ++i) {
+            const QString sutun = t.key() + u"."_s + t.value()[i];
+            const int yil = yilli.value(t.key()) ? 2024 : 0;
+            QString cari = yeni[i % yeni.size()];
+            if (t.key() == u"PEL_MUH_HESAP_PLANI"_s)
+                cari = u"120 05 009"_s;
+            if (t.key() == u"GNL_AKTARIM_TANIMLARI"_s)
+                cari = u"120 011,120 02,"_s + cari;
+            beklenen << u"%1 HT %2: %3"_s.arg(sutun).arg(yil).arg(cari)
+                     << u"%1 HX %2: %3"_s.arg(sutun).arg(yil).arg(tasinan[i % tasinan.size()]);
+            if (yil)
+                beklenen << u"%1 HT 2023: %2"_s.arg(sutun, tasinan[i % tasinan.size()]);
+        }
+    beklenen.sort();
+    const THesapTransferiSonucu s = HesapKoduNakliYap(istek(hdMuhasebe, "120 01", "120 05"));
+    ASSERT_TRUE(s.Tamam) << s.Hata.toStdString();
+    EXPECT_EQ(kodlar(), beklenen);
+}
+
+// The schema's columns named as account codes are each in the list or known to need no rewrite, and each column of
+// the list exists: a module adding an account-code column fails here until the move knows it.
+TEST_F(HesapTransferiMotoru, TheListHoldsEveryAccountCodeColumnOfTheSchema)
+{
+    const QSet<QString> disarida = {
+        // the chart and the postings: the move renames them itself, with their identifiers
+        u"PEL_MUH_HESAP_PLANI.HESAP_KODU"_s,
+        u"PEL_MUH_FIS.HESAP_KODU"_s,
+        u"PEL_ISL_HESAP_PLANI.HESAP_KODU"_s,
+        u"PEL_ISL_FIS.HESAP_KODU"_s,
+        // an account of the accountant's own firm, not of this firm's chart
+        u"PEL_FIRMA_BILGILERI.MUHASEBECI_GEL_HESAP_KODU"_s,
+        // the office's accounts of its clients, shared by every firm
+        u"PEL_OFS_ISLEMLER.HESAP_KODU"_s,
+        u"PEL_OFS_ISLEMLER.KARSI_HESAP_KODU"_s,
+        u"PEL_OFS_ISLEMLER.MUSTERI_ODEME_HES_KODU"_s,
+    };
+    QSet<QString> liste;
+    for (const THesapKoduAlani &a : HesapKoduAlanlari())
+        liste.insert(QLatin1String(a.Tablo) + u"."_s + QLatin1String(a.Alan));
+    QSet<QString> semada;
+    QStringList eksik;
+    for (const auto &r : Satirlar(u"SELECT TRIM(F.RDB$RELATION_NAME) || '.' || TRIM(F.RDB$FIELD_NAME), "
+                                  "CASE WHEN F.RDB$FIELD_NAME CONTAINING 'HES_KOD' OR F.RDB$FIELD_NAME CONTAINING "
+                                  "'HESAP_KOD' THEN 1 ELSE 0 END FROM RDB$RELATION_FIELDS F JOIN RDB$RELATIONS R ON "
+                                  "R.RDB$RELATION_NAME=F.RDB$RELATION_NAME WHERE COALESCE(R.RDB$SYSTEM_FLAG,0)=0 AND "
+                                  "R.RDB$VIEW_BLR IS NULL"_s)) {
+        const QString alan = r[0].toString();
+        semada.insert(alan);
+        if (r[1].toInt() == 1 && !liste.contains(alan) && !disarida.contains(alan))
+            eksik << alan;
+    }
+    eksik.sort();
+    EXPECT_EQ(eksik, QStringList());
+    QStringList yok;
+    for (const QString &a : std::as_const(liste))
+        if (!semada.contains(a))
+            yok << a;
+    EXPECT_EQ(yok, QStringList());
+    EXPECT_FALSE(semada.isEmpty());
+}
+
 TEST_F(HesapTransferiMotoru, ACodeMoveIsRefusedIntoAMainOrUndefinedAccountOrATakenCode)
 {
     const QList<std::array<const char *, 3>> durumlar = {
@@ -320,7 +439,14 @@ TEST_F(HesapTransferiMotoru, ACodeMoveIsRefusedIntoAMainOrUndefinedAccountOrATak
         {"120 01", "120 02", "120 02 hesap kodu hesap planında zaten var."},
         {"120 09", "120 05", "120 09 hesabı hesap planında tanımlı değil."},
         {"120 01", "120 012345678901234567", "120 012345678901234567 hesap kodu 20 karakterden uzun olamaz."},
+        // a bank rule's code under the account, missing from the chart, would outgrow the codes' length
+        {"120 01", "120 0512",
+         "120 01 001 00001234 kodunun yeni hâli 120 0512 001 00001234 (GNL_AKTARIM_TANIMLARI.HESAP_KODU) 20 "
+         "karakterden "
+         "uzun olur."},
     };
+    Calistir(u"INSERT INTO GNL_AKTARIM_TANIMLARI (YIL, FIRMA_KODU, HESAP_KODU) VALUES (2024, 'HT', "
+             "'120 01 001 00001234')"_s);
     const QStringList once = plan("HT"), satirlar = muhSatirlari();
     for (const auto &[kaynak, hedef, hata] : durumlar) {
         const THesapTransferiIstegi i = istek(hdMuhasebe, kaynak, hedef);
