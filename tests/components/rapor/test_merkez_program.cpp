@@ -408,6 +408,9 @@ TEST_F(RaporMerkeziProgrami, PrintsOnlyThePrintedFirmsRowsWhateverThePreviewHeld
         calistir(u"DELETE FROM PEL_FIRMA_BILGILERI WHERE FIRMA_KODU = 'R3'"_s);
         calistir(u"DELETE FROM GNL_FIRMA_LISTESI WHERE FIRMA_KODU = 'R3'"_s);
         m().FirmaSec(u"R1"_s, 2024);
+        // the screen outlives the test: its firm list without R3 again
+        if (ekran)
+            ekran->FirmaListesiniDoldur();
     });
     const QString kok = TRaporMerkezi::ArsivKlasoru();
     ASSERT_TRUE(QFile::copy(QDir(ProgramVeriKlasoru()).filePath(u"Rapor Arsivi/Hesap Planı.prx"_s),
@@ -514,6 +517,48 @@ TEST_F(RaporMerkeziProgrami, PrintsOnlyThePrintedFirmsRowsWhateverThePreviewHeld
         EXPECT_EQ(onizleme->fPreview->SayfaSayisi(), 0);
     }
     ekran->cxRadioButton1->setChecked(true);
+}
+
+// Whether a firm has anything for a design: the rows of its master bands' data sets, else of those its texts name.
+TEST_F(RaporMerkeziProgrami, AFirmHasRowsForADesignWhenItsBodyHas)
+{
+    const auto tasarim = [](const QString &bantVeriSeti, const QString &metin) {
+        Rapor::TRaporTasarimi t = Rapor::TRaporTasarimi::Bos();
+        Rapor::TBant b;
+        b.Tur = bantVeriSeti.isEmpty() ? Rapor::TBantTuru::RaporBasligi : Rapor::TBantTuru::AnaVeri;
+        b.Ad = u"MasterData1"_s;
+        b.VeriSeti = bantVeriSeti;
+        Rapor::TTasarimNesnesi o;
+        o.Metin = metin;
+        b.Nesneler.push_back(o);
+        t.Sayfalar.front().Bantlar.push_back(b);
+        return t;
+    };
+    struct Durum
+    {
+        const char *firma, *bant, *metin;
+        bool var;
+    };
+    // SM keeps firm information but no chart; R2 a chart of one account.
+    const Durum durumlar[] = {
+        {"R2", "Muh_Hesap_Plani", "[Muh_Hesap_Plani.\"Hesap_Adi\"]", true},
+        {"SM", "Muh_Hesap_Plani", "[Muh_Hesap_Plani.\"Hesap_Adi\"]", false},
+        {"SM", "muh_hesap_plani", "", false},
+        // the firm's title beside a chart it does not keep is not a report of it
+        {"SM", "Muh_Hesap_Plani", "[Firma_Bilgileri.\"Tam_Adi\"]", false},
+        {"SM", "Firma_Listesi", "[Muh_Hesap_Plani.\"Hesap_Adi\"]", true},
+        {"SM", "", "[Firma_Bilgileri.\"Tam_Adi\"]", true},
+        {"SM", "", "[Muh_Hesap_Plani.\"Hesap_Adi\"]", false},
+        {"SM", "", "Yalnız başlık [FirmaUnvani]", true},
+        {"", "Muh_Hesap_Plani", "", false},
+    };
+    for (const Durum &d : durumlar) {
+        const QString bant = QString::fromLatin1(d.bant), metin = QString::fromUtf8(d.metin);
+        EXPECT_EQ(ekran->Veriler.FirmaVerileriniHazirla(tasarim(bant, metin), QString::fromLatin1(d.firma), 2024,
+                                                        QDate(2024, 12, 31)),
+                  d.var)
+            << d.firma << " " << d.bant << " " << d.metin;
+    }
 }
 
 TEST_F(RaporMerkeziProgrami, ItsReportFunctionsAnswerTheDesignsExpressions)
