@@ -89,6 +89,9 @@ void TfrxcxReport::Clear()
     fHazir.Temizle();
     fHazir.Baslik.clear();
     fKullaniciIslevleri.Temizle();
+    // Left set, an earlier screen's list would be drawn into the next design's master band.
+    fBilesenYazicisi = nullptr;
+    fGridDataSet->SetModel(nullptr);
 }
 
 TTasarimNesnesi *TfrxcxReport::NesneBul(const QString &Ad)

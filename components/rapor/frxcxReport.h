@@ -78,8 +78,9 @@ public:
     TRaporTasarimi &Tasarim() { return fTasarim; }
     const TRaporTasarimi &Tasarim() const { return fTasarim; }
 
-    // The design becomes empty (no pages), the file name, the variables, the bound data sets and the prepared
-    // pages are cleared.
+    // The design becomes empty (no pages), the file name, the variables, the bound data sets, the control printer
+    // (and the grid's rows offered to designs) and the prepared pages are cleared: nothing of an earlier request
+    // is printed into the next one.
     void Clear();
 
     // The first object or band of the name on any page; nullptr when none. Valid until the design changes.

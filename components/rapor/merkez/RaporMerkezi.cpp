@@ -342,6 +342,8 @@ bool TRaporMerkezi::KlasorSec(const QString &Klasor)
 
 void TRaporMerkezi::RaporlariListele()
 {
+    // A listing again (the folder watcher's as well) keeps the report in focus while it is listed.
+    const QString odak = OdaktakiRapor();
     const QString klasor = SeciliKlasor();
     QDir().mkpath(klasor);
     const QString kok = bolulu(QDir::cleanPath(ArsivKlasoru()));
@@ -362,6 +364,11 @@ void TRaporMerkezi::RaporlariListele()
         grListe->setItem(satir, sGercekDosyaAdi, new QTableWidgetItem(fi.absoluteFilePath()));
     }
     grListe->setColumnHidden(sKlasor, bolulu(klasor) != kok);
+    for (int i = 0; !odak.isEmpty() && i < grListe->rowCount(); ++i)
+        if (grListe->item(i, sGercekDosyaAdi)->text() == odak) {
+            grListe->setCurrentCell(i, sRaporAdi);
+            break;
+        }
     grListe->setUpdatesEnabled(true);
     odakDegisti();
 }
@@ -680,9 +687,8 @@ bool TRaporMerkezi::RaporYazdir()
     Rapor::TBaskiOnIzleme *onizleme = Rapor::BaskiOnIzleme();
     if (dosya.isEmpty() || !onizleme)
         return false;
-    Rapor::TfrxcxReport *rapor = onizleme->AktifRapor();
-    rapor->Clear();
-    onizleme->RaporDosyaAdi.clear();
+    // The preview is the program's: what an earlier screen asked of it (its list, its design, its pages) goes.
+    Rapor::TfrxcxReport *rapor = onizleme->KendiSayfalariIcinHazirla(QFileInfo(dosya).completeBaseName());
     if (!rapor->LoadFromFile(dosya))
         return false;
     Veriler.DataSetleriBagla(*rapor);
@@ -695,23 +701,27 @@ bool TRaporMerkezi::RaporYazdir()
     };
     TIslem *islem = VelnaForm1->Islemler()->Yazdir;
     const bool islemle = islem->DevamEdiyor();
-    // Every firm starts from the preview's fixed variables alone.
-    const auto firmaIcin = [&](const QString &kod, int yil, bool ilk) {
+    // Every firm starts from the preview's fixed variables alone; a firm with nothing for the design gives no page.
+    bool ilk = true;
+    const auto firmaIcin = [&](const QString &kod, int yil) {
         rapor->DegiskenleriSil();
         for (const auto &[ad, deger] : degiskenler)
             rapor->Degisken(ad, deger);
-        Veriler.FirmaVerileriniHazirla(rapor->Tasarim(), kod, yil, donemSonu(yil));
+        if (!Veriler.FirmaVerileriniHazirla(rapor->Tasarim(), kod, yil, donemSonu(yil)))
+            return;
         rapor->PrepareReport(ilk);
+        ilk = false;
     };
     rapor->Hazir().Temizle();
+    int firmalar = 0;
     if (cxRadioButton1->isChecked()) {
         islem->setIlerlemeSayisi(1);
         islem->Ilerle(Firma.GercekKod + u" - "_s + Firma.ListeAdi);
-        firmaIcin(Firma.GercekKod, Firma.Yil, true);
+        firmaIcin(Firma.GercekKod, Firma.Yil);
+        firmalar = 1;
     } else {
         const int yil = AcilirListe1->currentText().toInt();
         islem->setIlerlemeSayisi(std::max(1, FirmaSecimi->topLevelItemCount() - 1));
-        bool ilk = true;
         for (int i = 0; i < FirmaSecimi->topLevelItemCount(); ++i) {
             const QTreeWidgetItem *o = FirmaSecimi->topLevelItem(i);
             if (o->checkState(0) != Qt::Checked)
@@ -720,15 +730,17 @@ bool TRaporMerkezi::RaporYazdir()
             if (islemle && !islem->DevamEdiyor())
                 break;
             islem->Ilerle(o->text(0) + u" - "_s + o->text(1));
-            firmaIcin(o->text(0), yil, ilk);
-            ilk = false;
+            firmaIcin(o->text(0), yil);
+            ++firmalar;
         }
     }
-    if (onizleme->fPreview) {
-        onizleme->fPreview->RaporAta(&rapor->Hazir());
-        onizleme->OnIzlemeKontrolleriniAyarla();
+    if (firmalar > 0 && rapor->Hazir().Bos()) {
+        // Nothing of the firms to show, and no design left for the preview to prepare again.
+        rapor->Clear();
+        uyar(firmalar == 1 ? u"Seçilen firmanın bu raporda gösterilecek bilgisi yok."_s
+                           : u"Seçilen firmaların bu raporda gösterilecek bilgisi yok."_s);
     }
-    onizleme->CiktiyiGoster();
+    onizleme->HazirSayfalariGoster();
     return !rapor->Hazir().Bos();
 }
 

@@ -269,8 +269,35 @@ void TRaporMerkeziVerileri::Bosalt()
     }
 }
 
-void TRaporMerkeziVerileri::FirmaVerileriniHazirla(const Rapor::TRaporTasarimi &Tasarim, const QString &FirmaKodu,
+bool TRaporMerkeziVerileri::FirmaVerileriniHazirla(const Rapor::TRaporTasarimi &Tasarim, const QString &FirmaKodu,
                                                    int Yil, const QDate &DonemSonu)
+{
+    firmaVerileriniDoldur(Tasarim, FirmaKodu, Yil, DonemSonu);
+    // The body of a page is its master bands; a text's field is a look-up beside it (the firm's title over a
+    // chart the firm does not keep is not a report of the firm).
+    bool bantVar = false, satirVar = false;
+    for (const Rapor::TTasarimSayfasi &sayfa : Tasarim.Sayfalar)
+        for (const Rapor::TBant &bant : sayfa.Bantlar)
+            for (const TVeriSetiKaydi &k : fVeriSetleri)
+                if (bant.Tur == Rapor::TBantTuru::AnaVeri &&
+                    bant.VeriSeti.compare(k.Ad, Qt::CaseInsensitive) == 0) {
+                    bantVar = true;
+                    satirVar = satirVar || k.Tablo->RecordCount() > 0;
+                }
+    if (bantVar)
+        return satirVar;
+    bool kullanilan = false;
+    for (const TVeriSetiKaydi &k : fVeriSetleri)
+        if (TasarimVeriSetiKullaniyor(Tasarim, k.Ad)) {
+            kullanilan = true;
+            if (k.Tablo->RecordCount() > 0)
+                return true;
+        }
+    return !kullanilan;
+}
+
+void TRaporMerkeziVerileri::firmaVerileriniDoldur(const Rapor::TRaporTasarimi &Tasarim, const QString &FirmaKodu,
+                                                  int Yil, const QDate &DonemSonu)
 {
     // Each run sees only the rows of its own firm: the tables are emptied before they are filled again.
     Bosalt();

@@ -55,8 +55,10 @@ public:
     void Bosalt();
 
     // Every table emptied, then those the design uses filled for the firm and year (Firma_Listesi with the firms
-    // of the working year); DonemSonu ends the operating-book summary.
-    void FirmaVerileriniHazirla(const Rapor::TRaporTasarimi &Tasarim, const QString &FirmaKodu, int Yil,
+    // of the working year); DonemSonu ends the operating-book summary. False when the firm has nothing for the
+    // design: the data sets of its master bands (else those its texts name) are all empty. A design reading none
+    // of them is always printed.
+    bool FirmaVerileriniHazirla(const Rapor::TRaporTasarimi &Tasarim, const QString &FirmaKodu, int Yil,
                                 const QDate &DonemSonu);
 
     // The fills, each appending to its table.
@@ -74,6 +76,9 @@ public:
     static QString HesapKoduGirintisi(const QString &HesapKodu, const QString &Girinti);
 
 private:
+    void firmaVerileriniDoldur(const Rapor::TRaporTasarimi &Tasarim, const QString &FirmaKodu, int Yil,
+                               const QDate &DonemSonu);
+
     struct TVeriSetiKaydi
     {
         QString Ad;

@@ -499,6 +499,41 @@ bool TBaskiOnIzleme::RaporYazdir(TRaporDegiskenleriniDoldurProc DegiskenleriDold
     return sayfaVar;
 }
 
+TfrxcxReport *TBaskiOnIzleme::KendiSayfalariIcinHazirla(const QString &Baslik)
+{
+    PostaAlicilariTemizle();
+    PostaAlicisiEkle(Firma.Iletisim.IsIletisim.ePosta, Firma.ListeAdi, Firma.Unvani);
+    RaporDosyaAdi.clear();
+    RaporAdi = Baslik;
+    FirmaKodu = Firma.GercekKod;
+    KullaniciKodu.clear();
+    RaporPaylasimTuru = rptProgram;
+    cxControl = nullptr;
+    fDegiskenleriDoldurProc = nullptr;
+    fRaporAdi = TRaporAdi();
+    fKontrolTasarimi = false;
+    TasarimListesiniHazirla();
+    btnTasarim->setEnabled(false);
+    aTasarim->setEnabled(false);
+    fBilesenYazicisi->Model = nullptr;
+    fRapor->Clear();
+    fHedefOnizleme = fPreview;
+    fPreview->RaporAta(&fRapor->Hazir());
+    OnIzlemeKontrolleriniAyarla();
+    return fRapor;
+}
+
+void TBaskiOnIzleme::HazirSayfalariGoster()
+{
+    if (fRapor->Hazir().Baslik.isEmpty())
+        fRapor->Hazir().Baslik = RaporAdi;
+    fPreview->RaporAta(&fRapor->Hazir());
+    OnIzlemeKontrolleriniAyarla();
+    sayfaKutusunuGoster(1);
+    if (!fRapor->Hazir().Bos())
+        CiktiyiGoster();
+}
+
 bool TBaskiOnIzleme::RaporHazirla(TRaporPaylasimTuru PaylasimTuru, const QString &DosyaAdi, const QString &Baslik,
                                   QAbstractItemView *Kontrol, const QString &Firma_, const QString &Kullanici,
                                   bool SonRaporuTemizle)
@@ -580,6 +615,7 @@ bool TBaskiOnIzleme::RaporuHazirla(bool TasarimDegisti, bool SonRaporuTemizle)
         if (!SonRaporuTemizle)
             onceki = fRapor->Hazir();
         fRapor->Clear();
+        kontrolYazicisiniKur();
         if (!SonRaporuTemizle)
             fRapor->Hazir() = std::move(onceki);
         if (cxControl) {

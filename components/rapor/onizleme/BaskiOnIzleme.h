@@ -48,6 +48,12 @@ public:
                      const QString &RaporDosyaAdi, const QString &RaporAdi, QAbstractItemView *cxControl,
                      TOnizleme *Preview = nullptr, const QString &FirmaKodu = {}, const QString &KullaniciKodu = {},
                      bool SonRaporuTemizle = true);
+    // For a screen that lays out its own pages on AktifRapor(): the stored request is forgotten (its design, its
+    // design list, control, callback and pages), so that no command of the preview brings an earlier screen's
+    // report back; the new request is titled Baslik. Returns the emptied report.
+    TfrxcxReport *KendiSayfalariIcinHazirla(const QString &Baslik);
+    // Shows the report's prepared pages (none: an empty preview); the print tab comes to front when there are some.
+    void HazirSayfalariGoster();
     // Stores the request and loads its design; false for a refused design name.
     bool RaporHazirla(TRaporPaylasimTuru RaporPaylasimTuru, const QString &RaporDosyaAdi, const QString &RaporAdi,
                       QAbstractItemView *cxControl, const QString &FirmaKodu, const QString &KullaniciKodu,

@@ -1,7 +1,9 @@
 // The report centre in the program as main() starts it: reached through its ribbon command, its archive commands
 // with every typed or pasted name kept inside the archive, the nine data sets of a fixture and printing for the
 // working firm and for several firms (pages one after the other, a cancel between firms, no row twice on a second
-// run), and the firm information for reports.
+// run), only the printed firm's rows whatever the shared preview printed before, and the firm information for
+// reports.
+#include "common/ProgramKlasorleri.h"
 #include "common/Sifreleme.h"
 #include "components/rapor/RaporTasarimDosyasi.h"
 #include "components/rapor/frxcxReport.h"
@@ -24,6 +26,8 @@
 #include <QInputDialog>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTableWidget>
 #include <QTreeWidget>
 
@@ -336,7 +340,10 @@ TEST_F(RaporMerkeziProgrami, PrintsTheNineDataSetsOfTheWorkingFirmAndASecondRunD
               (QStringList{u"Muh_Fis_Kayitlari|100 01"_s, u"Muh_Fis_Kayitlari|600"_s}));
     EXPECT_TRUE(ilk.contains(u"FirmaYetkili|Ortak3 Soy"_s));
 
-    // The same print again: the same lines, none twice.
+    // The same print again: the same lines, none twice. A listing again (as the folder watcher's, whenever it
+    // comes) keeps the report in focus.
+    ekran->RaporlariListele();
+    ASSERT_EQ(ekran->OdaktakiRapor(), QDir(TRaporMerkezi::ArsivKlasoru()).filePath(u"Dokuzlu.prx"_s));
     ASSERT_TRUE(ekran->RaporYazdir());
     EXPECT_EQ(basilanlar(Rapor::AktifRaporAl()->Hazir()), ilk);
     // Through the screen's print operation too.
@@ -386,6 +393,172 @@ TEST_F(RaporMerkeziProgrami, SeveralFirmsChainTheirPagesAndACancelStopsBeforeThe
     ekran->TumunuIsaretle(false);
     EXPECT_FALSE(ekran->RaporYazdir());
     EXPECT_TRUE(Rapor::AktifRaporAl()->Hazir().Bos());
+}
+
+// A ledger firm and a single-entry one, each printing after the other and after a list another screen printed in
+// the same preview: every run shows the printed firm's rows or says it has none, never an earlier print.
+TEST_F(RaporMerkeziProgrami, PrintsOnlyThePrintedFirmsRowsWhateverThePreviewHeldBefore)
+{
+    // R3 keeps the operating book: no chart, no vouchers.
+    calistir(u"INSERT INTO GNL_FIRMA_LISTESI (YIL, FIRMA_KODU, LISTE_ADI, MODUL_MUHASEBE, MODUL_ISLETME, "
+             "MODUL_PERSONEL) VALUES (2024, 'R3', 'Ayşe Demir', 0, 1, 0)"_s);
+    calistir(u"INSERT INTO PEL_FIRMA_BILGILERI (YIL, FIRMA_KODU, ADI, SOYADI, SIRKET, VERGI_KIMLIK_NO) VALUES "
+             "(2024, 'R3', 'Ayşe', 'Demir', 0, '1112223334')"_s);
+    const auto geri = qScopeGuard([this] {
+        calistir(u"DELETE FROM PEL_FIRMA_BILGILERI WHERE FIRMA_KODU = 'R3'"_s);
+        calistir(u"DELETE FROM GNL_FIRMA_LISTESI WHERE FIRMA_KODU = 'R3'"_s);
+        m().FirmaSec(u"R1"_s, 2024);
+        // the screen outlives the test: its firm list without R3 again
+        if (ekran)
+            ekran->FirmaListesiniDoldur();
+    });
+    const QString kok = TRaporMerkezi::ArsivKlasoru();
+    ASSERT_TRUE(QFile::copy(QDir(ProgramVeriKlasoru()).filePath(u"Rapor Arsivi/Hesap Planı.prx"_s),
+                            QDir(kok).filePath(u"Hesap Planı.prx"_s)));
+    Rapor::TRaporTasarimi fisler = dokuzluTasarim();
+    std::erase_if(fisler.Sayfalar.front().Bantlar,
+                  [](const Rapor::TBant &b) { return b.VeriSeti != u"Muh_Fis_Kayitlari"_s; });
+    Rapor::TasarimKaydet(fisler, QDir(kok).filePath(u"Fiş Kayıtları.prx"_s));
+    ekran->KlasorSec(kok);
+    Rapor::TBaskiOnIzleme *onizleme = Rapor::BaskiOnIzleme();
+    ASSERT_NE(onizleme, nullptr);
+
+    // The ledger firm's income statement, printed from its list by another screen.
+    QTableWidget gelirTablosu(2, 2);
+    gelirTablosu.setObjectName(u"GelirTablosu"_s);
+    const char *const satirlar[2][2] = {{"600 YURTİÇİ SATIŞLAR", "500,00"}, {"DÖNEM NET KARI R1", "500,00"}};
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 2; ++c)
+            gelirTablosu.setItem(r, c, new QTableWidgetItem(QString::fromUtf8(satirlar[r][c])));
+    const auto gelirTablosuBas = [&] {
+        ASSERT_TRUE(Rapor::RaporuYazdir({}, Rapor::rptProgram, u"Gelir Tablosu.fr3"_s, u"Gelir Tablosu"_s,
+                                        &gelirTablosu));
+        ASSERT_TRUE(basilanlar(Rapor::AktifRaporAl()->Hazir()).contains(u"DÖNEM NET KARI R1"_s));
+    };
+    // The body of the page: the chart's account codes, the voucher lines.
+    const auto govde = [](const Rapor::THazirRapor &r) {
+        static const QRegularExpression hesapKodu(u"^\\d{3}( \\d+)*$"_s);
+        QStringList s;
+        for (const QString &m : basilanlar(r))
+            if (hesapKodu.match(m).hasMatch() || m.startsWith(u"Muh_Fis_Kayitlari|"_s))
+                s << m;
+        return s;
+    };
+    const QStringList planR1{u"100"_s, u"100 01"_s, u"100 01 001"_s, u"600"_s};
+    const QStringList fislerR1{u"Muh_Fis_Kayitlari|100 01"_s, u"Muh_Fis_Kayitlari|600"_s};
+    const QString yok = u"Seçilen firmanın bu raporda gösterilecek bilgisi yok."_s;
+
+    struct Durum
+    {
+        const char *ad;
+        bool listeOnce; // the income statement printed just before
+        QString firma, rapor;
+        QStringList govde; // none: the firm has nothing for the design
+    };
+    const Durum sira[] = {
+        {"ledger chart after the list", true, u"R1"_s, u"Hesap Planı"_s, planR1},
+        {"single-entry chart after the list", true, u"R3"_s, u"Hesap Planı"_s, {}},
+        {"ledger vouchers after the single-entry firm", false, u"R1"_s, u"Fiş Kayıtları"_s, fislerR1},
+        {"single-entry chart after the ledger vouchers", false, u"R3"_s, u"Hesap Planı"_s, {}},
+        {"single-entry vouchers after the list", true, u"R3"_s, u"Fiş Kayıtları"_s, {}},
+        {"ledger chart after the single-entry firm", false, u"R1"_s, u"Hesap Planı"_s, planR1},
+    };
+    for (const Durum &d : sira) {
+        SCOPED_TRACE(d.ad);
+        if (d.listeOnce) {
+            ASSERT_NO_FATAL_FAILURE(gelirTablosuBas());
+        }
+        m().FirmaSec(d.firma, 2024);
+        ASSERT_TRUE(ekran->RaporSec(d.rapor));
+        program->mesajlar.clear();
+        const bool basildi = ekran->RaporYazdir();
+        const Rapor::THazirRapor &hazir = Rapor::AktifRaporAl()->Hazir();
+        const QString hepsi = basilanlar(hazir).join(u'\n');
+        EXPECT_EQ(basildi, !d.govde.isEmpty()) << hepsi.toStdString();
+        EXPECT_EQ(govde(hazir), d.govde) << hepsi.toStdString();
+        EXPECT_FALSE(hepsi.contains(u"NET KARI"_s)) << hepsi.toStdString();
+        EXPECT_EQ(hazir.Bos(), d.govde.isEmpty()) << hepsi.toStdString();
+        EXPECT_EQ(mesajlar(), d.govde.isEmpty() ? yok : QString());
+        EXPECT_EQ(onizleme->fPreview->SayfaSayisi(), int(hazir.Sayfalar.size()));
+        // The preview's own commands prepare the centre's report again, never the earlier screen's.
+        EXPECT_EQ(onizleme->aTasarim->count(), 0);
+        onizleme->SayfaYapisiUygula(Rapor::TTasarimSayfasi{});
+        EXPECT_EQ(govde(Rapor::AktifRaporAl()->Hazir()), d.govde);
+        EXPECT_FALSE(basilanlar(Rapor::AktifRaporAl()->Hazir()).join(u'\n').contains(u"NET KARI"_s));
+    }
+
+    // Several firms: the single-entry one adds no page; alone it is said to have nothing.
+    ASSERT_NO_FATAL_FAILURE(gelirTablosuBas());
+    m().FirmaSec(u"R1"_s, 2024);
+    ekran->cxRadioButton2->setChecked(true);
+    ekran->FirmaListesiniDoldur();
+    ASSERT_TRUE(ekran->RaporSec(u"Hesap Planı"_s));
+    const auto isaretle = [this](const QStringList &kodlar) {
+        for (int i = 0; i < ekran->FirmaSecimi->topLevelItemCount(); ++i) {
+            QTreeWidgetItem *o = ekran->FirmaSecimi->topLevelItem(i);
+            o->setCheckState(0, kodlar.contains(o->text(0)) ? Qt::Checked : Qt::Unchecked);
+        }
+    };
+    isaretle({u"R3"_s, u"R1"_s});
+    program->mesajlar.clear();
+    ASSERT_TRUE(ekran->RaporYazdir());
+    EXPECT_EQ(govde(Rapor::AktifRaporAl()->Hazir()), planR1);
+    EXPECT_TRUE(program->mesajlar.isEmpty()) << mesajlar().toStdString();
+    // The accountant's own firm keeps no chart either.
+    const std::pair<QStringList, QString> bosFirmalar[] = {
+        {{u"R3"_s}, yok}, {{u"R3"_s, u"SM"_s}, u"Seçilen firmaların bu raporda gösterilecek bilgisi yok."_s}};
+    for (const auto &[kodlar, mesaj] : bosFirmalar) {
+        ASSERT_NO_FATAL_FAILURE(gelirTablosuBas());
+        isaretle(kodlar);
+        program->mesajlar.clear();
+        EXPECT_FALSE(ekran->RaporYazdir());
+        EXPECT_TRUE(Rapor::AktifRaporAl()->Hazir().Bos());
+        EXPECT_EQ(mesajlar(), mesaj);
+        EXPECT_EQ(onizleme->fPreview->SayfaSayisi(), 0);
+    }
+    ekran->cxRadioButton1->setChecked(true);
+}
+
+// Whether a firm has anything for a design: the rows of its master bands' data sets, else of those its texts name.
+TEST_F(RaporMerkeziProgrami, AFirmHasRowsForADesignWhenItsBodyHas)
+{
+    const auto tasarim = [](const QString &bantVeriSeti, const QString &metin) {
+        Rapor::TRaporTasarimi t = Rapor::TRaporTasarimi::Bos();
+        Rapor::TBant b;
+        b.Tur = bantVeriSeti.isEmpty() ? Rapor::TBantTuru::RaporBasligi : Rapor::TBantTuru::AnaVeri;
+        b.Ad = u"MasterData1"_s;
+        b.VeriSeti = bantVeriSeti;
+        Rapor::TTasarimNesnesi o;
+        o.Metin = metin;
+        b.Nesneler.push_back(o);
+        t.Sayfalar.front().Bantlar.push_back(b);
+        return t;
+    };
+    struct Durum
+    {
+        const char *firma, *bant, *metin;
+        bool var;
+    };
+    // SM keeps firm information but no chart; R2 a chart of one account.
+    const Durum durumlar[] = {
+        {"R2", "Muh_Hesap_Plani", "[Muh_Hesap_Plani.\"Hesap_Adi\"]", true},
+        {"SM", "Muh_Hesap_Plani", "[Muh_Hesap_Plani.\"Hesap_Adi\"]", false},
+        {"SM", "muh_hesap_plani", "", false},
+        // the firm's title beside a chart it does not keep is not a report of it
+        {"SM", "Muh_Hesap_Plani", "[Firma_Bilgileri.\"Tam_Adi\"]", false},
+        {"SM", "Firma_Listesi", "[Muh_Hesap_Plani.\"Hesap_Adi\"]", true},
+        {"SM", "", "[Firma_Bilgileri.\"Tam_Adi\"]", true},
+        {"SM", "", "[Muh_Hesap_Plani.\"Hesap_Adi\"]", false},
+        {"SM", "", "Yalnız başlık [FirmaUnvani]", true},
+        {"", "Muh_Hesap_Plani", "", false},
+    };
+    for (const Durum &d : durumlar) {
+        const QString bant = QString::fromLatin1(d.bant), metin = QString::fromUtf8(d.metin);
+        EXPECT_EQ(ekran->Veriler.FirmaVerileriniHazirla(tasarim(bant, metin), QString::fromLatin1(d.firma), 2024,
+                                                        QDate(2024, 12, 31)),
+                  d.var)
+            << d.firma << " " << d.bant << " " << d.metin;
+    }
 }
 
 TEST_F(RaporMerkeziProgrami, ItsReportFunctionsAnswerTheDesignsExpressions)

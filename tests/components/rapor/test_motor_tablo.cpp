@@ -203,6 +203,23 @@ TEST(MotorTablo, WithoutADesignTheReportPrintsTheControl)
     ASSERT_TRUE(rapor.PrepareReport(false));
     EXPECT_EQ(h.Sayfalar.size(), 2 * ilk);
 
+    // Cleared, the report forgets the control too: the next design is laid out without the list in its band.
+    rapor.Clear();
+    TRaporTasarimi baska = TRaporTasarimi::Bos();
+    TBant baslik;
+    baslik.Tur = TBantTuru::RaporBasligi;
+    baslik.Ad = u"MasterData1"_s;
+    TTasarimNesnesi metin;
+    metin.Metin = u"Başka rapor"_s;
+    baslik.Nesneler.push_back(metin);
+    baska.Sayfalar[0].Bantlar.push_back(baslik);
+    rapor.TasarimAta(baska, u"Hesap Planı.prx"_s);
+    ASSERT_TRUE(rapor.PrepareReport());
+    ASSERT_EQ(h.Sayfalar.size(), 1u);
+    EXPECT_EQ(say(h.Sayfalar[0], u"Başka rapor"_s), 1);
+    EXPECT_EQ(say(h.Sayfalar[0], u"Kod"_s), 0);
+    rapor.SetComponentPrinter(&yazici);
+
     // A printer that is destroyed is forgotten; the report then lays out its design (an empty band).
     {
         TBilesenYazicisi gecici;
