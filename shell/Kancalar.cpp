@@ -369,6 +369,11 @@ void ProgramKancalariniBagla()
         return Data && FirmayiMuhasebeciCarisineEkle(Data->dbData, muhasebeci, yil, firma);
     };
     // a new double-entry firm's chart starts in the same transaction as the firm, through the chart's writer
+    // a new firm's vouchers offer the standard document kinds from the start
+    FirmaEkranlariServisleri().YeniFirmaVarsayilanKayitlariKancasi = [](TTransaction &islem, const QString &firma,
+                                                                        int yil) {
+        BelgeTurleriniOlustur(*islem.Veritabani(), islem, firma, yil, 0);
+    };
     FirmaEkranlariServisleri().YeniFirmaHesapPlaniKancasi = [](TTransaction &islem, const QString &firma, int yil,
                                                                const QString &kaynak, int kaynakYil) {
         return YeniFirmaHesapPlaniniYaz(islem, firma, yil, kaynak, kaynakYil);
