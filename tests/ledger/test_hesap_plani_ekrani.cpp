@@ -11,6 +11,7 @@
 #include "framework/MesajKutusu.h"
 #include "framework/Velna.h"
 #include "framework/VelnaProje.h"
+#include "framework/bellek/vxMemData.h"
 #include "ledger/ekran/HesapDialog.h"
 #include "ledger/ekran/HesapPlaniEkrani.h"
 #include "ledger/MuhasebeHesapPlani.h"

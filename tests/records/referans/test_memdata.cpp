@@ -260,9 +260,12 @@ TEST_F(MemDataTesti, ListFiles)
     // the lists that could not be read come back, named, for the user to be told
     const QStringList hatalar = m->TablolariAcilistaYukle();
     EXPECT_EQ(durumlar, QStringList{u"Hızlı Erişim Tabloları Yükleniyor..."_s});
-    ASSERT_EQ(hatalar.size(), 1) << hatalar.join(u'\n').toStdString();
-    EXPECT_EQ(hatalar.first(), u"\"%1\" dosyası bulunamadı."_s.arg(QDir::toNativeSeparators(
-                                   QDir(KaynaklarKlasoru()).filePath(u"Sanayi Odası.txt"_s))));
+    QStringList beklenen;
+    for (const char *ad : {"Ticaret Sicil Memurluğu.txt", "Esnaf Odası.txt", "Sanayi Odası.txt", "Elektrik Kurumu.txt",
+                           "Doğal Gaz Kurumu.txt"})
+        beklenen << u"\"%1\" dosyası bulunamadı."_s.arg(
+            QDir::toNativeSeparators(QDir(KaynaklarKlasoru()).filePath(QString::fromUtf8(ad))));
+    EXPECT_EQ(hatalar, beklenen);
     for (TvxMemData *t : {m->memFaaliyetKodlari, m->memIlceler, m->memTicaretOdasi, m->memVergiDaireleri,
                           m->memUlkeKodlariFormBA, m->memCBSektorKodlari})
         EXPECT_GT(t->RecordCount(), 0) << t->objectName().toStdString();
