@@ -675,6 +675,16 @@ void MerkezinBaglamKancalariniBagla(TMerkez &Merkez)
     firmalar.CalisilanFirmaYapKancasi = [m](const QString &FirmaKodu, int Yil, const QString &SubeKodu) {
         m->FirmaSec(FirmaKodu, Yil, SubeKodu);
     };
+    // a module ticked or cleared for the working firm shows or hides its commands and tab at once
+    firmalar.FirmaModulleriDegistiKancasi = [m] {
+        // the modules a user may use follow the firm's modules, as a firm selection sets them
+        if (m->Proje) {
+            Yetki::KullanilabilirModulleriBelirle(m->Proje->VelnaProje1);
+            m->Proje->GizliAksiyonlariGizle();
+        }
+        m->ModulKomutlariniAyarla();
+        m->FirmayaBagliKomutlariAyarla();
+    };
 }
 
 void TabloBilgisiKancalariniBagla(const QString &veriKlasoru, const TVeriTAsarimi *tasarim)
