@@ -72,7 +72,7 @@ void VarsayilanAyarlariDoldur()
         {"ayrMuhasebeFisStokAlani", true},
         {"ayrRaporDovizCinsi", QStringLiteral("USD")},
         {"ayrKullanilacakDovizKuru", 0},
-        {"vgKisiselRenkDuzeni", QStringLiteral("Default")},
+        {"vgKisiselRenkDuzeni", QStringLiteral("Varsayılan")},
     };
     for (const auto &[kod, deger] : liste)
         VarsayilanAyarEkle(QString::fromLatin1(kod), deger);

@@ -63,7 +63,7 @@ const TAyarTanimi kAyarlar[] = {
     {atKullanici, "ayrGorunumTamEkran", "Program tam ekran açılsın", aeIsaret},
     {atKullanici, "ayrESCDavranisi", "ESC tuşu", aeSecim, 0, 0,
      "Yalnızca ekranı kapatır|Önceki ekrana döner|Değişikliği geri alır, önceki ekrana döner"},
-    {atKullanici, "ayrTemaStil", "Şerit görünümü", aeSecim, 0, 0, "Office 2016|Office 2016 Tablet|Office 2013"},
+    {atKullanici, "ayrTemaStil", "Şerit görünümü", aeSecim, 0, 0, "Modern|Modern (dokunmatik)|Klasik"},
     {atKullanici, "ayrTema", "Tema", aeSayi, 0, 15},
     // the palette of the last theme, by its name in the shipped palette file
     {atKullanici, "vgKisiselRenkDuzeni", "Kişisel renk düzeni (tema 15)", aeMetin},

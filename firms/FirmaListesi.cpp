@@ -14,8 +14,10 @@
 #include "framework/Velna.h"
 #include "ui_FirmaListesi.h"
 
+#include <QApplication>
 #include <QDate>
 #include <QKeyEvent>
+#include <QPalette>
 #include <QPointer>
 #include <QPushButton>
 #include <QSortFilterProxyModel>
@@ -85,6 +87,7 @@ TFirmaListesi_Sanal::TFirmaListesi_Sanal(QWidget *parent) : QDialog(parent), ui(
     // The search text's name keeps the program's Enter from moving on to the list, which made a firm take two.
     ui->edAra_GY->installEventFilter(this);
     ui->gridFirmalar->installEventFilter(this);
+    seciliSatirRenkleriniAta();
     QPushButton *yazdir = ui->dugmeler->addButton(QStringLiteral("Yazdır"), QDialogButtonBox::ActionRole);
     yazdir->setObjectName(QStringLiteral("btnYazdir"));
     connect(yazdir, &QPushButton::clicked, this, [this] { done(YazdirSonucu); });
@@ -95,8 +98,30 @@ TFirmaListesi_Sanal::TFirmaListesi_Sanal(QWidget *parent) : QDialog(parent), ui(
 
 TFirmaListesi_Sanal::~TFirmaListesi_Sanal() = default;
 
+void TFirmaListesi_Sanal::seciliSatirRenkleriniAta()
+{
+    // The search box holds the focus while the user picks, so the list is seldom the active view: its selected
+    // row takes the palette's highlight colours in either state instead of the dim ones of an inactive view.
+    QPalette p = ui->gridFirmalar->palette();
+    const QPalette uygulama = QApplication::palette();
+    bool degisti = false;
+    for (QPalette::ColorRole rol : {QPalette::Highlight, QPalette::HighlightedText})
+        for (QPalette::ColorGroup grup : {QPalette::Active, QPalette::Inactive})
+            if (p.color(grup, rol) != uygulama.color(QPalette::Active, rol)) {
+                p.setColor(grup, rol, uygulama.color(QPalette::Active, rol));
+                degisti = true;
+            }
+    // setting the palette sends a palette change again: only a real change is set
+    if (degisti)
+        ui->gridFirmalar->setPalette(p);
+}
+
 bool TFirmaListesi_Sanal::eventFilter(QObject *Nesne, QEvent *Olay)
 {
+    // a theme applied while the list lives gives its colours again
+    if ((Olay->type() == QEvent::ApplicationPaletteChange || Olay->type() == QEvent::PaletteChange) &&
+        Nesne == ui->gridFirmalar)
+        seciliSatirRenkleriniAta();
     if (Olay->type() == QEvent::KeyPress && (Nesne == ui->edAra_GY || Nesne == ui->gridFirmalar)) {
         const int tus = static_cast<QKeyEvent *>(Olay)->key();
         if (tus == Qt::Key_Return || tus == Qt::Key_Enter) {

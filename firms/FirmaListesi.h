@@ -59,6 +59,8 @@ private:
     void yillariDoldur(int Yil);
     void listeyiDoldur();
     void listeyiYazdir();
+    // The selected row in the palette's highlight colours, focused or not.
+    void seciliSatirRenkleriniAta();
     std::unique_ptr<Ui::TFirmaListesi_Sanal> ui;
     QStandardItemModel *fModel = nullptr;
     QSortFilterProxyModel *fSuzgec = nullptr;

@@ -6,6 +6,7 @@
 #include "database/Firma.h"
 #include "database/FirmaListesi.h"
 #include "database/SorguCalistir.h"
+#include "firms/Servisler.h"
 #include "firms/firma/FirmaListesiKayitlari.h"
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
@@ -180,8 +181,11 @@ QString TBuro_CalisilacakModulleriBelirle::Kaydet()
     a.Kapandi = cbKapandi->isChecked();
     a.KullaniciGrubu = cbKullaniciGrubu->currentData().toString();
     const QString hata = FirmaListeAyarlariniYaz(fFirmaKodu, fYil, a);
-    if (hata.isEmpty() && fFirmaKodu == Firma.GercekKod.trimmed() && fYil == int(Firma.Yil))
+    if (hata.isEmpty() && fFirmaKodu == Firma.GercekKod.trimmed() && fYil == int(Firma.Yil)) {
         FirmaModulleriniOku(fFirmaKodu, fYil, Firma.Moduller);
+        if (const auto &degisti = FirmaEkranlariServisleri().FirmaModulleriDegistiKancasi)
+            degisti();
+    }
     return hata;
 }
 

@@ -34,6 +34,12 @@ struct TFirmaEkranlariServisleri
     std::function<QString(TTransaction &Islem, const QString &FirmaKodu, int Yil, const QString &KaynakFirmaKodu,
                           int KaynakYil)>
         YeniFirmaHesapPlaniKancasi;
+    // The working firm's modules were saved: its module commands and tabs are shown or hidden again; empty: they
+    // follow on the next firm selection.
+    std::function<void()> FirmaModulleriDegistiKancasi;
+    // Writes the default rows a new firm's year starts with (its document kinds) on the transaction that makes the
+    // firm; empty: none.
+    std::function<void(TTransaction &Islem, const QString &FirmaKodu, int Yil)> YeniFirmaVarsayilanKayitlariKancasi;
     // Makes the firm's year (and branch, empty for the head office) the working one with the working month, as a
     // choice in the firm list does; empty: the working firm stays as it is.
     std::function<void(const QString &FirmaKodu, int Yil, const QString &SubeKodu)> CalisilanFirmaYapKancasi;

@@ -102,6 +102,8 @@ QString YeniFirmaOlustur(const TYeniFirmaBilgisi &Bilgi)
         islem.Calistir(QStringLiteral("INSERT INTO PEL_FIRMA_BILGILERI (YIL, FIRMA_KODU, UNVANI) "
                                       "VALUES (:YIL, :FIRMA_KODU, :UNVANI)"),
                        anahtar + TSqlParametreleri{{QStringLiteral("UNVANI"), ad}});
+        if (const auto &varsayilan = FirmaEkranlariServisleri().YeniFirmaVarsayilanKayitlariKancasi)
+            varsayilan(islem.Islem(), kod, Bilgi.Yil);
         if (Bilgi.HesapPlani != yfhBos) {
             const auto &planYaz = FirmaEkranlariServisleri().YeniFirmaHesapPlaniKancasi;
             if (!planYaz)

@@ -222,7 +222,7 @@ bool BilancoKapanisiYap(const QString &FirmaKodu, qint32 Yil, const QDate &Tarih
         return false;
     }
     if (Vergi < Currency()) {
-        Hata = QStringLiteral("Dönem karı vergisi sıfırdan küçük olamaz.");
+        Hata = QStringLiteral("Dönem kârı vergisi sıfırdan küçük olamaz.");
         return false;
     }
     try {

@@ -761,8 +761,17 @@ bool TSplash::VeritabaninaBaglanVeGuncelle(bool ilkAcilisBasarisiz)
             tablolar = mantiksal(AyarOku(atKullanici, QStringLiteral("ayrTablolariAcilistaYukle")), true);
         if (!acik && Data->dbData.Connected())
             Data->dbData.Disconnect();
-        if (tablolar && memData)
-            memData->TablolariAcilistaYukle();
+        if (tablolar && memData) {
+            const QStringList hatalar = memData->TablolariAcilistaYukle();
+            // told once a run: the lists stay empty until the files are put in place
+            static bool bildirildi = false;
+            if (!hatalar.isEmpty() && !bildirildi) {
+                bildirildi = true;
+                MesajKutusuGoster(QStringLiteral("Programla gelen bazı listeler yüklenemedi; bu listelerden seçim yapılamayacak:\n\n") +
+                                      hatalar.join(u'\n'),
+                                  QStringLiteral("DİKKAT !"), mrDikkat1, Dugmeler({dgTamam}), dgTamam);
+            }
+        }
         QCoreApplication::processEvents();
     }
     if (acik)

@@ -374,6 +374,11 @@ void ProgramKancalariniBagla()
         return Data && FirmayiMuhasebeciCarisineEkle(Data->dbData, muhasebeci, yil, firma);
     };
     // a new double-entry firm's chart starts in the same transaction as the firm, through the chart's writer
+    // a new firm's vouchers offer the standard document kinds from the start
+    FirmaEkranlariServisleri().YeniFirmaVarsayilanKayitlariKancasi = [](TTransaction &islem, const QString &firma,
+                                                                        int yil) {
+        BelgeTurleriniOlustur(*islem.Veritabani(), islem, firma, yil, 0);
+    };
     FirmaEkranlariServisleri().YeniFirmaHesapPlaniKancasi = [](TTransaction &islem, const QString &firma, int yil,
                                                                const QString &kaynak, int kaynakYil) {
         return YeniFirmaHesapPlaniniYaz(islem, firma, yil, kaynak, kaynakYil);
@@ -674,6 +679,16 @@ void MerkezinBaglamKancalariniBagla(TMerkez &Merkez)
     };
     firmalar.CalisilanFirmaYapKancasi = [m](const QString &FirmaKodu, int Yil, const QString &SubeKodu) {
         m->FirmaSec(FirmaKodu, Yil, SubeKodu);
+    };
+    // a module ticked or cleared for the working firm shows or hides its commands and tab at once
+    firmalar.FirmaModulleriDegistiKancasi = [m] {
+        // the modules a user may use follow the firm's modules, as a firm selection sets them
+        if (m->Proje) {
+            Yetki::KullanilabilirModulleriBelirle(m->Proje->VelnaProje1);
+            m->Proje->GizliAksiyonlariGizle();
+        }
+        m->ModulKomutlariniAyarla();
+        m->FirmayaBagliKomutlariAyarla();
     };
 }
 

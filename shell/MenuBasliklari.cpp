@@ -146,7 +146,6 @@ const TMenuBasligi MenuBasliklari[] = {
     {"actMuhasebe_CekveSenetTakibi", "Çek ve Senet Takibi"},
     {"actMuhasebe_HesapPlani_Mutabakat", "Hesap Planı Mutabakatı"},
     {"actMuhasebe_KontrolRaporu", "Kontrol Raporu"},
-    {"actMuhasebe_KDVKontrolRaporu", "KDV Kontrol Raporu"},
     {"actMuhasebe_CariMizan", "Cari Mizan"},
     {"actIhracatIthalatDosyalar", "İthalat Dosyaları"},
     {"actIhracatSatisFaturalari", "İhracat Satış Faturaları"},

@@ -444,6 +444,11 @@ void TMerkez::UygulamaMenusunuBagla()
     connect(UygulamaMenusu, &TBackstage::Kapandi, fKomut, [this] { UygulamaMenusuCloseUp(); });
     connect(UygulamaMenusu, &TBackstage::SekmeTiklandi, fKomut,
             [this](QWidget *sayfa) { UygulamaMenusuTabClick(sayfa); });
+    // The print tab may be left without a tab change (closing hides it): "Çıkış" follows whichever page is shown.
+    connect(UygulamaMenusu, &TBackstage::AktifSekmeDegisti, fKomut, [this](QWidget *sayfa) {
+        if (QToolButton *cikis = UygulamaMenusu->Dugme(QStringLiteral("biCikis")))
+            cikis->setVisible(sayfa != ritabYazdir);
+    });
 }
 
 bool TMerkez::UygulamaMenusuAcik() const

@@ -80,7 +80,7 @@ const TMenuKategorisi MenuKategorileri[] = {
      "actMuhasebe_UrunDovizTanimlari actMuhasebe_StokHareketleri actMuhasebe_EnvanterRaporu "
      "actMuhasebe_ExcelBankaAktar ActMuhasebe_EnvanterDefteri ActMuhasebe_KarsitIncelemeTutanagi "
      "actMuhasebe_EDefterHazirla actMuhasebe_BelgeTurleri actMuhasebe_OtomatikVirman actMuhasebe_CekveSenetTakibi "
-     "actMuhasebe_HesapPlani_Mutabakat actMuhasebe_KontrolRaporu actMuhasebe_KDVKontrolRaporu actMuhasebe_CariMizan "
+     "actMuhasebe_HesapPlani_Mutabakat actMuhasebe_KontrolRaporu actMuhasebe_CariMizan "
      "actIhracatIthalatDosyalar actIhracatSatisFaturalari actIhracatSatislarIhracKayitli actIhracatIndirilecekKDV "
      "actIhracatYuklenilenKDV actIhracatIthalatStokHareketleri actMuhasebe_BelgeListesi "
      "actMuhasebe_HesapKarsilastirma actMuhasebe_MukerrerEvrakRaporu actMuhasebe_KayitlardaAra "

@@ -385,8 +385,11 @@ TTemaRenkleri TemaSeciminiHazirla(const TTemaSecimi &Secim, const QString &Palet
         Hata += u"\n\nVarsayılan tema kullanılıyor."_s;
         return TemaRenkleriniHesapla(0);
     }
-    // A name the file does not know leaves every colour black.
-    TemaPaleti = paletler.value(Secim.PaletAdi);
+    // A name the file does not know leaves every colour black. Settings saved before the palette had its Turkish
+    // name still hold "Default".
+    const QString ad =
+        Secim.PaletAdi == u"Default"_s && !paletler.contains(Secim.PaletAdi) ? u"Varsayılan"_s : Secim.PaletAdi;
+    TemaPaleti = paletler.value(ad);
     return TemaRenkleriniHesapla(Secim.Tema, TemaPaleti);
 }
 

@@ -450,7 +450,7 @@ void TGelirVergisiBeyannamesi::sayfalariKur()
     };
     perf(ui->perfBilancoDuzen, u"B"_s,
          {u"A - Net Satışlar"_s, u"B - Satışların Maliyeti"_s, u"C - Faaliyet Giderleri"_s,
-          u"D - Dönem Karı veya Zararı"_s});
+          u"D - Dönem Kârı veya Zararı"_s});
     perf(ui->perfIsletmeDuzen, u"I"_s, {u"A - Hasılat"_s, u"B - Giderler"_s});
     perf(ui->perfSerbestDuzen, u"S"_s, {u"A - Gayrisafi Hasılat"_s, u"B - İndirilecek Giderler"_s});
 }

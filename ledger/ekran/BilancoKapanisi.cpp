@@ -67,7 +67,7 @@ bool TMuhasebe_BilancoKapanisi::KapanisYap()
     const QDate tarih = TarihDoluMu(aTarih->Date()) ? aTarih->Date() : QDate(int(Firma.Yil), 12, 31);
     Currency vergi;
     if (!aVergi->text().trimmed().isEmpty() && !ParaMetniOku(aVergi->text(), vergi)) {
-        MesajKutusuGoster(QStringLiteral("Dönem karı vergisi geçerli bir tutar değil."), QStringLiteral("DİKKAT !"),
+        MesajKutusuGoster(QStringLiteral("Dönem kârı vergisi geçerli bir tutar değil."), QStringLiteral("DİKKAT !"),
                           mrDikkat1, Dugmeler({dgTamam}));
         return false;
     }

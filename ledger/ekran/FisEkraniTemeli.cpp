@@ -144,19 +144,21 @@ void TFisEkraniTemeli::fisGoster(const TEntegrasyon &fis)
     doldur(fis);
 }
 
-void TFisEkraniTemeli::yeniFisYukle(TEntegrasyon bos)
+void TFisEkraniTemeli::yeniFisYukle(TEntegrasyon bos, const QDate &Tarih)
 {
-    bos.FisTarihi = Firma.Donem1.isValid() && Firma.Donem1.year() == Firma.Yil ? Firma.Donem1
-                    : Firma.Yil > 0                                            ? QDate(Firma.Yil, 1, 1)
-                                                                               : QDate::currentDate();
+    bos.FisTarihi = Tarih.isValid() && Tarih.year() == Firma.Yil                ? Tarih
+                    : Firma.Donem1.isValid() && Firma.Donem1.year() == Firma.Yil ? Firma.Donem1
+                    : Firma.Yil > 0                                             ? QDate(Firma.Yil, 1, 1)
+                                                                                : QDate::currentDate();
     fisGoster(bos);
 }
 
 void TFisEkraniTemeli::YeniFis()
 {
-    // the user leaves the voucher: nothing of it is kept
+    // the user leaves the voucher: nothing of it is kept but the date of a stored one, where the next one
+    // usually follows
     fKurtarmaBekliyor = false;
-    yeniFisYukle(ekranFisi());
+    yeniFisYukle(ekranFisi(), fFis.KayitID > 0 ? fFis.FisTarihi : QDate());
     if (!fKurtarmaDosyasi.isEmpty())
         QFile::remove(fKurtarmaDosyasi);
 }

@@ -141,8 +141,9 @@ protected:
 
     // Turns the screen to another voucher; what waits of the one it leaves goes into the recovery file first.
     void fisGoster(const TEntegrasyon &fis);
-    // A new voucher of the book, dated at the working period's start, through fisGoster.
-    void yeniFisYukle(TEntegrasyon bos);
+    // A new voucher of the book through fisGoster, dated Tarih when it lies in the working year, else at the
+    // working period's start.
+    void yeniFisYukle(TEntegrasyon bos, const QDate &Tarih = {});
     // Loads the voucher of that record id (or number, FisNo four-decimal fixed point) through fisGoster; false,
     // after telling the user, when there is none.
     bool fisAc(int ArananID, qint64 FisNo);

@@ -19,6 +19,8 @@ using namespace Qt::StringLiterals;
 QStringList MetinDosyasiSatirlari(const QString &dosyaAdi)
 {
     QFile dosya(dosyaAdi);
+    if (!dosya.exists())
+        throw TDosyaHatasi(u"\"%1\" dosyası bulunamadı."_s.arg(QDir::toNativeSeparators(dosyaAdi)).toStdString());
     if (!dosya.open(QIODevice::ReadOnly))
         throw TDosyaHatasi(u"\"%1\" dosyası açılamadı: %2"_s.arg(dosyaAdi, dosya.errorString()).toStdString());
     QByteArray veri = dosya.readAll();

@@ -513,8 +513,9 @@ QStringList TmemData::TabloAdlari() const
     return fSira;
 }
 
-void TmemData::TablolariAcilistaYukle()
+QStringList TmemData::TablolariAcilistaYukle()
 {
+    QStringList hatalar;
     if (ReferansServisleri().DurumBildirOlayi)
         ReferansServisleri().DurumBildirOlayi(u"Hızlı Erişim Tabloları Yükleniyor..."_s);
     for (TvxMemData *t :
@@ -525,8 +526,10 @@ void TmemData::TablolariAcilistaYukle()
             t->Doldur(false);
         } catch (const std::exception &h) {
             qCWarning(lcReferans) << t->objectName() << "doldurulamadı:" << h.what();
+            hatalar << QString::fromUtf8(h.what());
         }
     }
+    return hatalar;
 }
 
 void TmemData::FirmaSecildi()

@@ -70,8 +70,8 @@ public:
     QStringList TabloAdlari() const;
 
     // Fills the lists the start-up form may preload, after telling the start-up form. A list that cannot be read
-    // is logged and left to fill on its first use.
-    void TablolariAcilistaYukle();
+    // is logged and left to fill on its first use; the Turkish messages of those lists come back.
+    QStringList TablolariAcilistaYukle();
     // A firm was selected: branches and document kinds refilled at once; charts, products and (when open) the
     // identity list emptied so that they reload for the new firm on their next use.
     void FirmaSecildi();

@@ -192,6 +192,14 @@ TEST_F(SemaKatalogu, TheCarriedDocumentHoldsTheWholeSchemaInTheWritersForm)
                 << t->TableName.toStdString() << '.' << a->Name.toStdString();
     }
     EXPECT_EQ(alanlar, 3452);
+
+    // the field captions the grids and editors show are written with Turkish letters
+    const QRegularExpression harfsiz(u"\\b(Sutun|Sutunu|Gore|Uzerinde|Doneme|Donem|Kari|Arsivi|Ozet|Islem)\\b"_s,
+                                     QRegularExpression::CaseInsensitiveOption);
+    for (const auto &t : d)
+        for (const auto &a : t->FieldDefs)
+            EXPECT_FALSE(harfsiz.match(a->Etiket).hasMatch())
+                << t->TableName.toStdString() << '.' << a->Name.toStdString() << ": " << a->Etiket.toStdString();
 }
 
 TEST_F(SemaKatalogu, EveryTableExistsWithItsStatedFieldCount)

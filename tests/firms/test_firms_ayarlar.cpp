@@ -194,6 +194,23 @@ TEST_F(AyarlarTesti, PersonalAndFirmSettingsAreSavedAndReadBack)
               d.AyarIzgarasi(atGenel)->rowCount());
 }
 
+// The ribbon style and the personal palette are shown by Turkish names; the stored values stay the numbers and
+// the palette name the program reads.
+TEST_F(AyarlarTesti, ThemeChoicesAreShownInTurkish)
+{
+    TAyarlar_Sanal d;
+    d.Yukle();
+    QComboBox *stil = editor<QComboBox>(d, "ayrTemaStil");
+    ASSERT_NE(stil, nullptr);
+    const char *const adlar[] = {"Modern", "Modern (dokunmatik)", "Klasik"};
+    ASSERT_EQ(stil->count(), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(stil->itemText(i), QString::fromUtf8(adlar[i]));
+        EXPECT_EQ(stil->itemData(i), QVariant(i));
+    }
+    EXPECT_EQ(editor<QLineEdit>(d, "vgKisiselRenkDuzeni")->text(), u"Varsayılan"_s);
+}
+
 // The lock date is changed only with the period-lock right; without it the row is locked and kept as stored.
 TEST_F(AyarlarTesti, TheLockDateNeedsThePeriodLockRight)
 {

@@ -14,12 +14,17 @@
 #include "framework/Velna.h"
 #include "tests/support/TestVeritabani.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QPalette>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTableView>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -409,4 +414,47 @@ TEST_F(FirmaListesiTesti, ThePickerComesAfterTheLoginListsTheYearAndPrintsItsLis
 
     delete liste.data();
     FirmaEkranlariServisleri().FirmaListesiOturumKancasi = nullptr;
+}
+
+// The selected firm is shown in the palette's highlight colours while the search box holds the focus too, and
+// follows a theme applied while the list lives.
+TEST(FirmaListesiRenkleri, TheSelectedRowTakesTheHighlightColoursFocusedOrNot)
+{
+    const QPalette eski = QApplication::palette();
+    const auto geriAl = qScopeGuard([&eski] { QApplication::setPalette(eski); });
+    struct TDurum
+    {
+        const char *Ad;
+        QColor Vurgu, VurguYazisi, PasifVurgu, PasifVurguYazisi;
+    };
+    const TDurum durumlar[] = {
+        {"a theme with a dim inactive selection", QColor(0x2B, 0x57, 0x9A), Qt::white, QColor(0xD4, 0xD4, 0xD4),
+         QColor(0xA6, 0xA6, 0xA6)},
+        {"another theme", QColor(0x21, 0x73, 0x46), QColor(0xFF, 0xFF, 0xF0), QColor(0xDD, 0xEE, 0xFF),
+         QColor(0xC0, 0xC0, 0xC0)},
+    };
+    std::unique_ptr<TFirmaListesi_Sanal> liste;
+    for (const TDurum &d : durumlar) {
+        SCOPED_TRACE(d.Ad);
+        QPalette p = eski;
+        p.setColor(QPalette::Active, QPalette::Highlight, d.Vurgu);
+        p.setColor(QPalette::Active, QPalette::HighlightedText, d.VurguYazisi);
+        p.setColor(QPalette::Inactive, QPalette::Highlight, d.PasifVurgu);
+        p.setColor(QPalette::Inactive, QPalette::HighlightedText, d.PasifVurguYazisi);
+        QApplication::setPalette(p);
+        auto *grid = liste ? liste->findChild<QTableView *>(u"gridFirmalar"_s) : nullptr;
+        if (!liste) {
+            liste = std::make_unique<TFirmaListesi_Sanal>();
+            grid = liste->findChild<QTableView *>(u"gridFirmalar"_s);
+        } else {
+            // what the running application's event loop sends every widget on a new application palette
+            QEvent olay(QEvent::ApplicationPaletteChange);
+            QCoreApplication::sendEvent(grid, &olay);
+        }
+        const QPalette g = grid->palette();
+        for (QPalette::ColorGroup grup : {QPalette::Active, QPalette::Inactive}) {
+            EXPECT_EQ(g.color(grup, QPalette::Highlight), d.Vurgu) << int(grup);
+            EXPECT_EQ(g.color(grup, QPalette::HighlightedText), d.VurguYazisi) << int(grup);
+        }
+    }
 }

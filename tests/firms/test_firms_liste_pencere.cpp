@@ -140,12 +140,23 @@ TEST_F(FirmaKomutlari, ANewFirmIsMadePickedAndShownThenCarriedIntoTheNextYear)
     auto *moduller = aktifEkran<TBuro_CalisilacakModulleriBelirle>();
     ASSERT_NE(moduller, nullptr);
     EXPECT_TRUE(moduller->Moduller.value(u"MODUL_MUHASEBE"_s)->isChecked());
+    // a module ticked shows its command and tab on the save, without picking the firm again; one cleared hides it
+    const char *const komutlar[] = {"actModul_Personel", "actModul_Beyannameler"};
+    for (const char *komut : komutlar)
+        EXPECT_FALSE(m().Aksiyon(QString::fromLatin1(komut))->isVisible()) << komut;
     moduller->Moduller.value(u"MODUL_PERSONEL"_s)->setChecked(true);
+    moduller->Moduller.value(u"MODUL_BEYANNAMELER"_s)->setChecked(true);
     tetikle("actIslemler_Kaydet");
     EXPECT_TRUE(program->mesajlar.isEmpty()) << program->mesajlar.join(u" | "_s).toStdString();
     EXPECT_EQ(sayi(u"SELECT MODUL_PERSONEL FROM GNL_FIRMA_LISTESI WHERE FIRMA_KODU = 'PNC1' AND YIL = %1"_s.arg(yil)),
               1);
     EXPECT_TRUE(Firma.Moduller.Personel);
+    for (const char *komut : komutlar)
+        EXPECT_TRUE(m().Aksiyon(QString::fromLatin1(komut))->isVisible()) << komut;
+    moduller->Moduller.value(u"MODUL_BEYANNAMELER"_s)->setChecked(false);
+    tetikle("actIslemler_Kaydet");
+    EXPECT_FALSE(m().Aksiyon(u"actModul_Beyannameler"_s)->isVisible());
+    EXPECT_TRUE(m().Aksiyon(u"actModul_Personel"_s)->isVisible());
 
     // and its next year
     tetikle("actBuro_YeniYilaDevir");

@@ -346,7 +346,22 @@ TEST_F(Ciktilar, ThePreviewSavesInTheDocumentsUnderTheTypedName)
     const QString dosya = QDir(belgeler).filePath(u"Mizan.pdf"_s);
     EXPECT_TRUE(QFileInfo(dosya).isFile()) << QDir(belgeler).entryList().join(u", "_s).toStdString();
     EXPECT_EQ(acilanlar, QStringList{dosya});
-    EXPECT_TRUE(program->mesajlar.isEmpty()) << mesajlar().toStdString();
+    // the user is told where the file went
+    EXPECT_EQ(program->mesajlar, QStringList{u"%1 kaydedildi."_s.arg(dosya)}) << mesajlar().toStdString();
+
+    // a file that cannot be written is told with its cause, and nothing is said saved
+    program->mesajlar.clear();
+    program->ModalCevabi = [&](QDialog &d) {
+        auto *f = qobject_cast<QFileDialog *>(&d);
+        if (!f)
+            return int(QDialog::Rejected);
+        f->selectFile(u"/yok/olan/klasor/Mizan.pdf"_s);
+        static_cast<QDialog *>(f)->accept();
+        return f->result();
+    };
+    onizleme->aDosyaKaydet->click();
+    ASSERT_EQ(program->mesajlar.size(), 1) << mesajlar().toStdString();
+    EXPECT_FALSE(program->mesajlar.first().contains(u"kaydedildi"_s)) << mesajlar().toStdString();
 }
 
 // The operating book's PDF goes to the user's documents even when the account has none yet, and a place that

@@ -937,6 +937,33 @@ TEST_F(FisEkrani, ADateTypedOverTheSelectedDateIsTheVouchersDate)
     }
 }
 
+// "Yeni" after a saved or an opened voucher keeps its date, where the next voucher usually follows; a voucher left
+// unsaved gives the working period's start.
+TEST_F(FisEkrani, NewAfterAStoredVoucherKeepsItsDate)
+{
+    TMuhasebe_Fis *e = fisEkrani();
+    ASSERT_NE(e, nullptr) << mesajlar().toStdString();
+    EXPECT_EQ(e->edTarih->Date(), QDate(2024, 3, 1));
+    baslik(e, QDate(2024, 3, 20), u"Yirmisi"_s);
+    yaz(e, {{"100.01", "", "", "", "10", ""}, {"600.01", "", "", "", "", "10"}});
+    kaydet();
+    ASSERT_TRUE(program->mesajlar.isEmpty()) << mesajlar().toStdString();
+    const int id = satirlar(u"SELECT ID FROM PEL_MUH_FIS_LISTESI"_s)[0][0].toInt();
+
+    m().AksiyonTetiklendi(aksiyon("actIslemler_Yeni"));
+    EXPECT_EQ(doluSatir(e), 0);
+    EXPECT_EQ(e->lblFisNo->text(), u"(Yeni)"_s);
+    EXPECT_EQ(e->edTarih->Date(), QDate(2024, 3, 20)) << "after the save";
+
+    baslik(e, QDate(2024, 3, 25), u"Kaydedilmeyen"_s);
+    e->YeniFis();
+    EXPECT_EQ(e->edTarih->Date(), QDate(2024, 3, 1)) << "after a voucher left unsaved";
+
+    ASSERT_TRUE(e->FisAc(id, 0));
+    e->YeniFis();
+    EXPECT_EQ(e->edTarih->Date(), QDate(2024, 3, 20)) << "after an opened voucher";
+}
+
 // A line carries a debit or a credit, and a voucher has a line on either side: a one-line voucher with both sides
 // is refused whole, with the reasons, and nothing is written.
 TEST_F(FisEkrani, ALineCarriesOneSideAndAVoucherHasBoth)

@@ -11,10 +11,12 @@
 #include "framework/MesajKutusu.h"
 #include "framework/Velna.h"
 #include "framework/VelnaProje.h"
+#include "framework/bellek/vxMemData.h"
 #include "ledger/ekran/HesapDialog.h"
 #include "ledger/ekran/HesapPlaniEkrani.h"
 #include "ledger/MuhasebeHesapPlani.h"
 #include "ledger/ekran/UrunTanimlari.h"
+#include "records/referans/memData.h"
 #include "shell/Data.h"
 #include "shell/Merkez.h"
 #include "tests/support/GirisliProgram.h"
@@ -653,6 +655,17 @@ TEST_F(HesapPlaniProgrami, ANewFirmStartsFromTheUniformChartOrACopyOfAnotherFirm
                   .toString(),
               u"100=KASA;102=BANKALAR;191=İNDİRİLECEK KDV;320=SATICILAR;391=HESAPLANAN KDV;600=YURTİÇİ SATIŞLAR;"
               "770=GENEL YÖNETİM GİDERLERİ;900=BORÇLU NAZIM HESAPLAR"_s);
+    // its vouchers offer the standard document kinds from the start: the working firm's list has them
+    const int belgeTurleri =
+        sayi(u"SELECT COUNT(*) FROM PEL_MUH_BELGE_TURLERI WHERE FIRMA_KODU = 'TD1' AND YIL = 2024"_s);
+    EXPECT_GT(belgeTurleri, 20);
+    EXPECT_EQ(satirlar(u"SELECT TRIM(BELGE_ADI) FROM PEL_MUH_BELGE_TURLERI WHERE FIRMA_KODU = 'TD1' AND YIL = 2024 "
+                       "AND BELGE_KODU = 1"_s),
+              (QList<QVector<QVariant>>{{u"Fatura"_s}}));
+    ASSERT_EQ(Firma.GercekKod, u"TD1"_s);
+    ASSERT_NE(memData, nullptr);
+    memData->memBelgeTurleri->Doldur(false);
+    EXPECT_EQ(memData->memBelgeTurleri->RecordCount(), belgeTurleri);
 
     // a copy of another firm's chart of a year, every field of every account
     calistir(u"UPDATE PEL_MUH_HESAP_PLANI SET KDV_HESAP_KODU = '600.02' WHERE FIRMA_KODU = 'HPK' AND HESAP_KODU = "
@@ -678,6 +691,7 @@ TEST_F(HesapPlaniProgrami, ANewFirmStartsFromTheUniformChartOrACopyOfAnotherFirm
               u"YOKFIRMA kodlu firmanın 2024 yılı hesap planında kopyalanacak hesap yok."_s);
     EXPECT_EQ(sayi(u"SELECT COUNT(*) FROM GNL_FIRMA_LISTESI WHERE FIRMA_KODU = 'YK1'"_s), 0);
     EXPECT_EQ(sayi(u"SELECT COUNT(*) FROM PEL_FIRMA_BILGILERI WHERE FIRMA_KODU = 'YK1'"_s), 0);
+    EXPECT_EQ(sayi(u"SELECT COUNT(*) FROM PEL_MUH_BELGE_TURLERI WHERE FIRMA_KODU = 'YK1'"_s), 0);
 }
 
 // Deleting a product: refused with its message without a focused row; the question names the code, "Hayır"

@@ -334,7 +334,7 @@ TEST_F(BilancoKapanisiMotoru, ARefusedClosingWritesNothing)
         {"K9", QDate(), 100, u"690, 692, 590, 691, 370 hesapları hesap planında yok. Bilanço kapanışı yapılamaz."_s},
         {"K6", QDate(), 0, u"İşletme defteri tutan firmada bilanço kapanışı yapılmaz."_s},
         {"K1", QDate(2025, 1, 1), 0, u"Kapanış fişinin tarihi çalışma yılı (2024) içinde olmalıdır."_s},
-        {"K1", QDate(), -1, u"Dönem karı vergisi sıfırdan küçük olamaz."_s},
+        {"K1", QDate(), -1, u"Dönem kârı vergisi sıfırdan küçük olamaz."_s},
         {"", QDate(), 0, u"Firma ve yıl seçilmeden kapanış fişi oluşturulamaz."_s},
     };
     const int yedekler = yedekSayisi();

@@ -651,7 +651,7 @@ TEST_F(BaglamTesti, MenuActionsComeInTwelveCategories)
         int sayi;
     };
     const Kategori kategoriler[] = {{"Ana Sayfa", 9}, {"Beyannameler", 23}, {"Büro", 32},      {"Genel", 4},
-                                    {"GİB", 18},      {"Mali Analiz", 4},   {"Muhasebe", 56},  {"Ofis Yönetimi", 24},
+                                    {"GİB", 18},      {"Mali Analiz", 4},   {"Muhasebe", 55},  {"Ofis Yönetimi", 24},
                                     {"Personel", 27}, {"Sabit Kıymet", 7},  {"Yazar Kasa", 4}, {"İşletme", 21}};
     QStringList adlar;
     ASSERT_EQ(TProje::AksiyonKategorileri().size(), 12);
@@ -659,11 +659,18 @@ TEST_F(BaglamTesti, MenuActionsComeInTwelveCategories)
         EXPECT_TRUE(TProje::AksiyonKategorileri().contains(QString::fromUtf8(k.ad))) << k.ad;
         const QList<QAction *> aksiyonlar = p->KategoriAksiyonlari(QString::fromUtf8(k.ad));
         EXPECT_EQ(aksiyonlar.size(), k.sayi) << k.ad;
-        for (QAction *a : aksiyonlar)
+        // a menu never shows the same caption twice
+        QMap<QString, QString> basliktan;
+        for (QAction *a : aksiyonlar) {
             adlar << a->objectName();
+            const QString onceki = basliktan.value(a->text());
+            EXPECT_TRUE(onceki.isEmpty()) << k.ad << ": " << a->text().toStdString() << " in " << onceki.toStdString()
+                                          << " and " << a->objectName().toStdString();
+            basliktan.insert(a->text(), a->objectName());
+        }
     }
-    EXPECT_EQ(adlar.size(), 229);
-    EXPECT_EQ(QSet<QString>(adlar.begin(), adlar.end()).size(), 229);
+    EXPECT_EQ(adlar.size(), 228);
+    EXPECT_EQ(QSet<QString>(adlar.begin(), adlar.end()).size(), 228);
 
     // every caption is written out in Turkish, none made from the action's name
     for (const QString &ad : adlar) {

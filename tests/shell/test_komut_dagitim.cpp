@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -486,6 +487,32 @@ TEST_F(KomutTesti, CloseEventAndBackstageRules)
     cevaplar = {dgEvet};
     EXPECT_TRUE(merkez->close());
     EXPECT_EQ(mesajlar.size(), 2);
+}
+
+// The backstage's "Çıkış" is there again after a print from the backstage, and ends the program through the
+// closing questions: a refusal keeps the window, a yes closes it.
+TEST_F(KomutTesti, TheBackstageExitIsShownAfterPrintingAndAsksBeforeClosing)
+{
+    ASSERT_NE(merkez->UygulamaMenusu, nullptr);
+    QToolButton *cikis = merkez->UygulamaMenusu->Dugme(QStringLiteral("biCikis"));
+    ASSERT_NE(cikis, nullptr);
+    merkez->show();
+    merkez->UygulamaMenusuAc(merkez->ritabYazdir);
+    EXPECT_FALSE(cikis->isVisibleTo(merkez->UygulamaMenusu)) << "the print tab has its own buttons";
+    merkez->UygulamaMenusu->Kapat();
+    merkez->UygulamaMenusuAc();
+    ASSERT_TRUE(merkez->UygulamaMenusuAcik());
+    EXPECT_TRUE(cikis->isVisibleTo(merkez->UygulamaMenusu));
+
+    cevaplar = {dgHayir};
+    cikis->click();
+    EXPECT_FALSE(merkez->UygulamaMenusuAcik());
+    EXPECT_TRUE(merkez->isVisible());
+    EXPECT_EQ(mesajlar, QStringList{QStringLiteral("Program sonlandırılacaktır. Onaylıyor musunuz ?")});
+    merkez->UygulamaMenusuAc();
+    cevaplar = {dgEvet};
+    cikis->click();
+    EXPECT_FALSE(merkez->isVisible());
 }
 
 TEST_F(KomutTesti, FirmListTakesItsKindFromTheActiveModuleAndAsksAboutUnsavedScreensFirst)

@@ -204,7 +204,7 @@ TEST_F(TemaProgrami, ThePersonalPaletteThemeReadsTheShippedFile)
     EXPECT_EQ(renk(m().lblFirmaBilgisi, QPalette::WindowText), RenkMetni(gece[tpBlue]));
     EXPECT_EQ(renk(m().grpBaslikPaneli, QPalette::Window), RenkMetni(gece[tpPaint]));
 
-    ASSERT_TRUE(ayarlardanTemaSec(0, 0, u"Default"_s));
+    ASSERT_TRUE(ayarlardanTemaSec(0, 0, u"Varsayılan"_s));
     EXPECT_FALSE(m().fBezierTema);
 }
 

@@ -4,6 +4,7 @@
 #include "common/ProgramKlasorleri.h"
 #include "components/kontroller/AkilliAlan.h"
 #include "components/kontroller/Ayar.h"
+#include "database/Ayarlar.h"
 #include "shell/Tema.h"
 
 #include <QDir>
@@ -231,7 +232,9 @@ TEST(TemaPaleti, TheShippedFileGivesThePersonalPaletteTheme)
 {
     const auto dosyada = dosyadakiPaletler();
     ASSERT_FALSE(dosyada.isEmpty()) << RenkPaletiDosyasi().toStdString();
-    ASSERT_TRUE(dosyada.contains(u"Default"_s)) << "the setting's built-in value names this palette";
+    VarsayilanAyarlariDoldur();
+    ASSERT_TRUE(dosyada.contains(VarsayilanAyarDegeri(u"vgKisiselRenkDuzeni"_s).toString()))
+        << "the setting's built-in value names this palette";
     QMap<QString, TTemaPaletiKaydi> paletler;
     QString hata;
     ASSERT_TRUE(RenkPaletleriniOku(RenkPaletiDosyasi(), paletler, hata)) << hata.toStdString();
@@ -275,11 +278,15 @@ TEST(TemaPaleti, TheShippedFileGivesThePersonalPaletteTheme)
     EXPECT_EQ(metin(bilinmeyen.BaglamEtiketiRengi), u"#000000"_s);
     EXPECT_EQ(metin(bilinmeyen.BaslikPaneliZeminRengi), u"#000000"_s);
 
-    // applying the same choice twice gives the same colours
-    const TTemaRenkleri ilk = TemaSeciminiHazirla({0, 15, u"Default"_s}, RenkPaletiDosyasi(), hata);
-    const TTemaRenkleri ikinci = TemaSeciminiHazirla({0, 15, u"Default"_s}, RenkPaletiDosyasi(), hata);
+    // applying the same choice twice gives the same colours; a setting saved under the palette's old name
+    // "Default" paints as "Varsayılan" does
+    const TTemaRenkleri ilk = TemaSeciminiHazirla({0, 15, u"Varsayılan"_s}, RenkPaletiDosyasi(), hata);
+    const TTemaRenkleri ikinci = TemaSeciminiHazirla({0, 15, u"Varsayılan"_s}, RenkPaletiDosyasi(), hata);
     EXPECT_EQ(TemaUygulamaPaleti(ilk), TemaUygulamaPaleti(ikinci));
     EXPECT_EQ(ilk.HizliYardimRenkleri, ikinci.HizliYardimRenkleri);
+    const TTemaRenkleri eski = TemaSeciminiHazirla({0, 15, u"Default"_s}, RenkPaletiDosyasi(), hata);
+    EXPECT_NE(metin(eski.ZeminRengi), u"#000000"_s);
+    EXPECT_EQ(TemaUygulamaPaleti(eski), TemaUygulamaPaleti(ilk));
 }
 
 // A missing or damaged palette file is told in Turkish, naming the line, and the default theme stands; the palette

@@ -115,6 +115,12 @@ TEST_F(KdvKapanisiProgram, TheWorkingFirmsClosingIsPostedAfterTheConfirmation)
     ekran->BasliklariYaz();
     EXPECT_EQ(ekran->lgSecenekler->title(), u"NİSAN 2019 Dönemi K.D.V. Tahakkuk Kayıtlarını Oluştur"_s);
     EXPECT_TRUE(ekran->rbCalisilanFirma->text().startsWith(u"Çalışılan Firma (KP1-"_s));
+    // the heading follows the working month as it changes on the open screen
+    m().CalismaDonemiSec(false, 6);
+    EXPECT_EQ(ekran->lgSecenekler->title(), u"HAZİRAN 2019 Dönemi K.D.V. Tahakkuk Kayıtlarını Oluştur"_s);
+    m().CalismaDonemiSec(false, 4);
+    ASSERT_EQ(Firma.Ay, 4);
+    EXPECT_EQ(ekran->lgSecenekler->title(), u"NİSAN 2019 Dönemi K.D.V. Tahakkuk Kayıtlarını Oluştur"_s);
 
     program->MesajCevabi = [](const QString &) { return dgHayir; };
     EXPECT_FALSE(ekran->Kaydet());

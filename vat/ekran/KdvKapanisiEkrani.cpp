@@ -135,6 +135,7 @@ TMuhasebe_KdvKapanisi::TMuhasebe_KdvKapanisi(QWidget *parent) : TPelorinForm(par
     BasliklariYaz();
     VelnaForm1->Olaylar()->OnFirmaDegisti = [this] { BasliklariYaz(); };
     VelnaForm1->Olaylar()->OnYilDegisti = [this] { BasliklariYaz(); };
+    VelnaForm1->Olaylar()->OnDonemDegisti = [this] { BasliklariYaz(); };
 }
 
 TMuhasebe_KdvKapanisi::~TMuhasebe_KdvKapanisi()

@@ -122,19 +122,19 @@ QString BicimAciklamasi(TCiktiBicimi Bicim)
 {
     switch (Bicim) {
     case TCiktiBicimi::PDF:
-        return QStringLiteral("ADOBE READER (PDF)");
+        return QStringLiteral("PDF Dosyası");
     case TCiktiBicimi::Excel:
-        return QStringLiteral("MICROSOFT EXCEL");
+        return QStringLiteral("Excel Dosyası (XLSX)");
     case TCiktiBicimi::Word:
-        return QStringLiteral("MICROSOFT WORD");
+        return QStringLiteral("Word Dosyası (RTF)");
     case TCiktiBicimi::HTML:
-        return QStringLiteral("HTML (Web Sayfası)");
+        return QStringLiteral("Web Sayfası (HTML)");
     case TCiktiBicimi::XML:
-        return QStringLiteral("XML (eXtended Markup Language)");
+        return QStringLiteral("XML Dosyası");
     case TCiktiBicimi::CSV:
-        return QStringLiteral("CSV (Virgülle Ayrılmış Metin)");
+        return QStringLiteral("Virgülle Ayrılmış Metin (CSV)");
     case TCiktiBicimi::JPEG:
-        return QStringLiteral("JPEG (Resim Dosyası)");
+        return QStringLiteral("Resim Dosyası (JPEG)");
     }
     return {};
 }
@@ -189,9 +189,9 @@ struct TFiltre
     const char *Uzanti;
 };
 constexpr TFiltre Filtreler[] = {
-    {"Acrobat Reader (PDF)", ".pdf"},           {"Microsoft Excel (XLSX)", ".xlsx"},
-    {"Extended Markup Language (XML)", ".xml"}, {"Virgülle Ayrılmış Metin (CSV)", ".csv"},
-    {"Microsoft Word (RTF)", ".rtf"},           {"Web Sayfası (HTML)", ".html"},
+    {"PDF Dosyası", ".pdf"},         {"Excel Dosyası (XLSX)", ".xlsx"},
+    {"XML Dosyası", ".xml"},         {"Virgülle Ayrılmış Metin (CSV)", ".csv"},
+    {"Word Dosyası (RTF)", ".rtf"},  {"Web Sayfası (HTML)", ".html"},
     {"Resim Dosyası (JPEG)", ".jpg"},
 };
 } // namespace

@@ -17,7 +17,7 @@ namespace Rapor {
 // The preview's output formats, in the order of its format list (the item values).
 enum class TCiktiBicimi { PDF = 0, Excel = 1, Word = 2, HTML = 3, XML = 4, CSV = 5, JPEG = 6 };
 
-// "ADOBE READER (PDF)", "MICROSOFT EXCEL", ... as the format list shows them.
+// "PDF Dosyası", "Excel Dosyası (XLSX)", ... as the format list shows them; the list keeps the format as item value.
 QString BicimAciklamasi(TCiktiBicimi Bicim);
 // ".pdf", ".xlsx", ".rtf", ".html", ".xml", ".csv", ".jpg". Excel files are written as XLSX.
 QString BicimUzantisi(TCiktiBicimi Bicim);

@@ -82,6 +82,10 @@ QString tasarimDosyasi(const QString &ad)
 void arsiviHazirla()
 {
     const QString kok = TRaporMerkezi::ArsivKlasoru();
+    // The archive had a name without Turkish letters before; a user's archive under it moves to the shown name.
+    const QString eski = QDir(Rapor::KullaniciVeriKlasoru()).filePath(u"Rapor Arsivi"_s);
+    if (!QFileInfo::exists(kok) && QFileInfo(eski).isDir())
+        QDir().rename(eski, kok);
     if (QFileInfo::exists(kok))
         return;
     QDir().mkpath(kok);
@@ -123,7 +127,7 @@ private:
 
 QString TRaporMerkezi::ArsivKlasoru()
 {
-    return QDir(Rapor::KullaniciVeriKlasoru()).filePath(u"Rapor Arsivi"_s);
+    return QDir(Rapor::KullaniciVeriKlasoru()).filePath(u"Rapor Arşivi"_s);
 }
 
 TRaporMerkezi::TRaporMerkezi(QWidget *parent) : TPelorinForm(parent)

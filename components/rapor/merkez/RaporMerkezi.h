@@ -30,7 +30,8 @@ public:
     explicit TRaporMerkezi(QWidget *parent = nullptr);
     ~TRaporMerkezi() override;
 
-    // The archive root: "Rapor Arsivi" in the user's data folder (created on first listing).
+    // The archive root: "Rapor Arşivi" in the user's data folder (created on first listing; an archive under the
+    // older name "Rapor Arsivi" is moved to it).
     static QString ArsivKlasoru();
 
     TVelnaForm *VelnaForm1 = nullptr;

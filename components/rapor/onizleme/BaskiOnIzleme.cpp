@@ -403,8 +403,18 @@ void TBaskiOnIzleme::arayuzuKur()
         const QString ad =
             FiltreUzantisiEkle(d.selectedFiles().constFirst(), filtreler.indexOf(d.selectedNameFilter()) + 1);
         QString hata;
-        if (!DosyayaAktar(fRapor->Hazir(), ad, SayfaNumaralari(), true, &hata))
+        if (!DosyayaAktar(fRapor->Hazir(), ad, SayfaNumaralari(), true, &hata)) {
             dikkat(hata);
+            return;
+        }
+        // the user is told where the file went; JPEG writes one file per page beside the chosen name
+        TCiktiBicimi yazilan = bicim;
+        UzantidanBicim(ad, yazilan);
+        const QString yer = yazilan == TCiktiBicimi::JPEG
+                                ? u"Sayfa resimleri %1 klasörüne kaydedildi."_s.arg(
+                                      QDir::toNativeSeparators(QFileInfo(ad).absolutePath()))
+                                : u"%1 kaydedildi."_s.arg(QDir::toNativeSeparators(ad));
+        MesajKutusuGoster(yer, QStringLiteral("KAYDEDİLDİ"), mrTamam1, Dugmeler({dgTamam}), dgTamam);
     });
     connect(ePostaGonder, &QPushButton::clicked, this, [this] {
         ePostaGonder->setEnabled(false);

@@ -375,15 +375,22 @@ TEST(CiktiAdlari, DosyaAdiFiltreVeUzantilar)
         TCiktiBicimi Bicim;
         int Filtre;
         const char *Uzanti;
+        const char *Ad; // the format list's and the save dialog's plain Turkish name
     };
     const std::vector<TDurum> durumlar = {
-        {TCiktiBicimi::PDF, 1, ".pdf"},   {TCiktiBicimi::Excel, 2, ".xlsx"}, {TCiktiBicimi::Word, 5, ".rtf"},
-        {TCiktiBicimi::HTML, 6, ".html"}, {TCiktiBicimi::XML, 3, ".xml"},    {TCiktiBicimi::CSV, 4, ".csv"},
-        {TCiktiBicimi::JPEG, 7, ".jpg"},
+        {TCiktiBicimi::PDF, 1, ".pdf", "PDF Dosyası"},
+        {TCiktiBicimi::Excel, 2, ".xlsx", "Excel Dosyası (XLSX)"},
+        {TCiktiBicimi::Word, 5, ".rtf", "Word Dosyası (RTF)"},
+        {TCiktiBicimi::HTML, 6, ".html", "Web Sayfası (HTML)"},
+        {TCiktiBicimi::XML, 3, ".xml", "XML Dosyası"},
+        {TCiktiBicimi::CSV, 4, ".csv", "Virgülle Ayrılmış Metin (CSV)"},
+        {TCiktiBicimi::JPEG, 7, ".jpg", "Resim Dosyası (JPEG)"},
     };
     const QStringList filtreler = KayitFiltresi().split(QStringLiteral(";;"));
     ASSERT_EQ(filtreler.size(), 7);
     for (const TDurum &d : durumlar) {
+        EXPECT_EQ(BicimAciklamasi(d.Bicim), QString::fromUtf8(d.Ad));
+        EXPECT_EQ(filtreler[d.Filtre - 1], QString::fromUtf8(d.Ad) + QStringLiteral(" (*") + QLatin1String(d.Uzanti) + u')');
         EXPECT_EQ(FiltreSirasi(d.Bicim), d.Filtre);
         EXPECT_EQ(BicimUzantisi(d.Bicim), QLatin1String(d.Uzanti));
         EXPECT_TRUE(filtreler[d.Filtre - 1].contains(QLatin1Char('*') + QLatin1String(d.Uzanti)));

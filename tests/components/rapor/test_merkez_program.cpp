@@ -713,3 +713,23 @@ TEST_F(RaporMerkeziProgrami, ANewArchiveStartsWithTheReadyDesign)
     ikinci.KlasorSec(TRaporMerkezi::ArsivKlasoru());
     EXPECT_EQ(ikinci.grListe->rowCount(), 0);
 }
+
+// The archive is shown as "Rapor Arşivi"; a user's archive under the older name without Turkish letters moves to it
+// with its designs and is not filled with the shipped ones.
+TEST_F(RaporMerkeziProgrami, AnArchiveUnderTheOldNameMovesToTheTurkishName)
+{
+    const QString kok = QDir::cleanPath(TRaporMerkezi::ArsivKlasoru());
+    EXPECT_EQ(QFileInfo(kok).fileName(), u"Rapor Arşivi"_s);
+    QDir(kok).removeRecursively();
+    const QString eski = QFileInfo(kok).absolutePath() + u"/Rapor Arsivi"_s;
+    ASSERT_TRUE(QDir().mkpath(eski + u"/Bordro"_s));
+    {
+        QFile f(eski + u"/Bordro/Benim.prx"_s);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("x");
+    }
+    TRaporMerkezi ekran;
+    EXPECT_FALSE(QFileInfo::exists(eski));
+    EXPECT_TRUE(QFileInfo::exists(kok + u"/Bordro/Benim.prx"_s));
+    EXPECT_FALSE(QFileInfo::exists(kok + u"/Hesap Planı.prx"_s));
+}

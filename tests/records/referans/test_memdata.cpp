@@ -257,8 +257,15 @@ TEST_F(MemDataTesti, ListFiles)
     ReferansKancalariniBagla(*m);
     QStringList durumlar;
     ReferansServisleri().DurumBildirOlayi = [&](const QString &metin) { durumlar << metin; };
-    m->TablolariAcilistaYukle();
+    // the lists that could not be read come back, named, for the user to be told
+    const QStringList hatalar = m->TablolariAcilistaYukle();
     EXPECT_EQ(durumlar, QStringList{u"Hızlı Erişim Tabloları Yükleniyor..."_s});
+    QStringList beklenen;
+    for (const char *ad : {"Ticaret Sicil Memurluğu.txt", "Esnaf Odası.txt", "Sanayi Odası.txt", "Elektrik Kurumu.txt",
+                           "Doğal Gaz Kurumu.txt"})
+        beklenen << u"\"%1\" dosyası bulunamadı."_s.arg(
+            QDir::toNativeSeparators(QDir(KaynaklarKlasoru()).filePath(QString::fromUtf8(ad))));
+    EXPECT_EQ(hatalar, beklenen);
     for (TvxMemData *t : {m->memFaaliyetKodlari, m->memIlceler, m->memTicaretOdasi, m->memVergiDaireleri,
                           m->memUlkeKodlariFormBA, m->memCBSektorKodlari})
         EXPECT_GT(t->RecordCount(), 0) << t->objectName().toStdString();
