@@ -594,13 +594,16 @@ void IkiYolVerisi::kurumlarEkrani(TVelnaXML &belge)
     namespace oz = kurumlar::ozel;
     const KVBeyan::TKV_KazancVeIlaveler &ki = b.KazancVeIlaveler;
     tutar(oz::kazancVeIlaveler::ticariBilancoKar, ki.TicariBilancoKari);
-    for (int i = 0; i < b.Ilaveler.Count(); ++i) {
-        TXmlOge *s = kok->Liste(QString::fromUtf8(oz::kazancVeIlaveler::ilaveler::yol))->Add();
-        s->Oge(QString::fromUtf8(oz::kazancVeIlaveler::ilaveler::turu))
-            ->SetDeger(QString::number(b.Ilaveler.Items(i)->Turu));
-        s->Oge(QString::fromUtf8(oz::kazancVeIlaveler::ilaveler::tutari))
-            ->SetDeger(QVariant::fromValue(b.Ilaveler.Items(i)->Tutari));
-    }
+    // the rows of a list of kind and amount
+    const auto turlu = [kok](const char *liste, const char *turu, const char *tutari, const auto &satirlar) {
+        for (int i = 0; i < satirlar.Count(); ++i) {
+            TXmlOge *s = kok->Liste(QString::fromUtf8(liste))->Add();
+            s->Oge(QString::fromUtf8(turu))->SetDeger(QString::number(satirlar.Items(i)->Turu));
+            s->Oge(QString::fromUtf8(tutari))->SetDeger(QVariant::fromValue(satirlar.Items(i)->Tutari));
+        }
+    };
+    turlu(oz::kazancVeIlaveler::ilaveler::yol, oz::kazancVeIlaveler::ilaveler::turu,
+          oz::kazancVeIlaveler::ilaveler::tutari, b.Ilaveler);
     tutar(oz::kazancVeIlaveler::karVeIlavelerToplami, ki.KarveIlavelerToplami);
     tutar(oz::kazancVeIlaveler::zarar, ki.Zarar);
     tutar(oz::kazancVeIlaveler::kar, ki.Kar);
@@ -613,13 +616,8 @@ void IkiYolVerisi::kurumlarEkrani(TVelnaXML &belge)
     tutar(oz::vergiBildirimi::matrah, v.Matrah);
     tutar(oz::vergiBildirimi::hesaplananKV, v.HesaplananKV);
     tutar(oz::vergiBildirimi::hesaplananVergiInd, v.HesaplananVergiIndirimi);
-    for (int i = 0; i < b.MahsupedilecekVergiler.Count(); ++i) {
-        TXmlOge *s = kok->Liste(QString::fromUtf8(oz::vergiBildirimi::mahsupEdilecekVergiler::yol))->Add();
-        s->Oge(QString::fromUtf8(oz::vergiBildirimi::mahsupEdilecekVergiler::turu))
-            ->SetDeger(QString::number(b.MahsupedilecekVergiler.Items(i)->Turu));
-        s->Oge(QString::fromUtf8(oz::vergiBildirimi::mahsupEdilecekVergiler::tutari))
-            ->SetDeger(QVariant::fromValue(b.MahsupedilecekVergiler.Items(i)->Tutari));
-    }
+    turlu(oz::vergiBildirimi::mahsupEdilecekVergiler::yol, oz::vergiBildirimi::mahsupEdilecekVergiler::turu,
+          oz::vergiBildirimi::mahsupEdilecekVergiler::tutari, b.MahsupedilecekVergiler);
     tutar(oz::vergiBildirimi::mahsupVergiToplam, v.MahsupEdilecekVergiToplami);
     tutar(oz::vergiBildirimi::odenmesiGerekenKV, v.OdenmesiGerekenKV);
     tutar(oz::vergiBildirimi::vergiIndMahsub, v.VergiIndirimiMahsubuSonrasiOdenecekKV);
@@ -840,7 +838,6 @@ TEST_P(IkiYazici, AyniDegerleriTasir)
 
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(IkiYazici);
 INSTANTIATE_TEST_SUITE_P(Tablo, IkiYazici, testing::ValuesIn(satirlari(TSatirCinsi::IkiYol)), satirAdi);
-
 
 // The table holds every unit of the resources and each of its versions once.
 TEST(BaglamaTablosu, HerBirimHerSurumuyle)

@@ -37,26 +37,6 @@ QByteArray html(const QByteArray &govde)
     return "<html><head><meta charset='utf-8'></head><body>" + govde + "</body></html>";
 }
 
-const TWebSitesiAyari *const kSiteler[] = {&wsInternetVergiDairesi,
-                                           &wsInteraktifVergiDairesi,
-                                           &wsSgkUygulamalari,
-                                           &wsEBildirge,
-                                           &wsUrunSitesi,
-                                           &wsAramaServisi,
-                                           &wsAdresNoSorgulama,
-                                           &wsTCKimlikSorgulama,
-                                           &wsGib,
-                                           &wsCalismaBakanligi,
-                                           &wsIsKur,
-                                           &wsNoterlerBirligi,
-                                           &wsMerkezBankasi,
-                                           &wsResmiGazete,
-                                           &wsTurmob,
-                                           &wsSmmmoIstanbul,
-                                           &wsSmmmoAnkara,
-                                           &wsSmmmoIzmir,
-                                           &wsSmmmoAntalya};
-
 // The form fields that a browser and NavParam must encode alike: a space and the separators, a letter of the code
 // page, the characters the form encoding keeps, the euro sign (a byte of its own), a character the code page lacks,
 // and a name that would add a field of its own if it went unencoded.
@@ -103,9 +83,10 @@ protected:
             return y;
         }());
         ASSERT_TRUE(Sunucu.Baslat());
-        for (const TWebSitesiAyari *s : kSiteler)
-            ayarYaz(s->Ayar, Sunucu.Adres());
-        // The public site given as a bare host name.
+        // every site at the local server; the public one given as a bare host name
+        for (const TWebSitesiAyari *s : kWebSiteleri)
+            if (s != &wsSgk)
+                ayarYaz(s->Ayar, Sunucu.Adres());
         ayarYaz(wsSgk.Ayar, Sunucu.Adres().mid(u"http://"_s.size()));
         ayarYaz(wsUrunSitesiBasligi.Ayar, QString());
     }
