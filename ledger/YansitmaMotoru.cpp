@@ -188,6 +188,31 @@ bool YansitmaTanimlariniKaydet(const QString &FirmaKodu, qint32 Yil, const QList
     }
 }
 
+bool YediAVarsayilanTanimlari(const QString &FirmaKodu, qint32 Yil, QList<TYansitmaTanimi> &Tanimlar, QString &Hata)
+{
+    Hata.clear();
+    Tanimlar.clear();
+    try {
+        TMuhasebeHesapPlani plan;
+        plan.Hazirla(mhaHesapAdi, {}, Yil, FirmaKodu.trimmed());
+        const TKayitHesaplari kayit(plan);
+        for (int i = 0; i < plan.Count(); ++i) {
+            const QString kod = plan.Items(i)->fHesapKodu.trimmed();
+            const TSabitYansitma *s = yediA(anaHesapKodu(kod));
+            if (!s || kayit.AltHesabiVar(kod))
+                continue;
+            const TMuhasebeHesapKodu *yansitma = kayit.IlkKayitHesabi(QLatin1String(s->Yansitma));
+            const TMuhasebeHesapKodu *hedef = kayit.IlkKayitHesabi(QLatin1String(s->Hedef));
+            if (yansitma && hedef)
+                Tanimlar.append({kod, yansitma->fHesapKodu, hedef->fHesapKodu, Currency::Tamsayi(100)});
+        }
+        return true;
+    } catch (const std::exception &ex) {
+        Hata = QStringLiteral("7/A hesapları okunamadı : %1").arg(QString::fromUtf8(ex.what()));
+        return false;
+    }
+}
+
 bool YansitmaHazirla(const QString &FirmaKodu, qint32 Yil, const QDate &Baslangic, const QDate &Bitis, TYansitma &Y,
                      QString &Hata)
 {

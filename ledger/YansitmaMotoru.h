@@ -46,6 +46,11 @@ bool YansitmaTanimlariniOku(const QString &FirmaKodu, qint32 Yil, QList<TYansitm
 bool YansitmaTanimlariniKaydet(const QString &FirmaKodu, qint32 Yil, const QList<TYansitmaTanimi> &Tanimlar,
                                QString &Hata);
 
+// What a year without definitions does with its 7/A accounts, written out as definitions: every detail account of
+// the chart under a cost group, at 100 percent through the first detail account of the group's reflection account
+// into the first of its target, in chart order. An account whose pair the chart lacks is left out.
+bool YediAVarsayilanTanimlari(const QString &FirmaKodu, qint32 Yil, QList<TYansitmaTanimi> &Tanimlar, QString &Hata);
+
 struct TYansitma
 {
     QList<TYansitmaSatiri> Satirlar;

@@ -48,6 +48,7 @@ TMuhasebe_Yansitma7A7B::TMuhasebe_Yansitma7A7B(QWidget *parent)
     const auto tarihAyarla = [this] {
         CalismaYilinaAralikAta(aBaslangic, aBitis);
         mdSatirlar->setRowCount(0);
+        lblSonuc->clear();
         TanimlariYukle();
     };
     tarihAyarla();
@@ -75,6 +76,16 @@ bool TMuhasebe_Yansitma7A7B::TanimlariYukle()
     if (!YansitmaTanimlariniOku(Firma.GercekKod, qint32(Firma.Yil), tanimlar, hata)) {
         MesajKutusuGoster(hata, QStringLiteral("DİKKAT !"), mrDikkat1, Dugmeler({dgTamam}));
         return false;
+    }
+    // a year without definitions reflects its 7/A accounts by the fixed pairs: shown so that the user sees them
+    if (tanimlar.isEmpty()) {
+        if (!YediAVarsayilanTanimlari(Firma.GercekKod, qint32(Firma.Yil), tanimlar, hata)) {
+            MesajKutusuGoster(hata, QStringLiteral("DİKKAT !"), mrDikkat1, Dugmeler({dgTamam}));
+            return false;
+        }
+        if (!tanimlar.isEmpty())
+            lblSonuc->setText(QStringLiteral("Bu yıl için kaydedilmiş yansıtma tanımı yok; 7/A hesaplarının sabit "
+                                             "yansıtmaları gösteriliyor."));
     }
     for (const TYansitmaTanimi &d : std::as_const(tanimlar)) {
         TanimSatiriEkle();

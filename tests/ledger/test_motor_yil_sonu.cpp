@@ -473,3 +473,37 @@ TEST_F(YilSonuFisleri, ReflectionDefinitionsAreCheckedAndReplacedTogether)
     EXPECT_TRUE(hata.startsWith(u"Yansıtma tanımları kaydedilemedi : "_s)) << hata.toStdString();
     EXPECT_EQ(Satirlar(u"SELECT * FROM PEL_YANSITMA_TANIMLARI ORDER BY ID"_s), kayitli);
 }
+
+// A year without definitions lists each 7/A detail account with its fixed pair, in chart order: a main account
+// without sub-accounts is one itself, the reflection accounts and the 7/B kinds are not expense accounts of 7/A, a
+// group whose target the chart lacks is left out. Saved as they are, they reflect what the fixed pairs reflect.
+TEST_F(YilSonuFisleri, SevenADefaultsAreTheFixedPairsOfTheChart)
+{
+    const QString f = u"D1"_s;
+    firma(f, {"100", "100 01", "631", "631 01", "631 02", "632", "632 01", "760", "760 01", "760 02", "761", "761 01",
+              "770", "771", "771 01", "780", "780 01", "781", "781 01", "790", "790 01", "798", "798 01"});
+    fis(f, "2024-03-01", 0, {{"760 01", "1000", "0"}, {"760 02", "200", "0"}, {"770", "300", "0"},
+                             {"100 01", "0", "1500"}});
+
+    const auto t = [](const char *gider, const char *yansitma, const char *hedef) {
+        return TYansitmaTanimi{QString::fromLatin1(gider), QString::fromLatin1(yansitma), QString::fromLatin1(hedef),
+                               tl("100")};
+    };
+    QList<TYansitmaTanimi> varsayilan;
+    QString hata;
+    ASSERT_TRUE(YediAVarsayilanTanimlari(f, 2024, varsayilan, hata)) << hata.toStdString();
+    EXPECT_EQ(varsayilan, (QList<TYansitmaTanimi>{t("760 01", "761 01", "631 01"), t("760 02", "761 01", "631 01"),
+                                                 t("770", "771 01", "632 01")}));
+
+    TYansitma sabit;
+    ASSERT_TRUE(YansitmaHazirla(f, 2024, QDate(2024, 1, 1), QDate(2024, 12, 31), sabit, hata)) << hata.toStdString();
+    ASSERT_TRUE(YansitmaTanimlariniKaydet(f, 2024, varsayilan, hata)) << hata.toStdString();
+    TYansitma tanimli;
+    ASSERT_TRUE(YansitmaHazirla(f, 2024, QDate(2024, 1, 1), QDate(2024, 12, 31), tanimli, hata)) << hata.toStdString();
+    EXPECT_EQ(yansitmaMetni(tanimli), yansitmaMetni(sabit));
+    EXPECT_EQ(yansitmaMetni(tanimli), u"760 01>761 01>631 01 1000 | 760 02>761 01>631 01 200 | 770>771 01>632 01 300"_s);
+
+    // another firm's chart gives nothing to this one
+    ASSERT_TRUE(YediAVarsayilanTanimlari(u"D9"_s, 2024, varsayilan, hata)) << hata.toStdString();
+    EXPECT_TRUE(varsayilan.isEmpty());
+}

@@ -202,27 +202,39 @@ TEST_F(YilSonuProgram, TheReflectionScreenPostsTheReflectionOfThePeriod)
     EXPECT_EQ(ekran->mdSatirlar->rowCount(), 0);
     EXPECT_EQ(fisSatirlari("YS2", 11), QStringList());
 
-    // the definition typed in the grid: a rate that is no number is refused, a good one saved and followed
-    EXPECT_EQ(ekran->mdTanimlar->rowCount(), 0);
-    ekran->TanimSatiriEkle();
+    // a year without definitions shows its 7/A accounts with their fixed pairs
     QStandardItemModel *md = ekran->mdTanimlar;
-    md->item(0, 0)->setText(u"790 01"_s);
-    md->item(0, 2)->setText(u"631 01"_s);
-    md->item(0, 3)->setText(u"yüz"_s);
+    const auto tanimSatiri = [md](int r) {
+        QStringList s;
+        for (int c = 0; c < md->columnCount(); ++c)
+            s << md->item(r, c)->text();
+        return s.join(u'|');
+    };
+    ASSERT_EQ(md->rowCount(), 1);
+    EXPECT_EQ(tanimSatiri(0), u"760 01|761 01|631 01|100,00"_s);
+
+    // the definition typed in the grid: a rate that is no number is refused, a good one saved and followed
+    ekran->TanimSatiriEkle();
+    md->item(1, 0)->setText(u"790 01"_s);
+    md->item(1, 2)->setText(u"631 01"_s);
+    md->item(1, 3)->setText(u"yüz"_s);
     program->mesajlar.clear();
     EXPECT_FALSE(ekran->TanimlariKaydet());
-    EXPECT_EQ(mesajlar(), u"1. satır : Yansıtma oranı geçerli bir sayı değil."_s);
-    md->item(0, 3)->setText(u"100"_s);
+    EXPECT_EQ(mesajlar(), u"2. satır : Yansıtma oranı geçerli bir sayı değil."_s);
+    md->item(1, 3)->setText(u"100"_s);
     ASSERT_TRUE(ekran->TanimlariKaydet()) << mesajlar().toStdString();
     EXPECT_EQ(ekran->lblSonuc->text(), u"Yansıtma tanımları kaydedildi."_s);
-    ASSERT_EQ(md->rowCount(), 1);
-    EXPECT_EQ(md->item(0, 3)->text(), u"100,00"_s);
+    ASSERT_EQ(md->rowCount(), 2);
+    EXPECT_EQ(tanimSatiri(1), u"790 01||631 01|100,00"_s);
     ASSERT_TRUE(ekran->FisOlustur()) << mesajlar().toStdString();
     EXPECT_EQ(fisSatirlari("YS2", 11), (QStringList{u"631 01 700 0"_s, u"798 01 0 700"_s}));
 
-    // the definitions belong to the firm: another firm's grid does not show them
+    // the definitions belong to the firm: another firm's grid shows only its own fixed pairs
     m().FirmaSec(u"YS1"_s, 2024);
-    EXPECT_EQ(ekran->mdTanimlar->rowCount(), 0);
+    ASSERT_EQ(md->rowCount(), 1);
+    EXPECT_EQ(tanimSatiri(0), u"760 01|761 01|631 01|100,00"_s);
+    EXPECT_EQ(ekran->lblSonuc->text(),
+              u"Bu yıl için kaydedilmiş yansıtma tanımı yok; 7/A hesaplarının sabit yansıtmaları gösteriliyor."_s);
     m().FirmaSec(u"YS2"_s, 2024);
-    EXPECT_EQ(ekran->mdTanimlar->rowCount(), 1);
+    EXPECT_EQ(md->rowCount(), 2);
 }
