@@ -41,6 +41,26 @@ inline void ListeGridiniHazirla(QTableView *grid, QAbstractItemModel *model, int
     grid->verticalHeader()->hide();
 }
 
+// Each column at least as wide as its header's text under the header's font and style: set again whenever the
+// model resets or its columns change (a reset gives every section the default width back). Wider columns, and
+// what the user narrows later, are left alone.
+inline void BasliklariSigdir(QTableView *grid)
+{
+    QHeaderView *h = grid->horizontalHeader();
+    const auto sigdir = [h] {
+        for (int i = 0; i < h->count(); ++i)
+            if (!h->isSectionHidden(i) && h->sectionResizeMode(i) == QHeaderView::Interactive &&
+                h->sectionSize(i) < h->sectionSizeHint(i))
+                h->resizeSection(i, h->sectionSizeHint(i));
+    };
+    sigdir();
+    QObject::connect(h, &QHeaderView::sectionCountChanged, h, sigdir);
+    if (QAbstractItemModel *m = grid->model()) {
+        QObject::connect(m, &QAbstractItemModel::modelReset, h, sigdir);
+        QObject::connect(m, &QAbstractItemModel::headerDataChanged, h, sigdir);
+    }
+}
+
 // The same list made in code, under its object name.
 inline QTableView *ListeGridiKur(QWidget *sahip, const QString &ad, QAbstractItemModel *model, int uzayan)
 {

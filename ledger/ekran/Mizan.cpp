@@ -3,6 +3,7 @@
 
 #include "database/Firma.h"
 #include "framework/Velna.h"
+#include "ledger/ekran/CalismaEkrani.h"
 #include "framework/vxTarihAraligi.h"
 #include "ledger/DonemDenetimi.h"
 #include "ledger/ekran/Muavin.h"
@@ -47,6 +48,7 @@ TMuhasebe_Mizan::TMuhasebe_Mizan(QWidget *parent)
     gvMizan = ui->gvMizan;
     mdMizan = new TMizanModeli(this);
     listeyiBagla(gvMizan, mdMizan, sAd, sKod);
+    BasliklariSigdir(gvMizan);
     donemiBagla(aDonem);
     fisleriIzle(edtMuhasebe);
     if (const auto &d = sonDonem(); d && calismaYilinda(*d))

@@ -54,6 +54,7 @@ TMuhasebe_SatilanMalinMaliyeti::TMuhasebe_SatilanMalinMaliyeti(QWidget *parent)
                                           QStringLiteral("Satılan Malın Maliyeti")});
     gvStoklar->setModel(mdStoklar);
     gvStoklar->horizontalHeader()->setStretchLastSection(true);
+    BasliklariSigdir(gvStoklar);
     const auto tarihAyarla = [this] {
         aTarih->setDate(QDate(CalismaYili(), 12, 31));
         mdStoklar->setRowCount(0);
@@ -63,8 +64,20 @@ TMuhasebe_SatilanMalinMaliyeti::TMuhasebe_SatilanMalinMaliyeti(QWidget *parent)
     connect(ui->btnHazirla, &QPushButton::clicked, this, [this] { TutarlariHazirla(); });
     connect(ui->btnFisOlustur, &QPushButton::clicked, this, [this] { FisOlustur(); });
     connect(mdStoklar, &QStandardItemModel::itemChanged, this, [this](QStandardItem *i) {
-        if (!fDolduruluyor && i->column() == sDonemSonu)
-            toplamiGoster();
+        if (fDolduruluyor || i->column() != sDonemSonu)
+            return;
+        // a typed count is shown as every other amount, grouped; one with more decimals than the year's stays as
+        // typed, so that the text still reads back to the exact amount
+        Currency tutar;
+        if (ParaMetniOku(i->text().trimmed(), tutar) && ParaYuvarla(tutar, int(Firma.Yil)) == tutar) {
+            const QString metin = i->text().trimmed().isEmpty() ? QString() : ParaMetni(tutar, int(Firma.Yil));
+            if (metin != i->text()) {
+                fDolduruluyor = true;
+                i->setText(metin);
+                fDolduruluyor = false;
+            }
+        }
+        toplamiGoster();
     });
     VelnaForm1->Olaylar()->OnFirmaDegisti = tarihAyarla;
     VelnaForm1->Olaylar()->OnYilDegisti = tarihAyarla;

@@ -39,12 +39,14 @@ TMuhasebe_Yansitma7A7B::TMuhasebe_Yansitma7A7B(QWidget *parent)
     gvSatirlar->setModel(mdSatirlar);
     gvSatirlar->setEditTriggers(QAbstractItemView::NoEditTriggers);
     gvSatirlar->horizontalHeader()->setStretchLastSection(true);
+    BasliklariSigdir(gvSatirlar);
     gvTanimlar = ui->gvTanimlar;
     mdTanimlar = new QStandardItemModel(0, 4, this);
     mdTanimlar->setHorizontalHeaderLabels({QStringLiteral("Gider Hesabı"), QStringLiteral("Yansıtma Hesabı"),
                                            QStringLiteral("Yansıtılan Hesap"), QStringLiteral("Oran (%)")});
     gvTanimlar->setModel(mdTanimlar);
     gvTanimlar->horizontalHeader()->setStretchLastSection(true);
+    BasliklariSigdir(gvTanimlar);
     const auto tarihAyarla = [this] {
         CalismaYilinaAralikAta(aBaslangic, aBitis);
         mdSatirlar->setRowCount(0);

@@ -6,13 +6,17 @@
 #include "framework/Velna.h"
 #include "framework/VelnaProje.h"
 #include "framework/vxTarih.h"
+#include "ledger/ekran/Mizan.h"
 #include "ledger/ekran/SatilanMalinMaliyeti.h"
 #include "ledger/ekran/Yansitma.h"
 #include "shell/Merkez.h"
 #include "tests/support/GirisliProgram.h"
 
+#include <QApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QStandardItemModel>
+#include <QTableView>
 
 #include <gtest/gtest.h>
 
@@ -132,8 +136,19 @@ TEST_F(YilSonuProgram, TheCostOfGoodsSoldScreenPostsTheConfirmedFigures)
     EXPECT_TRUE(md->item(0, 5)->isEditable());
     EXPECT_FALSE(md->item(0, 2)->isEditable());
 
+    // a typed count is shown grouped as the figures beside it, and reads back to the amount typed; one with more
+    // decimals than the year's keeps its text
+    for (const auto &[yazilan, gorunen] : {std::pair{u"10000,00"_s, u"10.000,00"_s},
+                                           {u"1234567,8"_s, u"1.234.567,80"_s},
+                                           {u"-25"_s, u"-25,00"_s},
+                                           {u"12,345"_s, u"12,345"_s},
+                                           {u""_s, u""_s}}) {
+        md->item(0, 5)->setText(yazilan);
+        EXPECT_EQ(md->item(0, 5)->text(), gorunen) << yazilan.toStdString();
+    }
     md->item(0, 5)->setText(u"12.000,00"_s);
     md->item(1, 5)->setText(u"3000"_s);
+    EXPECT_EQ(md->item(1, 5)->text(), u"3.000,00"_s);
     EXPECT_EQ(md->item(0, 6)->text(), u"28.000,00"_s);
     EXPECT_EQ(ekran->lblToplam->text(), u"Satılan Malın Maliyeti : 45.000,00"_s);
 
@@ -237,4 +252,43 @@ TEST_F(YilSonuProgram, TheReflectionScreenPostsTheReflectionOfThePeriod)
               u"Bu yıl için kaydedilmiş yansıtma tanımı yok; 7/A hesaplarının sabit yansıtmaları gösteriliyor."_s);
     m().FirmaSec(u"YS2"_s, 2024);
     EXPECT_EQ(md->rowCount(), 2);
+}
+
+// Every column of the trial balance, the cost-of-goods-sold and the reflection grids is at least as wide as its
+// header's text, as opened and after the figures are read (a reset list gives its columns their first widths back).
+TEST_F(YilSonuProgram, EveryColumnHeaderFitsItsColumn)
+{
+    m().FirmaSec(u"YS1"_s, 2024);
+    ASSERT_EQ(Firma.GercekKod, u"YS1"_s);
+    m().show();
+    const auto sigiyor = [](QTableView *v, const char *ad) {
+        SCOPED_TRACE(ad);
+        QApplication::processEvents();
+        QHeaderView *h = v->horizontalHeader();
+        ASSERT_GT(h->count(), 0);
+        for (int i = 0; i < h->count(); ++i) {
+            if (h->isSectionHidden(i))
+                continue;
+            const QString baslik = v->model()->headerData(i, Qt::Horizontal).toString();
+            EXPECT_GE(h->sectionSize(i), h->fontMetrics().horizontalAdvance(baslik)) << baslik.toStdString();
+        }
+    };
+    auto *mizan = ac<TMuhasebe_Mizan>("actMuhasebe_Mizan");
+    ASSERT_NE(mizan, nullptr) << mesajlar().toStdString();
+    sigiyor(mizan->gvMizan, "Mizan");
+    ASSERT_TRUE(mizan->Listele()) << mesajlar().toStdString();
+    ASSERT_GT(mizan->mdMizan->rowCount(), 0);
+    sigiyor(mizan->gvMizan, "Mizan listelenmiş");
+
+    auto *smm = ac<TMuhasebe_SatilanMalinMaliyeti>("actMuhasebe_SatilanMalinMaliyeti");
+    ASSERT_NE(smm, nullptr) << mesajlar().toStdString();
+    sigiyor(smm->gvStoklar, "SMM");
+    ASSERT_TRUE(smm->TutarlariHazirla()) << mesajlar().toStdString();
+    sigiyor(smm->gvStoklar, "SMM hazırlanmış");
+
+    auto *yansitma = ac<TMuhasebe_Yansitma7A7B>("actMuhasebe_Yansitma7A7B");
+    ASSERT_NE(yansitma, nullptr) << mesajlar().toStdString();
+    ASSERT_TRUE(yansitma->TutarlariHazirla()) << mesajlar().toStdString();
+    sigiyor(yansitma->gvSatirlar, "Yansıtma");
+    sigiyor(yansitma->gvTanimlar, "Yansıtma tanımları");
 }

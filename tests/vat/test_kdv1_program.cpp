@@ -152,6 +152,44 @@ TEST_F(KDV1Ekrani, TheResultFollowsTheCells)
     EXPECT_EQ(f->gui->aTeslimVeHizmetAylik->Tutar(), TL(7000));
 }
 
+// The grids show their amounts grouped, as the fields beside them do, whether the cell holds an amount or the text
+// typed in; the value an editor gets stays the exact one held.
+TEST_F(KDV1Ekrani, TheGridsShowAmountsGroupedAndKeepThemExact)
+{
+    TBeyanname_KDV1 *f = ac();
+    ASSERT_NE(f, nullptr) << mesajlar().toStdString();
+    const char *g = "grTevkifatUygulanmayanlar";
+    TGridGorunumu *m = f->Model(QString::fromLatin1(g));
+    const auto gorunen = [&](int k, const char *uye) {
+        return m->data(m->index(k, f->Sutun(QString::fromLatin1(g), QString::fromLatin1(uye)))).toString();
+    };
+    hucre(f, g, 0, "ORAN", u"18"_s);
+    para(f, g, 0, "MATRAH", TL(54000));
+    EXPECT_EQ(gorunen(0, "MATRAH"), u"54.000,00"_s);
+    EXPECT_EQ(gorunen(0, "VERGI"), u"9.720,00"_s);
+    const struct
+    {
+        QVariant Hucre;
+        QString Gorunen;
+    } durumlar[] = {
+        {QVariant::fromValue(TL(1234567, 89)), u"1.234.567,89"_s},
+        {QVariant::fromValue(TL(-2500)), u"-2.500,00"_s},
+        {u"10000,00"_s, u"10.000,00"_s},
+        {u"10.000,5"_s, u"10.000,50"_s},
+        {QVariant::fromValue(TL(999)), u"999,00"_s},
+        {QString(), QString()},
+        {u"on bin"_s, u"on bin"_s},
+    };
+    const int matrah = f->Sutun(QString::fromLatin1(g), u"MATRAH"_s);
+    for (const auto &d : durumlar) {
+        hucre(f, g, 1, "MATRAH", d.Hucre);
+        EXPECT_EQ(gorunen(1, "MATRAH"), d.Gorunen) << d.Hucre.toString().toStdString();
+        EXPECT_EQ(m->data(m->index(1, matrah), Qt::EditRole), d.Hucre) << d.Gorunen.toStdString();
+    }
+    // a text column is shown as held
+    EXPECT_EQ(gorunen(0, "ORAN"), u"18"_s);
+}
+
 TEST_F(KDV1Ekrani, APartialWithholdingKindOffersItsRatios)
 {
     TBeyanname_KDV1 *f = ac();

@@ -30,6 +30,7 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTableView>
 
@@ -95,9 +96,21 @@ public:
             f &= ~(Qt::ItemIsEditable | Qt::ItemIsSelectable);
         return f;
     }
-    // the declaration difference: negative in blue, positive in red
+    // the declaration difference: negative in blue, positive in red; amounts shown grouped as everywhere, the
+    // edited value left exact
     QVariant data(const QModelIndex &i, int rol = Qt::DisplayRole) const override
     {
+        if (rol == Qt::DisplayRole && Sutun(i.column()).DegerTipi == u"Currency") {
+            const QVariant v = Deger(i.row(), i.column());
+            if (!v.isValid() || v.isNull() || (v.typeId() == QMetaType::QString && v.toString().trimmed().isEmpty()))
+                return QString();
+            static const QRegularExpression sifir(u"^[-+\\s0.,]*$"_s);
+            const Currency c = TBeyanTutarAlani::HucreTutari(v);
+            // a text that is no amount is shown as it is, not as a zero
+            if (c == Currency() && v.typeId() == QMetaType::QString && !sifir.match(v.toString()).hasMatch())
+                return TGridGorunumu::data(i, rol);
+            return ParaMetni(c);
+        }
         if (rol == Qt::ForegroundRole && uyesi(Sutun(i.column()).Ad.mid(Ad.size()), kBeyanFarki)) {
             const Currency c = TBeyanTutarAlani::HucreTutari(Deger(i.row(), i.column()));
             if (c < Currency())
