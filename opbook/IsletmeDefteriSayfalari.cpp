@@ -1,6 +1,7 @@
 #include "opbook/IsletmeDefteriSayfalari.h"
 
 #include "common/ParaBicimi.h"
+#include "components/rapor/MetinOlcusu.h"
 #include "database/DBYardimci.h"
 #include "database/FbSorgu.h"
 #include "database/SorguCalistir.h"
@@ -21,34 +22,50 @@ struct TSatir
 {
     bool Toplam = false;
     QString Metin[5]; // tarih, fiş no, evrak no, hesap kodu, açıklama
-    Currency Tutar, KDV;
+    // the side's amount columns before the VAT: goods and expenses apart on the expense side, one on the income side
+    std::vector<Currency> Tutarlar;
+    size_t Sutun = 0; // the amount column a line fills; the totals fill them all
+    Currency KDV;
 };
 
-// the narrowest the columns are drawn; the description takes what the others leave
-const std::vector<TDefterSutunu> kSutunlar = {{10, 18, TYatayHizalama::Sol}, {28, 12, TYatayHizalama::Sag},
-                                              {42, 22, TYatayHizalama::Sol}, {64, 22, TYatayHizalama::Sol},
-                                              {86, 64, TYatayHizalama::Sol}, {150, 26, TYatayHizalama::Sag},
-                                              {176, 24, TYatayHizalama::Sag}};
+constexpr size_t kMetinSutunu = 5;
 constexpr int kAciklamaSutunu = 4;
+
+// The narrowest the columns are drawn; the description takes what the others leave. The voucher number stands
+// left under its caption so a gap keeps it apart from the document number beside it.
+std::vector<TDefterSutunu> enAzSutunlar(size_t tutarSayisi)
+{
+    std::vector<TDefterSutunu> l = {{10, 18, TYatayHizalama::Sol},
+                                    {28, 12, TYatayHizalama::Sol},
+                                    {40, 18, TYatayHizalama::Sol},
+                                    {58, 18, TYatayHizalama::Sol},
+                                    {76, 40, TYatayHizalama::Sol}};
+    for (size_t k = 0; k <= tutarSayisi; ++k)
+        l.push_back({0, 20, TYatayHizalama::Sag});
+    return l;
+}
 
 void satirYaz(THazirSayfa &s, const std::vector<TDefterSutunu> &sutunlar, double y, const TSatir &r, int yil)
 {
-    for (size_t i = 0; i < 5; ++i)
+    for (size_t i = 0; i < kMetinSutunu; ++i)
         if (!r.Metin[i].isEmpty())
             s.Nesneler.push_back(
                 DefterMetni(sutunlar[i].Sol, y, sutunlar[i].Genislik, r.Metin[i], sutunlar[i].Hiza, r.Toplam));
-    s.Nesneler.push_back(DefterMetni(sutunlar[5].Sol, y, sutunlar[5].Genislik, ParaHucresi(r.Tutar, yil),
-                                     TYatayHizalama::Sag, r.Toplam));
-    s.Nesneler.push_back(DefterMetni(sutunlar[6].Sol, y, sutunlar[6].Genislik, ParaHucresi(r.KDV, yil),
-                                     TYatayHizalama::Sag, r.Toplam));
+    for (size_t k = 0; k <= r.Tutarlar.size(); ++k) {
+        if (!r.Toplam && k < r.Tutarlar.size() && k != r.Sutun)
+            continue;
+        const Currency t = k < r.Tutarlar.size() ? r.Tutarlar[k] : r.KDV;
+        const TDefterSutunu &c = sutunlar[kMetinSutunu + k];
+        s.Nesneler.push_back(DefterMetni(c.Sol, y, c.Genislik, ParaHucresi(t, yil), TYatayHizalama::Sag, r.Toplam));
+    }
 }
 
-TSatir toplam(const QString &ad, Currency tutar, Currency kdv)
+TSatir toplam(const QString &ad, const std::vector<Currency> &tutarlar, Currency kdv)
 {
     TSatir t;
     t.Toplam = true;
     t.Metin[4] = ad;
-    t.Tutar = tutar;
+    t.Tutarlar = tutarlar;
     t.KDV = kdv;
     return t;
 }
@@ -64,41 +81,71 @@ THazirSayfa sayfaBasi(const QString &baslik, const TIsletmeDefteriSecenekleri &s
     return sayfa;
 }
 
-// One side of the book: its lines on pages, the carried totals opening every page after the first and closing
-// every page but the last, which closes with the side's total.
-void tarafYaz(const QString &baslik, const TIsletmeDefteriSecenekleri &s, const std::vector<TSatir> &satirlar,
-              THazirRapor &hedef, int &sayfaNo)
+// A caption of two lines (the goods column's) stands in a smaller type, its first line above the others' captions.
+constexpr double kIkiSatirArasi = 2.6;
+TYaziTipi baslikYazisi(const QString &baslik)
 {
-    static const QStringList basliklar = {
-        QStringLiteral("Tarih"),    QStringLiteral("Fiş No"), QStringLiteral("Evrak No"), QStringLiteral("Hesap Kodu"),
-        QStringLiteral("Açıklama"), QStringLiteral("Tutar"),  QStringLiteral("KDV")};
+    return DefterMetni(0, 0, 0, QString(), TYatayHizalama::Sol, true, baslik.contains(u'\n') ? 6 : 8).YaziTipi;
+}
+
+void ekle(std::vector<Currency> &toplamlar, const std::vector<Currency> &tutarlar)
+{
+    for (size_t k = 0; k < toplamlar.size() && k < tutarlar.size(); ++k)
+        toplamlar[k] += tutarlar[k];
+}
+
+// One side of the book under its amount captions: its lines on pages, the carried totals opening every page after
+// the first and closing every page but the last, which closes with the side's total.
+void tarafYaz(const QString &baslik, const QStringList &tutarBasliklari, const TIsletmeDefteriSecenekleri &s,
+              const std::vector<TSatir> &satirlar, THazirRapor &hedef, int &sayfaNo)
+{
+    const size_t tutarSayisi = size_t(tutarBasliklari.size());
+    const QStringList basliklar =
+        QStringList{QStringLiteral("Tarih"), QStringLiteral("Fiş No"), QStringLiteral("Evrak No"),
+                    QStringLiteral("Hesap Kodu"), QStringLiteral("Açıklama")} +
+        tutarBasliklari + QStringList{QStringLiteral("KDV")};
+    const size_t sutunSayisi = size_t(basliklar.size());
     const int govde = DefterGovdeSatirSayisi(s.SayfaSatirSayisi);
     // the captions, every line and the side's total size the columns of all its pages alike
-    std::vector<QStringList> metinler(7);
-    Currency toplamTutar, toplamKdv;
-    for (size_t k = 0; k < 7; ++k)
-        metinler[k] << basliklar.value(int(k));
+    std::vector<double> enGenis(sutunSayisi, 0);
+    const auto olc = [&enGenis](size_t k, const QString &m) {
+        enGenis[k] = std::max(enGenis[k], DefterMetinGenisligi(m));
+    };
+    std::vector<Currency> toplamlar(tutarSayisi);
+    Currency toplamKdv;
+    for (size_t k = 0; k < sutunSayisi; ++k)
+        for (const QString &satir : basliklar.value(int(k)).split(u'\n'))
+            enGenis[k] = std::max(enGenis[k], HucreGenisligi(satir, baslikYazisi(basliklar.value(int(k)))));
     for (const TSatir &r : satirlar) {
-        for (size_t k = 0; k < 5; ++k)
-            metinler[k] << r.Metin[k];
-        metinler[5] << ParaHucresi(r.Tutar, s.Yil);
-        metinler[6] << ParaHucresi(r.KDV, s.Yil);
-        toplamTutar += r.Tutar;
+        for (size_t k = 0; k < kMetinSutunu; ++k)
+            olc(k, r.Metin[k]);
+        for (size_t k = 0; k < tutarSayisi; ++k)
+            olc(kMetinSutunu + k, ParaHucresi(r.Tutarlar[k], s.Yil));
+        olc(sutunSayisi - 1, ParaHucresi(r.KDV, s.Yil));
+        ekle(toplamlar, r.Tutarlar);
         toplamKdv += r.KDV;
     }
-    metinler[5] << ParaHucresi(toplamTutar, s.Yil);
-    metinler[6] << ParaHucresi(toplamKdv, s.Yil);
-    const std::vector<TDefterSutunu> sutunlar = DefterSutunlari(kSutunlar, metinler, kAciklamaSutunu);
-    Currency tutar, kdv;
+    for (size_t k = 0; k < tutarSayisi; ++k)
+        olc(kMetinSutunu + k, ParaHucresi(toplamlar[k], s.Yil));
+    olc(sutunSayisi - 1, ParaHucresi(toplamKdv, s.Yil));
+    enGenis[kAciklamaSutunu] = 0;
+    const std::vector<TDefterSutunu> sutunlar = DefterSutunlari(enAzSutunlar(tutarSayisi), enGenis, kAciklamaSutunu);
+    std::vector<Currency> tutarlar(tutarSayisi);
+    Currency kdv;
     size_t i = 0;
     do {
         THazirSayfa sayfa = sayfaBasi(baslik, s, ++sayfaNo);
-        for (size_t k = 0; k < 7; ++k)
-            sayfa.Nesneler.push_back(DefterMetni(sutunlar[k].Sol, kDefterSutunBasligi, sutunlar[k].Genislik,
-                                                 basliklar.value(int(k)), sutunlar[k].Hiza, true));
+        for (size_t k = 0; k < sutunSayisi; ++k) {
+            const QStringList satirlar = basliklar.value(int(k)).split(u'\n');
+            const double boyut = baslikYazisi(basliklar.value(int(k))).Boyut;
+            for (qsizetype n = 0; n < satirlar.size(); ++n)
+                sayfa.Nesneler.push_back(
+                    DefterMetni(sutunlar[k].Sol, kDefterSutunBasligi - kIkiSatirArasi * double(satirlar.size() - 1 - n),
+                                sutunlar[k].Genislik, satirlar[n], sutunlar[k].Hiza, true, boyut));
+        }
         double y = kDefterGovdeBasi;
         if (i > 0) {
-            satirYaz(sayfa, sutunlar, y, toplam(QStringLiteral("Önceki Sayfadan Nakli Yekün"), tutar, kdv), s.Yil);
+            satirYaz(sayfa, sutunlar, y, toplam(QStringLiteral("Önceki Sayfadan Nakli Yekün"), tutarlar, kdv), s.Yil);
             y += kDefterSatirYuksekligi;
         }
         if (satirlar.empty()) {
@@ -108,12 +155,12 @@ void tarafYaz(const QString &baslik, const TIsletmeDefteriSecenekleri &s, const 
         }
         for (int n = 0; n < govde && i < satirlar.size(); ++n, ++i) {
             satirYaz(sayfa, sutunlar, y, satirlar[i], s.Yil);
-            tutar += satirlar[i].Tutar;
+            ekle(tutarlar, satirlar[i].Tutarlar);
             kdv += satirlar[i].KDV;
             y += kDefterSatirYuksekligi;
         }
         satirYaz(sayfa, sutunlar, y,
-                 toplam(i < satirlar.size() ? QStringLiteral("Nakli Yekün") : QStringLiteral("Toplam"), tutar, kdv),
+                 toplam(i < satirlar.size() ? QStringLiteral("Nakli Yekün") : QStringLiteral("Toplam"), tutarlar, kdv),
                  s.Yil);
         hedef.Sayfalar.push_back(std::move(sayfa));
     } while (i < satirlar.size());
@@ -165,7 +212,9 @@ bool IsletmeDefteriHazirla(const TIsletmeDefteriSecenekleri &Secenekler, Rapor::
         TSorguCalistir r(QStringLiteral("PEL_ISL_FIS"), dtQuery);
         r.Ekle(QStringLiteral("SELECT F.FIS_TURU, F.TARIH, F.FIS_NO, F.EVRAK_NO, F.HESAP_KODU, ") +
                SatirAciklamasiSql(false) +
-               QStringLiteral(", F.TUTAR, F.KDV FROM PEL_ISL_FIS F WHERE F.FIRMA_KODU=:FIRMA_KODU AND F.YIL=:YIL AND "
+               QStringLiteral(", F.TUTAR, F.KDV, (SELECT FIRST 1 H.HESAP_TURU FROM PEL_ISL_HESAP_PLANI H WHERE "
+                              "H.YIL=F.YIL AND H.FIRMA_KODU=F.FIRMA_KODU AND TRIM(H.HESAP_KODU)=TRIM(F.HESAP_KODU)) "
+                              "FROM PEL_ISL_FIS F WHERE F.FIRMA_KODU=:FIRMA_KODU AND F.YIL=:YIL AND "
                               "F.TARIH>=:BAS AND F.TARIH<=:BIT ORDER BY F.FIS_TURU, F.TARIH, F.FIS_NO, F.ID"));
         r.ParamByName(QStringLiteral("FIRMA_KODU")).SetValue(s.FirmaKodu.trimmed());
         r.ParamByName(QStringLiteral("YIL")).SetValue(s.Yil);
@@ -179,9 +228,17 @@ bool IsletmeDefteriHazirla(const TIsletmeDefteriSecenekleri &Secenekler, Rapor::
             t.Metin[2] = q->Value(3).toString().trimmed();
             t.Metin[3] = q->Value(4).toString().trimmed();
             t.Metin[4] = q->Value(5).toString().trimmed();
-            t.Tutar = DegeriParayaCevir(q->Value(6));
+            const Currency tutar = DegeriParayaCevir(q->Value(6));
             t.KDV = DegeriParayaCevir(q->Value(7));
-            taraflar[q->Value(0).toInt() == 1 ? 1 : 0].push_back(t);
+            const int taraf = q->Value(0).toInt() == 1 ? 1 : 0;
+            // the expense side keeps the goods bought apart from the other expenses
+            if (taraf == 0) {
+                t.Tutarlar.resize(2);
+                t.Sutun = !q->Value(8).isNull() && IslMalHesabiMi(TIslHesapGrubu(q->Value(8).toInt())) ? 0 : 1;
+            } else
+                t.Tutarlar.resize(1);
+            t.Tutarlar[t.Sutun] = tutar;
+            taraflar[taraf].push_back(t);
         }
         r.Close();
     } catch (const std::exception &e) {
@@ -194,8 +251,9 @@ bool IsletmeDefteriHazirla(const TIsletmeDefteriSecenekleri &Secenekler, Rapor::
     Hedef.Temizle();
     Hedef.Baslik = kBaslik;
     int sayfaNo = 0;
-    tarafYaz(QStringLiteral("İşletme Defteri - Gider"), s, taraflar[0], Hedef, sayfaNo);
-    tarafYaz(QStringLiteral("İşletme Defteri - Gelir"), s, taraflar[1], Hedef, sayfaNo);
+    tarafYaz(QStringLiteral("İşletme Defteri - Gider"),
+             {QStringLiteral("Satın Alınan\nMal Bedeli"), QStringLiteral("Giderler")}, s, taraflar[0], Hedef, sayfaNo);
+    tarafYaz(QStringLiteral("İşletme Defteri - Gelir"), {QStringLiteral("Tutar")}, s, taraflar[1], Hedef, sayfaNo);
     ozetSayfasi(s, ozet, Hedef, sayfaNo);
     return true;
 }

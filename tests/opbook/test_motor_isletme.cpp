@@ -6,6 +6,7 @@
 #include "database/FbVeritabani.h"
 #include "database/Firma.h"
 #include "firms/firma/Araclar.h"
+#include "ledger/DefterSayfasi.h"
 #include "ledger/IsletmeHesapPlani.h"
 #include "ledger/MuavinSatirlari.h"
 #include "opbook/IslMizanSatirlari.h"
@@ -21,6 +22,7 @@
 #include <QTemporaryDir>
 
 #include <array>
+#include <map>
 
 using namespace Qt::StringLiterals;
 using namespace isletme_yili;
@@ -454,7 +456,8 @@ TEST_F(IsletmeMotoru, TheBookPrintsItsSidesAndItsSummary)
     EXPECT_TRUE(sayfalar[0].contains(u"İşletme Defteri - Gider"_s));
     EXPECT_TRUE(sayfalar[0].contains(u"A-1"_s));
     EXPECT_FALSE(sayfalar[0].contains(u"M-1"_s));
-    EXPECT_TRUE(sayfalar[0].contains(u"2.265,00"_s)) << sayfalar[0].toStdString();
+    EXPECT_TRUE(sayfalar[0].contains(QRegularExpression(u"Toplam\\s+1\\.595,00\\s+670,00\\s+405,00"_s)))
+        << sayfalar[0].toStdString();
     EXPECT_TRUE(sayfalar[0].contains(u"405,00"_s));
     EXPECT_TRUE(sayfalar[1].contains(u"İşletme Defteri - Gelir"_s));
     EXPECT_TRUE(sayfalar[1].contains(u"M-1"_s));
@@ -485,6 +488,115 @@ TEST_F(IsletmeMotoru, TheBookPrintsItsSidesAndItsSummary)
     s.FirmaKodu.clear();
     EXPECT_FALSE(IsletmeDefteriHazirla(s, kucuk, &hata));
     EXPECT_EQ(hata, u"Defter için firma ve çalışma yılı seçilmelidir."_s);
+}
+
+// The expense page read cell by cell under its captions: goods bought and the other expenses stand in their own
+// columns, each line in the one its account's group names, and both total apart; the voucher and the document
+// number stand in their own cells with a gap between them. The income side keeps its one amount column.
+TEST_F(IsletmeMotoru, TheExpensePageKeepsGoodsExpensesAndNumbersInTheirOwnCells)
+{
+    TIsletmeDefteriSecenekleri s = yilinDefteri();
+    Rapor::THazirRapor defter;
+    QString hata;
+    ASSERT_TRUE(IsletmeDefteriHazirla(s, defter, &hata)) << hata.toStdString();
+    ASSERT_EQ(defter.Sayfalar.size(), 3u);
+
+    // a page's cells: the caption whose column a text stands in, by the line it stands on
+    struct TCizelge
+    {
+        QStringList Basliklar;
+        std::map<double, std::map<QString, const Rapor::THazirNesne *>> Satirlar;
+    };
+    const auto cizelge = [](const Rapor::THazirSayfa &p) {
+        TCizelge c;
+        // a caption's lines stand in its column, the last on the captions' line
+        std::vector<std::pair<const Rapor::THazirNesne *, QString>> basliklar;
+        for (const auto &n : p.Nesneler)
+            if (n.Alan.top() == kDefterSutunBasligi) {
+                QStringList satirlar;
+                for (const auto &u : p.Nesneler)
+                    if (u.Alan.top() > kDefterSutunBasligi - 4 && u.Alan.top() <= kDefterSutunBasligi &&
+                        u.Alan.left() == n.Alan.left())
+                        satirlar << u.Metin;
+                basliklar.emplace_back(&n, satirlar.join(u' '));
+                c.Basliklar << satirlar.join(u' ');
+            }
+        for (const auto &n : p.Nesneler) {
+            if (n.Alan.top() < kDefterGovdeBasi)
+                continue;
+            for (const auto &[b, ad] : basliklar)
+                if (n.Alan.left() >= b->Alan.left() - 1e-6 && n.Alan.right() <= b->Alan.right() + 1e-6) {
+                    EXPECT_EQ(c.Satirlar[n.Alan.top()].count(ad), 0u) << n.Metin.toStdString();
+                    c.Satirlar[n.Alan.top()][ad] = &n;
+                }
+        }
+        return c;
+    };
+    const auto hucre = [](const std::map<QString, const Rapor::THazirNesne *> &satir, const char *baslik) {
+        const auto i = satir.find(QString::fromUtf8(baslik));
+        return i == satir.end() ? QString() : i->second->Metin;
+    };
+
+    const TCizelge gider = cizelge(defter.Sayfalar[0]);
+    EXPECT_EQ(gider.Basliklar, (QStringList{u"Tarih"_s, u"Fiş No"_s, u"Evrak No"_s, u"Hesap Kodu"_s, u"Açıklama"_s,
+                                            u"Satın Alınan Mal Bedeli"_s, u"Giderler"_s, u"KDV"_s}));
+    const struct
+    {
+        const char *FisNo, *Evrak, *Hesap, *Mal, *Gider, *KDV;
+    } beklenen[] = {
+        {"1", "A-1", "153 01", "1.000,00", "", "200,00"},
+        {"1", "K-1", "1 01", "", "500,00", "100,00"},
+        {"1", "C-1", "1 03", "", "50,00", ""},
+        {"2", "A-2", "153 01", "400,00", "", "80,00"},
+        {"2", "D-1", "1 02", "", "120,00", ""},
+        {"2", "A-3", "1530", "70,00", "", ""},
+        {"3", "I-1", "153 03", "125,00", "", "25,00"},
+        {"", "", "", "1.595,00", "670,00", "405,00"},
+    };
+    ASSERT_EQ(gider.Satirlar.size(), std::size(beklenen));
+    size_t i = 0;
+    for (const auto &[y, satir] : gider.Satirlar) {
+        const auto &b = beklenen[i++];
+        EXPECT_EQ(hucre(satir, "Fiş No"), QString::fromLatin1(b.FisNo)) << i;
+        EXPECT_EQ(hucre(satir, "Evrak No"), QString::fromLatin1(b.Evrak)) << i;
+        EXPECT_EQ(hucre(satir, "Hesap Kodu"), QString::fromLatin1(b.Hesap)) << i;
+        EXPECT_EQ(hucre(satir, "Satın Alınan Mal Bedeli"), QString::fromLatin1(b.Mal)) << i;
+        EXPECT_EQ(hucre(satir, "Giderler"), QString::fromLatin1(b.Gider)) << i;
+        EXPECT_EQ(hucre(satir, "KDV"), QString::fromLatin1(b.KDV)) << i;
+        if (satir.count(u"Fiş No"_s) && satir.count(u"Evrak No"_s)) {
+            // where the voucher number's text ends and the document number's begins
+            const Rapor::THazirNesne &f = *satir.at(u"Fiş No"_s), &e = *satir.at(u"Evrak No"_s);
+            const double fisSonu = f.Alan.left() + Rapor::MetinBoslukX + Rapor::MetinGenisligi(f.Metin, f.YaziTipi);
+            EXPECT_GE(e.Alan.left() + Rapor::MetinBoslukX - fisSonu, 5.0) << i;
+        }
+    }
+    EXPECT_EQ(hucre(std::prev(gider.Satirlar.end())->second, "Açıklama"), u"Toplam"_s);
+
+    const TCizelge gelir = cizelge(defter.Sayfalar[1]);
+    EXPECT_EQ(gelir.Basliklar, (QStringList{u"Tarih"_s, u"Fiş No"_s, u"Evrak No"_s, u"Hesap Kodu"_s, u"Açıklama"_s,
+                                            u"Tutar"_s, u"KDV"_s}));
+    ASSERT_FALSE(gelir.Satirlar.empty());
+    EXPECT_EQ(hucre(std::prev(gelir.Satirlar.end())->second, "Tutar"), u"3.350,00"_s);
+
+    // the printed page reads the voucher and the document number apart
+    QTemporaryDir klasor;
+    const QString metin = RaporPdfMetni(defter, klasor.filePath(u"isletme.pdf"_s));
+    const QString ilk = metin.split(u'\f', Qt::SkipEmptyParts).value(0);
+    EXPECT_TRUE(ilk.contains(u"Satın Alınan"_s)) << ilk.toStdString();
+    EXPECT_TRUE(ilk.contains(QRegularExpression(u"Mal Bedeli\\s+Giderler\\s+KDV"_s))) << ilk.toStdString();
+    EXPECT_FALSE(ilk.contains(u"1 K-1"_s)) << ilk.toStdString();
+    EXPECT_TRUE(ilk.contains(u"K-1"_s));
+
+    // the carried totals keep both columns apart across the pages
+    s.SayfaSatirSayisi = 2;
+    Rapor::THazirRapor kucuk;
+    ASSERT_TRUE(IsletmeDefteriHazirla(s, kucuk));
+    const TCizelge ikinci = cizelge(kucuk.Sayfalar[1]);
+    ASSERT_FALSE(ikinci.Satirlar.empty());
+    const auto &devir = ikinci.Satirlar.begin()->second;
+    EXPECT_EQ(hucre(devir, "Açıklama"), u"Önceki Sayfadan Nakli Yekün"_s);
+    EXPECT_EQ(hucre(devir, "Satın Alınan Mal Bedeli"), u"1.000,00"_s);
+    EXPECT_EQ(hucre(devir, "Giderler"), u"500,00"_s);
 }
 
 // The book's columns grow to their widest text: a long document number and an amount of eight digits stay whole
