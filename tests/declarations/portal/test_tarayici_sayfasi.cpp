@@ -203,16 +203,21 @@ TEST(TarayiciSayfasi, OnlyAUsersClickOpensAWebAddressOnTheDesktop)
     };
     const int oncekiRet = sayfa.ReddedilenPencere();
     const qsizetype oncekiIstek = istenen.size();
+    const auto webDisi = [&] {
+        int n = 0;
+        for (qsizetype i = oncekiIstek; i < istenen.size(); ++i)
+            n += istenen[i].scheme() != u"http"_s;
+        return n;
+    };
     sayfa.Yukle(QUrl(sunucu.Adres(u"/kendiliginden"_s)));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return sayfa.Adres() == QUrl(QString::fromUtf8(yeni)); }, 30000))
-        << sayfa.Adres().toString().toStdString();
-    sayfa.Bekle();
-    int webDisi = 0;
-    for (qsizetype i = oncekiIstek; i < istenen.size(); ++i)
-        webDisi += istenen[i].scheme() != u"http"_s;
-    EXPECT_GE(webDisi, 1);
-    EXPECT_EQ(sayfa.ReddedilenPencere(), oncekiRet + webDisi);
-    EXPECT_EQ(sayfa.Metin(), u"yeni"_s);
+    // the page's windows come in any order and the new page's text after its address: wait for all of them
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return sayfa.Adres() == QUrl(QString::fromUtf8(yeni)) && webDisi() >= 1 &&
+                   sayfa.ReddedilenPencere() == oncekiRet + webDisi() && sayfa.Metin() == u"yeni"_s;
+        },
+        30000))
+        << sayfa.Adres().toString().toStdString() << " " << webDisi() << " " << sayfa.Metin().toStdString();
     EXPECT_EQ(masaustundekiler().size(), 1);
     for (const QString &sema : semalar)
         QDesktopServices::unsetUrlHandler(sema);
