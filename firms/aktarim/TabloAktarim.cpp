@@ -457,9 +457,12 @@ bool TabloDosyasiOku(const QString &yol, const TSatirAlici &al, QString &hata)
 bool TabloDosyasiOku(const QString &yol, TTabloVerisi &veri, QString &hata)
 {
     veri.clear();
+    TTabloSiniri sinir(yol);
     const bool okundu = TabloDosyasiOku(
         yol,
-        [&veri](int satir, QList<QVariant> &hucreler) {
+        [&](int satir, QList<QVariant> &hucreler) {
+            if (!sinir.Tut(hucreler.size(), hata))
+                return false;
             veri.insert(veri.cend(), satir, std::move(hucreler));
             return true;
         },
@@ -502,7 +505,11 @@ bool TTabloSiniri::Satir(qint64 satir, qsizetype hucre, QString &hata)
         hata = Hata(QStringLiteral("%1. satırı var; en çok %2 satır okunabilir.").arg(satir).arg(EnCokSatir));
         return false;
     }
-    return Tut(hucre, hata);
+    fOkunan += hucre;
+    if (fOkunan <= EnCokOkunanHucre)
+        return true;
+    hata = Hata(QStringLiteral("en çok %1 hücre okunabilir; dosyayı bölerek aktarın.").arg(EnCokOkunanHucre));
+    return false;
 }
 
 bool TTabloSiniri::Tut(qint64 hucre, QString &hata)

@@ -21,12 +21,10 @@ struct TZipKapat
 };
 using TZip = std::unique_ptr<zip_t, TZipKapat>;
 
-// What the parts read so far have shown: a packed part may stand for far more than the package's size, so all of
-// them together may unpack to no more than an XML file the program reads; and whether one held a DTD (Parca names
-// it).
+// What the parts read so far have shown: whether one unpacked past what its packed size may stand for, or held a
+// DTD (Parca names it).
 struct TPaketDurumu
 {
-    qint64 Bayt = 0;
     bool Asildi = false;
     bool Dtd = false;
     QString Parca;
@@ -41,6 +39,12 @@ template <typename E> void hataYutucu(void *, E *)
 // What the XML of a row, a cell or a shared string may unpack to while it is read whole: a cell of 32 767
 // characters with its runs' formats takes far less, and the nodes it may make stay a few tens of megabytes.
 constexpr qint64 kEnBuyukOgeXml = 1024 * 1024;
+
+// A part may unpack to at most this many times its packed size: the XML of a real sheet packs some ten to forty
+// times, a part made to unpack to gigabytes from a few kilobytes a thousand times. Every part may unpack to the
+// floor whatever its packed size. A whole workbook is bounded only by its parts, so a million-row sheet imports.
+constexpr qint64 kEnCokSikismaOrani = 200;
+constexpr qint64 kParcaTabani = 16LL * 1024 * 1024;
 
 // One part of the package, read node by node as it unpacks, so that a part costs no memory by its size; a row,
 // a cell or a shared string may be read whole, within a bound.
@@ -66,8 +70,12 @@ public:
         zip_stat_init(&bilgi);
         if (zip_stat(zip, parcaAdi.constData(), 0, &bilgi) != 0)
             return false;
-        if ((bilgi.valid & ZIP_STAT_SIZE) && durum.Bayt + qint64(bilgi.size) > kEnBuyukXmlDosyasi) {
-            durum.Asildi = true;
+        // the packed size is what the reader takes from the file, so the bound holds whatever the headers state
+        fSinir = kParcaTabani;
+        if (bilgi.valid & ZIP_STAT_COMP_SIZE)
+            fSinir = qMax(fSinir, qint64(bilgi.comp_size) * kEnCokSikismaOrani);
+        if ((bilgi.valid & ZIP_STAT_SIZE) && qint64(bilgi.size) > fSinir) {
+            asildi(durum, ad);
             return false;
         }
         fDosya = zip_fopen(zip, parcaAdi.constData(), 0);
@@ -92,7 +100,7 @@ public:
     // without a call into the reader for each.
     const xmlNode *Genislet()
     {
-        fGenisletmeSonu = fDurum->Bayt + kEnBuyukOgeXml;
+        fGenisletmeSonu = fAcilan + kEnBuyukOgeXml;
         const xmlNode *dugum = xmlTextReaderExpand(fOkuyucu);
         fGenisletmeSonu = -1;
         fHatali = fHatali || !dugum;
@@ -127,6 +135,11 @@ public:
     }
 
 private:
+    static void asildi(TPaketDurumu &durum, const QString &ad)
+    {
+        durum.Asildi = true;
+        durum.Parca = ad;
+    }
     void dtdVar()
     {
         fDurum->Dtd = fHatali = true;
@@ -159,13 +172,13 @@ private:
         if (n < 0)
             return -1;
         // counted as it unpacks: the size the package states for a part need not be true
-        p->fDurum->Bayt += n;
+        p->fAcilan += n;
         p->doctypeAra(tampon, n);
-        if (p->fDurum->Bayt > kEnBuyukXmlDosyasi) {
-            p->fDurum->Asildi = true;
+        if (p->fAcilan > p->fSinir) {
+            asildi(*p->fDurum, p->fAd);
             return -1;
         }
-        if (p->fGenisletmeSonu >= 0 && p->fDurum->Bayt > p->fGenisletmeSonu) {
+        if (p->fGenisletmeSonu >= 0 && p->fAcilan > p->fGenisletmeSonu) {
             p->fBuyuk = true;
             return -1;
         }
@@ -190,6 +203,8 @@ private:
     TPaketDurumu *fDurum = nullptr;
     bool fHatali = false, fBuyuk = false;
     int fTur = 0, fDerinlik = 0;
+    // the bytes unpacked so far and the most the part may unpack to
+    qint64 fAcilan = 0, fSinir = 0;
     // while an element is read whole: the unpacked bytes it may take the part to
     qint64 fGenisletmeSonu = -1;
 };
@@ -258,6 +273,8 @@ public:
         dizeEkle(si, fMetin);
     }
     qsizetype Sayi() const { return qsizetype(fBaslangic.size()); }
+    // What the table holds: its texts and a word each.
+    qint64 Bayt() const { return fMetin.size() + qint64(fBaslangic.size() * sizeof(qsizetype)); }
     QString Al(qsizetype i)
     {
         const qsizetype bas = fBaslangic[size_t(i)];
@@ -375,10 +392,14 @@ bool XlsxOku(const QString &yol, const TSatirAlici &al, QString &hata)
     TTabloSiniri sinir(yol);
     TPaketDurumu durum;
     const auto reddet = [&] {
-        hata = durum.Asildi
-                   ? sinir.Hata(QStringLiteral("açıldığında %1 MB'ı aşıyor.").arg(kEnBuyukXmlDosyasi / (1024 * 1024)))
-                   : sinir.Hata(QStringLiteral("\"%1\" parçasında bir çalışma kitabında olmayan bir DTD var.")
-                                    .arg(durum.Parca));
+        hata =
+            durum.Asildi
+                ? sinir.Hata(QStringLiteral("\"%1\" parçası açıldığında sıkıştırılmış boyunun %2 katını aşıyor; bir "
+                                            "çalışma kitabı bu kadar sıkışmaz.")
+                                 .arg(durum.Parca)
+                                 .arg(kEnCokSikismaOrani))
+                : sinir.Hata(
+                      QStringLiteral("\"%1\" parçasında bir çalışma kitabında olmayan bir DTD var.").arg(durum.Parca));
         return false;
     };
     const auto sayfaOkunamadi = [&] {
@@ -396,13 +417,17 @@ bool XlsxOku(const QString &yol, const TSatirAlici &al, QString &hata)
                     var = dizeler.Ileri();
                     continue;
                 }
-                if (!sinir.Tut(1, hata))
-                    return false;
                 // a string is read whole, then passed over
                 const xmlNode *si = dizeler.Genislet();
                 if (!si)
                     break;
                 ortakDizeler.Ekle(si);
+                if (ortakDizeler.Bayt() > kEnBuyukXmlDosyasi) {
+                    hata = sinir.Hata(QStringLiteral("ortak metinleri (\"xl/sharedStrings.xml\") %1 MB'ı aşıyor; "
+                                                     "dosyayı bölerek aktarın.")
+                                          .arg(kEnBuyukXmlDosyasi / (1024 * 1024)));
+                    return false;
+                }
                 var = dizeler.Atla();
             }
             // a table that does not read to its end would leave its cells empty: the file is refused
@@ -584,11 +609,8 @@ bool XlsxOku(const QString &yol, const TSatirAlici &al, QString &hata)
         return sayfa.Hatali() ? ssOkunamadi : ssTamam;
     };
 
-    const qint64 oncekiBayt = durum.Bayt;
     TSayfaSonucu sonuc = ssOkunamadi;
     for (const bool hucreHucre : {false, true}) {
-        // read again, the part counts as it unpacks again
-        durum.Bayt = oncekiBayt;
         TParca sayfa;
         if (!sayfa.Ac(zip.get(), sayfaYolu, durum))
             return durum.Reddedildi() ? reddet() : sayfaOkunamadi();

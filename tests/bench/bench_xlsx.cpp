@@ -3,11 +3,12 @@
 // the same file, libzip and libxml2's text reader that count the cells and sum their texts' lengths and keep
 // nothing. Goals at 100,000 rows: within 1.3 times the raw reading in time and 2 times in peak memory.
 //
-// Rows: 10,000, 100,000 and 300,000, nine columns (shared strings, inline strings, numbers), the workbook packed
-// here with libzip. Every case runs in a child process of its own, so that its peak memory (tepe_mib, by wait4)
-// is its alone; artis_mib is that peak less the resident set the child started with. BM_XlsxAktarim also runs
-// the raw reading in the same iteration and gives the ratios of the pair: elapsed time (sure_orani), processor
-// time (islemci_orani, islemci_ms the child's) and peak memory (tepe_orani). Run with
+// Rows: 10,000, 100,000 and 300,000 of nine columns (shared strings, inline strings, numbers), and 300,000 and
+// 1,000,000 of twenty (eleven amount columns past the template's), the workbook packed here with libzip. Every case
+// runs in a child process of its own, so that its peak memory (tepe_mib, by wait4) is its alone; artis_mib is that peak
+// less the resident set the child started with. BM_XlsxAktarim also runs the raw reading in the same iteration and
+// gives the ratios of the pair: elapsed time (sure_orani), processor time (islemci_orani, islemci_ms the child's) and
+// peak memory (tepe_orani). Run with
 // --benchmark_repetitions=5 for the fastest of five.
 
 #include "database/OfisSorgulari.h"
@@ -57,12 +58,12 @@ QByteArray xmlMetni(const QString &s)
 
 // A workbook of that many accounts under a heading row, made once per size: the sheet and the shared strings
 // written to files first, so that the process holds none of them when it forks.
-QString kitap(int satirlar)
+QString kitap(int satirlar, int sutunlar)
 {
-    static std::map<int, QString> yapilan;
-    if (auto y = yapilan.find(satirlar); y != yapilan.end())
+    static std::map<std::pair<int, int>, QString> yapilan;
+    if (auto y = yapilan.find({satirlar, sutunlar}); y != yapilan.end())
         return y->second;
-    const QString yol = klasor().filePath(u"cariler_%1.xlsx"_s.arg(satirlar));
+    const QString yol = klasor().filePath(u"cariler_%1_%2.xlsx"_s.arg(satirlar).arg(sutunlar));
     const QString sayfaYolu = klasor().filePath(u"sheet1.xml"_s), dizeYolu = klasor().filePath(u"shared.xml"_s);
 
     // the shared strings: the headings, the small lists, then each account's own title
@@ -122,7 +123,12 @@ QString kitap(int satirlar)
             b += ortak('G', r, il[i % 6]);
             b += "<c r=\"H" + r + "\" s=\"1\"><v>" + QByteArray::number(2161230000LL + i) + "</v></c>";
             b += "<c r=\"I" + r + "\" t=\"inlineStr\"><is><t>muhasebe" + QByteArray::number(i) +
-                 "@caglayan.com.tr</t></is></c></row>";
+                 "@caglayan.com.tr</t></is></c>";
+            // the columns past the template's: amounts the import passes over
+            for (int c = 9; c < sutunlar; ++c)
+                b += "<c r=\"" + QByteArray(1, char('A' + c)) + r + "\"><v>" +
+                     QByteArray::number(qint64(i) * 7 + c * 1000) + "." + QByteArray::number(c * 3 % 100) + "</v></c>";
+            b += "</row>";
             f.write(b);
         }
         f.write("</sheetData></worksheet>");
@@ -160,7 +166,7 @@ QString kitap(int satirlar)
     }
     QFile::remove(sayfaYolu);
     QFile::remove(dizeYolu);
-    yapilan[satirlar] = yol;
+    yapilan[{satirlar, sutunlar}] = yol;
     return yol;
 }
 
@@ -287,9 +293,8 @@ qint64 hamOkuma(const QString &yol)
         else if (tur == XML_READER_TYPE_TEXT)
             uzunluk += xmlStrlen(xmlTextReaderConstValue(r));
     };
-    const bool tamam =
-        parcaOku(z, "xl/sharedStrings.xml", [&](xmlTextReaderPtr r) { say(r, "si", dize); }) &&
-        parcaOku(z, "xl/worksheets/sheet1.xml", [&](xmlTextReaderPtr r) { say(r, "c", hucre); });
+    const bool tamam = parcaOku(z, "xl/sharedStrings.xml", [&](xmlTextReaderPtr r) { say(r, "si", dize); }) &&
+                       parcaOku(z, "xl/worksheets/sheet1.xml", [&](xmlTextReaderPtr r) { say(r, "c", hucre); });
     zip_discard(z);
     benchmark::DoNotOptimize(uzunluk);
     return tamam ? hucre + dize : -1;
@@ -305,7 +310,7 @@ void sayaclar(benchmark::State &state, const TCocukSonucu &s, qint64 tepeKib, do
 
 void BM_XlsxAktarim(benchmark::State &state)
 {
-    const QString yol = kitap(int(state.range(0)));
+    const QString yol = kitap(int(state.range(0)), int(state.range(1)));
     if (yol.isEmpty()) {
         state.SkipWithError("the workbook could not be made");
         return;
@@ -330,7 +335,7 @@ void BM_XlsxAktarim(benchmark::State &state)
 
 void BM_HamXlsx(benchmark::State &state)
 {
-    const QString yol = kitap(int(state.range(0)));
+    const QString yol = kitap(int(state.range(0)), int(state.range(1)));
     if (yol.isEmpty()) {
         state.SkipWithError("the workbook could not be made");
         return;
@@ -349,17 +354,21 @@ void BM_HamXlsx(benchmark::State &state)
 }
 
 BENCHMARK(BM_XlsxAktarim)
-    ->Arg(10000)
-    ->Arg(100000)
-    ->Arg(300000)
+    ->Args({10000, 9})
+    ->Args({100000, 9})
+    ->Args({300000, 9})
+    ->Args({300000, 20})
+    ->Args({1000000, 20})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->UseManualTime()
     ->ComputeStatistics("min", enAz);
 BENCHMARK(BM_HamXlsx)
-    ->Arg(10000)
-    ->Arg(100000)
-    ->Arg(300000)
+    ->Args({10000, 9})
+    ->Args({100000, 9})
+    ->Args({300000, 9})
+    ->Args({300000, 20})
+    ->Args({1000000, 20})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->UseManualTime()

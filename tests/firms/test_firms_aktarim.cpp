@@ -34,6 +34,8 @@
 #include <cstring>
 #include <functional>
 
+#include <sys/resource.h>
+
 using namespace Qt::StringLiterals;
 using namespace tablo_dosyalari;
 
@@ -249,7 +251,7 @@ TEST(TabloOkuyuculari, FilesPastTheBoundsAreRefusedWithTheReason)
                                            QByteArray("&e;").repeated(20000) + "</t></si></sst>"},
               {"xl/worksheets/sheet1.xml",
                "<worksheet><sheetData><row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c></row></sheetData></worksheet>"}});
-    // a sheet that unpacks past what a workbook may unpack to, from a zip of a few hundred kilobytes
+    // a sheet that unpacks to a thousand times its packed size, from a zip of a few hundred kilobytes
     {
         QByteArray dolgu;
         const QByteArray yorum = "<!--" + QByteArray(1024 * 1024, 'x') + "-->";
@@ -291,8 +293,8 @@ TEST(TabloOkuyuculari, FilesPastTheBoundsAreRefusedWithTheReason)
         {"hucreler.xlsx", u"en çok 4000000 hücre okunabilir; dosyayı bölerek aktarın."_s},
         {"varlik.xlsx", u"bir çalışma kitabında olmayan bir DTD var"_s},
         {"kocahucre.xlsx", u"3. satırda bir hücre 1 MB'ı aşıyor."_s},
-        {"dolgu.xlsx", u"açıldığında 256 MB'ı aşıyor."_s},
-        {"yalan.xlsx", u"açıldığında 256 MB'ı aşıyor."_s},
+        {"dolgu.xlsx", u"\"xl/worksheets/sheet1.xml\" parçası açıldığında sıkıştırılmış boyunun 200 katını aşıyor"_s},
+        {"yalan.xlsx", u"\"xl/worksheets/sheet1.xml\" parçası açıldığında sıkıştırılmış boyunun 200 katını aşıyor"_s},
         {"tirnak.csv", u"2. satırda açılan tırnak kapanmıyor."_s},
         {"uzun.csv", u"2. satır, A sütunundaki hücre 32767 karakterden uzun."_s},
         {"sutunlar.csv", u"2. satırda bir hücre XFD sütununun ötesinde"_s},
@@ -307,6 +309,118 @@ TEST(TabloOkuyuculari, FilesPastTheBoundsAreRefusedWithTheReason)
         EXPECT_TRUE(hata.contains(d.parca)) << hata.toStdString();
         EXPECT_TRUE(v.isEmpty());
     }
+}
+
+// A sheet written as libzip packs it, row by row from the generator, so that the test never holds its XML.
+class TUretilenSayfa
+{
+public:
+    TUretilenSayfa(int satirlar, int sutunlar) : fSatirlar(satirlar), fSutunlar(sutunlar) {}
+    static zip_int64_t Cagri(void *p, void *veri, zip_uint64_t boy, zip_source_cmd_t komut)
+    {
+        auto *s = static_cast<TUretilenSayfa *>(p);
+        switch (komut) {
+        case ZIP_SOURCE_OPEN:
+            s->fSatir = 0;
+            s->fTampon = "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>";
+            s->fKonum = 0;
+            return 0;
+        case ZIP_SOURCE_READ: {
+            while (s->fKonum == s->fTampon.size() && s->fSatir <= s->fSatirlar)
+                s->sonraki();
+            const qsizetype n = qMin(qsizetype(boy), s->fTampon.size() - s->fKonum);
+            std::memcpy(veri, s->fTampon.constData() + s->fKonum, size_t(n));
+            s->fKonum += n;
+            return n;
+        }
+        case ZIP_SOURCE_STAT: {
+            auto *st = static_cast<zip_stat_t *>(veri);
+            zip_stat_init(st);
+            return sizeof(zip_stat_t);
+        }
+        case ZIP_SOURCE_SUPPORTS:
+            return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE, ZIP_SOURCE_STAT,
+                                                  ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, -1);
+        case ZIP_SOURCE_ERROR:
+            return zip_error_to_data(&s->fHata, veri, boy);
+        default:
+            return 0;
+        }
+    }
+    qint64 Bayt = 0;
+
+private:
+    void sonraki()
+    {
+        fTampon.clear();
+        fKonum = 0;
+        if (fSatir == fSatirlar) {
+            fTampon = "</sheetData></worksheet>";
+        } else {
+            const QByteArray r = QByteArray::number(fSatir + 1);
+            fTampon += "<row r=\"" + r + "\">";
+            for (int c = 0; c < fSutunlar; ++c)
+                fTampon += "<c r=\"" + QByteArray(1, char('A' + c)) + r + "\" t=\"inlineStr\"><is><t>Ürün " + r +
+                           " açıklaması, sütun " + QByteArray::number(c) + "</t></is></c>";
+            fTampon += "</row>";
+        }
+        Bayt += fTampon.size();
+        ++fSatir;
+    }
+    int fSatirlar, fSutunlar, fSatir = 0;
+    QByteArray fTampon;
+    qsizetype fKonum = 0;
+    zip_error_t fHata{};
+};
+
+long tepeBellekKb()
+{
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    return r.ru_maxrss;
+}
+
+// A real sheet past a quarter of a gigabyte and four million cells is read as it unpacks, one row at a time: only a
+// table kept whole in memory is bounded by the cells it holds (the case of 245 full rows above).
+TEST(TabloOkuyuculari, ALargeSheetIsReadRowByRowInLittleMemory)
+{
+    QTemporaryDir klasor;
+    const QString yol = klasor.filePath(u"buyuk.xlsx"_s);
+    constexpr int kSatir = 215'000, kSutun = 20;
+    TUretilenSayfa sayfa(kSatir, kSutun);
+    {
+        int hata = 0;
+        zip_t *z = zip_open(QFile::encodeName(yol).constData(), ZIP_CREATE | ZIP_TRUNCATE, &hata);
+        ASSERT_NE(z, nullptr);
+        zip_source_t *kaynak = zip_source_function(z, &TUretilenSayfa::Cagri, &sayfa);
+        const zip_int64_t sira = zip_file_add(z, "xl/worksheets/sheet1.xml", kaynak, ZIP_FL_ENC_UTF_8);
+        ASSERT_GE(sira, 0) << zip_strerror(z);
+        // packed fast: the test is of the reading
+        ASSERT_EQ(zip_set_file_compression(z, zip_uint64_t(sira), ZIP_CM_DEFLATE, 1), 0);
+        ASSERT_EQ(zip_close(z), 0);
+    }
+    ASSERT_GT(sayfa.Bayt, 256LL * 1024 * 1024);
+    ASSERT_GT(qint64(kSatir) * kSutun, TTabloSiniri::EnCokHucre);
+
+    const long once = tepeBellekKb();
+    qint64 satirlar = 0, hucreler = 0;
+    QList<QVariant> son;
+    QString hata;
+    ASSERT_TRUE(TabloDosyasiOku(
+        yol,
+        [&](int, QList<QVariant> &h) {
+            ++satirlar;
+            hucreler += h.size();
+            son = h;
+            return true;
+        },
+        hata))
+        << hata.toStdString();
+    EXPECT_EQ(satirlar, kSatir);
+    EXPECT_EQ(hucreler, qint64(kSatir) * kSutun);
+    EXPECT_EQ(son.value(19).toString(), u"Ürün 215000 açıklaması, sütun 19"_s);
+    // the XML alone is several times this
+    EXPECT_LT(tepeBellekKb() - once, 96 * 1024);
 }
 
 // A workbook whose parts would read as empty cells or rows without a place is refused, naming the part.
@@ -339,8 +453,7 @@ TEST(TabloOkuyuculari, AWorkbookWithAnUnreadablePartOrPlaceIsRefusedNamingIt)
         {"index that is no number", ikiDize, ortakHucre("x"),
          u"1. satır, B sütunundaki hücre \"xl/sharedStrings.xml\" parçasında olmayan bir ortak metni (\"x\") "
          u"gösteriyor; parçada 2 metin var."_s},
-        {"row 0", ikiDize,
-         "<worksheet><sheetData><row r=\"0\"><c t=\"s\"><v>0</v></c></row></sheetData></worksheet>",
+        {"row 0", ikiDize, "<worksheet><sheetData><row r=\"0\"><c t=\"s\"><v>0</v></c></row></sheetData></worksheet>",
          u"\"xl/worksheets/sheet1.xml\" parçasında \"0\" numaralı bir satır var; satır numaraları 1'den başlar."_s},
         {"row -3 after a good one", ikiDize,
          "<worksheet><sheetData><row r=\"1\"><c t=\"s\"><v>0</v></c></row><row r=\"-3\"><c t=\"s\"><v>1</v></c></row>"
