@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -163,6 +164,35 @@ bool TamOku(int fd, void *hedef, size_t n, int64_t konum)
     }
     return true;
 }
+
+// A file mapped for reading, unmapped when it goes; an empty or unmappable file maps to nothing.
+class TDosyaHaritasi
+{
+public:
+    TDosyaHaritasi(int fd, size_t boy)
+    {
+        if (boy == 0)
+            return;
+        void *p = ::mmap(nullptr, boy, PROT_READ, MAP_PRIVATE, fd, 0);
+        if (p == MAP_FAILED)
+            return;
+        fVeri = static_cast<const uint8_t *>(p);
+        fBoy = boy;
+    }
+    TDosyaHaritasi(const TDosyaHaritasi &) = delete;
+    TDosyaHaritasi &operator=(const TDosyaHaritasi &) = delete;
+    ~TDosyaHaritasi()
+    {
+        if (fVeri)
+            ::munmap(const_cast<uint8_t *>(fVeri), fBoy);
+    }
+    const uint8_t *Veri() const { return fVeri; }
+    size_t Boy() const { return fBoy; }
+
+private:
+    const uint8_t *fVeri = nullptr;
+    size_t fBoy = 0;
+};
 
 bool TamYaz(int fd, const void *kaynak, size_t n, int64_t konum)
 {
@@ -867,15 +897,19 @@ void TVdbDataSet::Ac()
         Hata(Bicim("%s tarafından \"%s\" isimli tablo açılamadı.", Ad, ad));
     try {
         const int64_t boy = DosyaBoyu(fVeriFd);
-        std::vector<uint8_t> dosya(static_cast<size_t>(boy));
-        if (boy > 0 && !TamOku(fVeriFd, dosya.data(), dosya.size(), 0))
-            Hata(Bicim("%s tarafından \"%s\" isimli tablo açılamadı.", Ad, ad));
         TVdbBaslik b;
         bool imza = false;
-        try {
-            imza = VdbBaslikCoz(dosya.data(), dosya.size(), b);
-        } catch (const TBozuk &e) {
-            Bozuk(e.what());
+        {
+            // The head is read through a map, which costs only the pages it touches; the records are then read
+            // once, into the place they stay, so that a table costs its size and no more.
+            TDosyaHaritasi harita(fVeriFd, size_t(boy));
+            if (boy > 0 && !harita.Veri())
+                Hata(Bicim("%s tarafından \"%s\" isimli tablo açılamadı.", Ad, ad));
+            try {
+                imza = VdbBaslikCoz(harita.Veri(), harita.Boy(), b);
+            } catch (const TBozuk &e) {
+                Bozuk(e.what());
+            }
         }
         if (!imza)
             throw TImzaHatasi("\"" + ad + "\" geçerli bir veri tablosu değil.");
@@ -894,9 +928,9 @@ void TVdbDataSet::Ac()
         for (int i = 1; i <= AlanSayisi(); ++i)
             fAlanlar.push_back(VdbAlanSinifi(*this, i));
         const size_t kayitlar = fBaslik.KayitAdedi * size_t(fBaslik.KayitBoyu);
-        fKayitAlani.assign(dosya.begin() + std::ptrdiff_t(fBaslik.IlkKayit),
-                           dosya.begin() + std::ptrdiff_t(fBaslik.IlkKayit + kayitlar));
-        dosya = {};
+        fKayitAlani.assign(kayitlar, 0);
+        if (kayitlar > 0 && !TamOku(fVeriFd, fKayitAlani.data(), kayitlar, int64_t(fBaslik.IlkKayit)))
+            Hata(Bicim("%s tarafından \"%s\" isimli tablo açılamadı.", Ad, ad));
         fTampon.assign(size_t(fBaslik.KayitBoyu), 0);
         if (fBaslik.YiginVar) {
             if (!DosyaVar(fDosyalar.Yigin) && !ReadOnly) {
@@ -926,6 +960,7 @@ void TVdbDataSet::Kapat()
     fVeriFd = fYiginFd = -1;
     fDurum = dsKapali;
     fListe.clear();
+    fAnahtarlar.clear();
     fKayitAlani.clear();
     fAlanlar.clear();
     fKonum = -1;
@@ -1077,6 +1112,7 @@ std::string AnahtarSirasi(const std::string &k)
 void TVdbDataSet::ListeKur()
 {
     fListe.clear();
+    fAnahtarlar.clear();
     fKonum = -1;
     if (Filtered) {
         fFiltre = FiltreCoz(
@@ -1104,21 +1140,36 @@ void TVdbDataSet::ListeKur()
     const size_t adet = fKayitAlani.size() / size_t(std::max(fBaslik.KayitBoyu, 1));
     fListe.reserve(adet);
     const bool anahtarli = !UseDataMemory && !fSiraAlanlari.empty();
+    if (anahtarli)
+        fAnahtarlar.reserve(adet);
     for (size_t r = 0; r < adet; ++r) {
         const uint8_t *k = DosyaKaydi(int32_t(r));
         if (I32Al(k) & 2)
             continue;
         if (Filtered && !FiltreKabul(k))
             continue;
-        fListe.push_back({int32_t(r), anahtarli ? AnahtarSirasi(AnahtarBicimle(k)) : std::string()});
+        fListe.push_back(int32_t(r));
+        if (anahtarli)
+            fAnahtarlar.push_back(AnahtarSirasi(AnahtarBicimle(k)));
     }
     if (fListe.empty() || fSiraAlanlari.empty())
         return;
     if (anahtarli) {
-        std::sort(fListe.begin(), fListe.end(), [](const TOge &a, const TOge &b) {
-            const int r = MetinKarsilastir(a.Anahtar, b.Anahtar);
-            return r != 0 ? r < 0 : a.Konum < b.Konum;
+        std::vector<int32_t> sira(fListe.size());
+        for (size_t i = 0; i < sira.size(); ++i)
+            sira[i] = int32_t(i);
+        std::sort(sira.begin(), sira.end(), [this](int32_t a, int32_t b) {
+            const int r = MetinKarsilastir(fAnahtarlar[size_t(a)], fAnahtarlar[size_t(b)]);
+            return r != 0 ? r < 0 : fListe[size_t(a)] < fListe[size_t(b)];
         });
+        std::vector<int32_t> liste(fListe.size());
+        std::vector<std::string> anahtarlar(fListe.size());
+        for (size_t i = 0; i < sira.size(); ++i) {
+            liste[i] = fListe[size_t(sira[i])];
+            anahtarlar[i] = std::move(fAnahtarlar[size_t(sira[i])]);
+        }
+        fListe = std::move(liste);
+        fAnahtarlar = std::move(anahtarlar);
         // key mode holds no copy of the records
         return;
     }
@@ -1180,9 +1231,9 @@ void TVdbDataSet::ListeKur()
         const bool mx = I32Al(x) & 8, my = I32Al(y) & 8;
         return mx == my ? 0 : (mx ? -1 : 1);
     };
-    std::sort(fListe.begin(), fListe.end(), [&](const TOge &a, const TOge &b) {
-        const int r = alanKarsilastir(DosyaKaydi(a.Konum), DosyaKaydi(b.Konum));
-        return r != 0 ? r < 0 : a.Konum < b.Konum;
+    std::sort(fListe.begin(), fListe.end(), [&](int32_t a, int32_t b) {
+        const int r = alanKarsilastir(DosyaKaydi(a), DosyaKaydi(b));
+        return r != 0 ? r < 0 : a < b;
     });
 }
 
@@ -1190,7 +1241,7 @@ void TVdbDataSet::KayitGetir()
 {
     if (fKonum < 0 || fKonum >= KayitSayisi())
         return;
-    const int32_t konum = fListe[size_t(fKonum)].Konum;
+    const int32_t konum = fListe[size_t(fKonum)];
     if (UseDataMemory || fKayitAlani.size() >= (size_t(konum) + 1) * size_t(fBaslik.KayitBoyu)) {
         const uint8_t *k = DosyaKaydi(konum);
         std::memcpy(fTampon.data(), k, fTampon.size());
@@ -1254,7 +1305,7 @@ bool TVdbDataSet::Onceki()
 
 int32_t TVdbDataSet::DosyaKonumu() const
 {
-    return KayitNo() > 0 ? fListe[size_t(fKonum)].Konum : -1;
+    return KayitNo() > 0 ? fListe[size_t(fKonum)] : -1;
 }
 
 bool TVdbDataSet::Bul(const std::string &alanlar, const std::vector<TDeger> &degerler, bool duyarsiz, bool kismi)
@@ -1392,14 +1443,14 @@ void TVdbDataSet::Kaydet()
     if (fDurum == dsDuzenleme) {
         if (KayitNo() == 0)
             Hata("\"" + ad + "\" tablosunda geçersiz kayıt numarası.");
-        const int32_t konum = fListe[size_t(fKonum)].Konum;
+        const int32_t konum = fListe[size_t(fKonum)];
         if (!KilitliYaz(fTampon.data(), fTampon.size(), int64_t(fBaslik.IlkKayit) + int64_t(konum) * fBaslik.KayitBoyu,
                         false))
             Hata("\"" + ad + "\" tablosuna yazılamadı.");
         if (fKayitAlani.size() >= (size_t(konum) + 1) * fTampon.size())
             std::memcpy(fKayitAlani.data() + size_t(konum) * fTampon.size(), fTampon.data(), fTampon.size());
         if (!UseDataMemory && !fSiraAlanlari.empty())
-            fListe[size_t(fKonum)].Anahtar = AnahtarSirasi(AnahtarBicimle(fTampon.data()));
+            fAnahtarlar[size_t(fKonum)] = AnahtarSirasi(AnahtarBicimle(fTampon.data()));
         fDurum = dsGezinme;
         return;
     }
@@ -1437,20 +1488,17 @@ void TVdbDataSet::Kaydet()
     if (fKayitAlani.size() < (size_t(konum) + 1) * boy)
         fKayitAlani.resize((size_t(konum) + 1) * boy, 0);
     std::memcpy(fKayitAlani.data() + size_t(konum) * boy, fTampon.data(), boy);
-    TOge oge{konum,
-             !UseDataMemory && !fSiraAlanlari.empty() ? AnahtarSirasi(AnahtarBicimle(fTampon.data())) : std::string()};
-    int yeni;
-    if (fHatirlanan <= 0 || fHatirlanan > KayitSayisi()) {
-        fListe.push_back(std::move(oge));
-        yeni = KayitSayisi() - 1;
-    } else {
-        yeni = fHatirlanan - 1;
-        fListe.insert(fListe.begin() + yeni, std::move(oge));
-    }
+    const bool anahtarli = !UseDataMemory && !fSiraAlanlari.empty();
+    const int yeni = fHatirlanan <= 0 || fHatirlanan > KayitSayisi() ? KayitSayisi() : fHatirlanan - 1;
+    fListe.insert(fListe.begin() + yeni, konum);
+    if (anahtarli)
+        fAnahtarlar.insert(fAnahtarlar.begin() + yeni, AnahtarSirasi(AnahtarBicimle(fTampon.data())));
     fDurum = dsGezinme;
     fKonum = yeni;
     if (Filtered && !FiltreKabul(fTampon.data())) {
         fListe.erase(fListe.begin() + yeni);
+        if (anahtarli)
+            fAnahtarlar.erase(fAnahtarlar.begin() + yeni);
         fKonum = std::min(fKonum, KayitSayisi() - 1);
         KayitGetir();
     }
@@ -1462,7 +1510,7 @@ void TVdbDataSet::Sil()
         Iptal();
     if (KayitNo() == 0)
         return;
-    const int32_t konum = fListe[size_t(fKonum)].Konum;
+    const int32_t konum = fListe[size_t(fKonum)];
     const int64_t yer = int64_t(fBaslik.IlkKayit) + int64_t(konum) * fBaslik.KayitBoyu;
     uint8_t bas[4];
     if (!TamOku(fVeriFd, bas, 4, yer))
@@ -1473,6 +1521,8 @@ void TVdbDataSet::Sil()
     if (fKayitAlani.size() >= (size_t(konum) + 1) * size_t(fBaslik.KayitBoyu))
         std::memcpy(fKayitAlani.data() + size_t(konum) * size_t(fBaslik.KayitBoyu), bas, 4);
     fListe.erase(fListe.begin() + fKonum);
+    if (!fAnahtarlar.empty())
+        fAnahtarlar.erase(fAnahtarlar.begin() + fKonum);
     if (fKonum >= KayitSayisi())
         fKonum = KayitSayisi() - 1;
     KayitGetir();

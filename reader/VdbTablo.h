@@ -13,16 +13,41 @@
 namespace vdb {
 
 enum TAlanTuru : int {
-    ftUnknown = 0, ftString = 1, ftSmallint = 2, ftInteger = 3, ftWord = 4, ftBoolean = 5, ftFloat = 6,
-    ftCurrency = 7, ftBCD = 8, ftDate = 9, ftTime = 10, ftDateTime = 11, ftBytes = 12, ftVarBytes = 13,
-    ftAutoInc = 14, ftBlob = 15, ftMemo = 16, ftGraphic = 17, ftFmtMemo = 18, ftParadoxOle = 19, ftDBaseOle = 20,
-    ftTypedBinary = 21, ftWideString = 24, ftLargeint = 25, ftGuid = 35, ftTimeStamp = 36
+    ftUnknown = 0,
+    ftString = 1,
+    ftSmallint = 2,
+    ftInteger = 3,
+    ftWord = 4,
+    ftBoolean = 5,
+    ftFloat = 6,
+    ftCurrency = 7,
+    ftBCD = 8,
+    ftDate = 9,
+    ftTime = 10,
+    ftDateTime = 11,
+    ftBytes = 12,
+    ftVarBytes = 13,
+    ftAutoInc = 14,
+    ftBlob = 15,
+    ftMemo = 16,
+    ftGraphic = 17,
+    ftFmtMemo = 18,
+    ftParadoxOle = 19,
+    ftDBaseOle = 20,
+    ftTypedBinary = 21,
+    ftWideString = 24,
+    ftLargeint = 25,
+    ftGuid = 35,
+    ftTimeStamp = 36
 };
 
 // Data size of a field by its type code and size; -1 for the codes the format gives no size (BCD included: how
 // its value is held is not known, so such a table is refused).
 int AlanVeriBoyu(int tur, int32_t boyut);
-inline bool BlobTuruMu(int tur) { return tur >= 15 && tur <= 21; }
+inline bool BlobTuruMu(int tur)
+{
+    return tur >= 15 && tur <= 21;
+}
 
 struct TVdbAlanTanimi
 {
@@ -58,10 +83,10 @@ struct TVdbBaslik
     std::vector<TVdbIndeksTanimi> Indeksler; // empty when the file has more than 50
     uint16_t VeriBoyu = 0;
     size_t AlanlarBasi = 0;
-    size_t YiginBasi = 0;    // first auto-increment slot
-    size_t IlkKayit = 0;     // first record offset
-    int KayitBoyu = 0;       // data length + 4
-    size_t KayitAdedi = 0;   // whole records in the file
+    size_t YiginBasi = 0;  // first auto-increment slot
+    size_t IlkKayit = 0;   // first record offset
+    int KayitBoyu = 0;     // data length + 4
+    size_t KayitAdedi = 0; // whole records in the file
 };
 
 inline constexpr size_t ImzaBoyu = 26;
@@ -212,6 +237,7 @@ private:
     void ListeKur();
     void KayitGetir();
     bool FiltreKabul(const uint8_t *kayit);
+
 public:
     // the value of a field in the given record bytes
     TDeger KayitAlanDegeri(const uint8_t *kayit, int alanNo);
@@ -230,12 +256,10 @@ private:
     int fVeriFd = -1, fYiginFd = -1;
     TVdbBaslik fBaslik;
     std::vector<uint8_t> fKayitAlani; // memory mode: the whole record area, file order
-    struct TOge
-    {
-        int32_t Konum;
-        std::string Anahtar;
-    };
-    std::vector<TOge> fListe;
+    // the records' places in the order shown, and in key mode each one's sort key beside it (empty otherwise), so
+    // that a table walked in file order costs four bytes a record over its records
+    std::vector<int32_t> fListe;
+    std::vector<std::string> fAnahtarlar;
     int fKonum = -1;
     int fHatirlanan = 0;
     std::vector<int> fSiraAlanlari;

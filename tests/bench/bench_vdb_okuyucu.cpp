@@ -1,7 +1,8 @@
 // The table-file reader: 1,000,000 records walked through VDBOku of the built library beside a raw decoding loop
-// over the same bytes (goal: within 1.5 times); and 200,000 records of an older voucher file imported into a real
-// database beside raw prepared inserts of the same values (goal: within 1.5 times). Each iteration runs both and
-// reports sure_orani, ours over raw.
+// over the same bytes (goal: within 1.5 times), and the memory that walk adds at its peak against the file's size,
+// measured in a child process of its own (bellek_orani; goal: at most 1.2 times); and 200,000 records of an older
+// voucher file imported into a real database beside raw prepared inserts of the same values (goal: within 1.5 times).
+// Each iteration runs both and reports sure_orani, ours over raw.
 
 #include "common/Currency.h"
 #include "database/FbSorgu.h"
@@ -16,6 +17,9 @@
 #include <QTemporaryDir>
 
 #include <dlfcn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace vdb;
 
@@ -39,6 +43,47 @@ void topla(int32_t, const VdbDeger *v, int32_t n, uint8_t *, void *k)
         t->Ondalik += v[i].Ondalik;
         t->Metin += size_t(v[i].Uzunluk);
     }
+}
+
+// The resident set now, in KiB.
+long yerlesikKib()
+{
+    long sayfa = 0, yerlesik = 0;
+    if (FILE *f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &sayfa, &yerlesik) != 2)
+            yerlesik = 0;
+        std::fclose(f);
+    }
+    return yerlesik * (::sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// What one walk adds to a fresh child's resident set at its peak, in KiB; -1 when the child failed.
+long cocuktaArtis(VDBOkuFn oku, const std::string &yol)
+{
+    int boru[2];
+    if (::pipe(boru) != 0)
+        return -1;
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(boru[0]);
+        const long once = yerlesikKib();
+        TToplam t;
+        oku(yol.c_str(), &topla, &t);
+        rusage r{};
+        ::getrusage(RUSAGE_SELF, &r);
+        const long artis = r.ru_maxrss - once;
+        const bool yazildi = ::write(boru[1], &artis, sizeof artis) == ssize_t(sizeof artis);
+        ::_exit(yazildi ? 0 : 1);
+    }
+    ::close(boru[1]);
+    long artis = -1;
+    if (pid < 0 || ::read(boru[0], &artis, sizeof artis) != ssize_t(sizeof artis))
+        artis = -1;
+    ::close(boru[0]);
+    int durum = 0;
+    if (pid > 0)
+        ::waitpid(pid, &durum, 0);
+    return artis;
 }
 
 // A table of an integer, an amount, a code and a date, records written straight after the writer's header.
@@ -109,6 +154,10 @@ void BM_VDBOku(benchmark::State &state)
         state.SetIterationTime(bizimSure / 1e9);
         state.counters["sure_orani"] = bizimSure / hamSure;
     }
+    const long artis = cocuktaArtis(oku, yol);
+    state.counters["bellek_mib"] = double(artis) / 1024.0;
+    state.counters["dosya_mib"] = double(dosya.size()) / (1024.0 * 1024.0);
+    state.counters["bellek_orani"] = double(artis) * 1024.0 / double(dosya.size());
     ::dlclose(kutuphane);
 }
 BENCHMARK(BM_VDBOku)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -149,8 +198,8 @@ void BM_EskiAktarim(benchmark::State &state)
         QElapsedTimer saat;
         saat.start();
         VarsayilanVeriTasarimi = &bizimDb.tasarim;
-        const TEskiAktarimSonucu s = EskiVersiyonVerileriniAktar(eski.path(), QStringLiteral(VDB_KUTUPHANE),
-                                                                 &bizimDb.tasarim);
+        const TEskiAktarimSonucu s =
+            EskiVersiyonVerileriniAktar(eski.path(), QStringLiteral(VDB_KUTUPHANE), &bizimDb.tasarim);
         const double bizimSure = double(saat.nsecsElapsed());
         if (!s.Basarili || s.Kayitlar != kAktarilan) {
             state.SkipWithError(qPrintable(s.Hata));
@@ -160,14 +209,16 @@ void BM_EskiAktarim(benchmark::State &state)
         {
             TVeritabani &v = hamDb.veritabani;
             TSorgu q(&v, v.DefaultUpdateTransaction());
-            q.SetSQL(QStringLiteral("INSERT INTO PEL_MUH_FIS (FIRMA_KODU, YIL, TARIH, FIS_NO, HESAP_KODU, ACIKLAMA, "
-                                    "BORC) VALUES (:FIRMA_KODU, :YIL, :TARIH, :FIS_NO, :HESAP_KODU, :ACIKLAMA, :BORC)"));
+            q.SetSQL(
+                QStringLiteral("INSERT INTO PEL_MUH_FIS (FIRMA_KODU, YIL, TARIH, FIS_NO, HESAP_KODU, ACIKLAMA, "
+                               "BORC) VALUES (:FIRMA_KODU, :YIL, :TARIH, :FIS_NO, :HESAP_KODU, :ACIKLAMA, :BORC)"));
             q.Prepare();
             for (int i = 0; i < kAktarilan; ++i) {
                 q.ParamByName(QStringLiteral("FIRMA_KODU")).SetValue(QStringLiteral("001"));
                 q.ParamByName(QStringLiteral("YIL")).SetValue(2019);
                 q.ParamByName(QStringLiteral("TARIH")).SetValue(QDate(2019, 3, 5));
-                q.ParamByName(QStringLiteral("FIS_NO")).SetValue(QVariant::fromValue(Currency::HamDegerden((i / 10 + 1) * 10000LL)));
+                q.ParamByName(QStringLiteral("FIS_NO"))
+                    .SetValue(QVariant::fromValue(Currency::HamDegerden((i / 10 + 1) * 10000LL)));
                 q.ParamByName(QStringLiteral("HESAP_KODU")).SetValue(QStringLiteral("120.01.%1").arg(i % 500));
                 q.ParamByName(QStringLiteral("ACIKLAMA")).SetValue(QStringLiteral("Satir %1").arg(i));
                 q.ParamByName(QStringLiteral("BORC")).SetValue(QVariant::fromValue(Currency::HamDegerden(i * 125LL)));
