@@ -1,17 +1,18 @@
 // The subsidiary ledger of one account and of a main account, and the general-ledger book of the year, each beside
-// its raw statements read row by row in the same run. Goal: the subsidiary ledger within 1.5 times its statements,
-// its cost following the account and not the year; the general ledger within 1.5 times its statements. The plans
-// of the statements are printed once.
+// its raw statements read row by row over the bare Firebird cursor in the same run. Goal: the subsidiary ledger
+// within 1.5 times its statements, its cost following the account and not the year; the general ledger within 1.5 times
+// its statements. The plans of the statements are printed once.
 //
 // Rows: 1,000,000 voucher lines on 5,000 detail accounts (100 groups under 10 main accounts), or --satir=N. The
 // range starts on 1 July, so every account carries a balance.
 
-#include "database/Firma.h"
 #include "database/FbSorgu.h"
+#include "database/Firma.h"
 #include "database/SorguCalistir.h"
 #include "ledger/MuavinSatirlari.h"
 #include "ledger/YevmiyeDefteri.h"
 #include "tests/bench/BenchAna.h"
+#include "tests/bench/BenchFisOkuma.h"
 #include "tests/bench/BenchHesapPlani.h"
 #include "tests/bench/BenchVeritabani.h"
 
@@ -34,7 +35,9 @@ QString hesap(const benchmark::State &state)
 
 QString kodKosulu(const QString &kod)
 {
-    return u"AND F.HESAP_KODU>='%1' AND (F.HESAP_KODU<='%1' OR F.HESAP_KODU STARTING WITH '%1') "_s.arg(kod);
+    // the range as the ledger asks for it: the end account with its sub-accounts under any separator
+    return u"AND F.HESAP_KODU>='%1' AND (F.HESAP_KODU<='%1' OR (F.HESAP_KODU='%1' OR F.HESAP_KODU STARTING WITH "
+           u"'%1.' OR F.HESAP_KODU STARTING WITH '%1-' OR F.HESAP_KODU STARTING WITH '%1 ')) "_s.arg(kod);
 }
 
 QString devirSorgusu(const QString &kod)
@@ -90,26 +93,19 @@ const QString &veritabani()
 
 const QDate kBas(2019, 7, 1), kBit(2019, 12, 31);
 
-// Reads every row of the statements; the row count is what they gave.
-int sorgulariOku(const QStringList &sorgular)
+// Reads every row of the statements over the bare Firebird cursor, the parameters written into the text; the row
+// count is what they gave.
+int sorgulariOku(TVeritabani &v, const QStringList &sorgular)
 {
     int satir = 0;
-    for (const QString &sql : sorgular) {
-        TSorguCalistir r(u"PEL_MUH_FIS"_s, dtQuery);
-        r.Ekle(sql);
-        r.ParamByName(u"FIRMA_KODU"_s).SetValue(u"001"_s);
-        r.ParamByName(u"YIL"_s).SetValue(2019);
-        if (sql.contains(u":BAS_TARIH"_s))
-            r.ParamByName(u"BAS_TARIH"_s).SetValue(kBas);
-        if (sql.contains(u":BIT_TARIH"_s))
-            r.ParamByName(u"BIT_TARIH"_s).SetValue(kBit);
-        r.Execute();
-        for (TSorgu *q = r.Query(); q->Open() && !q->Eof(); q->Next()) {
-            for (int i = 0; i < q->FieldCount(); ++i)
-                benchmark::DoNotOptimize(q->Value(i));
-            ++satir;
-        }
-        r.Close();
+    for (QString sql : sorgular) {
+        sql.replace(u":FIRMA_KODU"_s, u"'001'"_s)
+            .replace(u":YIL"_s, u"2019"_s)
+            .replace(u":BAS_TARIH"_s, u"DATE '%1'"_s.arg(kBas.toString(Qt::ISODate)))
+            .replace(u":BIT_TARIH"_s, u"DATE '%1'"_s.arg(kBit.toString(Qt::ISODate)));
+        const fisokuma::HamOkuma h = fisokuma::HamImlecOku(v, sql.toUtf8());
+        benchmark::DoNotOptimize(h.toplam);
+        satir += h.satir;
     }
     return satir;
 }
@@ -124,7 +120,7 @@ template <class TIs> void olc(benchmark::State &state, TIs is)
         }
         QElapsedTimer saat;
         saat.start();
-        const double satir = is();
+        const double satir = is(o.veritabani);
         state.SetIterationTime(double(saat.nsecsElapsed()) / 1e9);
         state.counters["satir"] = satir;
     }
@@ -134,14 +130,16 @@ template <class TIs> void olc(benchmark::State &state, TIs is)
 void BM_MuavinSorgulari(benchmark::State &state)
 {
     const QString kod = hesap(state);
-    olc(state, [&] { return double(sorgulariOku({devirSorgusu(kod), satirSorgusu(kod), adSorgusu(kod)})); });
+    olc(state, [&](TVeritabani &v) {
+        return double(sorgulariOku(v, {devirSorgusu(kod), satirSorgusu(kod), adSorgusu(kod)}));
+    });
 }
 
 // The subsidiary ledger's rows as its screen asks for them.
 void BM_Muavin(benchmark::State &state)
 {
     const QString kod = hesap(state);
-    olc(state, [&] {
+    olc(state, [&](TVeritabani &) {
         std::vector<TMuavinSatiri> satirlar;
         if (!MuhasebeMuavinSatirlari(GecerliCalismaBaglami(), kod, kod, kBas, kBit, satirlar))
             state.SkipWithError("the ledger could not be made");
@@ -151,13 +149,13 @@ void BM_Muavin(benchmark::State &state)
 
 void BM_KebirSorgulari(benchmark::State &state)
 {
-    olc(state, [] { return double(sorgulariOku(kebirSorgulari())); });
+    olc(state, [](TVeritabani &v) { return double(sorgulariOku(v, kebirSorgulari())); });
 }
 
 // The general-ledger book of the range, laid out on its pages.
 void BM_KebirDefteri(benchmark::State &state)
 {
-    olc(state, [&] {
+    olc(state, [&](TVeritabani &) {
         TDefterSecenekleri s;
         s.FirmaKodu = u"001"_s;
         s.Yil = 2019;
@@ -186,8 +184,16 @@ BENCHMARK(BM_Muavin)
     ->Repetitions(3)
     ->UseManualTime()
     ->ComputeStatistics("min", enAz);
-BENCHMARK(BM_KebirSorgulari)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime()->ComputeStatistics("min", enAz);
-BENCHMARK(BM_KebirDefteri)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime()->ComputeStatistics("min", enAz);
+BENCHMARK(BM_KebirSorgulari)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->ComputeStatistics("min", enAz);
+BENCHMARK(BM_KebirDefteri)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->ComputeStatistics("min", enAz);
 
 } // namespace
 
