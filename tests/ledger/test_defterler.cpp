@@ -291,7 +291,9 @@ TEST_F(DefterTesti, AnEntryShowsEachMainAccountWithItsTotalAndItsSubAccountsUnde
     ASSERT_TRUE(KebirDefteriHazirla(s, kebir));
     QStringList kayitlar;
     QString hesap;
+    int hesapToplamlari = 0;
     for (const TKitapSatiri &r : kitapSatirlari(kebir)) {
+        hesapToplamlari += r.Metinler.contains(QStringLiteral("Hesap Toplamı"));
         if (!r.Sutunda(QStringLiteral("Hesap Kodu")).isEmpty())
             hesap = r.Sutunda(QStringLiteral("Hesap Kodu"));
         else if (!r.Sutunda(QStringLiteral("Madde No")).isEmpty())
@@ -302,6 +304,9 @@ TEST_F(DefterTesti, AnEntryShowsEachMainAccountWithItsTotalAndItsSubAccountsUnde
     EXPECT_EQ(kayitlar, (QStringList{QStringLiteral("100 1 500,00/"), QStringLiteral("102 2 50,00/"),
                                      QStringLiteral("102 2 /50,00"), QStringLiteral("391 1 /100,00"),
                                      QStringLiteral("600 1 /400,00")}));
+    // the accounts follow one another on the page, each closed by its total
+    EXPECT_EQ(kebir.Sayfalar.size(), 1u);
+    EXPECT_EQ(hesapToplamlari, 4);
 }
 
 TEST_F(DefterTesti, JournalNumbersAlreadyGivenAreKept)
