@@ -28,13 +28,28 @@ using namespace Rapor;
 
 struct TDefterSatiri
 {
-    enum TTur { Baslik, Hareket, Toplam };
+    // Ayrinti: a sub-account's line of a journal entry, its amount beside its main account's total; it counts
+    // into no total
+    enum TTur { Baslik, Hareket, Toplam, Ayrinti };
     TTur Tur = Hareket;
     QString Metin[4];
     Currency Borc, Alacak;
-    // the running balance of a book that shows one (the subsidiary ledger), debit positive
-    std::optional<Currency> Bakiye;
+    // the running balance of a book that shows one (the subsidiary ledger, debit positive), or the amount of a
+    // sub-account's line in the journal
+    std::optional<Currency> Ek;
 };
+
+// Where a book's amounts stand among its columns: the debit, the credit and the extra amount (-1: none), which is
+// either a running balance with its side or a plain amount.
+struct TSutunDuzeni
+{
+    int Borc = 4, Alacak = 5, Ek = -1;
+    bool EkBakiye = false;
+};
+const TSutunDuzeni kIkiTutar;
+const TSutunDuzeni kBakiyeli{4, 5, 6, true};
+// the sub-accounts' amounts stand left of the main accounts' debit and credit
+const TSutunDuzeni kAyrintili{5, 6, 4, false};
 
 // Madde/tarih, tarih/madde, hesap kodu, ad ve açıklama, borç, alacak: 190 mm of an A4 page as drawn; a column
 // grows to its widest text and the names give up the room.
@@ -52,22 +67,26 @@ QString bakiyeMetni(Currency b, int yil)
     return ParaHucresi(b < sifir ? -b : b, yil) + (b > sifir ? QStringLiteral(" B") : QStringLiteral(" A"));
 }
 
-void satirYaz(THazirSayfa &s, const std::vector<TDefterSutunu> &sutunlar, double ust, const TDefterSatiri &r, int yil)
+void satirYaz(THazirSayfa &s, const std::vector<TDefterSutunu> &sutunlar, const TSutunDuzeni &d, double ust,
+              const TDefterSatiri &r, int yil)
 {
-    const bool kalin = r.Tur != TDefterSatiri::Hareket;
+    const bool kalin = r.Tur == TDefterSatiri::Baslik || r.Tur == TDefterSatiri::Toplam;
     for (int i = 0; i < 4; ++i)
         if (!r.Metin[i].isEmpty())
             s.Nesneler.push_back(
                 DefterMetni(sutunlar[i].Sol, ust, sutunlar[i].Genislik, r.Metin[i], sutunlar[i].Hiza, kalin));
+    const auto tutar = [&](int k, const QString &m) {
+        s.Nesneler.push_back(
+            DefterMetni(sutunlar[size_t(k)].Sol, ust, sutunlar[size_t(k)].Genislik, m, TYatayHizalama::Sag, kalin));
+    };
     if (r.Tur == TDefterSatiri::Baslik)
         return;
-    s.Nesneler.push_back(
-        DefterMetni(sutunlar[4].Sol, ust, sutunlar[4].Genislik, ParaHucresi(r.Borc, yil), TYatayHizalama::Sag, kalin));
-    s.Nesneler.push_back(DefterMetni(sutunlar[5].Sol, ust, sutunlar[5].Genislik, ParaHucresi(r.Alacak, yil),
-                                     TYatayHizalama::Sag, kalin));
-    if (sutunlar.size() > 6 && r.Bakiye)
-        s.Nesneler.push_back(DefterMetni(sutunlar[6].Sol, ust, sutunlar[6].Genislik, bakiyeMetni(*r.Bakiye, yil),
-                                         TYatayHizalama::Sag, kalin));
+    if (r.Tur != TDefterSatiri::Ayrinti) {
+        tutar(d.Borc, ParaHucresi(r.Borc, yil));
+        tutar(d.Alacak, ParaHucresi(r.Alacak, yil));
+    }
+    if (d.Ek >= 0 && r.Ek)
+        tutar(d.Ek, d.EkBakiye ? bakiyeMetni(*r.Ek, yil) : ParaHucresi(*r.Ek, yil));
 }
 
 TDefterSatiri toplamSatiri(const QString &ad, Currency borc, Currency alacak)
@@ -126,7 +145,7 @@ private:
         fBorc += r.Borc;
         fAlacak += r.Alacak;
         if (fBakiyeli)
-            r.Bakiye = fBakiye;
+            r.Ek = fBakiye;
     }
     void kapat()
     {
@@ -134,7 +153,7 @@ private:
             return;
         TDefterSatiri t = toplamSatiri(QStringLiteral("Hesap Toplamı"), fBorc, fAlacak);
         if (fBakiyeli)
-            t.Bakiye = fBakiye;
+            t.Ek = fBakiye;
         ekle(t);
         fAcik = false;
     }
@@ -183,7 +202,7 @@ private:
 // read twice, the first time only measuring. A book without rows has the one line Bos.
 void sayfala(const QString &baslik, const TDefterSecenekleri &s, const QStringList &sutunBasliklari, const QString &bos,
              const TSatirlar &uret, TSayfaHedefi &hedef, const TSatirlar &olcum = {},
-             const std::vector<TDefterSutunu> &sablon = kSutunlar)
+             const std::vector<TDefterSutunu> &sablon = kSutunlar, const TSutunDuzeni &duzen = kIkiTutar)
 {
     const size_t sutunSayisi = sablon.size();
     const auto satirlar = [&](const TSatirAlici &al) {
@@ -217,18 +236,20 @@ void sayfala(const QString &baslik, const TDefterSecenekleri &s, const QStringLi
     (olcum ? olcum : TSatirlar(satirlar))([&](const TDefterSatiri &r) {
         for (int k = 0; k < 4; ++k)
             olc(k, r.Metin[k]);
-        olc(4, ParaHucresi(r.Borc, s.Yil));
-        olc(5, ParaHucresi(r.Alacak, s.Yil));
-        if (sutunSayisi > 6 && r.Bakiye)
-            olc(6, bakiyeMetni(*r.Bakiye, s.Yil));
+        if (r.Tur != TDefterSatiri::Ayrinti) {
+            olc(duzen.Borc, ParaHucresi(r.Borc, s.Yil));
+            olc(duzen.Alacak, ParaHucresi(r.Alacak, s.Yil));
+        }
+        if (duzen.Ek >= 0 && r.Ek)
+            olc(duzen.Ek, duzen.EkBakiye ? bakiyeMetni(*r.Ek, s.Yil) : ParaHucresi(*r.Ek, s.Yil));
         if (r.Tur == TDefterSatiri::Hareket) {
             toplamBorc += r.Borc;
             toplamAlacak += r.Alacak;
         }
         return true;
     });
-    olc(4, ParaHucresi(toplamBorc, s.Yil));
-    olc(5, ParaHucresi(toplamAlacak, s.Yil));
+    olc(duzen.Borc, ParaHucresi(toplamBorc, s.Yil));
+    olc(duzen.Alacak, ParaHucresi(toplamAlacak, s.Yil));
     const std::vector<TDefterSutunu> sutunlar = DefterSutunlari(sablon, enGenis, kAdSutunu);
 
     const QString donem = QStringLiteral("%1 - %2").arg(s.BaslangicTarihi.toString(QStringLiteral("dd.MM.yyyy")),
@@ -243,7 +264,7 @@ void sayfala(const QString &baslik, const TDefterSecenekleri &s, const QStringLi
                                                      sutunlar[size_t(k)].Hiza, true));
         },
         [&](THazirSayfa &sayfa, double ust, const QString &ad, Currency borc, Currency alacak) {
-            satirYaz(sayfa, sutunlar, ust, toplamSatiri(ad, borc, alacak), s.Yil);
+            satirYaz(sayfa, sutunlar, duzen, ust, toplamSatiri(ad, borc, alacak), s.Yil);
         });
     hedef.Baslat(baslik);
     bool devam = true;
@@ -252,7 +273,7 @@ void sayfala(const QString &baslik, const TDefterSecenekleri &s, const QStringLi
         THazirSayfa *sayfa = devam ? sayfalar.Satir(ust) : nullptr;
         if (!sayfa)
             return devam = false;
-        satirYaz(*sayfa, sutunlar, ust, r, s.Yil);
+        satirYaz(*sayfa, sutunlar, duzen, ust, r, s.Yil);
         if (r.Tur == TDefterSatiri::Hareket)
             sayfalar.Topla(r.Borc, r.Alacak);
         return true;
@@ -411,6 +432,76 @@ QString satirAciklamasi(const QString &ham)
     return p.join(u' ');
 }
 
+
+// A line of a voucher as the journal reads it: its account, its own text, its amounts.
+struct TFisSatiri
+{
+    QString Kod, Aciklama;
+    Currency Borc, Alacak;
+};
+
+// The main account of a code: its first three characters, the number of the uniform chart.
+QString anaHesap(const QString &kod)
+{
+    return kod.left(3).trimmed();
+}
+
+// A journal entry's lines: for each main account it touches on a side, the main account's line with its total,
+// and under it the sub-accounts' lines with their amounts apart; the debit side first, each side in the order its
+// main accounts first come. A main account posted on one line of its own code alone is its line with its text.
+std::vector<TDefterSatiri> maddeSatirlari(const std::vector<TFisSatiri> &fis, const QHash<QString, QString> &adlar)
+{
+    struct TGrup
+    {
+        QString Ana;
+        bool Alacakli;
+        std::vector<const TFisSatiri *> Satirlar;
+        Currency Borc, Alacak;
+    };
+    std::vector<TGrup> gruplar;
+    for (const TFisSatiri &f : fis) {
+        const QString ana = anaHesap(f.Kod);
+        // a line with only a credit stands on the credit side; any other on the debit side
+        const bool alacakli = f.Borc == Currency() && f.Alacak != Currency();
+        auto g = std::find_if(gruplar.begin(), gruplar.end(),
+                              [&](const TGrup &x) { return x.Ana == ana && x.Alacakli == alacakli; });
+        if (g == gruplar.end())
+            g = gruplar.insert(gruplar.end(), TGrup{ana, alacakli, {}, {}, {}});
+        g->Satirlar.push_back(&f);
+        g->Borc += f.Borc;
+        g->Alacak += f.Alacak;
+    }
+    std::stable_partition(gruplar.begin(), gruplar.end(), [](const TGrup &g) { return !g.Alacakli; });
+
+    const auto adVeAciklama = [&adlar](const QString &kod, const QString &aciklama) {
+        const QString ad = adlar.value(kod);
+        if (aciklama.isEmpty())
+            return ad;
+        return ad.isEmpty() ? aciklama : ad + QStringLiteral(" - ") + aciklama;
+    };
+    std::vector<TDefterSatiri> satirlar;
+    for (const TGrup &g : gruplar) {
+        TDefterSatiri &h = satirlar.emplace_back();
+        h.Borc = g.Borc;
+        h.Alacak = g.Alacak;
+        const TFisSatiri &ilk = *g.Satirlar.front();
+        if (g.Satirlar.size() == 1 && ilk.Kod == g.Ana) {
+            h.Metin[2] = ilk.Kod;
+            h.Metin[3] = adVeAciklama(ilk.Kod, ilk.Aciklama);
+            continue;
+        }
+        h.Metin[2] = g.Ana;
+        h.Metin[3] = adlar.value(g.Ana);
+        for (const TFisSatiri *f : g.Satirlar) {
+            TDefterSatiri &a = satirlar.emplace_back();
+            a.Tur = TDefterSatiri::Ayrinti;
+            a.Metin[2] = f->Kod;
+            a.Metin[3] = adVeAciklama(f->Kod, f->Aciklama);
+            a.Ek = g.Alacakli ? f->Alacak - f->Borc : f->Borc - f->Alacak;
+        }
+    }
+    return satirlar;
+}
 } // namespace
 
 qint32 TasdikliYevmiyeBaslangici(const QString &FirmaKodu, qint32 Yil)
@@ -469,7 +560,7 @@ bool YevmiyeDefteriYaz(const TDefterSecenekleri &Secenekler, TSayfaHedefi &Hedef
         qint64 son = oncekiSon;
         // a voucher's lines wait for its header, whose number the highest of theirs gives
         TMaddeAnahtari anahtar{QDate(), Currency::Tamsayi(-1)};
-        std::vector<TDefterSatiri> fis;
+        std::vector<TFisSatiri> fis;
         qint64 kayitliNo = 0;
         TDefterSatiri b;
         b.Tur = TDefterSatiri::Baslik;
@@ -489,7 +580,7 @@ bool YevmiyeDefteriYaz(const TDefterSecenekleri &Secenekler, TSayfaHedefi &Hedef
             b.Metin[3] = QStringLiteral("Fiş No: %1").arg(NumaraMetni(anahtar.second));
             if (!al(b))
                 return false;
-            for (const TDefterSatiri &h : fis)
+            for (const TDefterSatiri &h : maddeSatirlari(fis, adlar))
                 if (!al(h))
                     return false;
             fis.clear();
@@ -504,21 +595,21 @@ bool YevmiyeDefteriYaz(const TDefterSecenekleri &Secenekler, TSayfaHedefi &Hedef
                 kayitliNo = 0;
             }
             kayitliNo = std::max(kayitliNo, DegeriBuyukTamsayiyaCevir(q->Value(6)));
-            TDefterSatiri &h = fis.emplace_back();
-            h.Metin[2] = q->Value(2).toString().trimmed();
-            const QString aciklama = satirAciklamasi(q->Value(3).toString());
-            h.Metin[3] = adlar.value(h.Metin[2]);
-            if (!aciklama.isEmpty())
-                h.Metin[3] = h.Metin[3].isEmpty() ? aciklama : h.Metin[3] + QStringLiteral(" - ") + aciklama;
-            h.Borc = DegeriParayaCevir(q->Value(4));
-            h.Alacak = DegeriParayaCevir(q->Value(5));
+            fis.push_back({q->Value(2).toString().trimmed(), satirAciklamasi(q->Value(3).toString()),
+                           DegeriParayaCevir(q->Value(4)), DegeriParayaCevir(q->Value(5))});
         }
         fisiVer();
     };
+    // Madde no, tarih, hesap kodu, ad ve açıklama, ayrıntı (the sub-accounts' amounts), borç, alacak
+    static const std::vector<TDefterSutunu> sutunlar = {{10, 16, TYatayHizalama::Sol},  {26, 19, TYatayHizalama::Sol},
+                                                        {45, 24, TYatayHizalama::Sol},  {69, 62, TYatayHizalama::Sol},
+                                                        {131, 23, TYatayHizalama::Sag}, {154, 23, TYatayHizalama::Sag},
+                                                        {177, 23, TYatayHizalama::Sag}};
     sayfala(QStringLiteral("YEVMİYE DEFTERİ"), s,
             {QStringLiteral("Madde No"), QStringLiteral("Tarih"), QStringLiteral("Hesap Kodu"),
-             QStringLiteral("Hesap Adı / Açıklama"), QStringLiteral("Borç"), QStringLiteral("Alacak")},
-            QStringLiteral("Bu dönemde yevmiye kaydı yok."), uret, Hedef);
+             QStringLiteral("Hesap Adı / Açıklama"), QStringLiteral("Ayrıntı"), QStringLiteral("Borç"),
+             QStringLiteral("Alacak")},
+            QStringLiteral("Bu dönemde yevmiye kaydı yok."), uret, Hedef, {}, sutunlar, kAyrintili);
     return true;
 }
 
@@ -581,8 +672,9 @@ bool KebirDefteriYaz(const TDefterSecenekleri &Secenekler, TSayfaHedefi &Hedef, 
         TSorguCalistir r(QStringLiteral("PEL_MUH_FIS"), dtQuery);
         r.Ekle(QStringLiteral("SELECT SUBSTRING(F.HESAP_KODU FROM 1 FOR 3) AS KEBIR, F.TARIH, F.FIS_NO, ") +
                SatirAciklamasiSql(true) +
-               QStringLiteral(", F.BORC, F.ALACAK FROM PEL_MUH_FIS F WHERE F.FIRMA_KODU=:FIRMA_KODU AND F.YIL=:YIL "
-                              "AND F.TARIH>=:TARIH1 AND F.TARIH<=:TARIH2 ORDER BY 1, F.TARIH, F.FIS_NO, F.ID"));
+               QStringLiteral(", F.BORC, F.ALACAK, CASE WHEN F.BORC=0 AND F.ALACAK<>0 THEN 1 ELSE 0 END AS YON FROM "
+                              "PEL_MUH_FIS F WHERE F.FIRMA_KODU=:FIRMA_KODU AND F.YIL=:YIL AND F.TARIH>=:TARIH1 AND "
+                              "F.TARIH<=:TARIH2 ORDER BY 1, F.TARIH, F.FIS_NO, YON, F.ID"));
         kapsam(r, s);
         r.ParamByName(QStringLiteral("TARIH1")).SetValue(s.BaslangicTarihi);
         r.ParamByName(QStringLiteral("TARIH2")).SetValue(s.BitisTarihi);
@@ -590,16 +682,38 @@ bool KebirDefteriYaz(const TDefterSecenekleri &Secenekler, TSayfaHedefi &Hedef, 
         // a main account that carries, even a balance that nets to nothing, shows under its header
         THesapSatirlari hesaplar(
             al, devirNetleri, [&adlar](const QString &kod) { return adlar.value(kod); }, s.BaslangicTarihi, false);
+        // the journal's main-account lines: an entry's lines of the account on one side make one posting, under
+        // the text of the first of them
         TDefterSatiri h;
+        QString kod;
+        TMaddeAnahtari madde;
+        int yon = -1;
+        const auto ver = [&] {
+            if (yon >= 0)
+                hesaplar.Satir(kod, h);
+            yon = -1;
+        };
         for (TSorgu *q = r.Query(); hesaplar.Devam() && q->Open() && !q->Eof(); q->Next()) {
-            const QDate tarih = q->Value(1).toDate();
-            h.Metin[0] = tarih.toString(QStringLiteral("dd.MM.yyyy"));
-            h.Metin[1] = QString::number(numaralar.value({tarih, DegeriParayaCevir(q->Value(2))}));
-            h.Metin[3] = satirAciklamasi(q->Value(3).toString());
-            h.Borc = DegeriParayaCevir(q->Value(4));
-            h.Alacak = DegeriParayaCevir(q->Value(5));
-            hesaplar.Satir(q->Value(0).toString().trimmed(), h);
+            const QString satirKodu = q->Value(0).toString().trimmed();
+            const TMaddeAnahtari satirMaddesi{q->Value(1).toDate(), DegeriParayaCevir(q->Value(2))};
+            const int satirYonu = q->Value(6).toInt();
+            if (yon < 0 || satirKodu != kod || satirMaddesi != madde || satirYonu != yon) {
+                ver();
+                if (!hesaplar.Devam())
+                    break;
+                kod = satirKodu;
+                madde = satirMaddesi;
+                yon = satirYonu;
+                h = TDefterSatiri();
+                h.Metin[0] = madde.first.toString(QStringLiteral("dd.MM.yyyy"));
+                h.Metin[1] = QString::number(numaralar.value(madde));
+                h.Metin[3] = satirAciklamasi(q->Value(3).toString());
+            }
+            h.Borc += DegeriParayaCevir(q->Value(4));
+            h.Alacak += DegeriParayaCevir(q->Value(5));
         }
+        if (hesaplar.Devam())
+            ver();
         hesaplar.Bitir();
     };
     // What the columns must hold, without reading the lines a second time: the days and entry numbers of the range,
@@ -661,6 +775,10 @@ bool KebirDefteriYaz(const TDefterSecenekleri &Secenekler, TSayfaHedefi &Hedef, 
         // no account's total runs past what it carries and the sizes of all the range's amounts
         al(toplamSatiri(QStringLiteral("Hesap Toplamı"), enCokDevirBorc + aralik.MutlakBorc,
                         enCokDevirAlacak + aralik.MutlakAlacak));
+        // nor a posting of an entry's negative lines past their sizes, with its sign
+        h.Borc = aralik.EnAzBorc < Currency() ? -aralik.MutlakBorc : Currency();
+        h.Alacak = aralik.EnAzAlacak < Currency() ? -aralik.MutlakAlacak : Currency();
+        al(h);
     };
     sayfala(QStringLiteral("KEBİR DEFTERİ"), s,
             {QStringLiteral("Tarih"), QStringLiteral("Madde No"), QStringLiteral("Hesap Kodu"),
@@ -800,7 +918,7 @@ bool MuavinDefteriYaz(const TDefterSecenekleri &Secenekler, const QString &Kod1,
                 mutlak(a.Devir) + (eksiVar ? a.MutlakBorc + a.MutlakAlacak : std::max(a.Borc, a.Alacak));
             // on either side: the letters differ in width
             for (const Currency &b : {enCok, -enCok}) {
-                t.Bakiye = b;
+                t.Ek = b;
                 al(t);
             }
         }
@@ -815,7 +933,7 @@ bool MuavinDefteriYaz(const TDefterSecenekleri &Secenekler, const QString &Kod1,
                 {QStringLiteral("Tarih"), QStringLiteral("Yev. No"), QStringLiteral("Hesap Kodu"),
                  QStringLiteral("Hesap Adı / Açıklama"), QStringLiteral("Borç"), QStringLiteral("Alacak"),
                  QStringLiteral("Bakiye")},
-                QStringLiteral("Bu dönemde muavin hareketi yok."), uret, Hedef, olcum, sutunlar);
+                QStringLiteral("Bu dönemde muavin hareketi yok."), uret, Hedef, olcum, sutunlar, kBakiyeli);
     } catch (const std::exception &e) {
         return ListeHatasi(Hata, QStringLiteral("Muavin defter hazırlanamadı.\n%1").arg(QString::fromUtf8(e.what())));
     }

@@ -31,15 +31,18 @@ bool DefterAraligiHazirla(TDefterSecenekleri &Secenekler, QString *Hata);
 // The first journal number the notary certified for the firm's book of the year; 0 when none is recorded.
 qint32 TasdikliYevmiyeBaslangici(const QString &FirmaKodu, qint32 Yil);
 
-// The journal book of the range. Entries keep the journal number the numbering gave their lines; entries not yet
+// The journal book of the range. An entry shows, for each main account it touches on a side, the main account's
+// line with its total in the debit or credit column and the sub-accounts' lines under it with their amounts in the
+// detail column; the debit side first. Entries keep the journal number the numbering gave their lines; entries not yet
 // numbered count on from the certified first number (or 1) plus the vouchers of the year before the range. Stored
 // numbers that would not rise in date order, or that start below the certified first number, are set aside: every
 // entry then counts from the first number, and a book whose stored numbers are out of order says so at its top.
 // False with a Turkish message for a bad range; a range without postings gives a book with the message line.
 bool YevmiyeDefteriHazirla(const TDefterSecenekleri &Secenekler, Rapor::THazirRapor &Hedef, QString *Hata = nullptr);
 
-// The general-ledger book: per main account the balance carried from before the range, then its postings with
-// their journal numbers, and the account's totals.
+// The general-ledger book, account after account on its pages: per main account the balance carried from before
+// the range, then its postings with their journal numbers (an entry's lines of the account on one side make one
+// posting, the journal's main-account line), and the account's totals.
 bool KebirDefteriHazirla(const TDefterSecenekleri &Secenekler, Rapor::THazirRapor &Hedef, QString *Hata = nullptr);
 
 // The same books handed to the target page by page as each is finished: a book of any length holds one page (a

@@ -85,14 +85,16 @@ bool GecisHadleriDosyasiniOku(const QString &dosya, QList<TGecisHaddi> &hadler, 
         const QStringList p = satir.split(u'\t');
         TGecisHaddi h;
         bool yilTamam = false;
-        if (p.size() == 5)
+        // the shipped lines name their source after the amounts; the user's may not
+        const bool kaynakli = p.size() == 6;
+        if (p.size() == 5 || kaynakli)
             h.Yil = p[0].trimmed().toInt(&yilTamam);
         if (!yilTamam || h.Yil < 1900 || h.Yil > 9999 || !tutarOku(p[1], h.Alis) || !tutarOku(p[2], h.Satis) ||
-            !tutarOku(p[3], h.Hasilat) || !tutarOku(p[4], h.Karma)) {
+            !tutarOku(p[3], h.Hasilat) || !tutarOku(p[4], h.Karma) || (kaynakli && p[5].trimmed().isEmpty())) {
             hadler.clear();
             if (hata)
                 *hata = QStringLiteral("%1 dosyasının %2. satırı okunamadı: yıl, alış, satış, iş hasılatı ve karma "
-                                       "haddi sekmeyle ayrılmış olmalıdır.")
+                                       "haddi (varsa ardından boş olmayan kaynak) sekmeyle ayrılmış olmalıdır.")
                             .arg(QDir::toNativeSeparators(dosya))
                             .arg(no);
             return false;

@@ -11,8 +11,10 @@
 //
 // The thresholds are a table by year: the one the program ships (data/kodlar/DefterSinifiHadleri.txt) and the
 // user's own file of the same name in the user's settings folder, whose years replace or extend the shipped ones.
-// A line: year, purchases, sales, business income, and the mixed limit (business income five times plus sales),
-// separated by tabs; lines beginning with '#' are notes.
+// A line: year (the first the communiqué applies them to), purchases, sales, business income, and the mixed limit
+// (business income five times plus sales), separated by tabs, then optionally the figures' source (the
+// communiqué's number and its gazette's date and number), which the shipped lines always give; lines beginning
+// with '#' are notes.
 
 struct TGecisHaddi
 {

@@ -13,6 +13,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <map>
+
 namespace {
 
 QString pdfSayfasi(const QString &pdf, int sayfa)
@@ -41,6 +43,42 @@ bool muavinHazirla(const TDefterSecenekleri &s, Rapor::THazirRapor &r, QString *
 bool muavinYaz(const TDefterSecenekleri &s, Rapor::TSayfaHedefi &h, QString *hata)
 {
     return MuavinDefteriYaz(s, {}, {}, h, hata);
+}
+
+// The body rows of a prepared book, page after page: each row's texts left to right, each text with the caption
+// of the column it stands in (empty for the title lines above the captions).
+struct TKitapSatiri
+{
+    QStringList Metinler, Sutunlar;
+    // the text standing in the named column; empty when none
+    QString Sutunda(const QString &sutun) const
+    {
+        const qsizetype i = Sutunlar.indexOf(sutun);
+        return i < 0 ? QString() : Metinler[i];
+    }
+};
+
+std::vector<TKitapSatiri> kitapSatirlari(const Rapor::THazirRapor &r)
+{
+    std::vector<TKitapSatiri> satirlar;
+    for (const Rapor::THazirSayfa &sayfa : r.Sayfalar) {
+        std::map<double, std::map<double, const Rapor::THazirNesne *>> sira;
+        std::map<double, QString> basliklar;
+        for (const Rapor::THazirNesne &n : sayfa.Nesneler) {
+            if (qFuzzyCompare(n.Alan.top(), kDefterSutunBasligi))
+                basliklar[n.Alan.left()] = n.Metin;
+            else if (n.Alan.top() >= kDefterGovdeBasi)
+                sira[n.Alan.top()][n.Alan.left()] = &n;
+        }
+        for (const auto &[ust, satir] : sira) {
+            TKitapSatiri &k = satirlar.emplace_back();
+            for (const auto &[sol, n] : satir) {
+                k.Metinler << n->Metin;
+                k.Sutunlar << basliklar[sol];
+            }
+        }
+    }
+    return satirlar;
 }
 
 class DefterTesti : public TamVeritabaniTesti
@@ -186,6 +224,89 @@ TEST_F(DefterTesti, JournalBookOfAMonthNumbersInOrderAndCarriesThePageTotals)
     // The extended description prints as its parts, not with its stars.
     const QString ilk = pdfSayfasi(pdf, 1);
     EXPECT_TRUE(ilk.contains(QStringLiteral("MERKEZ KASA - 05.02.2024 F-1 Satış"))) << ilk.toStdString();
+}
+
+// An entry shows, for each main account it touches on a side, the main account's line with its total in the debit
+// or credit column and the sub-accounts' lines under it with their amounts in the detail column, the debit side
+// first; a main account posted on its own code alone is one line. Only the main accounts' lines count into the
+// totals. The general ledger posts the same main-account lines: one posting per entry, account and side.
+TEST_F(DefterTesti, AnEntryShowsEachMainAccountWithItsTotalAndItsSubAccountsUnderIt)
+{
+    const char *const hesaplar[][2] = {{"100", "KASA"},          {"100 01", "MERKEZ KASA"}, {"100 02", "ŞUBE KASA"},
+                                       {"102", "BANKALAR"},      {"102 01", "A BANKASI"},   {"102 02", "B BANKASI"},
+                                       {"391", "HESAPLANAN KDV"}, {"391 01", "KDV %20"},    {"600", "YURT İÇİ SATIŞLAR"}};
+    for (const auto &h : hesaplar)
+        Hesap(QString::fromUtf8(h[0]), QString::fromUtf8(h[1]));
+    // entry 1: a credit line typed first, two cash accounts on the debit side; entry 2: one main account on both sides
+    Satir("2024-02-10", 9, "600", "0", "400");
+    Satir("2024-02-10", 9, "100 01", "300", "0", QStringLiteral("Tahsilat"));
+    Satir("2024-02-10", 9, "391 01", "0", "100");
+    Satir("2024-02-10", 9, "100 02", "200", "0");
+    Satir("2024-02-11", 10, "102 02", "0", "50");
+    Satir("2024-02-11", 10, "102 01", "50", "0", QStringLiteral("Virman"));
+
+    TDefterSecenekleri s = Subat();
+    s.SayfaSatirSayisi = 0;
+    Rapor::THazirRapor yevmiye;
+    ASSERT_TRUE(YevmiyeDefteriHazirla(s, yevmiye));
+    const struct
+    {
+        const char *kod, *sutun, *tutar;
+    } beklenen[] = {
+        {"100", "Borç", "500,00"},    {"100 01", "Ayrıntı", "300,00"}, {"100 02", "Ayrıntı", "200,00"},
+        {"600", "Alacak", "400,00"},  {"391", "Alacak", "100,00"},     {"391 01", "Ayrıntı", "100,00"},
+        {"102", "Borç", "50,00"},     {"102 01", "Ayrıntı", "50,00"},  {"102", "Alacak", "50,00"},
+        {"102 02", "Ayrıntı", "50,00"},
+    };
+    std::vector<TKitapSatiri> hesapSatirlari;
+    QString genelBorc, genelAlacak;
+    for (const TKitapSatiri &r : kitapSatirlari(yevmiye)) {
+        if (!r.Sutunda(QStringLiteral("Hesap Kodu")).isEmpty())
+            hesapSatirlari.push_back(r);
+        if (r.Metinler.contains(QStringLiteral("Genel Toplam"))) {
+            genelBorc = r.Sutunda(QStringLiteral("Borç"));
+            genelAlacak = r.Sutunda(QStringLiteral("Alacak"));
+        }
+    }
+    ASSERT_EQ(hesapSatirlari.size(), std::size(beklenen));
+    for (size_t i = 0; i < std::size(beklenen); ++i) {
+        const auto &b = beklenen[i];
+        const TKitapSatiri &r = hesapSatirlari[i];
+        SCOPED_TRACE(r.Metinler.join(u'|').toStdString());
+        EXPECT_EQ(r.Sutunda(QStringLiteral("Hesap Kodu")), QString::fromUtf8(b.kod));
+        EXPECT_EQ(r.Sutunda(QString::fromUtf8(b.sutun)), QString::fromUtf8(b.tutar));
+        // a main account's line has no detail amount, a sub-account's line neither debit nor credit
+        if (QString::fromUtf8(b.sutun) != QStringLiteral("Ayrıntı"))
+            EXPECT_TRUE(r.Sutunda(QStringLiteral("Ayrıntı")).isEmpty());
+        else
+            EXPECT_TRUE(r.Sutunda(QStringLiteral("Borç")).isEmpty() && r.Sutunda(QStringLiteral("Alacak")).isEmpty());
+    }
+    EXPECT_EQ(hesapSatirlari[0].Sutunda(QStringLiteral("Hesap Adı / Açıklama")), QStringLiteral("KASA"));
+    EXPECT_EQ(hesapSatirlari[1].Sutunda(QStringLiteral("Hesap Adı / Açıklama")), QStringLiteral("MERKEZ KASA - Tahsilat"));
+    EXPECT_EQ(genelBorc, QStringLiteral("550,00"));
+    EXPECT_EQ(genelAlacak, QStringLiteral("550,00"));
+
+    // The general ledger: per main account its postings, one per entry and side, with the entry's journal number.
+    Rapor::THazirRapor kebir;
+    ASSERT_TRUE(KebirDefteriHazirla(s, kebir));
+    QStringList kayitlar;
+    QString hesap;
+    int hesapToplamlari = 0;
+    for (const TKitapSatiri &r : kitapSatirlari(kebir)) {
+        hesapToplamlari += r.Metinler.contains(QStringLiteral("Hesap Toplamı"));
+        if (!r.Sutunda(QStringLiteral("Hesap Kodu")).isEmpty())
+            hesap = r.Sutunda(QStringLiteral("Hesap Kodu"));
+        else if (!r.Sutunda(QStringLiteral("Madde No")).isEmpty())
+            kayitlar << QStringLiteral("%1 %2 %3/%4")
+                            .arg(hesap, r.Sutunda(QStringLiteral("Madde No")), r.Sutunda(QStringLiteral("Borç")),
+                                 r.Sutunda(QStringLiteral("Alacak")));
+    }
+    EXPECT_EQ(kayitlar, (QStringList{QStringLiteral("100 1 500,00/"), QStringLiteral("102 2 50,00/"),
+                                     QStringLiteral("102 2 /50,00"), QStringLiteral("391 1 /100,00"),
+                                     QStringLiteral("600 1 /400,00")}));
+    // the accounts follow one another on the page, each closed by its total
+    EXPECT_EQ(kebir.Sayfalar.size(), 1u);
+    EXPECT_EQ(hesapToplamlari, 4);
 }
 
 TEST_F(DefterTesti, JournalNumbersAlreadyGivenAreKept)
@@ -364,9 +485,11 @@ TEST_F(DefterTesti, ANegativeLineWidensItsColumnInTheBooks)
 {
     Fisler();
     FirmaSec(QStringLiteral("001"), 2024);
+    // in vouchers of their own: the general ledger posts an entry's lines of an account on a side as one
+    int fisNo = 300;
     for (const char *tutar : {"99999999.99", "-99999999.99"}) {
-        Satir("2024-02-20", 300, "100 01", tutar, "0", QStringLiteral("DÜZELTME"));
-        Satir("2024-02-20", 300, "600", "0", tutar, QStringLiteral("DÜZELTME"));
+        Satir("2024-02-20", fisNo, "100 01", tutar, "0", QStringLiteral("DÜZELTME"));
+        Satir("2024-02-20", fisNo++, "600", "0", tutar, QStringLiteral("DÜZELTME"));
     }
     static const QRegularExpression tutarMetni(QStringLiteral("^-?[\\d.]+,\\d\\d( [BA])?$"));
     for (const bool muavin : {false, true}) {

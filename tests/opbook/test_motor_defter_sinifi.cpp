@@ -10,8 +10,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 using namespace isletme_yili;
@@ -203,4 +206,97 @@ TEST_F(DefterSinifiKontrol, EveryOperatingBookFirmOfTheYearGetsItsNetFiguresAndC
     // a year without firms gives an empty list
     ASSERT_TRUE(DefterSinifiKontrolu(2023, kHaddi, s, &hata));
     EXPECT_TRUE(s.isEmpty());
+}
+
+// The shipped table: it reads, every line of figures names its source after them, and every year from 2017 to 2026
+// has either its line or a note of why it has none.
+TEST(GecisHadleri, TheShippedTableNamesTheSourceOfEveryYearsFigures)
+{
+    const QString yol = ProgramGecisHadleriDosyasi();
+    ASSERT_TRUE(QFile::exists(yol)) << yol.toStdString();
+    QList<TGecisHaddi> h;
+    QString hata;
+    ASSERT_TRUE(GecisHadleriDosyasiniOku(yol, h, &hata)) << hata.toStdString();
+    QFile f(yol);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList satirlar = QString::fromUtf8(f.readAll()).split(u'\n');
+    for (int yil = 2017; yil <= 2026; ++yil) {
+        SCOPED_TRACE(yil);
+        const QString y = QString::number(yil);
+        const bool satirli = std::any_of(satirlar.begin(), satirlar.end(), [&](const QString &s) {
+            const QStringList p = s.split(u'\t');
+            return p.value(0) == y && p.size() == 6 && !p[5].trimmed().isEmpty();
+        });
+        const bool notlu = satirlar.contains(QRegularExpression(u"^# "_s + y + u": \\S.*"_s));
+        EXPECT_NE(satirli, notlu);
+        EXPECT_EQ(YilinGecisHaddi(h, yil) != nullptr, satirli);
+    }
+}
+
+namespace {
+
+// One firm keeping the operating book in two years with the same figures: net purchases 1.800.000 and fees
+// 900.000, both years.
+class IkiYilinHadleri : public TamVeritabaniTesti
+{
+protected:
+    QTemporaryDir klasor;
+    void SetUp() override
+    {
+        TamVeritabaniTesti::SetUp();
+        FirmaSec(u"K1"_s, 2024);
+        for (const int yil : {2023, 2024}) {
+            Calistir(u"INSERT INTO GNL_FIRMA_LISTESI (YIL, FIRMA_KODU, LISTE_ADI, MODUL_MUHASEBE, MODUL_ISLETME) "
+                     "VALUES (%1, 'K1', 'FİRMA K1', 0, 1)"_s.arg(yil));
+            for (const auto &[kod, grup] : {std::pair{"153", ihgMALGRUBU},
+                                            {"153 01", ihgAlis},
+                                            {"2", ihgGELIRGRUBU},
+                                            {"2 01", ihgGelir}})
+                Calistir(u"INSERT INTO PEL_ISL_HESAP_PLANI (YIL, FIRMA_KODU, HESAP_KODU, HESAP_ADI, HESAP_TURU) "
+                         "VALUES (%1, 'K1', '%2', 'HESAP', %3)"_s.arg(yil)
+                             .arg(QString::fromLatin1(kod))
+                             .arg(int(grup)));
+            const TFis fisler[] = {{eftGider, QDate(yil, 2, 1), {{"153 01", 1800000, 0, 0, 0, 0, "A"}}},
+                                   {eftGelir, QDate(yil, 5, 1), {{"2 01", 900000, 0, 0, 0, 0, "M"}}}};
+            IsletmeFisleriniYaz(u"K1"_s, yil, fisler);
+        }
+        IsletmeHesapPlaniniBosalt();
+    }
+};
+
+} // namespace
+
+// The check reads the year's limits from the table: at 2023's limits the firm stays on the operating book (a
+// figure equal to its limit does not pass it); 2024's purchase limit a kuruş lower moves it to the balance sheet.
+TEST_F(IkiYilinHadleri, TheCheckClassesAFirmAtTheLimitsItReadsForEachYear)
+{
+    // limits of the test's own making, in the shipped file's form
+    const QString yol = klasor.filePath(u"DefterSinifiHadleri.txt"_s);
+    yaz(yol, "# deneme\n"
+             "2023\t1800000\t2600000\t900000\t5000000\tdeneme kaynağı\n"
+             "2024\t1799999.99\t2600000\t900000.01\t5000000\tdeneme kaynağı\n");
+    QList<TGecisHaddi> hadler;
+    QString hata;
+    ASSERT_TRUE(GecisHadleriDosyasiniOku(yol, hadler, &hata)) << hata.toStdString();
+    const struct
+    {
+        int yil, asilan;
+        const char *sinif;
+    } durumlar[] = {{2023, 0, "İşletme Esası"}, {2024, int(gnAlis), "Bilanço Esası (Alış)"}};
+    for (const auto &d : durumlar) {
+        SCOPED_TRACE(d.yil);
+        const TGecisHaddi *h = YilinGecisHaddi(hadler, d.yil);
+        ASSERT_NE(h, nullptr);
+        QList<TDefterSinifiSatiri> s;
+        ASSERT_TRUE(DefterSinifiKontrolu(d.yil, *h, s, &hata)) << hata.toStdString();
+        ASSERT_EQ(s.size(), 1);
+        EXPECT_EQ(s[0].Alis, tl(1800000));
+        EXPECT_EQ(s[0].Hasilat, tl(900000));
+        EXPECT_EQ(s[0].Asilan, d.asilan);
+        EXPECT_EQ(DefterSinifiMetni(s[0]), QString::fromUtf8(d.sinif));
+    }
+    // a source column left blank is a broken line
+    yaz(yol, "2023\t1\t2\t3\t4\t \n");
+    EXPECT_FALSE(GecisHadleriDosyasiniOku(yol, hadler, &hata));
+    EXPECT_TRUE(hata.contains(u"1. satırı okunamadı"_s)) << hata.toStdString();
 }
