@@ -44,6 +44,7 @@ protected:
         cari("2234567890", "Alfa Gıda", 52);
         cari("DE-77", "Berlin GmbH", 4);
         cari("12345678", "Sekiz Haneli", 52);
+        calistir(u"UPDATE PEL_CARILER SET EPOSTA = 'muhasebe@alfa.example' WHERE VERGI_TC_NO = '2234567890'"_s);
         int fis = 0;
         const auto fatura = [&fis](const char *tc, const char *gun, const char *no, double tutar, bool alis) {
             const QString aciklama = u"%1.02.2024*%2*Fatura"_s.arg(QString::fromLatin1(gun), QString::fromLatin1(no));
@@ -194,6 +195,10 @@ TEST_F(FormBEkrani, TheReconciliationLettersPrintForTheFocusedFirmOrForAll)
                               "MUTABAKAT MEKTUBU", "CEVAP"})
         EXPECT_TRUE(tek[0].contains(QString::fromUtf8(parca))) << parca << "\n" << tek[0].toStdString();
     EXPECT_FALSE(tek[0].contains(u"Berlin"_s));
+    // the letter goes by mail to the counterparty first
+    const std::vector<Rapor::TEPostaAlicisi> alicilar = Rapor::BaskiOnIzleme()->PostaAlicilari();
+    ASSERT_FALSE(alicilar.empty());
+    EXPECT_EQ(alicilar.front().Adres, u"muhasebe@alfa.example"_s);
 
     // one letter a counterparty: the foreign one's purchases and sales on one letter
     const QStringList hepsi = yazdir(dgTumu, u"hepsi.pdf"_s);
