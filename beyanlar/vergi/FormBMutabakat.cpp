@@ -83,8 +83,8 @@ void TFormBMutabakatVerisi::Doldur(const QList<TFormBHareketi> &Hareketler)
     tbMutabakatBS.Temizle();
     for (const TFormBHareketi &h : Hareketler)
         (h.BelgeTuru == u"BA"_s ? tbMutabakatBA : tbMutabakatBS)
-            .SatirEkle({h.Tarih, h.FisTarihi, h.FisNo, h.BelgeNo, h.Aciklama, ParaMetni(h.Tutar), ParaMetni(h.KDV),
-                        ParaMetni(h.Toplam)});
+            .SatirEkle({h.Tarih, h.FisTarihi, h.FisNo, h.BelgeNo, h.Aciklama, QVariant::fromValue(h.Tutar),
+                        QVariant::fromValue(h.KDV), QVariant::fromValue(h.Toplam)});
 }
 
 TRaporDegiskenleri FormBMutabakatDegiskenleri(const TFormBMutabakatMektubu &m)

@@ -39,7 +39,7 @@ bool FormBMutabakatFirmasi(const TFormBMutabakatMektubu &Mektup, const QString &
 void FormBMutabakatBilgileriniOku(const QString &FirmaKodu, int Yil, int Donem, QList<TFormBMutabakatMektubu> &Mektuplar);
 
 // The two letter data sets: every document goes into "tbMutabakatBA" when its kind is "BA", else into
-// "tbMutabakatBS"; fields Tarih, FisTarihi, FisNo, BelgeNo, Aciklama, Tutar, KDV, Toplam.
+// "tbMutabakatBS"; fields Tarih, FisTarihi, FisNo, BelgeNo, Aciklama, Tutar, KDV, Toplam (the amounts as Currency).
 class TFormBMutabakatVerisi
 {
 public:

@@ -93,7 +93,7 @@ TEST(FormBMutabakatMektuplari, TheDocumentsGoIntoTheirKindsDataSetAndTheVariable
     ASSERT_EQ(v.tbMutabakatBA.RecordCount(), 2);
     ASSERT_EQ(v.tbMutabakatBS.RecordCount(), 1);
     v.tbMutabakatBA.First();
-    EXPECT_EQ(v.tbMutabakatBA.Deger(u"Toplam"_s).toString(), u"120,00"_s);
+    EXPECT_EQ(v.tbMutabakatBA.Deger(u"Toplam"_s).value<Currency>(), Currency::Tamsayi(120));
     v.tbMutabakatBS.First();
     EXPECT_EQ(v.tbMutabakatBS.Deger(u"BelgeNo"_s).toString(), u"S-1"_s);
     // filled again for the next letter, nothing of the last one stays
@@ -176,6 +176,7 @@ TEST_F(FormBMutabakatTasarimi, EachCounterpartysLetterIsAPageOfItsOwn)
     EXPECT_TRUE(alfa.contains(u"5.000"_s));
     EXPECT_TRUE(alfa.contains(u"05.02.2024"_s)) << alfa.toStdString();
     EXPECT_TRUE(alfa.contains(u"A-1"_s));
+    EXPECT_TRUE(alfa.contains(u"5.000,00"_s)) << alfa.toStdString();
     EXPECT_FALSE(alfa.contains(u"Berlin"_s));
     EXPECT_TRUE(berlin.contains(u"Berlin GmbH"_s));
     EXPECT_TRUE(berlin.contains(u"6.000"_s));
