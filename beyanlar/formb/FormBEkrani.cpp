@@ -13,7 +13,10 @@
 #include "database/SorguCalistir.h"
 #include "database/VeriTasarimi.h"
 #include "declarations/beyanname/CalismaKaydi.h"
+#include "beyanlar/vergi/FormBMutabakat.h"
 #include "beyanlar/vergi/VergiDegerleri.h"
+#include "components/rapor/frxcxReport.h"
+#include "components/rapor/onizleme/BaskiOnIzleme.h"
 #include "firms/firma/FirmaBilgileri.h"
 #include "framework/Islem.h"
 #include "framework/MesajKutusu.h"
@@ -80,6 +83,11 @@ void gridiHazirla(QTableView *g, QStandardItemModel *m, const QStringList &basli
 void uyar(const QString &metin)
 {
     MesajKutusuGoster(metin, u"DİKKAT !"_s, mrDikkat1, Dugmeler({dgTamam}));
+}
+
+QString telefon(const TTelefonNo &t)
+{
+    return (t.Alan + u' ' + t.No).trimmed();
 }
 
 QPointer<TFormBLimit_Sanal> &limitFormu()
@@ -386,8 +394,8 @@ void TBeyanname_FormB::ListeyiYazdir()
         istek.RaporAdi = u"Form Bs Listesi"_s;
         istek.Grid = gvSatislar;
     } else if (s == tsMutabakat) {
-        istek.RaporDosyasi = u"FormBMutabakat.fr3"_s;
-        istek.RaporAdi = u"Form B Mütabakat"_s;
+        MutabakatYazdir();
+        return;
     } else {
         istek.RaporDosyasi = u"Form BaBs Problemler.fr3"_s;
         istek.RaporAdi = u"Form Bs/BS Problemli Kayıtlar"_s;
@@ -415,10 +423,11 @@ QList<QPair<QString, QVariant>> TBeyanname_FormB::RaporDegiskenleri() const
     const FirmaSubeBilgileri::TFBGenel &g = f.Genel;
     QList<QPair<QString, QVariant>> d = {{u"VergiTCNo"_s, g.TCVergiNo},
                                          {u"FirmaVergiDairesi"_s, g.VergiDairesi},
-                                         {u"FirmaUnvani"_s, TurkceBuyukHarfeCevir(Firma.Isim)},
+                                         {u"FirmaUnvani"_s, TurkceBuyukHarfeCevir(Firma.ListeAdi)},
                                          {u"FirmaKodu"_s, Firma.GercekKod},
                                          {u"FirmaVergiNo"_s, g.VergiNo},
                                          {u"FirmaTCKimlikNo"_s, g.TCKimlikNo},
+                                         {u"FirmaAdresi"_s, Firma.Adres.IsAdresi.TamAdres},
                                          {u"Kullanicibilgisi"_s, AktifKullanici.AdiSoyadi}};
     const QString donem = DonemMetni();
     QWidget *s = Sayfalar->currentWidget();
@@ -430,12 +439,73 @@ QList<QPair<QString, QVariant>> TBeyanname_FormB::RaporDegiskenleri() const
         d.append({u"RaporAdi"_s, donem + u" BA-BS Problemli Kayıtlar"_s});
     else
         d << QPair<QString, QVariant>{u"MutabakatYapilanFirmaAdi"_s, TurkceBuyukHarfeCevir(lbHareketler->text())}
-          << QPair<QString, QVariant>{u"RaporBasligi"_s, TurkceBuyukHarfeCevir(Firma.Isim)}
+          << QPair<QString, QVariant>{u"RaporBasligi"_s, TurkceBuyukHarfeCevir(Firma.ListeAdi)}
           << QPair<QString, QVariant>{u"Donem"_s, donem}
           << QPair<QString, QVariant>{u"VergiDairesi"_s, TurkceBuyukHarfeCevir(g.VergiDairesi)}
           << QPair<QString, QVariant>{u"HesapNo"_s, TurkceBuyukHarfeCevir(g.Sirket ? g.VergiNo : g.TCKimlikNo)}
-          << QPair<QString, QVariant>{u"FaaliyetKonusu"_s, TurkceBuyukHarfeCevir(g.FaaliyetAdi).replace(u'\'', u' ')};
+          << QPair<QString, QVariant>{u"FaaliyetKonusu"_s, TurkceBuyukHarfeCevir(g.FaaliyetAdi).replace(u'\'', u' ')}
+          << QPair<QString, QVariant>{u"Telefon"_s, TurkceBuyukHarfeCevir(telefon(Firma.Iletisim.IsIletisim.Telefon1))}
+          << QPair<QString, QVariant>{u"Faks"_s, TurkceBuyukHarfeCevir(telefon(Firma.Iletisim.IsIletisim.Faks))}
+          << QPair<QString, QVariant>{u"EPosta"_s, Firma.Iletisim.IsIletisim.ePosta}
+          << QPair<QString, QVariant>{u"Adres"_s, Firma.Adres.IsAdresi.TamAdres};
     return d;
+}
+
+bool TBeyanname_FormB::MutabakatYazdir()
+{
+    QList<TFormBMutabakatMektubu> l = FormBMutabakatMektuplari(Satirlar(mdAlislar), Satirlar(mdSatislar));
+    if (l.isEmpty()) {
+        uyar(u"Mutabakat mektubu yazdırılacak firma yok."_s);
+        return false;
+    }
+    const QModelIndex i = gvMutabakatFirmalari->currentIndex();
+    if (i.isValid()) {
+        const TMesajDugmesi d =
+            MesajKutusuGoster(u"Mutabakat mektubu yalnız seçili firma için mi yazdırılsın?\n"
+                              "Evet: seçili firma, Tümü: listedeki bütün firmalar."_s,
+                              u"Form B Mütabakat"_s, mrSoru, Dugmeler({dgEvet, dgTumu, dgIptal}), dgEvet);
+        if (d != dgEvet && d != dgTumu)
+            return false;
+        if (d == dgEvet) {
+            const QString ad = mdMutabakat->item(i.row(), 1)->text(), no = mdMutabakat->item(i.row(), 2)->text();
+            l.removeIf([&](const TFormBMutabakatMektubu &m) { return !FormBMutabakatFirmasi(m, ad, no); });
+        }
+    }
+    QString hata;
+    try {
+        FormBMutabakatBilgileriniOku(Firma.GercekKod, int(Firma.Yil), Donem(), l);
+    } catch (const std::exception &e) {
+        uyar(QString::fromUtf8(e.what()));
+        return false;
+    }
+    Rapor::TBaskiOnIzleme *o = Rapor::BaskiOnIzleme();
+    if (!o)
+        return false;
+    Rapor::TfrxcxReport *r = o->KendiSayfalariIcinHazirla(u"Form B Mütabakat"_s);
+    Rapor::TRaporAdi ad;
+    Rapor::RaporAdiCoz(u"FormBMutabakat.fr3"_s, ad);
+    try {
+        if (!r->LoadFromFile(Rapor::VarsayilanTasarimYolu(ad, QString(), &hata))) {
+            uyar(u"Mutabakat mektubunun tasarımı bulunamadı."_s);
+            return false;
+        }
+        o->SabitDegiskenleriHazirla();
+        if (!FormBMutabakatMektuplariniHazirla(*r, l, RaporDegiskenleri(), &hata)) {
+            uyar(hata);
+            return false;
+        }
+    } catch (const std::exception &e) {
+        uyar(QString::fromUtf8(e.what()));
+        return false;
+    }
+    // a single letter goes by mail to its counterparty first, then to the firm
+    if (l.size() == 1) {
+        o->PostaAlicilariTemizle();
+        o->PostaAlicisiEkle(l[0].Cari.EPosta, l[0].Cari.Unvani, l[0].FirmaAdi);
+        o->PostaAlicisiEkle(Firma.Iletisim.IsIletisim.ePosta, Firma.ListeAdi, Firma.Unvani);
+    }
+    o->HazirSayfalariGoster();
+    return true;
 }
 
 void TBeyanname_FormB::ListeyiGonder()

@@ -65,6 +65,8 @@ public:
     // shown tab.
     QString DonemMetni() const;
     QList<QPair<QString, QVariant>> RaporDegiskenleri() const;
+    // The reconciliation letters, one page each: the focused firm's or, when the user asks, every firm's.
+    bool MutabakatYazdir();
     void ListeyiGonder();
     void MutabakatFirmalariniHazirla();
     // The documents of the focused reconciliation firm in the movements grid.

@@ -10,6 +10,9 @@
 #include "framework/VelnaForm.h"
 #include "framework/arayuz/GridAktarim.h"
 #include "framework/vxTarihAraligi.h"
+#include "components/rapor/frxcxReport.h"
+#include "components/rapor/onizleme/BaskiOnIzleme.h"
+#include "ledger/MutabakatMektubu.h"
 #include "ledger/ekran/CalismaEkrani.h"
 
 #include <QComboBox>
@@ -155,26 +158,51 @@ bool TMuhasebe_HesapPlani_Mutabakat::HareketleriGoster()
 bool TMuhasebe_HesapPlani_Mutabakat::MutabakatYazdir()
 {
     const QModelIndex i = gvCariler->currentIndex();
-    if (!i.isValid()) {
+    if (!i.isValid() || i.row() >= mdCariler->rowCount()) {
         uyar(QStringLiteral("Mutabakatı yazdırılacak cari hesabı seçiniz."));
         return false;
     }
-    const TMutabakatSatiri &cari = mdCariler->Satir(i.row());
-    TRaporYazdirmaIstegi istek;
-    istek.RaporDosyasi = QStringLiteral("CariMutabakat.fr3");
-    istek.RaporAdi = QStringLiteral("%1 %2 - Mutabakat").arg(cari.HesapKodu, cari.HesapAdi);
-    istek.SonRaporuTemizle = true;
-    istek.Grid = gvHareketler;
-    istek.Degiskenler = {
-        {QStringLiteral("RaporTarihi"),
-         QStringLiteral("%1 - %2").arg(TarihiKisaMetneCevir(QDate(fListeTarihi.year(), 1, 1)),
-                                       TarihiKisaMetneCevir(fListeTarihi))},
-        {QStringLiteral("MutabakatTarihi"), TarihiKisaMetneCevir(fListeTarihi)},
-        {QStringLiteral("CariHesapKodu"), cari.HesapKodu},
-        {QStringLiteral("CariUnvani"), cari.HesapAdi},
-        {QStringLiteral("MutabakatMetni"), MutabakatMetni(cari, fListeTarihi)},
-    };
-    RaporuYazdir(istek);
+    std::vector<TMutabakatSatiri> cariler;
+    const TMesajDugmesi d = MesajKutusuGoster(
+        QStringLiteral("Mutabakat mektubu yalnız seçili cari hesap için mi yazdırılsın?\n"
+                       "Evet: seçili cari hesap, Tümü: listedeki bütün cari hesaplar."),
+        QStringLiteral("Hesap Planı Mutabakatı"), mrSoru, Dugmeler({dgEvet, dgTumu, dgIptal}), dgEvet);
+    if (d == dgEvet)
+        cariler.push_back(mdCariler->Satir(i.row()));
+    else if (d == dgTumu)
+        for (int r = 0; r < mdCariler->rowCount(); ++r)
+            cariler.push_back(mdCariler->Satir(r));
+    else
+        return false;
+    std::vector<TCariMutabakatMektubu> mektuplar;
+    QString hata;
+    if (!CariMutabakatMektuplari(GecerliCalismaBaglami(), cariler, fListeTarihi, mektuplar, &hata)) {
+        uyar(hata);
+        return false;
+    }
+    Rapor::TBaskiOnIzleme *o = Rapor::BaskiOnIzleme();
+    if (!o)
+        return false;
+    Rapor::TfrxcxReport *r = o->KendiSayfalariIcinHazirla(
+        cariler.size() == 1 ? QStringLiteral("%1 %2 - Mutabakat").arg(cariler[0].HesapKodu, cariler[0].HesapAdi)
+                            : QStringLiteral("Cari Hesap Mutabakatı"));
+    Rapor::TRaporAdi ad;
+    Rapor::RaporAdiCoz(QStringLiteral("CariMutabakat.fr3"), ad);
+    try {
+        if (!r->LoadFromFile(Rapor::VarsayilanTasarimYolu(ad, QString(), &hata))) {
+            uyar(QStringLiteral("Mutabakat mektubunun tasarımı bulunamadı."));
+            return false;
+        }
+        o->SabitDegiskenleriHazirla();
+        if (!CariMutabakatMektuplariniHazirla(*r, mektuplar, fListeTarihi, {}, &hata)) {
+            uyar(hata);
+            return false;
+        }
+    } catch (const std::exception &e) {
+        uyar(QString::fromUtf8(e.what()));
+        return false;
+    }
+    o->HazirSayfalariGoster();
     return true;
 }
 

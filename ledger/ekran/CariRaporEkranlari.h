@@ -41,7 +41,7 @@ private:
 };
 
 // The counterparties' balances at a date; the focused one's postings up to the date below, printed as its
-// reconciliation statement.
+// reconciliation letter.
 class TMuhasebe_HesapPlani_Mutabakat : public TListeEkrani
 {
     Q_OBJECT
@@ -59,7 +59,8 @@ public:
     bool Listele();
     // The focused counterparty's postings and statement sentence; empties both without one.
     bool HareketleriGoster();
-    // The focused counterparty's statement through the print preview; false with a message without one.
+    // The reconciliation letters through the print preview, one page each: the focused counterparty's or, when the
+    // user asks, every listed one's; false with a message without a focused one.
     bool MutabakatYazdir();
 
 protected:

@@ -2,9 +2,13 @@
 // February of purchases and sales, prepared, refused on a row under the limit, saved with both register rows, and
 // its limit dialog. What the rows hold in every case is tested on the engine (test_vergi_formbhazirla.cpp).
 #include "beyanlar/formb/FormBEkrani.h"
+#include "components/rapor/frxcxReport.h"
+#include "components/rapor/onizleme/BaskiOnIzleme.h"
+#include "components/ribbon/Backstage.h"
 #include "framework/VelnaProje.h"
 #include "shell/Merkez.h"
 #include "tests/ledger/FirmaEkraniTesti.h"
+#include "tests/ledger/PdfMetni.h"
 #include "vat/ekran/FaturaKayitlariEkrani.h"
 
 #include <QAction>
@@ -14,6 +18,7 @@
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -39,6 +44,7 @@ protected:
         cari("2234567890", "Alfa Gıda", 52);
         cari("DE-77", "Berlin GmbH", 4);
         cari("12345678", "Sekiz Haneli", 52);
+        calistir(u"UPDATE PEL_CARILER SET EPOSTA = 'muhasebe@alfa.example' WHERE VERGI_TC_NO = '2234567890'"_s);
         int fis = 0;
         const auto fatura = [&fis](const char *tc, const char *gun, const char *no, double tutar, bool alis) {
             const QString aciklama = u"%1.02.2024*%2*Fatura"_s.arg(QString::fromLatin1(gun), QString::fromLatin1(no));
@@ -154,6 +160,71 @@ TEST_F(FormBEkrani, TheCommandPreparesBothNotifications)
     auto *f = qobject_cast<TFaturaKayitlari *>(GlobalVelnaProje->AktifForm.data());
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->VergiNo->text(), u"2234567890"_s);
+}
+
+TEST_F(FormBEkrani, TheReconciliationLettersPrintForTheFocusedFirmOrForAll)
+{
+    TBeyanname_FormB *e = ac();
+    ASSERT_NE(e, nullptr);
+    m().AksiyonTetiklendi(aksiyon("actIslemler_Hazirla"));
+    e->Sayfalar->setCurrentWidget(e->tsMutabakat);
+    int r = 0;
+    while (r < e->mdMutabakat->rowCount() && e->mdMutabakat->item(r, 1)->text() != u"Alfa Gıda"_s)
+        ++r;
+    ASSERT_LT(r, e->mdMutabakat->rowCount());
+    e->gvMutabakatFirmalari->setCurrentIndex(e->mdMutabakat->index(r, 1));
+
+    QTemporaryDir klasor;
+    // Yazdır with the question answered, the letters read back from the PDF page by page
+    const auto yazdir = [&](TMesajDugmesi cevap, const QString &dosya) {
+        program->MesajCevabi = [cevap](const QString &) { return cevap; };
+        program->mesajlar.clear();
+        m().AksiyonTetiklendi(aksiyon("actIslemler_Yazdir"));
+        program->MesajCevabi = nullptr;
+        Rapor::TfrxcxReport *rapor = Rapor::AktifRaporAl();
+        const QString metin = rapor && !rapor->Hazir().Sayfalar.empty()
+                                  ? RaporPdfMetni(rapor->Hazir(), klasor.filePath(dosya))
+                                  : QString();
+        m().UygulamaMenusu->Kapat();
+        return metin.split(u'\f', Qt::SkipEmptyParts);
+    };
+
+    const QStringList tek = yazdir(dgEvet, u"alfa.pdf"_s);
+    ASSERT_EQ(tek.size(), 1) << mesajlar().toStdString();
+    for (const char *parca : {"Alfa Gıda", "2234567890", "ŞUBAT 2024", "FORM B TİCARET", "5.000", "A-1", "05.02.2024",
+                              "MUTABAKAT MEKTUBU", "CEVAP"})
+        EXPECT_TRUE(tek[0].contains(QString::fromUtf8(parca))) << parca << "\n" << tek[0].toStdString();
+    EXPECT_FALSE(tek[0].contains(u"Berlin"_s));
+    // the letter goes by mail to the counterparty first
+    const std::vector<Rapor::TEPostaAlicisi> alicilar = Rapor::BaskiOnIzleme()->PostaAlicilari();
+    ASSERT_FALSE(alicilar.empty());
+    EXPECT_EQ(alicilar.front().Adres, u"muhasebe@alfa.example"_s);
+
+    // one letter a counterparty: the foreign one's purchases and sales on one letter
+    const QStringList hepsi = yazdir(dgTumu, u"hepsi.pdf"_s);
+    const struct
+    {
+        const char *ad;
+        std::vector<const char *> tutarlar;
+    } beklenen[] = {{"Alfa Gıda", {"5.000"}}, {"Berlin GmbH", {"6.000", "7.000"}}, {"Sekiz Haneli", {"5.500"}}};
+    ASSERT_EQ(hepsi.size(), qsizetype(std::size(beklenen))) << mesajlar().toStdString();
+    for (const auto &b : beklenen) {
+        SCOPED_TRACE(b.ad);
+        // the counterparty is on one page alone, with its figures and the period
+        QStringList sayfalar;
+        for (const QString &p : hepsi)
+            if (p.contains(QString::fromUtf8(b.ad)))
+                sayfalar << p;
+        ASSERT_EQ(sayfalar.size(), 1);
+        EXPECT_TRUE(sayfalar[0].contains(u"ŞUBAT 2024"_s)) << sayfalar[0].toStdString();
+        for (const char *t : b.tutarlar)
+            EXPECT_TRUE(sayfalar[0].contains(QString::fromLatin1(t))) << t << "\n" << sayfalar[0].toStdString();
+    }
+
+    // cancelled: no letter
+    program->MesajCevabi = [](const QString &) { return dgIptal; };
+    EXPECT_FALSE(e->MutabakatYazdir());
+    program->MesajCevabi = nullptr;
 }
 
 TEST_F(FormBEkrani, ARowUnderTheLimitRefusesTheSaveAndASaveStoresBoth)

@@ -138,12 +138,39 @@ TEST_F(CariRaporProgrami, TheReconciliationShowsTheFocusedCounterpartyAndPrintsI
     EXPECT_EQ(e->lblMetin->text(), u"30.06.2024 tarihi itibarıyla kayıtlarımızda 120 03 HESAP 120 03 hesabınız "
                                    "200,00 TL alacak bakiye vermektedir."_s);
 
+    // the focused counterparty's letter alone, or one page for each listed one
     QTemporaryDir klasor;
+    program->MesajCevabi = [](const QString &) { return dgEvet; };
     const QString metin = yazdir(klasor.filePath(u"mutabakat.pdf"_s));
+    EXPECT_EQ(metin.count(u'\f'), 1) << metin.toStdString();
     EXPECT_TRUE(metin.contains(u"120 03"_s)) << metin.toStdString();
     EXPECT_TRUE(metin.contains(u"10.05.2024"_s)) << metin.toStdString();
+    EXPECT_TRUE(metin.contains(u"01.01.2024 - 30.06.2024"_s)) << metin.toStdString();
+    EXPECT_TRUE(metin.contains(u"200,00 ALACAK"_s)) << metin.toStdString();
+    EXPECT_TRUE(metin.contains(u"MUTABAKAT MEKTUBU"_s)) << metin.toStdString();
     // another counterparty's postings are not on its statement
     EXPECT_FALSE(metin.contains(u"05.03.2024"_s)) << metin.toStdString();
+
+    program->MesajCevabi = [](const QString &) { return dgTumu; };
+    const QStringList sayfalar = yazdir(klasor.filePath(u"mutabakatlar.pdf"_s)).split(u'\f', Qt::SkipEmptyParts);
+    program->MesajCevabi = nullptr;
+    const struct
+    {
+        const char *kod, *bakiye;
+    } beklenen[] = {{"120 01", "680,00 BORÇ"},
+                    {"120 02", "300,00 BORÇ"},
+                    {"120 03", "200,00 ALACAK"},
+                    {"320 01", "150,25 ALACAK"},
+                    {"320 02", "bakiye vermemektedir"}};
+    ASSERT_EQ(sayfalar.size(), qsizetype(std::size(beklenen)));
+    for (qsizetype i = 0; i < sayfalar.size(); ++i) {
+        const QString &p = sayfalar[i];
+        SCOPED_TRACE(beklenen[i].kod);
+        EXPECT_TRUE(p.contains(u"HESAP "_s + QString::fromLatin1(beklenen[i].kod))) << p.toStdString();
+        EXPECT_TRUE(p.contains(QString::fromUtf8(beklenen[i].bakiye))) << p.toStdString();
+        EXPECT_TRUE(p.contains(u"30.06.2024"_s)) << p.toStdString();
+        EXPECT_TRUE(p.contains(u"Sayfa 1 / 1"_s)) << p.toStdString();
+    }
 
     const QList<QStringList> xlsx = gonder(klasor.filePath(u"mutabakat.xlsx"_s));
     ASSERT_EQ(xlsx.size(), 6);

@@ -3,12 +3,16 @@
 // a settled supplier, the balance-sheet closing and the year before.
 #include "database/FbVeritabani.h"
 #include "database/Firma.h"
+#include "common/ProgramKlasorleri.h"
+#include "components/rapor/frxcxReport.h"
 #include "ledger/CariRaporlari.h"
+#include "ledger/MutabakatMektubu.h"
 #include "ledger/MizanSatirlari.h"
 #include "ledger/MuhasebeHesapPlani.h"
 #include "tests/ledger/CariYili.h"
 #include "tests/support/TestVeritabani.h"
 
+#include <QDir>
 #include <QFont>
 
 using namespace Qt::StringLiterals;
@@ -216,6 +220,59 @@ TEST_F(CariRaporMotoru, TheStatementSaysTheBalanceAndItsSide)
               "vermektedir."_s);
     EXPECT_EQ(MutabakatMetni(satirlar[4], t),
               u"31.12.2024 tarihi itibarıyla kayıtlarımızda 320 02 HESAP 320 02 hesabınız bakiye vermemektedir."_s);
+}
+
+// The letters of every counterparty at the date in the shipped letter design: one page each, with its own balance,
+// side and postings, none of another's.
+TEST_F(CariRaporMotoru, EachCounterpartysLetterIsAPageWithItsBalanceAndPostings)
+{
+    const QDate t(2024, 6, 30);
+    std::vector<TMutabakatSatiri> cariler;
+    ASSERT_TRUE(MutabakatHazirla(GecerliCalismaBaglami(), t, cariler));
+    std::vector<TCariMutabakatMektubu> mektuplar;
+    QString hata;
+    ASSERT_TRUE(CariMutabakatMektuplari(GecerliCalismaBaglami(), cariler, t, mektuplar, &hata)) << hata.toStdString();
+    ASSERT_EQ(mektuplar.size(), 5u);
+
+    Rapor::TfrxcxReport rapor;
+    ASSERT_TRUE(rapor.LoadFromFile(QDir(ProgramVeriKlasoru()).filePath(u"Raporlar/CariMutabakat.prx"_s)));
+    for (const char *ad : {"FirmaUnvani", "FirmaAdresTam", "FirmaIletisimTam", "FirmaVD", "FirmaVNo"})
+        rapor.Degisken(QString::fromLatin1(ad), u"<%1>"_s.arg(QString::fromLatin1(ad)));
+    ASSERT_TRUE(CariMutabakatMektuplariniHazirla(rapor, mektuplar, t, {}, &hata)) << hata.toStdString();
+    ASSERT_EQ(rapor.Hazir().Sayfalar.size(), 5u);
+    const struct
+    {
+        const char *kod, *borc, *alacak, *bakiye;
+        std::vector<const char *> tarihler;
+    } beklenen[] = {{"120 01", "1.180,00", "500,00", "680,00 BORÇ", {"10.02.2024", "05.03.2024"}},
+                    {"120 02", "300,00", "0,00", "300,00 BORÇ", {"02.04.2024"}},
+                    {"120 03", "0,00", "200,00", "200,00 ALACAK", {"10.05.2024"}},
+                    {"320 01", "100,25", "250,50", "150,25 ALACAK", {"20.03.2024", "25.03.2024"}},
+                    {"320 02", "50,00", "50,00", "0,00", {"01.06.2024", "15.06.2024"}}};
+    for (size_t i = 0; i < std::size(beklenen); ++i) {
+        const auto &b = beklenen[i];
+        SCOPED_TRACE(b.kod);
+        QStringList l;
+        for (const Rapor::THazirNesne &n : rapor.Hazir().Sayfalar[i].Nesneler)
+            l << n.Metin;
+        const QString m = l.join(u'\n');
+        EXPECT_FALSE(m.contains(u"Bilinmeyen"_s)) << m.toStdString();
+        EXPECT_TRUE(m.contains(u"<FirmaUnvani>"_s)) << m.toStdString();
+        EXPECT_TRUE(m.contains(u"HESAP "_s + QString::fromLatin1(b.kod))) << m.toStdString();
+        EXPECT_TRUE(m.contains(u"01.01.2024 - 30.06.2024"_s)) << m.toStdString();
+        EXPECT_TRUE(l.contains(QString::fromLatin1(b.borc))) << m.toStdString();
+        EXPECT_TRUE(l.contains(QString::fromLatin1(b.alacak))) << m.toStdString();
+        EXPECT_TRUE(m.contains(QString::fromUtf8(b.bakiye))) << m.toStdString();
+        EXPECT_TRUE(m.contains(MutabakatMetni(mektuplar[i].Cari, t))) << m.toStdString();
+        for (const char *tarih : b.tarihler)
+            EXPECT_TRUE(l.contains(QString::fromLatin1(tarih))) << tarih << m.toStdString();
+        // another counterparty's name is not on the letter
+        for (const auto &d : beklenen) {
+            if (&d != &b) {
+                EXPECT_FALSE(m.contains(u"HESAP "_s + QString::fromLatin1(d.kod))) << d.kod;
+            }
+        }
+    }
 }
 
 struct TKarsilastirmaBeklenen
