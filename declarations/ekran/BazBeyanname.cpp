@@ -409,8 +409,11 @@ void TBazBeyanname::KimlikBilgileriniDoldur()
     ui->aVdAdi->setText(Firma.Genel.VergiDairesi);
     ui->aMukellefVergiNo->setText(Firma.Genel.VergiNo);
     ui->aMukellefTCKimlikNo->setText(Firma.Genel.TCKimlikNo);
-    ui->aMukellefSoyadi->setText(TurkceBuyukHarfeCevir(Firma.Genel.Soyadi));
-    ui->aMukellefAdi->setText(TurkceBuyukHarfeCevir(Firma.Genel.Adi));
+    // a company's first name field is its title, shown as the surname: as the text path writes it
+    const QString soyadi = Firma.Genel.Sirket ? Firma.Genel.Adi : Firma.Genel.Soyadi;
+    const QString adi = Firma.Genel.Sirket ? Firma.Genel.Soyadi : Firma.Genel.Adi;
+    ui->aMukellefSoyadi->setText(TurkceBuyukHarfeCevir(soyadi));
+    ui->aMukellefAdi->setText(TurkceBuyukHarfeCevir(adi));
     ui->aMukellefTicSicilNo->setText(Firma.Genel.TicaretSicilNo);
     ui->aMukellefEPosta->setText(Firma.Iletisim.IsIletisim.ePosta);
     ui->aMukellefAlanKodu->setText(Firma.Iletisim.IsIletisim.Telefon1.Alan);
@@ -429,8 +432,8 @@ void TBazBeyanname::KimlikBilgileriniDoldur()
     if (sifat == u"kendisi"_s) {
         ui->aDuzenleyenVergiNo->setText(Firma.Genel.VergiNo);
         ui->aDuzenleyenTcKimlikNo->setText(Firma.Genel.TCKimlikNo);
-        ui->aDuzenleyenAdi->setText(BEYAN ? TurkceBuyukHarfeCevir(Firma.Genel.Adi) : Firma.Genel.Adi);
-        ui->aDuzenleyenSoyadi->setText(TurkceBuyukHarfeCevir(Firma.Genel.Soyadi));
+        ui->aDuzenleyenAdi->setText(BEYAN ? TurkceBuyukHarfeCevir(adi) : adi);
+        ui->aDuzenleyenSoyadi->setText(TurkceBuyukHarfeCevir(soyadi));
         ui->aDuzenleyenAlanKodu->setText(Firma.Iletisim.IsIletisim.Telefon1.Alan);
         ui->aDuzenleyenTelNo->setText(Firma.Iletisim.IsIletisim.Telefon1.No);
     } else {
@@ -812,8 +815,9 @@ void TBazBeyanname::xsdBelgesiniKur()
         MesajKutusuGoster(mesaj, baslik, mrDikkat1, Dugmeler({dgTamam}));
     };
     connect(BEYAN, &TVelnaXmlAdaptor::OnKontrolleriBagla, this, [this] { xsdKontrolleriniBagla(); });
-    connect(BEYAN, &TVelnaXmlAdaptor::OnKaydediliyor, this,
-            [this] { BEYAN->Alan_Yaz(xsdYolu(beyanname::kodVer), fTanim.BeyanKodu + u"_"_s + QString::number(XMLVersiyon)); });
+    connect(BEYAN, &TVelnaXmlAdaptor::OnKaydediliyor, this, [this] {
+        BEYAN->Alan_Yaz(xsdYolu(beyanname::kodVer), fTanim.BeyanKodu + u"_"_s + QString::number(XMLVersiyon));
+    });
     EkranaBagla();
     if (DonemTipleri.isEmpty())
         DonemTipleri = {bdtAylik};
@@ -999,8 +1003,7 @@ void TBazBeyanname::Beyanname_KontrolMesaji(bool &Onay, QWidget *FocusAlani, boo
         KontroleOdaklan(FocusAlani);
 }
 
-void TBazBeyanname::Beyanname_KontrolMesaji(bool &Onay, TVelnaXGrid *Izgara, int Kolon, bool Kosul,
-                                            const QString &Mgs)
+void TBazBeyanname::Beyanname_KontrolMesaji(bool &Onay, TVelnaXGrid *Izgara, int Kolon, bool Kosul, const QString &Mgs)
 {
     if (!Kosul || !Onay)
         return;
