@@ -815,9 +815,8 @@ void TBazBeyanname::xsdBelgesiniKur()
         MesajKutusuGoster(mesaj, baslik, mrDikkat1, Dugmeler({dgTamam}));
     };
     connect(BEYAN, &TVelnaXmlAdaptor::OnKontrolleriBagla, this, [this] { xsdKontrolleriniBagla(); });
-    connect(BEYAN, &TVelnaXmlAdaptor::OnKaydediliyor, this, [this] {
-        BEYAN->Alan_Yaz(xsdYolu(beyanname::kodVer), fTanim.BeyanKodu + u"_"_s + QString::number(XMLVersiyon));
-    });
+    connect(BEYAN, &TVelnaXmlAdaptor::OnKaydediliyor, this,
+            [this] { BEYAN->Alan_Yaz(xsdYolu(beyanname::kodVer), fTanim.BeyanKodu + u"_"_s + QString::number(XMLVersiyon)); });
     EkranaBagla();
     if (DonemTipleri.isEmpty())
         DonemTipleri = {bdtAylik};
@@ -1003,7 +1002,8 @@ void TBazBeyanname::Beyanname_KontrolMesaji(bool &Onay, QWidget *FocusAlani, boo
         KontroleOdaklan(FocusAlani);
 }
 
-void TBazBeyanname::Beyanname_KontrolMesaji(bool &Onay, TVelnaXGrid *Izgara, int Kolon, bool Kosul, const QString &Mgs)
+void TBazBeyanname::Beyanname_KontrolMesaji(bool &Onay, TVelnaXGrid *Izgara, int Kolon, bool Kosul,
+                                            const QString &Mgs)
 {
     if (!Kosul || !Onay)
         return;
