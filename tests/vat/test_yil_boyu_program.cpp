@@ -107,6 +107,42 @@ const char *const kKdvSatiri[] = {"191 01", "391 01"};
 constexpr qint64 kSayilanStok = 4000;
 constexpr qint64 kVergi = 1600;
 
+// The vouchers the program makes, by hand: "account debit credit" of each, sorted.
+struct TBeklenenFis
+{
+    const char *Adim;
+    int Yil, OzelKod;
+    QStringList Satirlar;
+};
+const TBeklenenFis kBeklenenler[] = {
+    // January: 2,700 calculated less 1,800 deductible, 900 payable on the account the firm record names
+    {"KDV kapanışı", 2019, 1, {u"191 01 0 1800"_s, u"360 01 0 900"_s, u"391 01 2700 0"_s}},
+    // 10,000 bought, 4,000 counted: 6,000 on 621's sub-account
+    {"satılan malın maliyeti", 2019, 9, {u"153 01 0 6000"_s, u"621 01 6000 0"_s}},
+    // 770 through 771 into 632, main accounts without sub-accounts
+    {"yansıtma", 2019, 11, {u"632 1000 0"_s, u"771 0 1000"_s}},
+    // 15,000 of sales less 7,000 of costs: 8,000 into 690
+    {"gelir kapanışı", 2019, 8, {u"600 01 15000 0"_s, u"621 01 0 6000"_s, u"632 0 1000"_s, u"690 0 8000"_s}},
+    // the tax of 1,600 payable on 370, 6,400 of profit into 590, the cost accounts closed against their reflection
+    {"dönem sonucu",
+     2019,
+     kDonemSonucuOzelKodu,
+     {u"370 0 1600"_s, u"590 0 6400"_s, u"690 8000 0"_s, u"691 0 1600"_s, u"691 1600 0"_s, u"692 0 6400"_s,
+      u"692 6400 0"_s, u"770 0 1000"_s, u"771 1000 0"_s}},
+    // cash 50,000 + 17,700 - 900 - 1,000; the stock counted; the supplier, the tax, the capital and the profit
+    {"bilanço kapanışı",
+     2019,
+     kBilancoKapanisOzelKodu,
+     {u"100 01 0 65800"_s, u"153 01 0 4000"_s, u"320 01 11800 0"_s, u"370 1600 0"_s, u"500 50000 0"_s,
+      u"590 6400 0"_s}},
+    // the closing reversed, the profit carried into 570
+    {"açılış",
+     2020,
+     kAcilisOzelKodu,
+     {u"100 01 65800 0"_s, u"153 01 4000 0"_s, u"320 01 0 11800"_s, u"370 0 1600"_s, u"500 0 50000"_s,
+      u"570 0 6400"_s}},
+};
+
 class YilBoyu : public TGirisliProgramTesti
 {
 protected:
@@ -178,6 +214,17 @@ protected:
                       "YIL=%1 GROUP BY 1 HAVING SUM(BORC) <> SUM(ALACAK) ORDER BY 1"_s.arg(yil)))
             s << u"%1 %2"_s.arg(r[0].toString()).arg(DegeriParayaCevir(r[1]).Ondalik());
         return s;
+    }
+
+    // The vouchers of the table's steps up to this one, as the books hold them.
+    static void fisleriDenetle(const char *adim)
+    {
+        for (const TBeklenenFis &b : kBeklenenler) {
+            EXPECT_EQ(fisSatirlari(b.Yil, b.OzelKod), b.Satirlar) << b.Adim << " " << mesajlar().toStdString();
+            if (qstrcmp(b.Adim, adim) == 0)
+                return;
+        }
+        ADD_FAILURE() << "no step " << adim;
     }
 
     std::unique_ptr<QTemporaryDir> veri, calisma;
@@ -306,7 +353,7 @@ TEST_F(YilBoyu, ANewcomersYearFromTheNewFirmToTheNextYearsOpening)
     }
     ASSERT_EQ(sayi(u"SELECT COUNT(*) FROM PEL_MUH_FIS_LISTESI WHERE FIRMA_KODU='YOL1' AND YIL=2019"_s), kFisler.size());
 
-    // ---- January's VAT closing: 2,700 calculated less 1,800 deductible is 900 payable on 360 01
+    // ---- January's VAT closing
     ASSERT_TRUE(m().CalismaDonemiSec(false, 1));
     auto *kapanisKdv = ac<TMuhasebe_KdvKapanisi>("actMuhasebe_AylikKDVKapanisi");
     ASSERT_NE(kapanisKdv, nullptr) << mesajlar().toStdString();
@@ -314,7 +361,11 @@ TEST_F(YilBoyu, ANewcomersYearFromTheNewFirmToTheNextYearsOpening)
     kapanisKdv->btnKaydet->click();
     EXPECT_EQ(program->mesajlar.value(0),
               u"Çalıştığınız firmanın 1.Ay KDV Kapanış tahakkuku yapılacaktır. Onaylıyor musunuz ?"_s);
-    EXPECT_EQ(fisSatirlari(2019, 1), (QStringList{u"191 01 0 1800"_s, u"360 01 0 900"_s, u"391 01 2700 0"_s}));
+    fisleriDenetle("KDV kapanışı");
+
+    // the year's balances before the year-end, by hand: the VAT settled, the payable paid
+    EXPECT_EQ(bakiyeler(2019), (QStringList{u"100 01 65800"_s, u"153 01 10000"_s, u"320 01 -11800"_s, u"500 -50000"_s,
+                                            u"600 01 -15000"_s, u"770 1000"_s}));
 
     // ---- the authority's kit, taken through its command from the authority's files and a list of valid returns
     veri = std::make_unique<QTemporaryDir>();
@@ -346,6 +397,7 @@ TEST_F(YilBoyu, ANewcomersYearFromTheNewFirmToTheNextYearsOpening)
     kitEkrani->KitAta(kit.path());
     program->mesajlar.clear();
     ASSERT_TRUE(kitEkrani->Guncelle()) << mesajlar().toStdString();
+    EXPECT_TRUE(mesajlar().contains(u"4 dosya veri klasörüne alındı."_s)) << mesajlar().toStdString();
 
     // ---- January's VAT return: prepared from the books, saved, written with the office as preparer and sent
     ProgramdaCalistir(u"UPDATE OR INSERT INTO YON_AYARLAR (AYAR_TURU, AYAR_KODU, AYAR_DEGERI) VALUES (0, '%1', '%2') "
@@ -400,7 +452,7 @@ TEST_F(YilBoyu, ANewcomersYearFromTheNewFirmToTheNextYearsOpening)
     EXPECT_EQ(gib.Tokenlar.size(), 1);
     EXPECT_EQ(gib.CikisTokenlari, gib.Tokenlar);
 
-    // ---- the cost of goods sold: 10,000 bought, 4,000 counted, 6,000 on 621 01
+    // ---- the cost of goods sold, the count typed
     auto *smm = ac<TMuhasebe_SatilanMalinMaliyeti>("actMuhasebe_SatilanMalinMaliyeti");
     ASSERT_NE(smm, nullptr) << mesajlar().toStdString();
     tikla(smm, "btnHazirla");
@@ -408,23 +460,22 @@ TEST_F(YilBoyu, ANewcomersYearFromTheNewFirmToTheNextYearsOpening)
     smm->mdStoklar->item(0, 5)->setText(u"%1"_s.arg(kSayilanStok));
     program->mesajlar.clear();
     tikla(smm, "btnFisOlustur");
-    EXPECT_EQ(fisSatirlari(2019, 9), (QStringList{u"153 01 0 6000"_s, u"621 01 6000 0"_s})) << mesajlar().toStdString();
+    fisleriDenetle("satılan malın maliyeti");
 
-    // ---- the reflection: 770 through 771 into 632, main accounts all three
+    // ---- the reflection of the fixed pairs
     auto *yansitma = ac<TMuhasebe_Yansitma7A7B>("actMuhasebe_Yansitma7A7B");
     ASSERT_NE(yansitma, nullptr) << mesajlar().toStdString();
     tikla(yansitma, "btnHazirla");
     program->mesajlar.clear();
     tikla(yansitma, "btnFisOlustur");
-    EXPECT_EQ(fisSatirlari(2019, 11), (QStringList{u"632 1000 0"_s, u"771 0 1000"_s})) << mesajlar().toStdString();
+    fisleriDenetle("yansıtma");
 
     // ---- the income closing into 690, the balance-sheet closing with the tax typed
     auto *gelir = ac<TMuhasebe_GelirHesaplarininKapanisi>("actMuhasebe_GelirHesaplarininKapanisi");
     ASSERT_NE(gelir, nullptr) << mesajlar().toStdString();
     program->mesajlar.clear();
     ASSERT_TRUE(gelir->KapanisYap()) << mesajlar().toStdString();
-    EXPECT_EQ(fisSatirlari(2019, 8),
-              (QStringList{u"600 01 15000 0"_s, u"621 01 0 6000"_s, u"632 0 1000"_s, u"690 0 8000"_s}));
+    fisleriDenetle("gelir kapanışı");
 
     auto *bilanco = ac<TMuhasebe_BilancoKapanisi>("actMuhasebe_BilancoKapanisi");
     ASSERT_NE(bilanco, nullptr) << mesajlar().toStdString();
@@ -432,9 +483,7 @@ TEST_F(YilBoyu, ANewcomersYearFromTheNewFirmToTheNextYearsOpening)
     program->mesajlar.clear();
     bilanco->btnKapanis->click();
     EXPECT_EQ(bilanco->lblSonuc->text(), u"Kapanış fişleri oluşturuldu."_s) << mesajlar().toStdString();
-    const QStringList kapanis = {u"100 01 0 65800"_s, u"153 01 0 4000"_s, u"320 01 11800 0"_s,
-                                 u"370 1600 0"_s,     u"500 50000 0"_s,   u"590 6400 0"_s};
-    EXPECT_EQ(fisSatirlari(2019, kBilancoKapanisOzelKodu), kapanis);
+    fisleriDenetle("bilanço kapanışı");
     // after every closing nothing is left open
     EXPECT_EQ(bakiyeler(2019), QStringList());
 
@@ -445,9 +494,7 @@ TEST_F(YilBoyu, ANewcomersYearFromTheNewFirmToTheNextYearsOpening)
     devir->btnDevret->click();
     EXPECT_TRUE(program->mesajlar.contains(u"2020 yılının açılışı 2019 yılının kapanışından yapılsın mı?"_s))
         << mesajlar().toStdString();
-    const QStringList acilis = {u"100 01 65800 0"_s, u"153 01 4000 0"_s, u"320 01 0 11800"_s,
-                                u"370 0 1600"_s,     u"500 0 50000"_s,   u"570 0 6400"_s};
-    EXPECT_EQ(fisSatirlari(2020, kAcilisOzelKodu), acilis);
+    fisleriDenetle("açılış");
     EXPECT_EQ(bakiyeler(2020), (QStringList{u"100 01 65800"_s, u"153 01 4000"_s, u"320 01 -11800"_s, u"370 -1600"_s,
                                             u"500 -50000"_s, u"570 -6400"_s}));
 }
