@@ -414,9 +414,11 @@ TEST_F(YilBoyu, ANewcomersYearFromTheNewFirmToTheNextYearsOpening)
     EXPECT_EQ(kdv1->gui->aOdenmesiGerekenKDV->Tutar(), Currency::Tamsayi(900));
     program->mesajlar.clear();
     kdv1->VelnaForm1->Kayit();
-    const auto beyan = satirlar(u"SELECT XML_DOSYA, ODENECEK FROM PEL_BYN_BEYANNAMELER WHERE FIRMA_KODU='YOL1'"_s);
+    const auto beyan = satirlar(u"SELECT XML_DOSYA, ODENECEK, SEMA_DURUMU FROM PEL_BYN_BEYANNAMELER WHERE "
+                                "FIRMA_KODU='YOL1'"_s);
     ASSERT_EQ(beyan.size(), 1) << mesajlar().toStdString();
     EXPECT_EQ(beyan[0][1].value<Currency>(), Currency::Tamsayi(900));
+    EXPECT_EQ(beyan[0][2].toInt(), int(TSemaKontrolDurumu::Gecerli)) << beyan[0][0].toString().toStdString();
 
     program->ModalCevabi = [kod = gib.DogrulamaKodu](QDialog &d) { return GibGirisiniYanitla(d, kod); };
     program->mesajlar.clear();
