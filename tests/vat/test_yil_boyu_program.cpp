@@ -462,6 +462,9 @@ TEST_F(YilBoyu, ANewcomersYearFromTheNewFirmToTheNextYearsOpening)
     smm->mdStoklar->item(0, 5)->setText(u"%1"_s.arg(kSayilanStok));
     program->mesajlar.clear();
     tikla(smm, "btnFisOlustur");
+    EXPECT_EQ(mesajlar(), u"Dönem Başı Stok : 0,00\nDönem İçi Alışlar : 10.000,00\nİadeler ve Çıkışlar : 0,00\n"
+                          "Dönem Sonu Stok : 4.000,00\nSatılan Malın Maliyeti : 6.000,00\n\n31.12.2019 tarihli fişle "
+                          "621 01 hesabına kaydedilecek. Onaylıyor musunuz ?"_s);
     fisleriDenetle("satılan malın maliyeti");
 
     // ---- the reflection of the fixed pairs
@@ -470,6 +473,8 @@ TEST_F(YilBoyu, ANewcomersYearFromTheNewFirmToTheNextYearsOpening)
     tikla(yansitma, "btnHazirla");
     program->mesajlar.clear();
     tikla(yansitma, "btnFisOlustur");
+    EXPECT_EQ(mesajlar(), u"770 → 771 → 632 : 1.000,00\n\nToplam 1.000,00 tutarındaki yansıtma 31.12.2019 tarihli "
+                          "fişle kaydedilecek. Onaylıyor musunuz ?"_s);
     fisleriDenetle("yansıtma");
 
     // ---- the income closing into 690, the balance-sheet closing with the tax typed
@@ -477,6 +482,8 @@ TEST_F(YilBoyu, ANewcomersYearFromTheNewFirmToTheNextYearsOpening)
     ASSERT_NE(gelir, nullptr) << mesajlar().toStdString();
     program->mesajlar.clear();
     ASSERT_TRUE(gelir->KapanisYap()) << mesajlar().toStdString();
+    EXPECT_EQ(mesajlar(), u"Gelir tablosu hesapları 31.12.2019 tarihli kapanış fişiyle 690 hesabına kapatılacak. "
+                          "Onaylıyor musunuz ?"_s);
     fisleriDenetle("gelir kapanışı");
 
     auto *bilanco = ac<TMuhasebe_BilancoKapanisi>("actMuhasebe_BilancoKapanisi");
@@ -485,6 +492,8 @@ TEST_F(YilBoyu, ANewcomersYearFromTheNewFirmToTheNextYearsOpening)
     program->mesajlar.clear();
     bilanco->btnKapanis->click();
     EXPECT_EQ(bilanco->lblSonuc->text(), u"Kapanış fişleri oluşturuldu."_s) << mesajlar().toStdString();
+    EXPECT_EQ(mesajlar(), u"31.12.2019 tarihli kapanış fişleriyle dönem sonucu ve bilanço hesapları kapatılacak. "
+                          "Onaylıyor musunuz ?"_s);
     fisleriDenetle("bilanço kapanışı");
     // after every closing nothing is left open
     EXPECT_EQ(bakiyeler(2019), QStringList());
@@ -494,8 +503,11 @@ TEST_F(YilBoyu, ANewcomersYearFromTheNewFirmToTheNextYearsOpening)
     auto *devir = ac<TBuro_YeniYilaDevir>("actBuro_YeniYilaDevir");
     ASSERT_NE(devir, nullptr) << mesajlar().toStdString();
     devir->btnDevret->click();
-    EXPECT_TRUE(program->mesajlar.contains(u"2020 yılının açılışı 2019 yılının kapanışından yapılsın mı?"_s))
-        << mesajlar().toStdString();
+    EXPECT_EQ(program->mesajlar, (QStringList{u"YOL1 kodlu firmanın 2019 yılı 2020 yılına devredilecek. Devam edilsin "
+                                              "mi?"_s,
+                                              u"YOL1 kodlu firma 2020 yılına devredildi."_s,
+                                              u"2020 yılının açılışı 2019 yılının kapanışından yapılsın mı?"_s,
+                                              u"2020 yılının açılışı yapıldı."_s}));
     fisleriDenetle("açılış");
     EXPECT_EQ(bakiyeler(2020), (QStringList{u"100 01 65800"_s, u"153 01 4000"_s, u"320 01 -11800"_s, u"370 -1600"_s,
                                             u"500 -50000"_s, u"570 -6400"_s}));
