@@ -261,7 +261,7 @@ TEST_F(YilBoyu, ANewcomersYearFromTheNewFirmToTheNextYearsOpening)
     ASSERT_NE(kayit, nullptr) << mesajlar().toStdString();
     for (const auto &[ad, deger] : {std::pair{"ADI", u"Ayşe"_s},
                                     {"SOYADI", u"Müşavir"_s},
-                                    {"VERGI_KIMLIK_NO", u"9876543210"_s},
+                                    {"VERGI_KIMLIK_NO", u"9876543217"_s},
                                     {"E_POSTA", u"ayse@buro.test"_s},
                                     {"IS_TELEFONU1", u"02165554433"_s},
                                     {"MALIYE_KULLANICI_ADI", gib.KullaniciAdi},
@@ -270,7 +270,7 @@ TEST_F(YilBoyu, ANewcomersYearFromTheNewFirmToTheNextYearsOpening)
         alan(kayit, ad, QVariant(deger));
     program->mesajlar.clear();
     komut("actIslemler_Kaydet");
-    ASSERT_TRUE(program->mesajlar.contains(u"Firma bilgileri kaydedildi."_s)) << mesajlar().toStdString();
+    EXPECT_EQ(program->mesajlar, QStringList{u"Firma bilgileri kaydedildi."_s});
 
     m().FirmaSec(u"YOL1"_s, 2019);
     ASSERT_EQ(Firma.GercekKod, u"YOL1"_s);
@@ -285,7 +285,7 @@ TEST_F(YilBoyu, ANewcomersYearFromTheNewFirmToTheNextYearsOpening)
                                     {"VERGI_KIMLIK_NO", u"1234567890"_s},
                                     {"IS_TELEFONU1", u"02125551234"_s},
                                     {"SMMM_ADI_SOYADI", u"Ayşe Müşavir"_s},
-                                    {"SMMM_VERGI_KIMLIK_NO", u"9876543210"_s},
+                                    {"SMMM_VERGI_KIMLIK_NO", u"9876543217"_s},
                                     {"SMMM_EPOSTA", u"ayse@buro.test"_s},
                                     {"SMMM_TELEFON", u"02165554433"_s},
                                     {"MUHASEBECI_FIRMA_KODU", u"BURO1"_s},
@@ -294,7 +294,7 @@ TEST_F(YilBoyu, ANewcomersYearFromTheNewFirmToTheNextYearsOpening)
         alan(kayit, ad, QVariant(deger));
     program->mesajlar.clear();
     komut("actIslemler_Kaydet");
-    ASSERT_TRUE(program->mesajlar.contains(u"Firma bilgileri kaydedildi."_s)) << mesajlar().toStdString();
+    EXPECT_EQ(program->mesajlar, QStringList{u"Firma bilgileri kaydedildi."_s});
     ASSERT_EQ(Firma.GercekKod, u"YOL1"_s);
 
     // ---- the sub-accounts, through the chart's "Yeni"
@@ -359,8 +359,7 @@ TEST_F(YilBoyu, ANewcomersYearFromTheNewFirmToTheNextYearsOpening)
     ASSERT_NE(kapanisKdv, nullptr) << mesajlar().toStdString();
     program->mesajlar.clear();
     kapanisKdv->btnKaydet->click();
-    EXPECT_EQ(program->mesajlar.value(0),
-              u"Çalıştığınız firmanın 1.Ay KDV Kapanış tahakkuku yapılacaktır. Onaylıyor musunuz ?"_s);
+    EXPECT_EQ(mesajlar(), u"Çalıştığınız firmanın 1.Ay KDV Kapanış tahakkuku yapılacaktır. Onaylıyor musunuz ?"_s);
     fisleriDenetle("KDV kapanışı");
 
     // the year's balances before the year-end, by hand: the VAT settled, the payable paid
@@ -436,7 +435,7 @@ TEST_F(YilBoyu, ANewcomersYearFromTheNewFirmToTheNextYearsOpening)
         "<beyanname kodVer=\"KDV1_27\"",
         "<idari><vdKodu>034250</vdKodu><donem><tip>aylik</tip><yil>2019</yil><ay>1</ay></donem></idari>",
         "<mukellef><vergiNo>1234567890</vergiNo><soyadi>YOL T",
-        "<duzenleyen><vergiNo>9876543210</vergiNo><soyadi>M",
+        "<duzenleyen><vergiNo>9876543217</vergiNo><soyadi>M",
         "<eposta>ayse@buro.test</eposta><alanKodu>216</alanKodu><telNo>5554433</telNo></duzenleyen>",
         "<tevkifatUygulanmayan><matrah>15000</matrah><oran>18</oran><vergi>2700</vergi></tevkifatUygulanmayan>",
         "<indirim><indirimTuru>102</indirimTuru><vergi>1800</vergi></indirim>",
