@@ -30,12 +30,20 @@ QString TMuhasebeHesapPlaniHesapSihirbazi::HesapKodu(const QString &kod, const Q
     const QString turetilen = sonuc.HesapKodu.trimmed();
     if (!sonuc.Degisti || turetilen.isEmpty() || fPlan.HesapBul(turetilen))
         return sonuc.Degisti ? turetilen : kod.trimmed();
+    const QString firma = fPlan.fSecenekler.fFirmaKodu.isEmpty() ? Firma.GercekKod : fPlan.fSecenekler.fFirmaKodu;
+    const qint32 yil = fPlan.fSecenekler.fYil < 1900 ? qint32(Firma.Yil) : fPlan.fSecenekler.fYil;
+    // a chart loaded for a few main accounts lacks the others' accounts: one already there is taken as it is
+    if (MuhasebeHesabiTanimli(firma, yil, turetilen)) {
+        TMuhasebeHesapPlani kayitli;
+        kayitli.Hazirla(mhaHesapAdi, {turetilen}, yil, firma);
+        if (const TMuhasebeHesapKodu *var = kayitli.HesapBul(turetilen))
+            fPlan.ListeyeEkle(*var);
+        return turetilen;
+    }
     TMuhasebeHesapKodu h;
     h.fHesapKodu = turetilen;
     h.fHesapAdi = sonuc.HesapAdi.trimmed();
     h.fHesapTuru = HesapTuru(hptMuavin);
-    const QString firma = fPlan.fSecenekler.fFirmaKodu.isEmpty() ? Firma.GercekKod : fPlan.fSecenekler.fFirmaKodu;
-    const qint32 yil = fPlan.fSecenekler.fYil < 1900 ? qint32(Firma.Yil) : fPlan.fSecenekler.fYil;
     if (!h.Kaydet(firma, yil, false, true)) {
         HataMesaji = h.HataMesaji;
         return turetilen;

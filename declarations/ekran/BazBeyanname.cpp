@@ -409,8 +409,11 @@ void TBazBeyanname::KimlikBilgileriniDoldur()
     ui->aVdAdi->setText(Firma.Genel.VergiDairesi);
     ui->aMukellefVergiNo->setText(Firma.Genel.VergiNo);
     ui->aMukellefTCKimlikNo->setText(Firma.Genel.TCKimlikNo);
-    ui->aMukellefSoyadi->setText(TurkceBuyukHarfeCevir(Firma.Genel.Soyadi));
-    ui->aMukellefAdi->setText(TurkceBuyukHarfeCevir(Firma.Genel.Adi));
+    // a company's first name field is its title, shown as the surname: as the text path writes it
+    const QString soyadi = Firma.Genel.Sirket ? Firma.Genel.Adi : Firma.Genel.Soyadi;
+    const QString adi = Firma.Genel.Sirket ? Firma.Genel.Soyadi : Firma.Genel.Adi;
+    ui->aMukellefSoyadi->setText(TurkceBuyukHarfeCevir(soyadi));
+    ui->aMukellefAdi->setText(TurkceBuyukHarfeCevir(adi));
     ui->aMukellefTicSicilNo->setText(Firma.Genel.TicaretSicilNo);
     ui->aMukellefEPosta->setText(Firma.Iletisim.IsIletisim.ePosta);
     ui->aMukellefAlanKodu->setText(Firma.Iletisim.IsIletisim.Telefon1.Alan);
@@ -429,8 +432,8 @@ void TBazBeyanname::KimlikBilgileriniDoldur()
     if (sifat == u"kendisi"_s) {
         ui->aDuzenleyenVergiNo->setText(Firma.Genel.VergiNo);
         ui->aDuzenleyenTcKimlikNo->setText(Firma.Genel.TCKimlikNo);
-        ui->aDuzenleyenAdi->setText(BEYAN ? TurkceBuyukHarfeCevir(Firma.Genel.Adi) : Firma.Genel.Adi);
-        ui->aDuzenleyenSoyadi->setText(TurkceBuyukHarfeCevir(Firma.Genel.Soyadi));
+        ui->aDuzenleyenAdi->setText(BEYAN ? TurkceBuyukHarfeCevir(adi) : adi);
+        ui->aDuzenleyenSoyadi->setText(TurkceBuyukHarfeCevir(soyadi));
         ui->aDuzenleyenAlanKodu->setText(Firma.Iletisim.IsIletisim.Telefon1.Alan);
         ui->aDuzenleyenTelNo->setText(Firma.Iletisim.IsIletisim.Telefon1.No);
     } else {

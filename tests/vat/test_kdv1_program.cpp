@@ -379,6 +379,47 @@ TEST_F(KDV1Ekrani, TheScreenAndTheTextPathAgreeOnJanuary)
     }
 }
 
+// The taxpayer's names on the screen's return are the text path's: a person's surname and name, and for a company
+// the title kept in the name field, written as the surname.
+TEST_F(KDV1Ekrani, TheTaxpayersNamesOnTheScreenAreTheTextPathsForAPersonAndACompany)
+{
+    const auto geriAl =
+        qScopeGuard([] { ProgramdaCalistir(u"UPDATE PEL_FIRMA_BILGILERI SET SIRKET = 0 WHERE FIRMA_KODU = 'KD1'"_s); });
+    const struct
+    {
+        int Sirket;
+        const char *Mukellef;
+    } durumlar[] = {{0, "<mukellef><vergiNo>1234567890</vergiNo><soyadi>LTD</soyadi><adi>KATMA</adi>"},
+                    {1, "<mukellef><vergiNo>1234567890</vergiNo><soyadi>KATMA</soyadi><adi>LTD</adi>"}};
+    for (const auto &d : durumlar) {
+        SCOPED_TRACE(d.Sirket);
+        ProgramdaCalistir(u"DELETE FROM PEL_BYN_BEYANNAMELER"_s);
+        ProgramdaCalistir(u"UPDATE PEL_FIRMA_BILGILERI SET SIRKET = %1 WHERE FIRMA_KODU = 'KD1'"_s.arg(d.Sirket));
+        for (QWidget *w : UygulamaFormlari())
+            if (qobject_cast<TBazBeyanname *>(w))
+                delete w;
+        m().FirmaSec(u"KD1"_s, 2019);
+        ASSERT_EQ(Firma.Genel.Sirket, d.Sirket == 1);
+        TBeyanname_KDV1 *f = ac(1);
+        ASSERT_NE(f, nullptr) << mesajlar().toStdString();
+        f->VelnaForm1->Hazirla();
+        program->mesajlar.clear();
+        f->VelnaForm1->Kayit();
+        const auto r = satirlar();
+        ASSERT_EQ(r.size(), 1) << mesajlar().toStdString();
+        QBuffer b;
+        b.open(QIODevice::WriteOnly);
+        KDV1XmlOlustur(u"KD1"_s, 1, 2019, &b, false);
+        const auto mukellef = [](const QString &xml) {
+            const QString duz = xml.simplified().replace(u"> <"_s, u"><"_s);
+            return QRegularExpression(u"<mukellef>.*?</mukellef>"_s).match(duz).captured(0);
+        };
+        const QString ekran = mukellef(r[0][2].toString());
+        EXPECT_TRUE(ekran.startsWith(QLatin1StringView(d.Mukellef))) << ekran.toStdString();
+        EXPECT_EQ(mukellef(QString::fromLatin1(b.data())), ekran);
+    }
+}
+
 // The text path's return stored in the register as the worksheet stores it is what the screen opens for the period,
 // in the version the valid list gives: January's 27, November's 30 (the text path's own, above the published
 // tables').

@@ -282,3 +282,29 @@ TEST_F(KdvKapanisMotoru, TheAccountDefinitionsGoToTheLedgerFirmsWithARecord)
 }
 
 } // namespace
+
+// A definition given as a formula posts to the month's own account, opened at the first run with its parent; a
+// later run posts to it again and leaves the account as the user keeps it.
+TEST_F(KdvKapanisMotoru, AFormulaDefinitionPostsToTheMonthsAccountAndLeavesItAsItIs)
+{
+    Firma(u"K1"_s);
+    Calistir(u"UPDATE PEL_FIRMA_BILGILERI SET ODENECEK_KDV_HES_KODU='360 @AY' WHERE FIRMA_KODU='K1'"_s);
+    SatirYaz(c(), u"K1"_s, 2019, 1, "2019-04-10", "391 01", "0", "600");
+    const TKdvKapanisSonucu ilk = KDVKapat(u"K1"_s, 2019, 4, false);
+    ASSERT_TRUE(ilk.Yazildi) << ilk.Hatalar.join(u'\n').toStdString();
+    EXPECT_EQ(kapanisSatirlari(u"K1"_s, 4), QStringList({u"360 04 0 600"_s, u"391 01 600 0"_s}));
+    const QString hesap = u"SELECT TRIM(HESAP_ADI), HESAP_TURU, KDV FROM PEL_MUH_HESAP_PLANI WHERE FIRMA_KODU='K1' "
+                          "AND YIL=2019 AND HESAP_KODU='360 04'"_s;
+    ASSERT_EQ(Satirlar(hesap, true).size(), 1);
+    EXPECT_EQ(Satirlar(hesap, true)[0][1].toInt(), 1);
+
+    Calistir(u"UPDATE PEL_MUH_HESAP_PLANI SET HESAP_ADI='NİSAN KDV BORCU', KDV=18 WHERE FIRMA_KODU='K1' AND "
+             "HESAP_KODU='360 04'"_s);
+    const TKdvKapanisSonucu ikinci = KDVKapat(u"K1"_s, 2019, 4, false);
+    ASSERT_TRUE(ikinci.Yazildi) << ikinci.Hatalar.join(u'\n').toStdString();
+    EXPECT_EQ(kapanisSatirlari(u"K1"_s, 4), QStringList({u"360 04 0 600"_s, u"391 01 600 0"_s}));
+    const auto sonra = Satirlar(hesap, true);
+    ASSERT_EQ(sonra.size(), 1);
+    EXPECT_EQ(sonra[0][0].toString(), u"NİSAN KDV BORCU"_s);
+    EXPECT_EQ(sonra[0][2].toInt(), 18);
+}
