@@ -130,8 +130,10 @@ bool tokenBasligiMi(const QByteArray &ad)
     return ad.left(5).toLower() == "token";
 }
 
-void istekGonder(const QByteArray &yontem, const QString &Adres, const QString &Govde, QString &Token,
-                 QString &Cevap, const QString &GonderilecekToken)
+// With ayrinti, the body of an answer of another status is the answer too (a refusal may come as 4xx with the
+// service's JSON), and how the call ended goes there.
+void istekGonder(const QByteArray &yontem, const QString &Adres, const QString &Govde, QString &Token, QString &Cevap,
+                 const QString &GonderilecekToken, TDBSYaniti *ayrinti = nullptr)
 {
     Token.clear();
     Cevap.clear();
@@ -164,7 +166,12 @@ void istekGonder(const QByteArray &yontem, const QString &Adres, const QString &
     gunlugeEkle(u"Request-Data\r\n"_s + gunlukGovdesi(govde).trimmed());
 
     const THttpSonucu sonuc = http.Gonder(yontem, QUrl(Adres), govde.toUtf8());
-    if (sonuc.Basarili()) {
+    if (ayrinti) {
+        ayrinti->Durum = sonuc.Durum;
+        ayrinti->Tur = sonuc.Tur;
+        ayrinti->Hata = sonuc.Basarili() ? QString() : sonuc.HataMetni;
+    }
+    if (sonuc.Basarili() || (ayrinti && sonuc.Tur == hsDurumHatasi)) {
         const QStringList satirlar = http.GovdeMetni(sonuc).split(u'\n');
         for (qsizetype i = 0; i < satirlar.size(); ++i) {
             QString s = satirlar.at(i);
@@ -174,9 +181,9 @@ void istekGonder(const QByteArray &yontem, const QString &Adres, const QString &
                 break;
             Cevap += s + u"\r\n"_s;
         }
-    } else {
-        hata = sonuc.HataMetni;
     }
+    if (!sonuc.Basarili())
+        hata = sonuc.HataMetni;
 
     QStringList cevapBasliklari;
     for (const auto &[ad, deger] : sonuc.Basliklar) {
@@ -256,6 +263,14 @@ void DBSGetIstegi(const QString &Adres, const QString &Govde, QString &Token, QS
                   const QString &GonderilecekToken)
 {
     istekGonder("GET", Adres, Govde, Token, Cevap, GonderilecekToken);
+}
+
+TDBSYaniti DBSMukellefIstegi(const QByteArray &Yontem, const QString &Adres, const QString &Govde)
+{
+    TDBSYaniti y;
+    QString t;
+    istekGonder(Yontem, Adres, Govde, t, y.Cevap, DBSOturumu.Token_Mukellef, &y);
+    return y;
 }
 
 void DBSTokenliPost(const QString &Adres, const QString &Govde, const QString &GonderilecekToken, QString &Cevap)
