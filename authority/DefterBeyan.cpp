@@ -66,10 +66,38 @@ void gunlugeEkle(const QString &satir)
         DBSGunluk->append(satir);
 }
 
+// Deeper than this a JSON text is not read: an answer nested that deep is hostile, and writing it out again
+// recurses once per level.
+constexpr int kJsonDerinlikSiniri = 128;
+
+bool cokDerinMi(const QString &metin)
+{
+    int derinlik = 0;
+    bool dizgide = false, kacis = false;
+    for (const QChar c : metin) {
+        if (dizgide) {
+            if (kacis)
+                kacis = false;
+            else if (c == u'\\')
+                kacis = true;
+            else if (c == u'"')
+                dizgide = false;
+        } else if (c == u'"') {
+            dizgide = true;
+        } else if (c == u'{' || c == u'[') {
+            if (++derinlik > kJsonDerinlikSiniri)
+                return true;
+        } else if (c == u'}' || c == u']') {
+            --derinlik;
+        }
+    }
+    return false;
+}
+
 // The indented form of a JSON object text; other texts as they are.
 QString bicimle(const QString &metin)
 {
-    if (!metin.startsWith(u'{'))
+    if (!metin.startsWith(u'{') || cokDerinMi(metin))
         return metin;
     const ordered_json j = ordered_json::parse(metin.toStdString(), nullptr, false);
     if (!j.is_object())
@@ -108,7 +136,8 @@ constexpr qsizetype kGunlukGovdeSiniri = 16 * 1024;
 
 QString gunlukGovdesi(const QString &govde)
 {
-    const ordered_json j = ordered_json::parse(govde.toStdString(), nullptr, false);
+    const ordered_json j =
+        cokDerinMi(govde) ? ordered_json() : ordered_json::parse(govde.toStdString(), nullptr, false);
     QString metin = govde;
     if (j.is_object() || j.is_array()) {
         ordered_json m = j;
@@ -211,6 +240,8 @@ void istekGonder(const QByteArray &yontem, const QString &Adres, const QString &
 // The answer as a JSON object; null when it is none.
 ordered_json nesne(const QString &cevap)
 {
+    if (cokDerinMi(cevap))
+        return ordered_json();
     ordered_json j = ordered_json::parse(cevap.toStdString(), nullptr, false);
     return j.is_object() ? j : ordered_json();
 }

@@ -945,7 +945,10 @@ void TDefterBeyan::belgeleriIsle(bool sil)
         }
         m->SatirDegisti(r);
     }
-    (tur == 1 ? grGelir : grGider)->setColumnHidden(m->Sutun(u"HATA"_s), fSonHatalar.isEmpty());
+    // an earlier run's answers stand until the next preparation
+    const bool hataVar = std::any_of(m->Satirlar.begin(), m->Satirlar.end(),
+                                     [](const QVariantMap &b) { return !b.value(u"HATA"_s).toString().isEmpty(); });
+    (tur == 1 ? grGelir : grGider)->setColumnHidden(m->Sutun(u"HATA"_s), !hataVar);
     satirlariGoster(tur);
     if (g.Hatali > 0) {
         islem->Hata = true;

@@ -330,6 +330,16 @@ TEST_F(DefterBeyanEkrani, SendAndDeleteTheMarkedDocuments)
     ASSERT_EQ(Dbs.Belgeler.size(), 1);
     EXPECT_EQ(Dbs.Belgeler.value(u"BLG-1"_s).at("kalemler").size(), 3u) << "the document's lines go with it";
 
+    // the taken one sent again goes under its id, and the other's answer stays in sight
+    e->BelgeyiIsaretle(0, 1, false);
+    program->mesajlar.clear();
+    gonder();
+    EXPECT_TRUE(program->mesajlar.isEmpty()) << mesajlar().toStdString();
+    EXPECT_EQ(Dbs.Belgeler.size(), 1);
+    EXPECT_EQ(Dbs.Belgeler.value(u"BLG-1"_s).at("updated"), true);
+    EXPECT_EQ(hucre(e->grGider, 1, u"DURUM"_s), u"Hatalı "_s);
+    EXPECT_FALSE(e->grGider->isColumnHidden(sutun(e->grGider, u"Hata Durumu"_s)));
+
     hazirla();
     EXPECT_EQ(hucre(e->grGider, 0, u"DURUM"_s), u"Gönderildi "_s) << "the state comes from the stored id";
     EXPECT_EQ(hucre(e->grGider, 1, u"DURUM"_s), u"Bekliyor "_s);

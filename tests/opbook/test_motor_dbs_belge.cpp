@@ -153,6 +153,17 @@ TEST(DBSBelgeCevabi, HostileMessageIsBounded)
     for (const QChar h : c.Mesaj)
         ASSERT_NE(h.category(), QChar::Other_Control) << int(h.unicode());
     EXPECT_EQ(DBSGosterilecekMetin(u"  a\u200Bb\r\nc  "_s), u"a b c"_s);
+
+    // nesting: a usual depth is read, a hostile one is not; brackets inside texts do not count
+    const auto ic = [](int derinlik) {
+        return u"{\"resultContainer\":{\"id\":\"X\"},\"z\":"_s + QString(derinlik, u'[') + QString(derinlik, u']') +
+               u'}';
+    };
+    EXPECT_TRUE(DBSBelgeCevabiniOku(ic(100), 200, true).Basarili);
+    EXPECT_FALSE(DBSBelgeCevabiniOku(ic(200), 200, true).Basarili);
+    EXPECT_TRUE(DBSBelgeCevabiniOku(u"{\"resultContainer\":{\"id\":\"X\"},\"z\":\"%1\\\"\"}"_s.arg(QString(300, u'[')),
+                                    200, true)
+                    .Basarili);
 }
 
 namespace {
@@ -322,6 +333,8 @@ TEST_F(DBSBelgeIsleme, RefusedOrBrokenAnswerKeepsTheDocument)
     kocaman.UretilenGovde = kHttpYanitGovdeSiniri + 1024;
     TTestYaniti kapanan = yanit(200, QByteArray());
     kapanan.Kapat = true;
+    // nested a million deep: read as no JSON, neither formatted nor masked for the log
+    const QByteArray derin = "{\"errorCode\":" + QByteArray(1000000, '[') + QByteArray(1000000, ']') + "}";
     TTestYaniti yarim = TDbsTestSunucusu::Json(ordered_json{{"errorCode", ""}, {"resultContainer", {{"id", "Y"}}}});
     yarim.GovdeSiniri = 10;
     const struct
@@ -337,6 +350,8 @@ TEST_F(DBSBelgeIsleme, RefusedOrBrokenAnswerKeepsTheDocument)
         {"page of a proxy", "", 200, yanit(502, "<html>Bad gateway</html>"),
          "Defter Beyan Sistemi'nin cevabı okunamadı: beklenen biçimde değil (HTTP 502)."},
         {"huge answer", "", 200, kocaman, "Defter Beyan Sistemi'nin cevabı izin verilen boyutu aştığı için okunmadı."},
+        {"nested a million deep", "", 200, yanit(200, derin),
+         "Defter Beyan Sistemi'nin cevabı okunamadı: beklenen biçimde değil."},
         {"closed connection", "", 200, kapanan, "Defter Beyan Sistemi'yle bağlantı kurulamadı ya da kesildi: "},
         {"cut answer", "", 200, yarim, "Defter Beyan Sistemi'yle bağlantı kurulamadı ya da kesildi: "},
     };
