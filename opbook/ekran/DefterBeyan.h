@@ -18,8 +18,9 @@
 inline constexpr const char *kDefterBeyanYardimVideosuAyari = "ayrDefterBeyanYardimVideosu";
 
 // The single-entry book of the working firm and year as the ledger-declaration service sees it: the income and
-// expense documents of a period with their lines and the service's codes, current accounts made for missing
-// counterparties, and a voucher's document kind changed.
+// expense documents of a period with their lines and the service's codes (chosen from its lists where a column is
+// edited), current accounts made for missing counterparties, a voucher's document kind changed, and the marked
+// documents sent to or deleted from the service with each one's answer.
 
 class QTabWidget;
 class TDBSBelgeModeli;
