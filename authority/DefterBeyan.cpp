@@ -66,10 +66,38 @@ void gunlugeEkle(const QString &satir)
         DBSGunluk->append(satir);
 }
 
+// Deeper than this a JSON text is not read: an answer nested that deep is hostile, and writing it out again
+// recurses once per level.
+constexpr int kJsonDerinlikSiniri = 128;
+
+bool cokDerinMi(const QString &metin)
+{
+    int derinlik = 0;
+    bool dizgide = false, kacis = false;
+    for (const QChar c : metin) {
+        if (dizgide) {
+            if (kacis)
+                kacis = false;
+            else if (c == u'\\')
+                kacis = true;
+            else if (c == u'"')
+                dizgide = false;
+        } else if (c == u'"') {
+            dizgide = true;
+        } else if (c == u'{' || c == u'[') {
+            if (++derinlik > kJsonDerinlikSiniri)
+                return true;
+        } else if (c == u'}' || c == u']') {
+            --derinlik;
+        }
+    }
+    return false;
+}
+
 // The indented form of a JSON object text; other texts as they are.
 QString bicimle(const QString &metin)
 {
-    if (!metin.startsWith(u'{'))
+    if (!metin.startsWith(u'{') || cokDerinMi(metin))
         return metin;
     const ordered_json j = ordered_json::parse(metin.toStdString(), nullptr, false);
     if (!j.is_object())
@@ -108,7 +136,8 @@ constexpr qsizetype kGunlukGovdeSiniri = 16 * 1024;
 
 QString gunlukGovdesi(const QString &govde)
 {
-    const ordered_json j = ordered_json::parse(govde.toStdString(), nullptr, false);
+    const ordered_json j =
+        cokDerinMi(govde) ? ordered_json() : ordered_json::parse(govde.toStdString(), nullptr, false);
     QString metin = govde;
     if (j.is_object() || j.is_array()) {
         ordered_json m = j;
@@ -130,8 +159,10 @@ bool tokenBasligiMi(const QByteArray &ad)
     return ad.left(5).toLower() == "token";
 }
 
-void istekGonder(const QByteArray &yontem, const QString &Adres, const QString &Govde, QString &Token,
-                 QString &Cevap, const QString &GonderilecekToken)
+// With ayrinti, the body of an answer of another status is the answer too (a refusal may come as 4xx with the
+// service's JSON), and how the call ended goes there.
+void istekGonder(const QByteArray &yontem, const QString &Adres, const QString &Govde, QString &Token, QString &Cevap,
+                 const QString &GonderilecekToken, TDBSYaniti *ayrinti = nullptr)
 {
     Token.clear();
     Cevap.clear();
@@ -164,7 +195,12 @@ void istekGonder(const QByteArray &yontem, const QString &Adres, const QString &
     gunlugeEkle(u"Request-Data\r\n"_s + gunlukGovdesi(govde).trimmed());
 
     const THttpSonucu sonuc = http.Gonder(yontem, QUrl(Adres), govde.toUtf8());
-    if (sonuc.Basarili()) {
+    if (ayrinti) {
+        ayrinti->Durum = sonuc.Durum;
+        ayrinti->Tur = sonuc.Tur;
+        ayrinti->Hata = sonuc.Basarili() ? QString() : sonuc.HataMetni;
+    }
+    if (sonuc.Basarili() || (ayrinti && sonuc.Tur == hsDurumHatasi)) {
         const QStringList satirlar = http.GovdeMetni(sonuc).split(u'\n');
         for (qsizetype i = 0; i < satirlar.size(); ++i) {
             QString s = satirlar.at(i);
@@ -174,9 +210,9 @@ void istekGonder(const QByteArray &yontem, const QString &Adres, const QString &
                 break;
             Cevap += s + u"\r\n"_s;
         }
-    } else {
-        hata = sonuc.HataMetni;
     }
+    if (!sonuc.Basarili())
+        hata = sonuc.HataMetni;
 
     QStringList cevapBasliklari;
     for (const auto &[ad, deger] : sonuc.Basliklar) {
@@ -204,6 +240,8 @@ void istekGonder(const QByteArray &yontem, const QString &Adres, const QString &
 // The answer as a JSON object; null when it is none.
 ordered_json nesne(const QString &cevap)
 {
+    if (cokDerinMi(cevap))
+        return ordered_json();
     ordered_json j = ordered_json::parse(cevap.toStdString(), nullptr, false);
     return j.is_object() ? j : ordered_json();
 }
@@ -256,6 +294,14 @@ void DBSGetIstegi(const QString &Adres, const QString &Govde, QString &Token, QS
                   const QString &GonderilecekToken)
 {
     istekGonder("GET", Adres, Govde, Token, Cevap, GonderilecekToken);
+}
+
+TDBSYaniti DBSMukellefIstegi(const QByteArray &Yontem, const QString &Adres, const QString &Govde)
+{
+    TDBSYaniti y;
+    QString t;
+    istekGonder(Yontem, Adres, Govde, t, y.Cevap, DBSOturumu.Token_Mukellef, &y);
+    return y;
 }
 
 void DBSTokenliPost(const QString &Adres, const QString &Govde, const QString &GonderilecekToken, QString &Cevap)

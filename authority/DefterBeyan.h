@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/ag/HttpIstemcisi.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -63,6 +65,18 @@ void DBSTokenliPost(const QString &Adres, const QString &Govde, const QString &G
 // TokenGonder 1 sends Token_Mukellef, anything else no token.
 void DBSMukellefPost(const QString &Adres, const QString &Govde, quint8 TokenGonder, QString &Cevap);
 void DBSMukellefGet(const QString &Adres, const QString &Govde, quint8 TokenGonder, QString &Cevap);
+
+// How a request ended: the answer's body (also of an answer of another status), the HTTP status (-1 without an
+// answer), the client's outcome and its fault text (empty for a 2xx answer).
+struct TDBSYaniti
+{
+    QString Cevap;
+    int Durum = -1;
+    THttpSonucTuru Tur = hsBaglantiHatasi;
+    QString Hata;
+};
+// A request with the taxpayer token, logged as the others; a refusal's body is kept whatever its status.
+TDBSYaniti DBSMukellefIstegi(const QByteArray &Yontem, const QString &Adres, const QString &Govde);
 
 // Ledger kinds: 0 from the ledger picker (no ledger is selected), 1 operating-account book, 2 business book,
 // 3 simple procedure (no ledger is selected either).

@@ -1742,6 +1742,34 @@ void IsletmeFisBelgeTurunuDegistir(TVeritabani *vt, const QString &firmaKodu, qi
     }
 }
 
+int IsletmeFisDbsKimliginiDegistir(const TCalismaBaglami &baglam, int fisTuru, const QList<Currency> &fisNolari,
+                                   const QString &dbsId)
+{
+    int bulunan = 0;
+    baglamiDenetle(baglam);
+    TVeritabani *vt = baglam.Veritabani;
+    TTransaction t(vt, KisaYazmaParametreleri());
+    try {
+        for (const Currency &no : fisNolari) {
+            TSorgu s(vt, &t);
+            s.SetSQL(QStringLiteral("UPDATE PEL_ISL_FIS_LISTESI SET DBS_ID = :DBS_ID WHERE FIRMA_KODU = :FIRMA AND "
+                                    "YIL = :YIL AND FIS_TURU = :FIS_TURU AND FIS_NO = :FIS_NO"));
+            s.ParamByName("DBS_ID").SetValue(dbsId.isEmpty() ? QVariant() : QVariant(dbsId));
+            s.ParamByName("FIRMA").SetValue(baglam.FirmaKodu.trimmed());
+            s.ParamByName("YIL").SetValue(baglam.Yil);
+            s.ParamByName("FIS_TURU").SetValue(fisTuru);
+            s.ParamByName("FIS_NO").SetValue(QVariant::fromValue(no));
+            s.ExecQuery();
+            bulunan += s.RowsAffected() > 0;
+        }
+        t.Commit();
+    } catch (const TVeritabaniHatasi &) {
+        t.SessizGeriAl();
+        throw;
+    }
+    return bulunan;
+}
+
 int FisSatirlarininHesabiniDegistir(TVeritabani &vt, TTransaction &t, TEntegrasyonDefterTipi defter,
                                     const QString &firmaKodu, qint32 yil, const QString &eskiKod,
                                     const QString &yeniKod, const QDate &bas, const QDate &son, bool kasaHesabi)

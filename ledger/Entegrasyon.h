@@ -342,6 +342,12 @@ void IsletmeFisHesapKodunuDegistir(const TCalismaBaglami &baglam, const QString 
 // its own transaction on the given database; database errors reach the caller and then nothing changed.
 void IsletmeFisBelgeTurunuDegistir(TVeritabani *vt, const QString &firmaKodu, qint32 yil, int fisTuru, Currency fisNo,
                                    int belgeTuru);
+// The ledger-declaration service's id of single-entry vouchers of the side (0 expense, 1 income); an empty id
+// forgets it. One statement per voucher in one transaction of its own; the number of vouchers found. Database
+// errors (and an incomplete context) reach the caller and then nothing changed. No figure changes, so no list is
+// told.
+int IsletmeFisDbsKimliginiDegistir(const TCalismaBaglami &baglam, int fisTuru, const QList<Currency> &fisNolari,
+                                   const QString &dbsId);
 // A bulk repair of one book's voucher lines inside the caller's transaction: the firm and year's lines on the old
 // account code, with both dates given only those dated in [bas, son], take the new code (their account identifier
 // follows through the table's trigger); with kasaHesabi the ledger's voucher headers whose cash account is the old

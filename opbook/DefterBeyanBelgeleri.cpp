@@ -3,6 +3,7 @@
 #include "common/Bilgiler.h"
 #include "common/Cevirmeler_Adres.h"
 #include "common/Cevirmeler_Tarih.h"
+#include "database/CalismaBaglami.h"
 #include "database/DBYardimci.h"
 #include "database/FbHata.h"
 #include "database/FbSorgu.h"
@@ -15,6 +16,12 @@
 #include <QHash>
 #include <QSet>
 #include <QUuid>
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+using nlohmann::ordered_json;
 
 using namespace Qt::StringLiterals;
 
@@ -396,6 +403,225 @@ bool DBSBelgeTuruDegistir(TVeritabani *Vt, const QString &FirmaKodu, int Yil, Cu
         IsletmeFisBelgeTurunuDegistir(Vt, FirmaKodu.trimmed(), Yil, FisTuru, FisNo, BelgeTuru);
     } catch (const TVeritabaniHatasi &e) {
         Hata = u"Belge türü değiştirilemedi.\n"_s + e.Mesaj();
+        return false;
+    }
+    return true;
+}
+
+namespace {
+
+std::string std_(const QString &m)
+{
+    return m.toStdString();
+}
+
+// A member's value as the service takes it: amounts exact to four decimals, rates and quantities as numbers,
+// dates with the service's noon time, marks as booleans, codes and names as texts.
+ordered_json jsonDegeri(const QVariant &v)
+{
+    if (v.metaType() == QMetaType::fromType<Currency>())
+        return ordered_json::parse(std_(v.value<Currency>().OndalikMetni(4, u'.', 0)));
+    switch (v.typeId()) {
+    case QMetaType::Bool:
+        return v.toBool();
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return v.toDouble();
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+        return v.toLongLong();
+    case QMetaType::QDate: {
+        const QDate d = v.toDate();
+        return d.isValid() ? std_(d.toString(u"yyyy-MM-dd"_s) + u" 12:00:00"_s) : std::string();
+    }
+    default:
+        return std_(v.toString().trimmed());
+    }
+}
+
+const char *const kOrtakSatirUyeleri[] = {
+    "aciklama",    "miktar",       "birimKodu",         "birimFiyat",         "tutar",
+    "kdv",         "kdvOrani",     "kismiTevkifatKodu", "kismiTevkifatOrani", "stopajKodu",
+    "stopajOrani", "stopajTutari", "tevkifatTutari"};
+const char *const kGiderSatirUyeleri[] = {"giderKayitTuruKodu",   "giderKayitAltTuruKodu", "odemeTuruKodu",
+                                          "hesaplamaYontemiKodu", "amortismanYontemiKodu", "sabitKiymetTuruKodu",
+                                          "iktisadiKiymetKodu",   "alisTuruKodu",          "damgaVergisiKodu"};
+const char *const kGelirSatirUyeleri[] = {
+    "satisTuruKodu",           "gelirKayitTuruKodu", "gelirKayitAltTuruKodu", "kismiIstisnaKodu",
+    "kismiIstisnaOrani",       "tamIstisnaKodu",     "tamIstisnaOrani",       "ihracKayitliTeslimKodu",
+    "IhracKayitliTeslimOrani", "digerIadeHakkiKodu", "digerIadeHakkiOrani",   "digerIslemlerKodu",
+    "digerIslemlerOrani",      "netDefterDegeri",    "IadeKismiTevkifatKodu", "IadeKismiTevkifatOrani"};
+
+// Deeper than this a JSON text is not read: an answer nested that deep is hostile, and writing it out again
+// recurses once per level.
+constexpr int kJsonDerinlikSiniri = 128;
+
+bool cokDerinMi(const QString &metin)
+{
+    int derinlik = 0;
+    bool dizgide = false, kacis = false;
+    for (const QChar c : metin) {
+        if (dizgide) {
+            if (kacis)
+                kacis = false;
+            else if (c == u'\\')
+                kacis = true;
+            else if (c == u'"')
+                dizgide = false;
+        } else if (c == u'"') {
+            dizgide = true;
+        } else if (c == u'{' || c == u'[') {
+            if (++derinlik > kJsonDerinlikSiniri)
+                return true;
+        } else if (c == u'}' || c == u']') {
+            --derinlik;
+        }
+    }
+    return false;
+}
+
+// A text or number member as text; anything else (an object, an array) as none.
+QString uyeMetni(const ordered_json &j, const char *ad)
+{
+    if (!j.is_object() || !j.contains(ad))
+        return QString();
+    const ordered_json &d = j.at(ad);
+    if (d.is_string())
+        return QString::fromStdString(d.get<std::string>()).trimmed();
+    if (d.is_number())
+        return QString::fromStdString(d.dump());
+    return QString();
+}
+
+} // namespace
+
+QString DBSBelgeGovdesi(int Tur, const QVariantMap &Belge, const std::vector<QVariantMap> &Satirlar)
+{
+    const bool gider = Tur == 0;
+    ordered_json b = ordered_json::object();
+    const QString id = Belge.value(u"BELGE_DBS_ID"_s).toString().trimmed();
+    if (!id.isEmpty())
+        b["id"] = std_(id);
+    const struct
+    {
+        const char *alan, *uye;
+    } belgeUyeleri[] = {
+        {"BELGE_DBS_GUID", "guid"},
+        {"BELGE_KAYIT_TARIHI", "kayitTarihi"},
+        {"BELGE_TARIHI", "belgeTarihi"},
+        {"BELGE_SERI_NO", "belgeSeriNo"},
+        {"BELGE_SIRA_NO", "belgeSiraNo"},
+        {"BELGE_VD_KODU", "vergiDairesiKodu"},
+        {"BELGE_TCKNVKN", "tcknVkn"},
+        {"BELGE_AD", "ad"},
+        {"BELGE_SOYAD", "soyad"},
+        {"BELGE_ADRES", "adres"},
+        {"BELGE_ACIKLAMA", "aciklama"},
+        {"BELGE_IADE", "iade"},
+        {"BELGE_NIHAI_TUKETICI", "nihaiTuketici"},
+        {"BELGE_TUR_KODU", gider ? "giderBelgeTuruKodu" : "gelirBelgeTuruKodu"},
+        {"BELGE_TOPLAM_TUTAR", "toplamTutar"},
+        {"BELGE_STOPAJ", "stopajTutari"},
+        {"BELGE_KREDI_KARTI_TUTARI", "krediKartiTutari"},
+    };
+    for (const auto &u : belgeUyeleri)
+        b[u.uye] = jsonDegeri(Belge.value(QString::fromLatin1(u.alan)));
+    ordered_json kalemler = ordered_json::array();
+    for (const QVariantMap &s : Satirlar) {
+        ordered_json k = ordered_json::object();
+        const auto ekle = [&](const char *ad) {
+            const QVariant v = s.value(QString::fromLatin1(ad));
+            if (v.isValid() && !v.isNull())
+                k[ad] = jsonDegeri(v);
+        };
+        for (const char *ad : kOrtakSatirUyeleri)
+            ekle(ad);
+        if (gider)
+            for (const char *ad : kGiderSatirUyeleri)
+                ekle(ad);
+        else
+            for (const char *ad : kGelirSatirUyeleri)
+                ekle(ad);
+        kalemler.push_back(std::move(k));
+    }
+    b["kalemler"] = std::move(kalemler);
+    if (!id.isEmpty())
+        b["updated"] = true;
+    return QString::fromStdString(b.dump());
+}
+
+QString DBSGosterilecekMetin(const QString &Metin)
+{
+    QString m;
+    m.reserve(qMin(Metin.size(), kDBSMesajSiniri + 1));
+    for (const QChar c : Metin) {
+        if (m.size() > kDBSMesajSiniri)
+            break;
+        m += (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format) ? u' ' : c;
+    }
+    m = m.simplified();
+    if (m.size() > kDBSMesajSiniri)
+        m = m.left(kDBSMesajSiniri - 1) + u'…';
+    return m;
+}
+
+TDBSBelgeCevabi DBSBelgeCevabiniOku(const QString &Cevap, int HttpDurumu, bool KimlikGerekli)
+{
+    TDBSBelgeCevabi c;
+    const bool durumIyi = HttpDurumu >= 200 && HttpDurumu < 300;
+    const QString durum = durumIyi || HttpDurumu < 0 ? QString() : u" (HTTP %1)"_s.arg(HttpDurumu);
+    const ordered_json j = cokDerinMi(Cevap) ? ordered_json() : ordered_json::parse(std_(Cevap), nullptr, false);
+    if (!j.is_object()) {
+        c.Mesaj = u"Defter Beyan Sistemi'nin cevabı okunamadı: beklenen biçimde değil"_s + durum + u'.';
+        return c;
+    }
+    const QString kod = DBSGosterilecekMetin(uyeMetni(j, "errorCode"));
+    const QString mesaj = DBSGosterilecekMetin(uyeMetni(j, "errorMessage"));
+    if (!kod.isEmpty() || !durumIyi) {
+        QString m = mesaj.isEmpty() ? u"Defter Beyan Sistemi isteği kabul etmedi"_s + durum + u'.' : mesaj;
+        if (!kod.isEmpty())
+            m += u" [%1]"_s.arg(kod);
+        c.Mesaj = DBSGosterilecekMetin(m);
+        return c;
+    }
+    if (KimlikGerekli) {
+        QString id;
+        if (j.contains("resultContainer")) {
+            const ordered_json &r = j.at("resultContainer");
+            if (r.is_object())
+                id = uyeMetni(r, "id");
+            else if (r.is_string() || r.is_number())
+                id = uyeMetni(j, "resultContainer");
+        }
+        if (id.isEmpty()) {
+            c.Mesaj = u"Defter Beyan Sistemi belgeye kimlik vermedi; belge gönderilmiş sayılmadı."_s;
+            return c;
+        }
+        const bool duzgun = std::all_of(id.cbegin(), id.cend(), [](QChar h) { return h.isPrint() && !h.isSpace(); });
+        if (id.size() > 32 || !duzgun) {
+            c.Mesaj = u"Defter Beyan Sistemi'nin verdiği belge kimliği geçersiz (en çok 32 karakter, boşluksuz "
+                      u"olmalı); belge gönderilmiş sayılmadı."_s;
+            return c;
+        }
+        c.Id = id;
+    }
+    c.Basarili = true;
+    return c;
+}
+
+bool DBSBelgeKimliginiYaz(const TCalismaBaglami &Baglam, int FisTuru, const QList<Currency> &FisNolari,
+                          const QString &DbsId, QString &Hata)
+{
+    try {
+        if (IsletmeFisDbsKimliginiDegistir(Baglam, FisTuru, FisNolari, DbsId.trimmed()) == 0) {
+            Hata = u"Belgenin Defter Beyan Sistemi kimliği kaydedilemedi: fişin kaydı bulunamadı."_s;
+            return false;
+        }
+    } catch (const TVeritabaniHatasi &e) {
+        Hata = u"Belgenin Defter Beyan Sistemi kimliği kaydedilemedi.\n"_s + e.Mesaj();
+        return false;
+    } catch (const std::exception &e) {
+        Hata = u"Belgenin Defter Beyan Sistemi kimliği kaydedilemedi.\n"_s + QString::fromUtf8(e.what());
         return false;
     }
     return true;

@@ -3,6 +3,7 @@
 #include "common/Currency.h"
 
 #include <QDate>
+#include <QList>
 #include <QString>
 #include <QVariantMap>
 
@@ -12,6 +13,7 @@
 // with the service's codes, and the documents the lines of one DBS_GUID make. No widgets.
 
 class TVeritabani;
+struct TCalismaBaglami;
 
 // One line of the source query: a voucher line with its list entry, counterparty, account and document kind.
 struct TDBSKaynakSatiri
@@ -64,3 +66,29 @@ bool DBSKaynakSatirlariniOku(TVeritabani *Vt, const QString &FirmaKodu, int Yil,
 // Sets the program's document kind of every line of the voucher, committed; false with the message.
 bool DBSBelgeTuruDegistir(TVeritabani *Vt, const QString &FirmaKodu, int Yil, Currency FisNo, int FisTuru,
                           int BelgeTuru, QString &Hata);
+
+// The request body of one document (0 expense, 1 income) with its lines: the document's members and its lines
+// ("kalemler") as the service names them, amounts exact to four decimals; a document the service knows (its
+// BELGE_DBS_ID) goes with its "id" and "updated".
+QString DBSBelgeGovdesi(int Tur, const QVariantMap &Belge, const std::vector<QVariantMap> &Satirlar);
+
+// What an answer of a send or a delete says. Mesaj is shown to the user: the service's own message with its code
+// for a refusal, else what was wrong with the answer, in Turkish, never longer than kDBSMesajSiniri.
+struct TDBSBelgeCevabi
+{
+    bool Basarili = false;
+    // The id the service gave a sent document.
+    QString Id;
+    QString Mesaj;
+};
+inline constexpr qsizetype kDBSMesajSiniri = 500;
+// The answer with its HTTP status (-1 none); KimlikGerekli: a send, whose success needs the document's id (at
+// most 32 characters, the column's width).
+TDBSBelgeCevabi DBSBelgeCevabiniOku(const QString &Cevap, int HttpDurumu, bool KimlikGerekli);
+// A text of the service fit to show: control characters as blanks, blanks squeezed, cut at kDBSMesajSiniri.
+QString DBSGosterilecekMetin(const QString &Metin);
+
+// Sets (or, empty, forgets) the service's id of the vouchers of a document through the posting service; false
+// with the message on a database error (and then nothing changed) or when none of the vouchers is found.
+bool DBSBelgeKimliginiYaz(const TCalismaBaglami &Baglam, int FisTuru, const QList<Currency> &FisNolari,
+                          const QString &DbsId, QString &Hata);

@@ -1,11 +1,13 @@
 #include "opbook/ekran/DefterBeyan.h"
 #include "ui_DefterBeyan.h"
 
+#include "database/CalismaBaglami.h"
 #include "database/Firma.h"
 #include "database/SorguCalistir.h"
 #include "database/VeriTasarimi.h"
 #include "firms/firma/Araclar.h"
 #include "firms/firma/TCKimlikBilgisi.h"
+#include "framework/DegerYordamlari.h"
 #include "framework/Islem.h"
 #include "framework/MesajKutusu.h"
 #include "framework/TemelFormlar.h"
@@ -20,14 +22,17 @@
 #include "ledger/ListeModeli.h"
 #include "opbook/DefterBeyanBelgeleri.h"
 #include "opbook/Servisler.h"
+#include "opbook/ekran/DefterBeyanBelgeGonderimi.h"
 #include "opbook/ekran/DefterBeyanSistemVarliklari.h"
 #include "records/referans/ekran/SecimListeleri.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QBrush>
+#include <QComboBox>
 #include <QLabel>
 #include <QSet>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -138,8 +143,18 @@ bool bos(const QVariant &v)
     return !v.isValid() || v.isNull() || (v.typeId() == QMetaType::QString && v.toString().trimmed().isEmpty());
 }
 
-const QString kGonderimYok =
-    u"Defter Beyan Sistemi'ne belge gönderme ve silme istekleri tanımlı olmadığından bu işlem kullanılamaz."_s;
+// The parent member of a sub-kind column: its drop-down lists the sub-kinds of the line's kind.
+QString ustKodAlani(const QString &alan)
+{
+    if (alan == u"giderKayitAltTuruKodu")
+        return u"giderKayitTuruKodu"_s;
+    if (alan == u"gelirKayitAltTuruKodu")
+        return u"gelirKayitTuruKodu"_s;
+    return QString();
+}
+
+// Shown at most this many documents' answers in the run's message; the rest stand in their rows.
+constexpr int kMesajdakiBelgeSiniri = 10;
 
 } // namespace
 
@@ -147,14 +162,23 @@ const QString kGonderimYok =
 class TDBSBelgeModeli : public TSatirModeli<QVariantMap>
 {
 public:
-    TDBSBelgeModeli(const TDBSKolon *kolonlar, size_t adet, TDefterBeyan *ekran, int tur, QObject *sahip)
-        : TSatirModeli(sutunlar(kolonlar, adet, ekran, tur), sahip)
+    TDBSBelgeModeli(const TDBSKolon *kolonlar, size_t adet, TDefterBeyan *ekran, int tur, bool detay, QObject *sahip)
+        : TSatirModeli(sutunlar(kolonlar, adet, ekran, tur), sahip), Ekran(ekran), Tur(tur), Detay(detay)
     {
         for (size_t i = 0; i < adet; ++i)
             Alanlar << QString::fromLatin1(kolonlar[i].Alan);
     }
     QStringList Alanlar;
     std::vector<QVariantMap> Satirlar;
+    TDefterBeyan *Ekran;
+    const int Tur;
+    const bool Detay;
+
+    QString Liste(const QModelIndex &i) const
+    {
+        return i.isValid() ? Ekran->DuzenlenenListe(Detay, Tur, Alanlar.value(i.column())) : QString();
+    }
+    void SatirDegisti(int satir) { Q_EMIT dataChanged(index(satir, 0), index(satir, columnCount() - 1)); }
 
     void Ata(std::vector<QVariantMap> satirlar)
     {
@@ -181,12 +205,17 @@ public:
         Qt::ItemFlags f = TSatirModeli::flags(i);
         if (i.isValid() && Alanlar.value(i.column()) == u"SEC")
             f |= Qt::ItemIsUserCheckable;
+        if (!Liste(i).isEmpty())
+            f |= Qt::ItemIsEditable;
         return f;
     }
     QVariant data(const QModelIndex &i, int rol) const override
     {
         if (i.isValid() && rol == Qt::CheckStateRole && Alanlar.value(i.column()) == u"SEC")
             return Satirlar[size_t(i.row())].value(u"SEC"_s).toBool() ? Qt::Checked : Qt::Unchecked;
+        // the editor takes the code, the cell shows its description
+        if (rol == Qt::EditRole && !Liste(i).isEmpty())
+            return Satirlar[size_t(i.row())].value(Alanlar.value(i.column())).toString();
         if (i.isValid() && rol == Qt::ForegroundRole) {
             if (Alanlar.value(i.column()) == u"BELGE_DBS_ID")
                 return QBrush(Qt::darkGreen);
@@ -197,6 +226,8 @@ public:
     }
     bool setData(const QModelIndex &i, const QVariant &deger, int rol) override
     {
+        if (rol == Qt::EditRole && !Liste(i).isEmpty())
+            return Ekran->KodDegistir(Detay, Tur, i.row(), Alanlar.value(i.column()), deger.toString());
         if (!i.isValid() || rol != Qt::CheckStateRole || Alanlar.value(i.column()) != u"SEC")
             return false;
         Isaretle(i.row(), deger.toInt() == Qt::Checked);
@@ -278,6 +309,46 @@ private:
     }
 };
 
+// The drop-down of a code column: an empty choice, then the list's codes with their descriptions.
+class TDBSKodSecici : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QWidget *createEditor(QWidget *ust, const QStyleOptionViewItem &secenek, const QModelIndex &i) const override
+    {
+        const auto *m = dynamic_cast<const TDBSBelgeModeli *>(i.model());
+        if (!m || m->Liste(i).isEmpty())
+            return QStyledItemDelegate::createEditor(ust, secenek, i);
+        auto *k = new QComboBox(ust);
+        k->setObjectName(u"DBSKodSecici"_s);
+        return k;
+    }
+    void setEditorData(QWidget *editor, const QModelIndex &i) const override
+    {
+        auto *k = qobject_cast<QComboBox *>(editor);
+        const auto *m = dynamic_cast<const TDBSBelgeModeli *>(i.model());
+        if (!k || !m || m->Liste(i).isEmpty())
+            return QStyledItemDelegate::setEditorData(editor, i);
+        const QString alan = m->Alanlar.value(i.column());
+        const QVariantMap &satir = m->Satirlar[size_t(i.row())];
+        const QString ust = ustKodAlani(alan);
+        k->clear();
+        k->addItem(QString(), QString());
+        for (const auto &[kod, aciklama] :
+             m->Ekran->KodSecenekleri(m->Liste(i), ust.isEmpty() ? QString() : satir.value(ust).toString()))
+            k->addItem(aciklama.isEmpty() ? kod : kod + u" - "_s + aciklama, kod);
+        k->setCurrentIndex(qMax(0, k->findData(satir.value(alan).toString())));
+    }
+    void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &i) const override
+    {
+        if (auto *k = qobject_cast<QComboBox *>(editor))
+            model->setData(i, k->currentData(), Qt::EditRole);
+        else
+            QStyledItemDelegate::setModelData(editor, model, i);
+    }
+};
+
 // ---- TBelgeTuruDegistir_Sanal ----
 
 TBelgeTuruDegistir_Sanal::TBelgeTuruDegistir_Sanal(QWidget *ebeveyn) : TUsteAcilanBazForm(ebeveyn)
@@ -339,16 +410,22 @@ TDefterBeyan::TDefterBeyan(QWidget *parent)
     grGiderDetay = ui->grGiderDetay;
     grGelir = ui->grGelir;
     grGelirDetay = ui->grGelirDetay;
-    memGider = new TDBSBelgeModeli(kBelgeKolonlari, std::size(kBelgeKolonlari), this, 0, this);
-    memGelir = new TDBSBelgeModeli(kBelgeKolonlari, std::size(kBelgeKolonlari), this, 1, this);
-    memGiderDetay = new TDBSBelgeModeli(kSatirKolonlari, std::size(kSatirKolonlari), this, 0, this);
-    memGelirDetay = new TDBSBelgeModeli(kSatirKolonlari, std::size(kSatirKolonlari), this, 1, this);
+    memGider = new TDBSBelgeModeli(kBelgeKolonlari, std::size(kBelgeKolonlari), this, 0, false, this);
+    memGelir = new TDBSBelgeModeli(kBelgeKolonlari, std::size(kBelgeKolonlari), this, 1, false, this);
+    memGiderDetay = new TDBSBelgeModeli(kSatirKolonlari, std::size(kSatirKolonlari), this, 0, true, this);
+    memGelirDetay = new TDBSBelgeModeli(kSatirKolonlari, std::size(kSatirKolonlari), this, 1, true, this);
     listeyiBagla(grGider, memGider, memGider->Sutun(u"BELGE_ACIKLAMA"_s), 0);
     ListeGridiniHazirla(grGelir, memGelir, memGelir->Sutun(u"BELGE_ACIKLAMA"_s));
     ListeGridiniHazirla(grGiderDetay, memGiderDetay, memGiderDetay->Sutun(u"aciklama"_s));
     ListeGridiniHazirla(grGelirDetay, memGelirDetay, memGelirDetay->Sutun(u"aciklama"_s));
     for (QTableView *g : {grGider, grGelir})
         g->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    // a double click opens the voucher or the pop-ups; a code is chosen by a click on the focused cell or F2
+    auto *secici = new TDBSKodSecici(this);
+    for (QTableView *g : {grGider, grGelir, grGiderDetay, grGelirDetay}) {
+        g->setItemDelegate(secici);
+        g->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
+    }
     donemiBagla(aDonem);
     aDonem->setDonem(tadCalismaDonemi);
     sayfalar->setCurrentIndex(0);
@@ -399,13 +476,27 @@ TDefterBeyan::TDefterBeyan(QWidget *parent)
     IslemCarileriOtomatikAc->Aksiyon = actCarileriOtomatikAc;
     YardimVideosuIslemi(this, kDefterBeyanYardimVideosuAyari);
 
-    // the service's document requests are not defined: sending and deleting stay off
-    actInterneteGonder = aksiyon("actInterneteGonder", u"İnternete Gönder"_s, u"Diğer"_s, [] {});
-    actSil = aksiyon("actDBS_Sil", u"Sil"_s, u"Diğer"_s, [] {});
-    for (QAction *a : {actInterneteGonder, actSil}) {
-        a->setEnabled(false);
-        a->setToolTip(kGonderimYok);
-    }
+    TIslemler *is = VelnaForm1->Islemler();
+    is->InterneteGonder->Ozellikler = IslemOzelligi(ioAnimasyon) | IslemOzelligi(ioDurum) | IslemOzelligi(ioIptal) |
+                                      IslemOzelligi(ioKumSaati) | IslemOzelligi(ioSonuc);
+    is->InterneteGonder->OnBasla = [this](bool &onay) { onay = baslamaOnayi(false); };
+    is->InterneteGonder->OnGerceklestir = [this] { BelgeleriGonder(); };
+    is->Sil->Ozellikler = IslemOzelligi(ioKumSaati) | IslemOzelligi(ioSonuc);
+    is->Sil->OnBasla = [this](bool &onay) {
+        fSilmeCalisti = false;
+        onay = baslamaOnayi(true);
+    };
+    is->Sil->OnGerceklestir = [this] { BelgeleriSil(); };
+    // prepared again, the answers of the delete shown on the documents that remain
+    is->Sil->OnSonlandir = [this] {
+        if (!fSilmeCalisti)
+            return;
+        fSilmeCalisti = false;
+        const QHash<QString, QString> hatalar = fSonHatalar;
+        if (Listele())
+            hatalariUygula(fSonTur, hatalar);
+    };
+    is->Bul->OnGerceklestir = [this] { BulPaneliniAc(); };
 }
 
 TDefterBeyan::~TDefterBeyan() = default;
@@ -418,12 +509,17 @@ const QHash<QString, QString> &TDefterBeyan::DBSKodListesiDoldur(const QString &
     QHash<QString, QString> liste;
     std::vector<TDBSKodSatiri> satirlar;
     QString hata;
+    std::vector<TKodSecenegi> secenekler;
     if (DBSKodlariniOku(Firma.GercekKod, VarlikTuru, satirlar, hata))
         for (const TDBSKodSatiri &s : satirlar) {
             const QString kod = s.Alanlar.value(u"KOD"_s).toString().trimmed();
+            const QString aciklama = s.Alanlar.value(u"ACIKLAMA"_s).toString().trimmed();
             if (!liste.contains(kod))
-                liste.insert(kod, s.Alanlar.value(u"ACIKLAMA"_s).toString().trimmed());
+                liste.insert(kod, aciklama);
+            if (!kod.isEmpty())
+                secenekler.push_back({kod, aciklama, s.Alanlar.value(u"UST_KOD"_s).toString().trimmed()});
         }
+    fKodSecenekleri.insert(VarlikTuru, std::move(secenekler));
     return *fKodListeleri.insert(VarlikTuru, liste);
 }
 
@@ -433,8 +529,10 @@ void TDefterBeyan::bosalt(bool listelerDe)
         m->Temizle();
     fSatirlar[0].clear();
     fSatirlar[1].clear();
-    if (listelerDe)
+    if (listelerDe) {
         fKodListeleri.clear();
+        fKodSecenekleri.clear();
+    }
 }
 
 int TDefterBeyan::AktifTur() const
@@ -487,7 +585,8 @@ bool TDefterBeyan::Listele()
         g->setColumnHidden(m->Sutun(u"HATA"_s), true);
         for (int c = 0; c < m->Alanlar.size(); ++c) {
             const QString alan = m->Alanlar[c];
-            if (kBelgeSabit.contains(alan) || alan == u"HATA")
+            // an edited code column stays, to be filled where it is empty
+            if (kBelgeSabit.contains(alan) || alan == u"HATA" || !DuzenlenenListe(false, tur, alan).isEmpty())
                 continue;
             const bool dolu = std::any_of(m->Satirlar.begin(), m->Satirlar.end(),
                                           [&](const QVariantMap &r) { return !bos(r.value(alan)); });
@@ -522,6 +621,10 @@ void TDefterBeyan::satirlariGoster(int tur)
         const QString alan = detay->Alanlar[c];
         if (kSatirSabit.contains(alan))
             continue;
+        if (!DuzenlenenListe(true, tur, alan).isEmpty()) {
+            grid->setColumnHidden(c, false);
+            continue;
+        }
         const bool dolu = std::any_of(detay->Satirlar.begin(), detay->Satirlar.end(),
                                       [&](const QVariantMap &s) { return !bos(s.value(alan)); });
         grid->setColumnHidden(c, !dolu);
@@ -665,6 +768,231 @@ void TDefterBeyan::CarileriOtomatikAc()
     if (toplam > 0)
         DegisiklikKaydet(1);
     Listele();
+}
+
+QString TDefterBeyan::DuzenlenenListe(bool Detay, int Tur, const QString &Alan) const
+{
+    if (!Detay)
+        return Alan == u"BELGE_TUR_KODU" ? (Tur == 1 ? u"gelir_belge_turu"_s : u"gider_belge_turu"_s) : QString();
+    if (Alan == u"stopajKodu")
+        return u"muhtasar"_s;
+    static const QHash<QString, QString> gider = {{u"giderKayitTuruKodu"_s, u"gider_kayit_turu"_s},
+                                                  {u"giderKayitAltTuruKodu"_s, u"gider_kayit_alt_turu"_s},
+                                                  {u"alisTuruKodu"_s, u"alis_turu"_s},
+                                                  {u"iktisadiKiymetKodu"_s, u"iktisadi_kiymet"_s}};
+    static const QHash<QString, QString> gelir = {{u"satisTuruKodu"_s, u"satis_turu"_s},
+                                                  {u"gelirKayitTuruKodu"_s, u"gelir_kayit_turu"_s},
+                                                  {u"gelirKayitAltTuruKodu"_s, u"gelir_kayit_alt_turu"_s}};
+    return (Tur == 1 ? gelir : gider).value(Alan);
+}
+
+QList<QPair<QString, QString>> TDefterBeyan::KodSecenekleri(const QString &VarlikTuru, const QString &UstKod)
+{
+    DBSKodListesiDoldur(VarlikTuru);
+    QList<QPair<QString, QString>> l;
+    QSet<QString> gorulen;
+    const QString ust = UstKod.trimmed();
+    for (const TKodSecenegi &k : fKodSecenekleri.value(VarlikTuru)) {
+        if (!ust.isEmpty() && !k.UstKod.isEmpty() && k.UstKod != ust)
+            continue;
+        if (gorulen.contains(k.Kod))
+            continue;
+        gorulen.insert(k.Kod);
+        l.append({k.Kod, k.Aciklama});
+    }
+    std::stable_sort(l.begin(), l.end(), [](const auto &a, const auto &b) {
+        bool sa = false, sb = false;
+        const qlonglong na = a.first.toLongLong(&sa), nb = b.first.toLongLong(&sb);
+        if (sa && sb)
+            return na < nb;
+        if (sa != sb)
+            return sa;
+        return a.first < b.first;
+    });
+    return l;
+}
+
+bool TDefterBeyan::KodDegistir(bool Detay, int Tur, int Satir, const QString &Alan, const QString &Kod)
+{
+    const QString liste = DuzenlenenListe(Detay, Tur, Alan);
+    TDBSBelgeModeli *m = Detay ? (Tur == 1 ? memGelirDetay : memGiderDetay) : (Tur == 1 ? memGelir : memGider);
+    if (liste.isEmpty() || Satir < 0 || Satir >= m->rowCount())
+        return false;
+    const QString kod = Kod.trimmed();
+    if (!kod.isEmpty()) {
+        QVariantMap &satir = m->Satirlar[size_t(Satir)];
+        const QString ust = ustKodAlani(Alan);
+        const auto secenekler = KodSecenekleri(liste, ust.isEmpty() ? QString() : satir.value(ust).toString());
+        if (std::none_of(secenekler.begin(), secenekler.end(), [&](const auto &k) { return k.first == kod; }))
+            return false;
+    }
+    const QString anahtar = m->Satirlar[size_t(Satir)].value(u"BELGE_ANAHTARI"_s).toString();
+    m->Satirlar[size_t(Satir)][Alan] = kod;
+    m->SatirDegisti(Satir);
+    std::vector<QVariantMap> &satirlar = fSatirlar[Tur == 1 ? 1 : 0];
+    if (Detay) {
+        // the n-th line of the document in the book's lines is the grid's n-th
+        int n = 0;
+        for (QVariantMap &s : satirlar)
+            if (s.value(u"BELGE_ANAHTARI"_s).toString() == anahtar && n++ == Satir) {
+                s[Alan] = kod;
+                break;
+            }
+        return true;
+    }
+    for (QVariantMap &s : satirlar)
+        if (s.value(u"BELGE_ANAHTARI"_s).toString() == anahtar)
+            s[Alan] = kod;
+    QTableView *g = Tur == 1 ? grGelir : grGider;
+    if (g->currentIndex().row() == Satir)
+        satirlariGoster(Tur);
+    return true;
+}
+
+bool TDefterBeyan::baslamaOnayi(bool sil)
+{
+    TDBSBelgeModeli *m = AktifModel();
+    const auto uyari = [](const QString &metin) {
+        MesajKutusuGoster(metin, u"DİKKAT !"_s, mrDikkat1, Dugmeler({dgTamam}));
+        return false;
+    };
+    if (m->rowCount() == 0)
+        return uyari(u"Lütfen önce \"Hazırla\" komutuyla belgeleri listeleyiniz."_s);
+    int secili = 0;
+    for (const QVariantMap &b : m->Satirlar)
+        secili += b.value(u"SEC"_s).toBool();
+    if (secili == 0)
+        return uyari(sil ? u"Lütfen silinecek belgeleri işaretleyiniz."_s
+                         : u"Lütfen gönderilecek belgeleri işaretleyiniz."_s);
+    if (!sil)
+        return true;
+    return MesajKutusuGoster(u"İşaretli %1 belge Defter Beyan Sistemi'nden silinecek. Devam etmek istiyor "
+                             u"musunuz?"_s.arg(secili),
+                             u"DİKKAT !"_s, mrSoru, Dugmeler({dgEvet, dgHayir}), dgHayir) == dgEvet;
+}
+
+void TDefterBeyan::BelgeleriGonder()
+{
+    belgeleriIsle(false);
+}
+
+void TDefterBeyan::BelgeleriSil()
+{
+    fSilmeCalisti = true;
+    belgeleriIsle(true);
+}
+
+void TDefterBeyan::belgeleriIsle(bool sil)
+{
+    const int tur = AktifTur();
+    TDBSBelgeModeli *m = AktifModel();
+    TIslem *islem = sil ? VelnaForm1->Islemler()->Sil : VelnaForm1->Islemler()->InterneteGonder;
+    std::vector<TDBSBelgeIsi> isler;
+    std::vector<int> yerler;
+    for (int r = 0; r < m->rowCount(); ++r) {
+        const QVariantMap &b = m->Satirlar[size_t(r)];
+        if (!b.value(u"SEC"_s).toBool())
+            continue;
+        TDBSBelgeIsi is;
+        is.Belge = b;
+        const QString anahtar = b.value(u"BELGE_ANAHTARI"_s).toString();
+        for (const QVariantMap &s : fSatirlar[tur])
+            if (s.value(u"BELGE_ANAHTARI"_s).toString() == anahtar)
+                is.Satirlar.push_back(s);
+        isler.push_back(std::move(is));
+        yerler.push_back(r);
+    }
+    islem->setIlerlemeSayisi(double(isler.size()));
+    const QString mukellef =
+        Firma.Genel.VergiNo.trimmed().isEmpty() ? Firma.Genel.TCKimlikVergiNo.trimmed() : Firma.Genel.VergiNo.trimmed();
+    const TDBSBelgeGonderimi g = DBSBelgeleriIsle(
+        GecerliCalismaBaglami(), sil ? dbiSil : dbiGonder, tur, isler, mukellef, Firma.Muhasebeci.VergiNo.trimmed(),
+        DBSDefterTuru(), [&](int sira) {
+            islem->Ilerle(u"FİŞ NO "_s +
+                              isler[size_t(sira)].Belge.value(u"FIS_NO"_s).value<Currency>().OndalikMetni(0, u'.', 0),
+                          true, sira + 1);
+            return islem->DevamEdiyor();
+        });
+    fSonTur = tur;
+    fSonHatalar.clear();
+    if (!g.Oturum.Basarili) {
+        islem->Hata = true;
+        DBSOturumHatasiniGoster(g.Oturum);
+        return;
+    }
+    QStringList mesajlar;
+    for (size_t i = 0; i < isler.size(); ++i) {
+        const TDBSBelgeIsi &is = isler[i];
+        if (!is.Islendi)
+            continue;
+        const int r = yerler[i];
+        QVariantMap &b = m->Satirlar[size_t(r)];
+        const QString anahtar = b.value(u"BELGE_ANAHTARI"_s).toString();
+        b[u"BELGE_DBS_ID"_s] = is.DbsId;
+        for (QVariantMap &s : fSatirlar[tur])
+            if (s.value(u"BELGE_ANAHTARI"_s).toString() == anahtar)
+                s[u"BELGE_DBS_ID"_s] = is.DbsId;
+        if (is.Basarili) {
+            b[u"DURUM"_s] = is.DbsId.isEmpty() ? 0 : 1;
+            b[u"HATA"_s] = QString();
+        } else {
+            b[u"DURUM"_s] = 2;
+            b[u"HATA"_s] = is.Hata;
+            fSonHatalar.insert(anahtar, is.Hata);
+            if (mesajlar.size() < kMesajdakiBelgeSiniri)
+                mesajlar << u"FİŞ NO "_s + b.value(u"FIS_NO"_s).value<Currency>().OndalikMetni(0, u'.', 0) + u": "_s +
+                                is.Hata;
+        }
+        m->SatirDegisti(r);
+    }
+    // an earlier run's answers stand until the next preparation
+    const bool hataVar = std::any_of(m->Satirlar.begin(), m->Satirlar.end(),
+                                     [](const QVariantMap &b) { return !b.value(u"HATA"_s).toString().isEmpty(); });
+    (tur == 1 ? grGelir : grGider)->setColumnHidden(m->Sutun(u"HATA"_s), !hataVar);
+    satirlariGoster(tur);
+    if (g.Hatali > 0) {
+        islem->Hata = true;
+        QString metin = (sil ? u"%1 belge silinemedi:"_s : u"%1 belge gönderilemedi:"_s).arg(g.Hatali) + u"\n\n"_s +
+                        mesajlar.join(u"\n"_s);
+        if (g.Hatali > kMesajdakiBelgeSiniri)
+            metin +=
+                u"\n... ve %1 belge daha (\"Hata Durumu\" sütununa bakınız)."_s.arg(g.Hatali - kMesajdakiBelgeSiniri);
+        MesajKutusuGoster(metin, u"GELİR İDARESİ HATA MESAJI"_s, mrHata, Dugmeler({dgTamam}));
+    } else if (g.Atlanan > 0) {
+        MesajKutusuGoster(u"%1 belge Defter Beyan Sistemi'ne gönderilmemiş olduğundan silinmedi."_s.arg(g.Atlanan),
+                          u"BİLGİ"_s, mrTamam1, Dugmeler({dgTamam}));
+    }
+}
+
+void TDefterBeyan::hatalariUygula(int tur, const QHash<QString, QString> &hatalar)
+{
+    TDBSBelgeModeli *m = tur == 1 ? memGelir : memGider;
+    bool var = false;
+    for (int r = 0; r < m->rowCount(); ++r) {
+        QVariantMap &b = m->Satirlar[size_t(r)];
+        const auto i = hatalar.constFind(b.value(u"BELGE_ANAHTARI"_s).toString());
+        if (i == hatalar.cend())
+            continue;
+        b[u"DURUM"_s] = 2;
+        b[u"HATA"_s] = *i;
+        m->SatirDegisti(r);
+        var = true;
+    }
+    (tur == 1 ? grGelir : grGider)->setColumnHidden(m->Sutun(u"HATA"_s), !var);
+}
+
+QTableView *TDefterBeyan::BulunacakGrid() const
+{
+    for (QWidget *w = QApplication::focusWidget(); w; w = w->parentWidget())
+        for (QTableView *g : {grGider, grGiderDetay, grGelir, grGelirDetay})
+            if (w == g)
+                return g;
+    return AktifGrid();
+}
+
+void TDefterBeyan::BulPaneliniAc()
+{
+    GridAramaPaneliniAc(BulunacakGrid());
 }
 
 void DefterBeyanEkraniniKaydet()

@@ -72,6 +72,38 @@ TDbsTestSunucusu::TDbsTestSunucusu()
             return *DevirGuncellemeYaniti;
         return Json(cevap(DevirGuncellemeHataKodu));
     });
+    // "<tur>/save" and "<tur>/delete"
+    Sunucu.Ekle("POST", "/rs/api/belge/*", [this](const TTestIstegi &istek) {
+        if (BelgeYaniti)
+            return *BelgeYaniti;
+        const QList<QByteArray> parca = istek.Yol.mid(qsizetype(strlen("/rs/api/belge/"))).split('/');
+        const ordered_json govde = ordered_json::parse(istek.Govde.toStdString(), nullptr, false);
+        if (parca.size() != 2 || (parca[0] != "gider" && parca[0] != "gelir") || !govde.is_object())
+            return Json(cevap(u"40000001"_s), 400);
+        const bool sil = parca[1] == "delete";
+        const QString id = govde.contains("id") && govde.at("id").is_string()
+                               ? QString::fromStdString(govde.at("id").get<std::string>())
+                               : QString();
+        const bool reddet =
+            !BelgeHataKodu.isEmpty() &&
+            (sil || BelgeRetSiraNo.isEmpty() ||
+             (govde.contains("belgeSiraNo") && govde.at("belgeSiraNo") == BelgeRetSiraNo.toStdString()));
+        if (reddet)
+            return Json(cevap(BelgeHataKodu), BelgeRetDurumu);
+        if (sil) {
+            if (!Belgeler.contains(id))
+                return Json(
+                    ordered_json{{"status", 404}, {"errorCode", "40400001"}, {"errorMessage", "Belge bulunamadı"}},
+                    200);
+            Belgeler.remove(id);
+            return Json(cevap(QString(), ordered_json{{"id", id.toStdString()}}));
+        }
+        const QString yeni = Belgeler.contains(id) ? id : u"BLG-%1"_s.arg(++BelgeSayaci);
+        ordered_json b = govde;
+        b["tur"] = parca[0].toStdString();
+        Belgeler.insert(yeni, b);
+        return Json(cevap(QString(), ordered_json{{"id", yeni.toStdString()}}));
+    });
 }
 
 bool TDbsTestSunucusu::Baslat()

@@ -13,8 +13,8 @@
 
 // A stand-in of the ledger-declaration service on 127.0.0.1 below "<base>/rs/": the integrator login, the
 // accountant authorisation, the taxpayer switch, the ledger selection and list, the logout, the reference-list
-// searches and the fixed-asset carry-over. Tokens come back in answer headers whose names begin with "token" in
-// mixed letter case.
+// searches, the fixed-asset carry-over and the single-entry book's documents (sent and deleted). Tokens come back in
+// answer headers whose names begin with "token" in mixed letter case.
 class TDbsTestSunucusu
 {
 public:
@@ -46,6 +46,18 @@ public:
     std::optional<TTestYaniti> DevirAramaYaniti;
     QString DevirGuncellemeHataKodu;
     std::optional<TTestYaniti> DevirGuncellemeYaniti;
+
+    // The documents held by id ("BLG-n"), each as sent with "tur" ("gider" or "gelir") added; a send with an id
+    // the service holds replaces it, one without adds one. A delete of an id not held answers "40400001".
+    QMap<QString, nlohmann::ordered_json> Belgeler;
+    int BelgeSayaci = 0;
+    // A refusal of sends and deletes: its error code ("" none) and the HTTP status it comes with; with
+    // BelgeRetSiraNo only the send of the document of that "belgeSiraNo" is refused.
+    QString BelgeHataKodu;
+    int BelgeRetDurumu = 200;
+    QString BelgeRetSiraNo;
+    // An answer of its own for every send and delete (a broken or hostile answer).
+    std::optional<TTestYaniti> BelgeYaniti;
 
     static TTestYaniti Json(const nlohmann::ordered_json &j, int durum = 200);
     // The requests that reached a path (below "/rs/").
