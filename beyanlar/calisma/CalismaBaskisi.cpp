@@ -4,19 +4,12 @@
 #include "components/rapor/RaporTasarimDosyasi.h"
 #include "components/rapor/RaporVeriSeti.h"
 #include "components/rapor/frxcxReport.h"
-#include "components/rapor/onizleme/BaskiOnIzleme.h"
-#include "framework/TemelFormlar.h"
 
 #include <QDir>
-#include <QFileInfo>
-#include <QPointer>
 #include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
 
-namespace {
-const QString kVeriSeti = u"Satirlar"_s;
-}
 
 void TCalismaBaskisi::Tablo(const QString &baslik, const QStringList &sutunlar)
 {
@@ -62,7 +55,7 @@ QStringList CalismaSatirAlanlari()
 
 void CalismaVeriSetiniDoldur(const TCalismaBaskisi &baski, Rapor::TListeVeriSeti &veriSeti)
 {
-    veriSeti.SetUserName(kVeriSeti);
+    veriSeti.SetUserName(QLatin1String(CalismaVeriSetiAdi));
     veriSeti.SetAlanlar(CalismaSatirAlanlari());
     veriSeti.Temizle();
     for (const TCalismaSatiri &s : baski.Satirlar) {
@@ -113,22 +106,4 @@ bool CalismaBaskisiHazirla(const TCalismaBaskisi &baski, Rapor::THazirRapor &hed
     }
     hedef = rapor.Hazir();
     return true;
-}
-
-void CalismaBaskisiniYazdir(QObject *sahip, const TCalismaBaskisi &baski)
-{
-    auto *veriSeti = sahip ? sahip->findChild<Rapor::TListeVeriSeti *>(kVeriSeti, Qt::FindDirectChildrenOnly) : nullptr;
-    if (!veriSeti) {
-        veriSeti = new Rapor::TListeVeriSeti(kVeriSeti, CalismaSatirAlanlari(), sahip);
-        veriSeti->setObjectName(kVeriSeti);
-    }
-    TRaporYazdirmaIstegi istek;
-    istek.RaporDosyasi = baski.Tasarim;
-    istek.RaporAdi = baski.RaporAdi;
-    istek.SonRaporuTemizle = true;
-    istek.DegiskenDoldur = [baski, v = QPointer<Rapor::TListeVeriSeti>(veriSeti)] {
-        if (Rapor::TfrxcxReport *r = Rapor::AktifRaporAl(); r && v)
-            CalismaBaskisiniBagla(*r, baski, *v);
-    };
-    RaporuYazdir(istek);
 }

@@ -2,12 +2,11 @@
 // The print of a declaration worksheet as its paper form: the head boxes as report variables and the form's lines
 // (a table's head, then its lines with their numbers and amounts) as the rows of the data set "Satirlar" that the
 // worksheet's design lays out. The worksheet gathers its boxes into a TCalismaBaskisi; preparing it needs no
-// widgets.
+// widgets; the worksheets' "Yazdır" hands it to the preview (ekran/CalismaBaskisiYazdir.h).
 
 #include "components/rapor/RaporModeli.h"
 
 #include <QList>
-#include <QObject>
 #include <QPair>
 #include <QString>
 #include <QStringList>
@@ -18,6 +17,8 @@ class TListeVeriSeti;
 class TfrxcxReport;
 } // namespace Rapor
 
+// The user name of the rows' data set in the designs.
+inline constexpr auto CalismaVeriSetiAdi = "Satirlar";
 // The value columns a line of the designs has room for.
 inline constexpr int kCalismaDegerSutunu = 5;
 
@@ -66,7 +67,3 @@ QString CalismaTasarimYolu(const QString &tasarim);
 
 // Laid out through the design into hedef; false with the reason in Turkish when the design is missing or damaged.
 bool CalismaBaskisiHazirla(const TCalismaBaskisi &baski, Rapor::THazirRapor &hedef, QString *hata = nullptr);
-
-// The worksheet's "Yazdır": the print prepared in the program's preview. The rows' data set lives as a child of
-// sahip, so the preview can lay the design out again while the worksheet is open.
-void CalismaBaskisiniYazdir(QObject *sahip, const TCalismaBaskisi &baski);

@@ -1,6 +1,7 @@
 #include "beyanlar/gelir/GelirVergisiBeyannamesi.h"
 #include "ui_GelirVergisiBeyannamesi.h"
 
+#include "beyanlar/calisma/ekran/CalismaBaskisiYazdir.h"
 #include "components/izgara/SutunluIzgara.h"
 
 #include "beyanlar/gelir/Servisler.h"

@@ -1,6 +1,7 @@
 #include "beyanlar/kdvbeyan/KDVBeyanname.h"
 #include "ui_KDVBeyanname.h"
 
+#include "beyanlar/calisma/ekran/CalismaBaskisiYazdir.h"
 #include "components/izgara/SutunluIzgara.h"
 
 #include "common/Cevirmeler_Adres.h"

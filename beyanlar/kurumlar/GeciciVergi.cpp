@@ -2,6 +2,7 @@
 #include "beyanlar/kurumlar/KazancKutusu.h"
 #include "ui_GeciciVergi.h"
 
+#include "beyanlar/calisma/ekran/CalismaBaskisiYazdir.h"
 #include "beyanlar/vergi/GeciciBeyan.h"
 #include "common/ParaBicimi.h"
 #include "common/ProgramKlasorleri.h"

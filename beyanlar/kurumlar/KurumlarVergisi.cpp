@@ -1,6 +1,7 @@
 #include "beyanlar/kurumlar/KurumlarVergisi.h"
 #include "ui_KurumlarVergisi.h"
 
+#include "beyanlar/calisma/ekran/CalismaBaskisiYazdir.h"
 #include "components/izgara/SutunluIzgara.h"
 
 #include "beyanlar/kurumlar/KazancKutusu.h"

@@ -1,6 +1,7 @@
 #include "beyanlar/muhsgk/MuhtasarBeyannamesiEkrani.h"
 #include "ui_MuhtasarBeyanname.h"
 
+#include "beyanlar/calisma/ekran/CalismaBaskisiYazdir.h"
 #include "beyanlar/vergi/MuhtasarBeyan.h"
 #include "beyanlar/vergi/VergiDegerleri.h"
 #include "common/Cevirmeler_Adres.h"
