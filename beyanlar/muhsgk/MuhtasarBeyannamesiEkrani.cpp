@@ -526,9 +526,11 @@ TCalismaBaskisi TMuhtasarBeyanname::Baskisi() const
     b.Tasarim = u"Muhtasar Beyanname.prx"_s;
     b.RaporAdi = u"MUHTASAR BEYANNAME"_s;
     const auto kutu = [this](const char *k) { return fBaslik.value(QString::fromLatin1(k))->text(); };
-    const QStringList donem{ui->aDonemIsareti->text(), ui->donem->currentText(), ui->aAyIsaretleri->text()};
+    const QString donem = ui->donem->currentIndex() < 0
+                              ? QString()
+                              : TurkceBuyukHarfeCevir(ui->donemtipi->currentText()) + u": "_s + ui->donem->currentText();
     for (const auto &[ad, deger] : {std::pair{u"Yili"_s, ui->aYili->text()},
-                                    {u"Donemi"_s, donem.join(u"  "_s).simplified()},
+                                    {u"Donemi"_s, donem},
                                     {u"VergiDairesi"_s, kutu("1")},
                                     {u"VergiDairesiIl"_s, kutu("2")},
                                     {u"VergiKimlikNo"_s, kutu("3")},

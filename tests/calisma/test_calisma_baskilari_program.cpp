@@ -154,7 +154,9 @@ TEST_F(CalismaBaskilari, EachWorksheetPrintsItsLineNumbersAndAmountsThroughItsDe
         TVelnaForm *v = d.hazirla();
         ASSERT_NE(v, nullptr) << mesajlar().toStdString();
         program->mesajlar.clear();
-        v->Islemler()->Yazdir->Baslat();
+        // the command is offered on the worksheet and runs through the controller
+        EXPECT_TRUE(v->Islemler()->Yazdir->Gorunur());
+        v->Yazdir();
         Rapor::TfrxcxReport *r = Rapor::AktifRaporAl();
         ASSERT_NE(r, nullptr) << mesajlar().toStdString();
         EXPECT_TRUE(r->FileName().endsWith(QString::fromUtf8(d.tasarim))) << r->FileName().toStdString();

@@ -243,14 +243,15 @@ TEST_F(MuhtasarBeyannameProgrami, TheSubcontractorCodeThePickListAndThePrint)
 
     f->VelnaForm1->Hazirla();
     program->mesajlar.clear();
-    f->VelnaForm1->Islemler()->Yazdir->Baslat();
+    EXPECT_TRUE(f->VelnaForm1->Islemler()->Yazdir->Gorunur());
+    f->VelnaForm1->Yazdir();
     Rapor::TfrxcxReport *r = Rapor::AktifRaporAl();
     ASSERT_NE(r, nullptr) << mesajlar().toStdString();
     EXPECT_TRUE(r->FileName().endsWith(u"Muhtasar Beyanname.prx"_s)) << r->FileName().toStdString();
     QTemporaryDir klasor;
     const QString metin = RaporPdfMetni(r->Hazir(), klasor.filePath(u"muhtasar.pdf"_s));
     EXPECT_FALSE(metin.contains(u"Hata:"_s)) << metin.toStdString();
-    for (const char *s : {"3 Vergi Kimlik No\\s+1234567890", "6 Soyadı \\(Unvanı\\)\\s+TİCARET", "7 Adı\\s+BEYAN",
+    for (const char *s : {"Dönem\\s+ÜÇ AYLIK: OCAK - MART", "3 Vergi Kimlik No\\s+1234567890", "6 Soyadı \\(Unvanı\\)\\s+TİCARET", "7 Adı\\s+BEYAN",
                           "8\\s+012\\s+3[. ]?000,00\\s+300,00", "17\\s+TOPLAM\\s+4[. ]?000,00\\s+500,00",
                           "19\\s+Terkin Sonrası Kalan Gelir Vergisi Tutarı \\(17b-18\\)\\s+500,00",
                           "4\\s+Ödenecek\\s+\\(2-3\\)\\s+500,00",
