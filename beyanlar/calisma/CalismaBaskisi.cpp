@@ -57,6 +57,8 @@ void CalismaVeriSetiniDoldur(const TCalismaBaskisi &baski, Rapor::TListeVeriSeti
 {
     veriSeti.SetUserName(QLatin1String(CalismaVeriSetiAdi));
     veriSeti.SetAlanlar(CalismaSatirAlanlari());
+    // an earlier print request disabled every data set it found
+    veriSeti.SetEnabled(true);
     veriSeti.Temizle();
     for (const TCalismaSatiri &s : baski.Satirlar) {
         // a head's caption has its own field, which the design prints bold over the line's caption

@@ -149,9 +149,12 @@ TEST_F(CalismaBaskilari, EachWorksheetPrintsItsLineNumbersAndAmountsThroughItsDe
           "38\\s+Vergiye Tabi Gelir \\(Matrah\\)"}},
     };
     QTemporaryDir klasor;
+    TVelnaForm *gecici = nullptr;
     for (const TBaskiDurumu &d : durumlar) {
         SCOPED_TRACE(d.ad);
         TVelnaForm *v = d.hazirla();
+        if (QString::fromUtf8(d.tasarim).startsWith(u"Gecici"_s))
+            gecici = v;
         ASSERT_NE(v, nullptr) << mesajlar().toStdString();
         program->mesajlar.clear();
         // the command is offered on the worksheet and runs through the controller
@@ -168,4 +171,14 @@ TEST_F(CalismaBaskilari, EachWorksheetPrintsItsLineNumbersAndAmountsThroughItsDe
         for (const char *s : d.satirlar)
             EXPECT_TRUE(metin.contains(QRegularExpression(QString::fromUtf8(s)))) << s << "\n" << metin.toStdString();
     }
+
+    // printed again after an edit, the worksheet prints its boxes as they are now, not the earlier print's
+    ASSERT_NE(gecici, nullptr);
+    auto *f = qobject_cast<TGeciciVergi *>(gecici->parent());
+    ASSERT_NE(f, nullptr);
+    yaz(f->Kutu(2), u"25.000,00"_s);
+    gecici->Yazdir();
+    const QString metin = RaporPdfMetni(Rapor::AktifRaporAl()->Hazir(), klasor.filePath(u"yeniden.pdf"_s));
+    EXPECT_TRUE(metin.contains(QRegularExpression(u"7\\s+Ticari Kazanç\\s+25[. ]000,00"_s))) << metin.toStdString();
+    EXPECT_FALSE(metin.contains(u"10 000,00"_s));
 }
