@@ -455,8 +455,12 @@ TCalismaBaskisi TKurumlarVergisi::Baskisi() const
     const TFBGenel &g = Firma.Genel;
     const int vd = Firma.VergiDairesi.VergiDairesiKodu;
     const int sifat = Firma.FirmaBilgileri.at(26).toInt();
+    // the year, or the part of it the company worked
+    const QDate yilBasi(Firma.Yil, 1, 1), yilSonu(Firma.Yil, 12, 31);
+    const QDate bas = g.IseBaslamaTarihi.isValid() && g.IseBaslamaTarihi > yilBasi ? g.IseBaslamaTarihi : yilBasi;
+    const QDate bit = g.IsiTerkTarihi.isValid() && g.IsiTerkTarihi < yilSonu ? g.IsiTerkTarihi : yilSonu;
     for (const auto &[ad, deger] : {std::pair{u"Yili"_s, QString::number(Firma.Yil)},
-                                    {u"Donemi"_s, u"01.01.%1 - 31.12.%1"_s.arg(Firma.Yil)},
+                                    {u"Donemi"_s, bas.toString(u"dd.MM.yyyy"_s) + u" - "_s + bit.toString(u"dd.MM.yyyy"_s)},
                                     {u"VergiDairesiKodu"_s, vd > 0 ? QString::number(vd) : QString()},
                                     {u"VergiDairesi"_s, g.VergiDairesi},
                                     {u"VergiKimlikNo"_s, g.VergiNo},

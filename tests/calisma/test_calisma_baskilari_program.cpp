@@ -135,7 +135,7 @@ TEST_F(CalismaBaskilari, EachWorksheetPrintsItsLineNumbersAndAmountsThroughItsDe
              return f->VelnaForm1;
          },
          "Kurumlar Vergisi Beyannamesi.prx",
-         {"29\\s+Ticari Bilanço Karı\\s+50[. ]000,00", "112\\s+Toplam"}},
+         {"Hesap Dönemi\\s+01\\.01\\.2019 - 31\\.12\\.2019", "29\\s+Ticari Bilanço Karı\\s+50[. ]000,00", "112\\s+Toplam"}},
         {"Gelir",
          [] {
              auto *f = ac<TGelirVergisiBeyannamesi>("CB2", "actMuhasebe_YillikGelirVergisiBeyannamesi");
