@@ -6,6 +6,7 @@
 
 #include "beyanlar/kurumlar/KazancKutusu.h"
 #include "beyanlar/vergi/KVBeyan.h"
+#include "common/Cevirmeler_Tarih.h"
 #include "common/ParaBicimi.h"
 #include "common/ProgramKlasorleri.h"
 #include "database/AlanNumaralari.h"
@@ -457,8 +458,8 @@ TCalismaBaskisi TKurumlarVergisi::Baskisi() const
     const int sifat = Firma.FirmaBilgileri.at(26).toInt();
     // the year, or the part of it the company worked
     const QDate yilBasi(Firma.Yil, 1, 1), yilSonu(Firma.Yil, 12, 31);
-    const QDate bas = g.IseBaslamaTarihi.isValid() && g.IseBaslamaTarihi > yilBasi ? g.IseBaslamaTarihi : yilBasi;
-    const QDate bit = g.IsiTerkTarihi.isValid() && g.IsiTerkTarihi < yilSonu ? g.IsiTerkTarihi : yilSonu;
+    const QDate bas = TarihDoluMu(g.IseBaslamaTarihi) && g.IseBaslamaTarihi > yilBasi ? g.IseBaslamaTarihi : yilBasi;
+    const QDate bit = TarihDoluMu(g.IsiTerkTarihi) && g.IsiTerkTarihi < yilSonu ? g.IsiTerkTarihi : yilSonu;
     for (const auto &[ad, deger] : {std::pair{u"Yili"_s, QString::number(Firma.Yil)},
                                     {u"Donemi"_s, bas.toString(u"dd.MM.yyyy"_s) + u" - "_s + bit.toString(u"dd.MM.yyyy"_s)},
                                     {u"VergiDairesiKodu"_s, vd > 0 ? QString::number(vd) : QString()},
