@@ -1,6 +1,7 @@
 #include "beyanlar/gelir/GelirVergisiBeyannamesi.h"
 #include "ui_GelirVergisiBeyannamesi.h"
 
+#include "beyanlar/calisma/ekran/CalismaBaskisiYazdir.h"
 #include "components/izgara/SutunluIzgara.h"
 
 #include "beyanlar/gelir/Servisler.h"
@@ -27,6 +28,7 @@
 
 #include <QBuffer>
 #include <QComboBox>
+#include <QDate>
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -111,6 +113,7 @@ TGelirVergisiBeyannamesi::TGelirVergisiBeyannamesi(QWidget *parent)
     is->Yeni->setAciklama(u"Yeni"_s);
     is->Yeni->OnGerceklestir = [this] { Yeni(); };
     is->Kayit->OnGerceklestir = [this] { Kaydet(); };
+    is->Yazdir->OnGerceklestir = [this] { CalismaBaskisiniYazdir(this, Baskisi()); };
     is->InterneteGonder->OnGerceklestir = [this] {
         if (!BeyannameyiGonder())
             VelnaForm1->Islemler()->InterneteGonder->Hata = true;
@@ -186,6 +189,7 @@ QLineEdit *TGelirVergisiBeyannamesi::kutuEkle(const QString &anahtar)
 void TGelirVergisiBeyannamesi::tabloEkle(QVBoxLayout *sayfa, const QString &baslik, const QStringList &sutunlar,
                                          const QList<QPair<QString, QStringList>> &satirlar)
 {
+    fTablolar.append({baslik, sutunlar, satirlar});
     auto *kutu = new QGroupBox(baslik);
     auto *izgara = new QGridLayout(kutu);
     for (int c = 0; c < sutunlar.size(); ++c) {
@@ -718,6 +722,41 @@ void TGelirVergisiBeyannamesi::kimlikBilgileriniDoldur()
     const int sure = baslamaVar ? Firma.Yil - g.IseBaslamaTarihi.year() : 0;
     fKimlik.value(u"SURE"_s)->setText(sure > 0 ? QString::number(sure) : QString());
     fOncekiYil = !baslamaVar || g.IseBaslamaTarihi < yilBasi ? g.VergiDairesi + u" - "_s + g.VergiNo : QString();
+}
+
+TCalismaBaskisi TGelirVergisiBeyannamesi::Baskisi() const
+{
+    TCalismaBaskisi b;
+    b.Tasarim = u"Gelir Vergisi Beyannamesi.prx"_s;
+    b.RaporAdi = kBaslik;
+    const auto kimlik = [this](const char *ad) {
+        const QLabel *l = fKimlik.value(QString::fromLatin1(ad));
+        return l ? l->text() : QString();
+    };
+    for (const auto &[ad, deger] : {std::pair{u"Yili"_s, QString::number(Firma.Yil)},
+                                    {u"VergiDairesi"_s, kimlik("VD")},
+                                    {u"VergiKimlikNo"_s, kimlik("VKN")},
+                                    {u"TCKimlikNo"_s, kimlik("TCK")},
+                                    {u"Adi"_s, kimlik("ADI")},
+                                    {u"Donemi"_s, kimlik("DONEM")},
+                                    {u"FaaliyetKodu"_s, kimlik("FAAL")},
+                                    {u"FaaliyetYili"_s, kimlik("SURE")},
+                                    {u"DuzenleyenAdi"_s, Firma.Muhasebeci.AdiSoyadi},
+                                    {u"DuzenleyenNo"_s, Firma.Muhasebeci.VergiNo},
+                                    {u"Tarih"_s, QDate::currentDate().toString(u"dd.MM.yyyy"_s)}})
+        b.Degisken(ad, deger);
+    for (const TTabloDuzeni &t : fTablolar) {
+        b.Tablo(t.Baslik, t.Sutunlar);
+        for (const auto &[yazi, anahtarlar] : t.Satirlar) {
+            QStringList degerler;
+            for (const QString &a : anahtarlar) {
+                const QLineEdit *e = a.isEmpty() ? nullptr : fKutular.value(a);
+                degerler << (e ? e->text().trimmed() : QString());
+            }
+            b.NumaraliSatir(yazi, degerler);
+        }
+    }
+    return b;
 }
 
 void TGelirVergisiBeyannamesi::firmaDegisti()

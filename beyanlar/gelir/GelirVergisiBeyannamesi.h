@@ -3,6 +3,7 @@
 // the real-estate and withholding lists, the year's rates and the performance statement. The boxes are keyed as
 // the computation keys them (GelirVergisiHesabi.h); leaving a box recomputes the worksheet.
 
+#include "beyanlar/calisma/CalismaBaskisi.h"
 #include "beyanlar/gelir/GelirVergisiKaydi.h"
 #include "framework/PelorinForm.h"
 
@@ -57,6 +58,9 @@ public:
     void TutarlariHesapla();
     void PerformansHesapla();
     void OranlariKaydet();
+    // The return and its appendix as the paper form prints them: the head boxes and every table with its line
+    // numbers, in the order of the pages.
+    TCalismaBaskisi Baskisi() const;
 
 private:
     void sayfalariKur();
@@ -80,6 +84,14 @@ private:
 
     Ui::TGelirVergisiBeyannamesi *ui = nullptr;
     QHash<QString, QLineEdit *> fKutular;
+    // the tables as they were laid out: caption, column captions and rows of caption and keys
+    struct TTabloDuzeni
+    {
+        QString Baslik;
+        QStringList Sutunlar;
+        QList<QPair<QString, QStringList>> Satirlar;
+    };
+    QList<TTabloDuzeni> fTablolar;
     QSet<QString> fMetinler;
     QHash<QString, QLineEdit *> fOranKutulari;
     QList<QLabel *> fDamgaBirimleri;

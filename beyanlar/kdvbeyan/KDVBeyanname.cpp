@@ -1,6 +1,7 @@
 #include "beyanlar/kdvbeyan/KDVBeyanname.h"
 #include "ui_KDVBeyanname.h"
 
+#include "beyanlar/calisma/ekran/CalismaBaskisiYazdir.h"
 #include "components/izgara/SutunluIzgara.h"
 
 #include "common/Cevirmeler_Adres.h"
@@ -144,6 +145,7 @@ TKDVBeyanname::TKDVBeyanname(QWidget *parent) : TPelorinForm(parent), ui(new Ui:
     // nothing to save before the worksheet was prepared: refused without a message
     is->Kayit->OnBasla = [this](bool &onay) { onay = KDVHazirlandi; };
     is->Kayit->OnGerceklestir = [this] { Kaydet(); };
+    is->Yazdir->OnGerceklestir = [this] { CalismaBaskisiniYazdir(this, Baskisi()); };
     is->Detaylar->OnGerceklestir = [this] {
         TOYilKDV_Sanal d(this);
         d.exec();
@@ -166,6 +168,144 @@ TKDVBeyanname::TKDVBeyanname(QWidget *parent) : TPelorinForm(parent), ui(new Ui:
 TKDVBeyanname::~TKDVBeyanname()
 {
     delete ui;
+}
+
+TCalismaBaskisi TKDVBeyanname::Baskisi() const
+{
+    const auto kutu = [this](const QString &anahtar) {
+        const TCerceveBaslik *k = fKutular.value(anahtar);
+        return k ? k->Caption().trimmed() : QString();
+    };
+    const auto metin = [](const QLineEdit *e) { return e ? e->text().trimmed() : QString(); };
+    TCalismaBaskisi b;
+    b.Tasarim = u"KDV Beyannamesi.prx"_s;
+    b.RaporAdi = kBaslik;
+    QString vd;
+    for (int i = 1; i <= 6; ++i)
+        vd += kutu(u"VD%1"_s.arg(i));
+    const QString sifat = !kutu(u"MUKELLEF"_s).isEmpty()  ? u"Mükellef"_s
+                          : !kutu(u"MIRASCI"_s).isEmpty() ? u"Mirascı"_s
+                          : !kutu(u"KANUNI"_s).isEmpty()  ? u"Kanuni Temsilci"_s
+                                                          : QString();
+    for (const auto &[ad, deger] :
+         {std::pair{u"Yili"_s, kutu(u"YIL"_s)},
+          {u"Donemi"_s, (UcAylik() ? u"ÜÇ AYLIK: "_s : u"AYLIK: "_s) + ui->donem->currentText()},
+          {u"VergiDairesiKodu"_s, vd},
+          {u"VergiDairesi"_s, kutu(u"VDADI"_s)},
+          {u"VergiDairesiIl"_s, kutu(u"VDIL"_s)},
+          {u"VergiKimlikNo"_s, kutu(u"VKN"_s)},
+          {u"TCKimlikNo"_s, kutu(u"TCK"_s)},
+          {u"SoyadiUnvani"_s, kutu(u"SOYADI"_s)},
+          {u"Adi"_s, kutu(u"ADI"_s)},
+          {u"EPosta"_s, kutu(u"EPOSTA"_s)},
+          {u"Telefon"_s, (kutu(u"TELALAN"_s) + u' ' + kutu(u"TELNO"_s)).trimmed()},
+          {u"Sifati"_s, sifat},
+          {u"SifatVergiNo"_s, kutu(u"SIFATVKN"_s)},
+          {u"SifatAdi"_s, kutu(u"SIFATADI"_s)},
+          {u"DuzenleyenAdi"_s, kutu(u"MUHADI"_s)},
+          {u"DuzenleyenNo"_s, QStringList{kutu(u"MUHVKN"_s), kutu(u"MUHTCK"_s)}.join(u" / "_s)},
+          {u"DuzenleyenEPosta"_s, kutu(u"MUHEPOSTA"_s)},
+          {u"Tarih"_s, kutu(u"TARIH1"_s)}})
+        b.Degisken(ad, deger);
+
+    // The boxes are numbered as the form numbers them: the totals that the form's own captions add up
+    // ("TOPLAM KDV (29+30)", "(69+81)", "(84+86+88)") fall on their numbers.
+    b.Tablo(u"TABLO-1 MATRAHIN VERGİ ORANLARINA GÖRE DAĞILIMI"_s,
+            {u"TESLİM VE HİZMET BEDELİ"_s, u"KDV ORANI (%)"_s, u"HESAPLANAN KDV"_s, u"BEYAN - MİZAN FARKI"_s});
+    for (int r = 0; r < 4; ++r)
+        b.Satir(QString(), {},
+                {kutu(u"T1M%1"_s.arg(r)), kutu(u"T1O%1"_s.arg(r)), kutu(u"T1K%1"_s.arg(r)), kutu(u"T1F%1"_s.arg(r))});
+    b.Tablo(u"TABLO-2 KISMİ TEVKİFAT UYGULANAN İŞLEMLER"_s,
+            {u"TESLİM VE HİZMET BEDELİ"_s, u"KDV ORANI (%)"_s, u"HESAPLANAN KDV"_s, u"TEVKİFAT ORANI"_s,
+             u"BEYAN - MİZAN FARKI"_s});
+    for (int r = 0; r < 4; ++r)
+        b.Satir(QString(), {},
+                {kutu(u"T2M%1"_s.arg(r)), kutu(u"T2O%1"_s.arg(r)), kutu(u"T2K%1"_s.arg(r)), kutu(u"T2T%1"_s.arg(r)),
+                 kutu(u"T2F%1"_s.arg(r))});
+    b.Tablo(u"TABLO-3 DİĞER İŞLEMLER"_s, {u"MATRAH"_s, u"KDV"_s});
+    int no = 18;
+    for (const auto &[kod, y] : {std::pair{"501", "43 No.lu KDV Genel Tebliği Kapsamındaki İşlemler"},
+                                 {"502", "61 No.lu KDV Genel Tebliği Kapsamındaki İşlemler"},
+                                 {"503", "Amortismana Tabi Sabit Kıymet Satışları"},
+                                 {"504", "Alınan Malların İadesi, Gerçekleşmeyen İşlemler"},
+                                 {"550", "Diğerleri"}}) {
+        b.Satir(u"%1/%2"_s.arg(no).arg(no + 1), QString::fromUtf8(y),
+                {kutu(u"D%1M"_s.arg(QLatin1String(kod))), kutu(u"D%1K"_s.arg(QLatin1String(kod)))});
+        no += 2;
+    }
+    b.Satir(u"28"_s, u"MATRAH TOPLAMI"_s, {kutu(u"T3MT"_s)});
+    b.Satir(u"29"_s, u"HESAPLANAN KDV TOPLAMI"_s, {QString(), kutu(u"T3KT"_s)});
+    b.Satir(u"30"_s, u"İLAVE EDİLECEK KDV"_s, {QString(), kutu(u"T3IL"_s)});
+    b.Satir(u"31"_s, u"TOPLAM KDV (29+30)"_s, {QString(), kutu(u"T3TK"_s)});
+
+    b.Tablo(u"TABLO-4 İNDİRİMLER"_s, {u"TUTAR"_s});
+    const bool yeni = Firma.Yil >= 2019;
+    const struct
+    {
+        const char *no, *kod;
+    } indirimler[] = {
+        {"32", "101"}, {"33", yeni ? "108" : "102"}, {"", "109"}, {"", "110"}, {"34", "103"}, {"35", "104"},
+        {"36", "105"}};
+    for (const auto &i : indirimler) {
+        const QString k = u"I"_s + QLatin1String(i.kod);
+        if (!yeni && (k == u"I109"_s || k == u"I110"_s))
+            continue;
+        const QLabel *e = fEtiketler.value(k);
+        b.Satir(QString::fromLatin1(i.no), e ? e->text() : QString(), {kutu(k)});
+    }
+    b.Satir(u"37"_s, u"İNDİRİMLER TOPLAMI (32+33+34+35+36)"_s, {kutu(u"T4T"_s)});
+    b.Tablo(u"İndirilecek KDV'nin Oranlara Göre Dağılımı"_s, {u"MATRAH"_s, u"KDV ORANI (%)"_s, u"İNDİRİLECEK KDV"_s});
+    for (int r = 0; r < 3; ++r)
+        b.Satir(QString(), {}, {kutu(u"IDOM%1"_s.arg(r)), kutu(u"IDOO%1"_s.arg(r)), kutu(u"IDOK%1"_s.arg(r))});
+
+    b.Tablo(u"TABLO-5 SONUÇ HESAPLARI"_s, {u"TUTAR"_s});
+    b.Satir(u"38"_s, u"Tecil Edilecek KDV"_s, {kutu(u"T5TEC"_s)});
+    b.Satir(u"39"_s, u"Ödenmesi Gereken KDV (31-37-38)"_s, {kutu(u"T5OD"_s)});
+    b.Satir(u"40"_s, u"İade Edilmesi Gereken KDV"_s, {kutu(u"T5IA"_s)});
+    b.Satir(u"41"_s, u"Sonraki Dönemlere Devreden KDV (37+83-31-40)"_s, {kutu(u"T5DEV"_s)});
+    b.Tablo(u"TABLO-6 DİĞER BİLGİLER"_s, {u"TUTAR"_s});
+    b.Satir(u"42"_s, u"Özel Matrah Şekline Tabi İşlemlerde Matrahtan Hariç Tutulan Bedel"_s, {kutu(u"T6OM"_s)});
+    b.Satir(u"43"_s, u"Dönem İçinde Gerçekleştirilen Teslim ve Hizmetlerin Toplam Bedeli"_s, {kutu(u"T6TH"_s)});
+    b.Satir(u"44"_s, u"Kümülatif Toplam Bedel"_s, {kutu(u"T6THK"_s)});
+    b.Satir(u"45"_s, u"Kredi Kartı İle Tahsil Edilen Teslim ve Hizmet Bedeli"_s, {kutu(u"T6KK"_s)});
+
+    no = 46;
+    const auto istisna = [&](int t, const QString &baslik, const QString &kdvBasligi) {
+        b.Tablo(baslik, {u"KOD NO."_s, u"KDVK MD.NO."_s, u"TESLİM VE HİZMET BEDELİ"_s, kdvBasligi});
+        for (int r = 0; r < 5; ++r, no += 2) {
+            const QString kdv = t == 9 ? kutu(u"T9KDV%1"_s.arg(r)) : metin((t == 7 ? Tablo7Kdv : Tablo8Kdv)[size_t(r)]);
+            b.Satir(u"%1/%2"_s.arg(no).arg(no + 1), {},
+                    {kutu(u"T%1KOD%2"_s.arg(t).arg(r)), kutu(u"T%1MD%2"_s.arg(t).arg(r)),
+                     kutu(u"T%1TUT%2"_s.arg(t).arg(r)), kdv});
+        }
+        b.Satir(u"%1/%2"_s.arg(no).arg(no + 1), u"TOPLAM"_s,
+                {QString(), QString(), kutu(u"T%1TT"_s.arg(t)), kutu(u"T%1TK"_s.arg(t))});
+        no += 2;
+    };
+    istisna(7, u"TABLO-7 KISMİ İSTİSNA KAPSAMINA GİREN İŞLEMLER"_s, u"YÜKLENİLEN KDV"_s);
+    istisna(8, u"TABLO-8 TAM İSTİSNA KAPSAMINA GİREN İŞLEMLER"_s, u"YÜKLENİLEN KDV"_s);
+    istisna(9, u"TABLO-9 DİĞER İADE HAKKI DOĞURAN İŞLEMLER"_s, u"İADEYE KONU OLAN KDV"_s);
+    b.Satir(u"82"_s, u"İADE EDİLEBİLİR KDV (69+81)"_s, {QString(), QString(), QString(), kutu(u"T9IE"_s)});
+    b.Satir(u"83"_s, u"İhraç Kaydıyla Teslimlerle İlgili Tecil edilemeyen KDV"_s,
+            {QString(), QString(), QString(), kutu(u"T9TE"_s)});
+
+    b.Tablo(u"TABLO-10 İHRAÇ KAYDIYLA TESLİMLER"_s,
+            {u"KDV ORANI (%)"_s, u"TESLİM VE HİZMET BEDELİ"_s, u"HESAPLANAN KDV"_s, u"YÜKLENİLEN KDV"_s});
+    for (int r = 0; r < fTablo10Oranlari.size(); ++r) {
+        const bool yazilan = !fKutular.contains(u"T10RY%1"_s.arg(r)) && r < 2;
+        const QString yuklenen = yazilan ? metin(Tablo10YuklenenKdv[size_t(r)]) : kutu(u"T10RY%1"_s.arg(r));
+        const int k = 84 + 2 * r;
+        b.Satir(yazilan ? u"%1/%2"_s.arg(k).arg(k + 1) : QString::number(k), {},
+                {QString::number(fTablo10Oranlari[r]), kutu(u"T10RM%1"_s.arg(r)), kutu(u"T10RK%1"_s.arg(r)), yuklenen});
+    }
+    const QStringList bos{QString(), QString(), QString()};
+    b.Satir(u"89"_s, u"Tecil Edilebilir KDV (84+86+88)"_s, bos + QStringList{kutu(u"T10TEC"_s)});
+    b.Satir(u"90"_s, u"İhracatın Gerçekleştiği Dönemde İade Edilecek Tecil edilemeyen KDV (89-38)"_s,
+            bos + QStringList{kutu(u"T10IAT"_s)});
+    b.Satir(u"91"_s, u"İhracatın Gerçekleştiği Dönemde İade Edilecek Yüklenilen Vergi Farkı (85+87)-(84+86)"_s,
+            bos + QStringList{kutu(u"T10IAF"_s)});
+    b.Satir(QString(), u"İADE İSTEMİYORUM"_s, {aIadeIstemiyorum->isChecked() ? u"X"_s : QString()});
+    return b;
 }
 
 bool TKDVBeyanname::UcAylik() const

@@ -3,6 +3,7 @@
 // figures in framed boxes, the few figures the books cannot give typed in and saved into the worksheet's record,
 // and the period's VAT return no. 1 written into the register on save.
 
+#include "beyanlar/calisma/CalismaBaskisi.h"
 #include "framework/PelorinForm.h"
 #include "vat/KDVBeyan.h"
 
@@ -55,6 +56,8 @@ public:
     // Saves the worksheet's record, then the period's XML into the register, then prepares again; false when
     // refused or failed.
     bool Kaydet();
+    // The worksheet as its paper form prints it: the head boxes and every table with the boxes' numbers.
+    TCalismaBaskisi Baskisi() const;
 
 private:
     void sayfalariKur();

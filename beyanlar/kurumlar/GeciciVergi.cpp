@@ -2,6 +2,7 @@
 #include "beyanlar/kurumlar/KazancKutusu.h"
 #include "ui_GeciciVergi.h"
 
+#include "beyanlar/calisma/ekran/CalismaBaskisiYazdir.h"
 #include "beyanlar/vergi/GeciciBeyan.h"
 #include "common/ParaBicimi.h"
 #include "common/ProgramKlasorleri.h"
@@ -21,6 +22,7 @@
 
 #include <QBuffer>
 #include <QComboBox>
+#include <QDate>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFormLayout>
@@ -154,6 +156,7 @@ TGeciciVergi::TGeciciVergi(QWidget *parent) : TPelorinForm(parent), ui(new Ui::T
         }
     };
     is->Kayit->OnGerceklestir = [this] { Kaydet(); };
+    is->Yazdir->OnGerceklestir = [this] { CalismaBaskisiniYazdir(this, Baskisi()); };
     is->Oranlar->OnGerceklestir = [this] {
         TGeciciVergiOrani_Sanal d(this);
         if (d.exec() == QDialog::Accepted)
@@ -357,6 +360,71 @@ void TGeciciVergi::kaydiGoster(const TGeciciKaydi &k)
         for (int c = fsTip; c < fsSon; ++c)
             Faturalar->HucreYaz(r, c, hucreler[c - fsTip]);
     }
+}
+
+TCalismaBaskisi TGeciciVergi::Baskisi() const
+{
+    const auto kutu = [this](int alan) {
+        const QLineEdit *e = fKutular.value(alan);
+        return e ? e->text().trimmed() : QString();
+    };
+    TCalismaBaskisi b;
+    b.Tasarim = u"Gecici Vergi Beyannamesi.prx"_s;
+    b.RaporAdi = kBaslik;
+    const TFBGenel &g = Firma.Genel;
+    const int vd = Firma.VergiDairesi.VergiDairesiKodu;
+    const QString soyadi = g.Sirket ? g.AdiSoyadiUnvani : g.Soyadi;
+    for (const auto &[ad, deger] :
+         {std::pair{u"Yili"_s, QString::number(Firma.Yil)},
+          {u"Donemi"_s, Aylar->currentText()},
+          {u"VergiDairesiKodu"_s, vd > 0 ? QString::number(vd) : QString()},
+          {u"VergiDairesi"_s, g.VergiDairesi},
+          {u"VergiKimlikNo"_s, g.VergiNo},
+          {u"MukellefTuru"_s, Kurum ? u"Kurumlar Vergisi Mükellefi"_s : u"Gelir Vergisi Mükellefi"_s},
+          {u"SoyadiUnvani"_s, soyadi},
+          {u"Adi"_s, g.Sirket ? QString() : g.Adi},
+          {u"FaaliyetKodu"_s, kutu(79)},
+          {u"Telefon"_s,
+           (Firma.Iletisim.IsIletisim.Telefon1.Alan + u' ' + Firma.Iletisim.IsIletisim.Telefon1.No).trimmed()},
+          {u"DuzenleyenAdi"_s, Firma.Muhasebeci.AdiSoyadi},
+          {u"DuzenleyenNo"_s, Firma.Muhasebeci.VergiNo},
+          {u"Tarih"_s, QDate::currentDate().toString(u"dd.MM.yyyy"_s)}})
+        b.Degisken(ad, deger);
+
+    // a profit and its loss share one line of the form, in two columns
+    b.Tablo(u"MATRAHIN TESPİTİ"_s, {u"ZARAR"_s, u"KAR / TUTAR"_s});
+    for (const TKutuTanimi &t : kSayfa1) {
+        if (t.Alan == 1 || t.Alan == 3)
+            continue;
+        const QString baslik = QString::fromUtf8(t.Baslik).remove(u" (Kâr)"_s);
+        if (t.Alan == 2 || t.Alan == 4)
+            b.NumaraliSatir(baslik, {kutu(t.Alan - 1), kutu(t.Alan)});
+        else
+            b.NumaraliSatir(baslik, {QString(), kutu(t.Alan)});
+    }
+    b.Tablo(u"FAALİYET KODLARI VE BRÜT KAZANÇLAR"_s, {u"FAALİYET KODU"_s, u"BRÜT KAZANÇ"_s});
+    for (int i = 0; i < 4; ++i)
+        b.Satir(QString(), i < 3 ? u"Faaliyet Kodu (%1)"_s.arg(i + 1) : u"Diğer Faaliyet Kodu"_s,
+                {kutu(79 + 2 * i), kutu(80 + 2 * i)});
+    if (Kurum) {
+        b.Tablo(u"KANUNEN KABUL EDİLMEYEN GİDERLER"_s, {u"TUTAR"_s, u"AÇIKLAMA"_s});
+        for (int i = 0; i < 13; ++i)
+            b.Satir(QString(), QString::fromUtf8(kKkegBasliklari[i]), {kutu(43 + i), i == 12 ? kutu(88) : QString()});
+        b.Satir(QString(), u"Diğer (2)"_s, {kutu(89), kutu(90)});
+        b.Satir(QString(), u"6736 s. kanun kapsamında oluşan KKEG"_s, {kutu(87)});
+        b.Satir(QString(), u"TOPLAM"_s, {kutu(56)});
+        b.Tablo(u"ZARAR OLSA DAHİ İNDİRİLECEK İSTİSNA VE İNDİRİMLER"_s, {u"TUTAR"_s});
+        for (int i = 0; i < 22; ++i)
+            b.Satir(QString(), QString::fromUtf8(kZodiBasliklari[i]), {kutu(57 + i)});
+    } else {
+        b.Tablo(u"ZARAR OLSA DAHİ İNDİRİLECEK İSTİSNA VE İNDİRİMLER"_s, {u"KAR"_s, u"ZARAR"_s});
+        const char *const diger[] = {"Eğitim ve Öğretim İşletmelerinde Kazanç İstisnası",
+                                     "Serbest Bölgelerden Elde Edilen Kazanç İstisnası",
+                                     "4691 Sayılı Kanun Kapsamındaki İstisnalar"};
+        for (int i = 0; i < 3; ++i)
+            b.Satir(QString(), QString::fromUtf8(diger[i]), {kutu(35 + 2 * i), kutu(36 + 2 * i)});
+    }
+    return b;
 }
 
 void TGeciciVergi::firmaDegisti()

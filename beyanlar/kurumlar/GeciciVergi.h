@@ -4,6 +4,7 @@
 // loss and the quarter's invoices. Leaving an amount box recalculates; "Kayıt" stores the quarter with its
 // invoices in one transaction and then the register row.
 
+#include "beyanlar/calisma/CalismaBaskisi.h"
 #include "beyanlar/kurumlar/GeciciVergiKaydi.h"
 #include "framework/PelorinForm.h"
 
@@ -44,6 +45,8 @@ public:
     void Hesapla();
     // Stores the quarter and its invoices, then its XML into the register; false when refused or failed.
     bool Kaydet();
+    // The quarter as its paper form prints it: the head boxes and the return's lines with their numbers.
+    TCalismaBaskisi Baskisi() const;
 
 private:
     void kutulariKur();

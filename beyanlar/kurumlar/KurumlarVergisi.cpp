@@ -1,10 +1,12 @@
 #include "beyanlar/kurumlar/KurumlarVergisi.h"
 #include "ui_KurumlarVergisi.h"
 
+#include "beyanlar/calisma/ekran/CalismaBaskisiYazdir.h"
 #include "components/izgara/SutunluIzgara.h"
 
 #include "beyanlar/kurumlar/KazancKutusu.h"
 #include "beyanlar/vergi/KVBeyan.h"
+#include "common/Cevirmeler_Tarih.h"
 #include "common/ParaBicimi.h"
 #include "common/ProgramKlasorleri.h"
 #include "database/AlanNumaralari.h"
@@ -22,6 +24,7 @@
 
 #include <QBuffer>
 #include <QCheckBox>
+#include <QDate>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFormLayout>
@@ -29,6 +32,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSet>
 
@@ -174,6 +178,7 @@ TKurumlarVergisi::TKurumlarVergisi(QWidget *parent) : TPelorinForm(parent), ui(n
     is->Hazirla->OnGerceklestir = [this] { Yeni(); };
     is->Kayit->OnGerceklestir = [this] { Kaydet(); };
     is->Oranlar->OnGerceklestir = [this] { OranlariAc(); };
+    is->Yazdir->OnGerceklestir = [this] { CalismaBaskisiniYazdir(this, Baskisi()); };
     VelnaForm1->Olaylar()->OnFirmaDegisti = [this] { firmaDegisti(); };
     VelnaForm1->Olaylar()->OnYilDegisti = [this] { firmaDegisti(); };
     connect(ui->btnOranlar, &QPushButton::clicked, this, [this] { OranlariAc(); });
@@ -441,6 +446,58 @@ void TKurumlarVergisi::VergiIndirimiHesapla()
     TutarlariHesapla();
     KutuyaYaz(fKutular.value(u"D"_s), KurumlarVergiIndirimi(kutulariOku()));
     TutarlariHesapla();
+}
+
+TCalismaBaskisi TKurumlarVergisi::Baskisi() const
+{
+    TCalismaBaskisi b;
+    b.Tasarim = u"Kurumlar Vergisi Beyannamesi.prx"_s;
+    b.RaporAdi = kBaslik;
+    const TFBGenel &g = Firma.Genel;
+    const int vd = Firma.VergiDairesi.VergiDairesiKodu;
+    const int sifat = Firma.FirmaBilgileri.at(26).toInt();
+    // the year, or the part of it the company worked
+    const QDate yilBasi(Firma.Yil, 1, 1), yilSonu(Firma.Yil, 12, 31);
+    const QDate bas = TarihDoluMu(g.IseBaslamaTarihi) && g.IseBaslamaTarihi > yilBasi ? g.IseBaslamaTarihi : yilBasi;
+    const QDate bit = TarihDoluMu(g.IsiTerkTarihi) && g.IsiTerkTarihi < yilSonu ? g.IsiTerkTarihi : yilSonu;
+    for (const auto &[ad, deger] : {std::pair{u"Yili"_s, QString::number(Firma.Yil)},
+                                    {u"Donemi"_s, bas.toString(u"dd.MM.yyyy"_s) + u" - "_s + bit.toString(u"dd.MM.yyyy"_s)},
+                                    {u"VergiDairesiKodu"_s, vd > 0 ? QString::number(vd) : QString()},
+                                    {u"VergiDairesi"_s, g.VergiDairesi},
+                                    {u"VergiKimlikNo"_s, g.VergiNo},
+                                    {u"SoyadiUnvani"_s, g.AdiSoyadiUnvani},
+                                    {u"TicSicNo"_s, g.TicaretSicilNo},
+                                    {u"HukukiYapi"_s, g.HukukiYapisi},
+                                    {u"FaaliyetKodu"_s, g.FaaliyetKodu},
+                                    {u"EPosta"_s, Firma.Iletisim.IsIletisim.ePosta},
+                                    {u"DuzenleyenAdi"_s, Firma.FirmaBilgileri.at(27).toString().trimmed()},
+                                    {u"Sifati"_s, sifat == 0   ? u"Mükellef"_s
+                                                  : sifat == 2 ? u"Kanuni Temsilci"_s
+                                                               : QString()},
+                                    {u"Tarih"_s, QDate::currentDate().toString(u"dd.MM.yyyy"_s)}})
+        b.Degisken(ad, deger);
+    // each page's grid row by row: the row's first caption, then its boxes left to right
+    const QList<QPair<QWidget *, QGridLayout *>> sayfalar = {
+        {ui->sayfa1, ui->sayfa1Izgara}, {ui->sayfa2, ui->sayfa2Izgara},       {ui->sayfa3, ui->sayfa3Izgara},
+        {ui->sayfa4, ui->sayfa4Izgara}, {ui->sayfaKkeg, ui->sayfaKkegIzgara}, {ui->sayfaBilgi, ui->sayfaBilgiIzgara}};
+    for (const auto &[sayfa, g] : sayfalar) {
+        b.Tablo(ui->Sayfalar->tabText(ui->Sayfalar->indexOf(sayfa)).trimmed().toUpper());
+        for (int r = 0; r < g->rowCount(); ++r) {
+            QString baslik;
+            QStringList degerler;
+            for (int c = 0; c < g->columnCount(); ++c) {
+                const QLayoutItem *i = g->itemAtPosition(r, c);
+                QWidget *w = i ? i->widget() : nullptr;
+                if (const auto *l = qobject_cast<QLabel *>(w); l && baslik.isEmpty())
+                    baslik = l->text();
+                else if (const auto *e = qobject_cast<QLineEdit *>(w))
+                    degerler << e->text().trimmed();
+            }
+            if (!degerler.isEmpty())
+                b.NumaraliSatir(baslik, degerler);
+        }
+    }
+    return b;
 }
 
 void TKurumlarVergisi::kimlikBilgileriniDoldur()

@@ -4,6 +4,7 @@
 // them (KazancHesabi.h); leaving an amount box recomputes the worksheet. "Kayıt" stores the row in one
 // transaction, then the register row.
 
+#include "beyanlar/calisma/CalismaBaskisi.h"
 #include "beyanlar/kurumlar/KurumlarVergisiKaydi.h"
 #include "framework/PelorinForm.h"
 
@@ -51,6 +52,9 @@ public:
     // Stores the worksheet in one transaction, then its XML into the register; false when it failed.
     bool Kaydet();
     void OranlariAc();
+    // The return as its paper form prints it: the head boxes and each page's lines with their numbers, as the
+    // pages lay them out.
+    TCalismaBaskisi Baskisi() const;
 
 private:
     void kesintiToplaminiYaz();

@@ -1,12 +1,16 @@
 #include "beyanlar/muhsgk/MuhtasarBeyannamesiEkrani.h"
 #include "ui_MuhtasarBeyanname.h"
 
+#include "beyanlar/calisma/ekran/CalismaBaskisiYazdir.h"
+#include "beyanlar/vergi/MuhtasarBeyan.h"
+#include "beyanlar/vergi/VergiDegerleri.h"
+#include "common/Cevirmeler_Adres.h"
+#include "common/Cevirmeler_Harf.h"
+#include "common/Cevirmeler_Sayi.h"
 #include "common/ParaBicimi.h"
 #include "common/ProgramKlasorleri.h"
 #include "database/FbHata.h"
 #include "database/Firma.h"
-#include "beyanlar/vergi/MuhtasarBeyan.h"
-#include "beyanlar/vergi/VergiDegerleri.h"
 #include "framework/Islem.h"
 #include "framework/MesajKutusu.h"
 #include "framework/Velna.h"
@@ -14,10 +18,18 @@
 #include "records/kayitlar/MuhtasarVerisi.h"
 
 #include <QComboBox>
+#include <QDate>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
 #include <QSignalBlocker>
 #include <QStandardItemModel>
+#include <QStyledItemDelegate>
 #include <QTableView>
+#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
@@ -90,6 +102,31 @@ QString kdvTevkifati(int durum)
     }
 }
 
+// The employee grid's workplace-code column: a list of the codes the workplace grid holds.
+class TIsyeriKoduSecici : public QStyledItemDelegate
+{
+public:
+    TIsyeriKoduSecici(const QStringList *kodlar, QObject *sahip) : QStyledItemDelegate(sahip), fKodlar(kodlar) {}
+    QWidget *createEditor(QWidget *ebeveyn, const QStyleOptionViewItem &, const QModelIndex &) const override
+    {
+        auto *c = new QComboBox(ebeveyn);
+        c->addItems(*fKodlar);
+        return c;
+    }
+    void setEditorData(QWidget *editor, const QModelIndex &i) const override
+    {
+        auto *c = static_cast<QComboBox *>(editor);
+        c->setCurrentIndex(c->findText(i.data(Qt::EditRole).toString()));
+    }
+    void setModelData(QWidget *editor, QAbstractItemModel *m, const QModelIndex &i) const override
+    {
+        m->setData(i, static_cast<QComboBox *>(editor)->currentText(), Qt::EditRole);
+    }
+
+private:
+    const QStringList *fKodlar;
+};
+
 } // namespace
 
 TMuhtasarBeyanname::TMuhtasarBeyanname(QWidget *parent) : TPelorinForm(parent), ui(new Ui::TMuhtasarBeyanname)
@@ -122,12 +159,20 @@ TMuhtasarBeyanname::TMuhtasarBeyanname(QWidget *parent) : TPelorinForm(parent), 
         for (const char *s : {"Kadın", "Erkek", "Engelli"})
             calisanBasliklari << QString::fromUtf8(bant) + u' ' + QString::fromUtf8(s);
     mdCalisanlar = model(this, ui->grCalisanlar, calisanBasliklari, true);
+    ui->grCalisanlar->setItemDelegateForColumn(1, new TIsyeriKoduSecici(&fIsyeriKodlari, this));
+    connect(mdIsyeri, &QStandardItemModel::itemChanged, this, [this](QStandardItem *i) {
+        if (i->column() == iKod)
+            IsyeriKodlariniYenile();
+    });
+    basligiKur();
 
     TIslemler *is = VelnaForm1->Islemler();
     is->Hazirla->OnGerceklestir = [this] { Hazirla(); };
     is->Kayit->OnGerceklestir = [this] { Kaydet(); };
+    is->Yazdir->OnGerceklestir = [this] { CalismaBaskisiniYazdir(this, Baskisi()); };
     const auto firmaDegisti = [this] {
         donemTipleriniDoldur();
+        basligiDoldur();
         EkranTemizle();
     };
     VelnaForm1->OnCreate = firmaDegisti;
@@ -140,6 +185,76 @@ TMuhtasarBeyanname::TMuhtasarBeyanname(QWidget *parent) : TPelorinForm(parent), 
 }
 
 TMuhtasarBeyanname::~TMuhtasarBeyanname() = default;
+
+void TMuhtasarBeyanname::basligiKur()
+{
+    auto *grup = new QGroupBox(u"MÜKELLEFİN"_s);
+    grup->setObjectName(u"grpBaslik"_s);
+    auto *g = new QGridLayout(grup);
+    const struct
+    {
+        const char *anahtar, *baslik;
+    } kutular[] = {{"1", "1 Vergi Dairesi"},
+                   {"2", "2 İli / İlçesi"},
+                   {"3", "3 Vergi Kimlik No"},
+                   {"4", "4 T.C. Kimlik No"},
+                   {"5", "5 E-Posta Adresi"},
+                   {"6", "6 Soyadı (Unvanı)"},
+                   {"7", "7 Adı"},
+                   {"VDKODU", "V.D. KODU"},
+                   {"TEL", "Telefon No."},
+                   {"IMZA", "Adı ve Soyadı"},
+                   {"MUHVKN", "Düzenleyenin Vergi Kimlik No"},
+                   {"MUHTCK", "Düzenleyenin T.C. Kimlik No"},
+                   {"MUHADI", "Düzenleyenin Adı Soyadı"},
+                   {"TARIH", "Tarih"}};
+    int i = 0;
+    for (const auto &k : kutular) {
+        auto *e = new QLineEdit;
+        e->setReadOnly(true);
+        e->setObjectName(u"aBaslik"_s + QString::fromLatin1(k.anahtar));
+        g->addWidget(new QLabel(QString::fromUtf8(k.baslik)), i / 2, (i % 2) * 2);
+        g->addWidget(e, i / 2, (i % 2) * 2 + 1);
+        fBaslik.insert(QString::fromLatin1(k.anahtar), e);
+        ++i;
+    }
+    ui->duzen->insertWidget(1, grup);
+}
+
+void TMuhtasarBeyanname::basligiDoldur()
+{
+    const auto alan = [](int no) { return Firma.FirmaBilgileri.at(size_t(no)).toString().trimmed(); };
+    const auto yaz = [this](const char *k, const QString &m) { fBaslik.value(QString::fromLatin1(k))->setText(m); };
+    yaz("1", TurkceBuyukHarfeCevir(alan(18)));
+    yaz("2", TurkceBuyukHarfeCevir(alan(19)));
+    yaz("3", alan(20));
+    // a company's title is held in the name field
+    const bool sirket = VariantMantiksalaCevir(Firma.FirmaBilgileri.at(104));
+    yaz("6", TurkceBuyukHarfeCevir(alan(sirket ? 2 : 3)));
+    yaz("7", TurkceBuyukHarfeCevir(alan(sirket ? 3 : 2)));
+    yaz("4", alan(154));
+    yaz("5", TurkceBuyukHarfeCevir(alan(157)));
+    QString onEk, alanKodu, numara;
+    TelefonNoAlanVeNumarayaBol(alan(6), onEk, alanKodu, numara);
+    yaz("TEL", (alanKodu + u' ' + numara).trimmed());
+    const int vd = Firma.VergiDairesi.VergiDairesiKodu;
+    yaz("VDKODU", vd > 0 ? QString::number(vd) : QString());
+    yaz("IMZA", TurkceBuyukHarfeCevir(alan(27)));
+    yaz("MUHVKN", Firma.Muhasebeci.VergiNo);
+    yaz("MUHTCK", Firma.Muhasebeci.TCKimlikNo);
+    yaz("MUHADI", TurkceBuyukHarfeCevir(Firma.Muhasebeci.AdiSoyadi));
+    yaz("TARIH", QLocale(QLocale::Turkish).toString(QDate::currentDate(), u"dd.MM.yyyy dddd"_s));
+}
+
+void TMuhtasarBeyanname::IsyeriKodlariniYenile()
+{
+    fIsyeriKodlari.clear();
+    for (int r = 0; r < mdIsyeri->rowCount(); ++r) {
+        const QString k = metin(mdIsyeri, r, iKod);
+        if (!k.isEmpty() && !fIsyeriKodlari.contains(k))
+            fIsyeriKodlari << k;
+    }
+}
 
 void TMuhtasarBeyanname::donemTipleriniDoldur()
 {
@@ -177,6 +292,7 @@ void TMuhtasarBeyanname::EkranTemizle()
     ui->aAyIsaretleri->clear();
     for (QStandardItemModel *m : {mdMatrah, mdMahsup, mdIsciSayisi, mdIcmal, mdOdemeListesi, mdIsyeri, mdCalisanlar})
         m->removeRows(0, m->rowCount());
+    IsyeriKodlariniYenile();
 }
 
 void TMuhtasarBeyanname::donemSecimDegisti()
@@ -288,6 +404,10 @@ void TMuhtasarBeyanname::Hazirla()
     }
 
     const TMuhtasarIsyerleri i = MuhtasarIsyerleriniHazirla(Firma.GercekKod, qint32(Firma.Yil), d);
+    // the head office's empty subcontractor code is "000" in the firm record held in memory too
+    for (const TMuhtasarEkIsyeri &y : i.Isyerleri)
+        if (y.IsyeriTuru == 1 && Firma.SGK.SSK.Sicil_Araci.trimmed().isEmpty())
+            Firma.SGK.SSK.Sicil_Araci = y.AltIsverenKodu;
     isyerleriniGoster(i.Isyerleri, i.Calisanlar);
     if (!i.Hatalar.isEmpty())
         MesajKutusuGoster(u"Bordro bilgileri okunurken hata oluştu:\n"_s + i.Hatalar.join(u'\n'), u"DİKKAT !"_s,
@@ -327,6 +447,7 @@ void TMuhtasarBeyanname::isyerleriniGoster(const QList<TMuhtasarEkIsyeri> &isyer
         for (int k = 0; k < 12; ++k)
             hucre(mdCalisanlar, r, 3 + k, QString::number(c.Sayilar.Sayilar[size_t(k)]));
     }
+    IsyeriKodlariniYenile();
 }
 
 QList<TMuhtasarEkIsyeri> TMuhtasarBeyanname::Isyerleri() const
@@ -397,6 +518,71 @@ void TMuhtasarBeyanname::Kaydet()
     if (!s.Mesajlar.isEmpty())
         MesajKutusuGoster(s.Mesajlar.join(u'\n'), s.EkKaydedildi ? u"DİKKAT !"_s : u"KAYIT YAPILMADI !"_s,
                           mrDikkat1, Dugmeler({dgTamam}));
+}
+
+TCalismaBaskisi TMuhtasarBeyanname::Baskisi() const
+{
+    TCalismaBaskisi b;
+    b.Tasarim = u"Muhtasar Beyanname.prx"_s;
+    b.RaporAdi = u"MUHTASAR BEYANNAME"_s;
+    const auto kutu = [this](const char *k) { return fBaslik.value(QString::fromLatin1(k))->text(); };
+    const QString donem = ui->donem->currentIndex() < 0
+                              ? QString()
+                              : TurkceBuyukHarfeCevir(ui->donemtipi->currentText()) + u": "_s + ui->donem->currentText();
+    for (const auto &[ad, deger] : {std::pair{u"Yili"_s, ui->aYili->text()},
+                                    {u"Donemi"_s, donem},
+                                    {u"VergiDairesi"_s, kutu("1")},
+                                    {u"VergiDairesiIl"_s, kutu("2")},
+                                    {u"VergiKimlikNo"_s, kutu("3")},
+                                    {u"TCKimlikNo"_s, kutu("4")},
+                                    {u"EPosta"_s, kutu("5")},
+                                    {u"SoyadiUnvani"_s, kutu("6")},
+                                    {u"Adi"_s, kutu("7")},
+                                    {u"VergiDairesiKodu"_s, kutu("VDKODU")},
+                                    {u"Telefon"_s, kutu("TEL")},
+                                    {u"ImzaAdi"_s, kutu("IMZA")},
+                                    {u"DuzenleyenAdi"_s, kutu("MUHADI")},
+                                    {u"DuzenleyenNo"_s, QStringList{kutu("MUHVKN"), kutu("MUHTCK")}.join(u" / "_s)},
+                                    {u"Tarih"_s, kutu("TARIH")}})
+        b.Degisken(ad, deger);
+
+    const auto hucreler = [](const QStandardItemModel *m, int r, std::initializer_list<int> sutunlar) {
+        QStringList l;
+        for (int c : sutunlar)
+            l << metin(m, r, c);
+        return l;
+    };
+    b.Tablo(u"MATRAH VE VERGİ BİLDİRİMİ"_s,
+            {u"ÖD.LERİN TÜR KODU"_s, u"ÖDEMELERİN GAYRİSAFİ TUTARI"_s, u"VERGİSİ KESİNTİSİ TUTARI"_s});
+    for (int r = 0; r < mdMatrah->rowCount(); ++r) {
+        // the total's caption stands in the kind column of the grid
+        const bool toplam = metin(mdMatrah, r, 1) == u"TOPLAM"_s;
+        b.Satir(metin(mdMatrah, r, 0), toplam ? u"TOPLAM"_s : QString(),
+                {toplam ? QString() : metin(mdMatrah, r, 1), metin(mdMatrah, r, 2), metin(mdMatrah, r, 3)});
+    }
+    b.Tablo(u"TERKİN VE MAHSUPLAR"_s, {u"TUTAR"_s});
+    for (int r = 0; r < mdMahsup->rowCount(); ++r)
+        b.Satir(metin(mdMahsup, r, 0), metin(mdMahsup, r, 1), {metin(mdMahsup, r, 2)});
+    b.Tablo(u"ÇALIŞTIRILAN İŞÇİ SAYISI"_s, {u"AYLIK"_s, u"1.Ay"_s, u"2.Ay"_s, u"3.Ay"_s});
+    for (int r = 0; r < mdIsciSayisi->rowCount(); ++r)
+        b.Satir(QString(), metin(mdIsciSayisi, r, 0), hucreler(mdIsciSayisi, r, {1, 2, 3, 4}));
+    b.Tablo(u"TAHAKKUKA ESAS İCMAL CETVELİ"_s, {u"TUTAR"_s});
+    for (int r = 0; r < mdIcmal->rowCount(); ++r)
+        b.Satir(metin(mdIcmal, r, 0), metin(mdIcmal, r, 1), {metin(mdIcmal, r, 2)});
+    b.Tablo(u"TABLO III - ÜC. VE ÜC. SAYILAN ÖDEMELER İLE MEN.SER.İRATLARI DIŞINDA KALAN ÖDEMELERE AİT BİLDİRİM"_s,
+            {u"TÜR KODU"_s, u"GAYRİ SAFİ TUTARI"_s, u"KESİLEN G.V."_s, u"BELGE TÜRÜ / TARİHİ"_s, u"BELGE No."_s});
+    for (int r = 0; r < mdOdemeListesi->rowCount(); ++r) {
+        const QString belge = QStringList{metin(mdOdemeListesi, r, 5), metin(mdOdemeListesi, r, 6)}.join(u' ');
+        // the payee's name and address on one line, as the form's narrow cell has room for
+        b.Satir(QString(), (metin(mdOdemeListesi, r, 0) + u" - "_s + metin(mdOdemeListesi, r, 1)).simplified(),
+                {metin(mdOdemeListesi, r, 2), metin(mdOdemeListesi, r, 3), metin(mdOdemeListesi, r, 4), belge.trimmed(),
+                 metin(mdOdemeListesi, r, 7)});
+    }
+    b.Tablo(u"SGK İŞYERİ BİLDİRİMİ"_s,
+            {u"İŞYERİ KODU"_s, u"GELİR VERGİSİ MATRAHI"_s, u"GELİR VERGİSİ"_s, u"AGİ"_s, u"TOPLAM İŞÇİ SAYISI"_s});
+    for (int r = 0; r < mdIsyeri->rowCount(); ++r)
+        b.Satir(QString(), metin(mdIsyeri, r, iAd), hucreler(mdIsyeri, r, {iKod, iMatrah, iVergi, iAgi, iIsci}));
+    return b;
 }
 
 void MuhtasarBeyannamesiEkraniniKaydet()

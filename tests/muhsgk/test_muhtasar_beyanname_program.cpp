@@ -1,14 +1,19 @@
 // The withholding return worksheet in the program as main() starts it: it opens from its command, refuses to
 // prepare without a period, prepares a quarter's boxes, payments and workplaces from the withholding records and a
-// payroll of fixtures, and saves the quarter's annex under its first month with the declaration registered.
+// payroll of fixtures, and saves the quarter's annex under its first month with the declaration registered; its
+// header boxes, the workplace-code pick list, the subcontractor code and its print.
+#include "beyanlar/muhsgk/MuhtasarBeyannamesiEkrani.h"
+#include "components/rapor/frxcxReport.h"
+#include "components/rapor/onizleme/BaskiOnIzleme.h"
 #include "database/BeyanTurleri.h"
 #include "database/Firma.h"
 #include "declarations/beyanname/BeyanYazici.h"
-#include "beyanlar/muhsgk/MuhtasarBeyannamesiEkrani.h"
+#include "framework/Islem.h"
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
 #include "framework/VelnaProje.h"
 #include "shell/Merkez.h"
+#include "tests/ledger/PdfMetni.h"
 #include "tests/muhsgk/BordroFiksturu.h"
 #include "tests/support/GirisliProgram.h"
 #include "ui_MuhtasarBeyanname.h"
@@ -16,7 +21,13 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QStandardItemModel>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QTemporaryDir>
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -161,4 +172,89 @@ TEST_F(MuhtasarBeyannameProgrami, AQuarterIsPreparedAndSavedUnderItsFirstMonth)
     f->ui->donem->setCurrentIndex(0);
     EXPECT_EQ(f->mdIsyeri->rowCount(), 1);
     EXPECT_EQ(f->mdCalisanlar->rowCount(), 2);
+}
+
+// Boxes 1 to 7 follow the firm record, a company's title in box 6 and a person's surname there.
+TEST_F(MuhtasarBeyannameProgrami, TheHeaderBoxesFollowTheFirmRecord)
+{
+    const struct
+    {
+        int sirket;
+        const char *kutu6, *kutu7;
+    } durumlar[] = {{0, "TİCARET", "BEYAN"}, {1, "BEYAN", "TİCARET"}};
+    calistir(u"UPDATE PEL_FIRMA_BILGILERI SET VERGI_DAIRESI='Kadıköy', VD_IL_ILCE='İstanbul / Kadıköy', "
+             "KIMLIK_TC_KIMLIK_NO='12345678901', E_POSTA='bilgi@beyan.tr', BEYANNAME_SIFATI=2, "
+             "BYN_YETKILI_ADI_SOYADI='Ali İnce' "
+             "WHERE FIRMA_KODU='MB1'"_s);
+    for (const auto &d : durumlar) {
+        SCOPED_TRACE(d.sirket);
+        calistir(u"UPDATE PEL_FIRMA_BILGILERI SET SIRKET=%1 WHERE FIRMA_KODU='MB1'"_s.arg(d.sirket));
+        m().FirmaSec(u"MB1"_s, 2024);
+        TMuhtasarBeyanname *f = ac();
+        ASSERT_NE(f, nullptr) << mesajlar().toStdString();
+        const auto kutu = [f](const char *k) { return f->BaslikKutusu(QString::fromLatin1(k))->text(); };
+        EXPECT_EQ(kutu("1"), u"KADIKÖY"_s);
+        EXPECT_EQ(kutu("2"), u"İSTANBUL / KADIKÖY"_s);
+        EXPECT_EQ(kutu("3"), u"1234567890"_s);
+        EXPECT_EQ(kutu("4"), u"12345678901"_s);
+        EXPECT_EQ(kutu("5"), u"BİLGİ@BEYAN.TR"_s);
+        EXPECT_EQ(kutu("6"), QString::fromUtf8(d.kutu6));
+        EXPECT_EQ(kutu("7"), QString::fromUtf8(d.kutu7));
+        EXPECT_EQ(kutu("VDKODU"), u"34250"_s);
+        EXPECT_EQ(kutu("TEL"), u"212 5551234"_s);
+        // the legal representative signs
+        EXPECT_EQ(kutu("IMZA"), u"ALİ İNCE"_s);
+        // clearing the screen keeps them
+        f->EkranTemizle();
+        EXPECT_EQ(kutu("3"), u"1234567890"_s);
+        delete f;
+    }
+    calistir(
+        u"UPDATE PEL_FIRMA_BILGILERI SET SIRKET=0, VERGI_DAIRESI=NULL, VD_IL_ILCE=NULL, "
+        "KIMLIK_TC_KIMLIK_NO=NULL, E_POSTA=NULL, BEYANNAME_SIFATI=NULL, BYN_YETKILI_ADI_SOYADI=NULL WHERE FIRMA_KODU='MB1'"_s);
+}
+
+// The head office without a subcontractor code is "000" in the grid and in the firm held in memory; the employee
+// grid's workplace codes are those of the workplace grid and follow its edits; the print carries boxes 1 to 7 and
+// the tables with their box numbers.
+TEST_F(MuhtasarBeyannameProgrami, TheSubcontractorCodeThePickListAndThePrint)
+{
+    TMuhtasarBeyanname *f = ac();
+    ASSERT_NE(f, nullptr) << mesajlar().toStdString();
+    EXPECT_EQ(Firma.SGK.SSK.Sicil_Araci, QString());
+    EXPECT_TRUE(f->IsyeriKodlari().isEmpty());
+    f->ui->donem->setCurrentIndex(0);
+    f->VelnaForm1->Hazirla();
+    ASSERT_EQ(f->mdIsyeri->rowCount(), 1) << mesajlar().toStdString();
+    EXPECT_EQ(f->mdIsyeri->item(0, 12)->text(), u"000"_s);
+    EXPECT_EQ(Firma.SGK.SSK.Sicil_Araci, u"000"_s);
+
+    EXPECT_EQ(f->IsyeriKodlari(), QStringList{u"0001"_s});
+    QStyleOptionViewItem secenek;
+    const QModelIndex hucre = f->mdCalisanlar->index(0, 1);
+    std::unique_ptr<QWidget> editor(
+        f->ui->grCalisanlar->itemDelegateForColumn(1)->createEditor(f->ui->grCalisanlar, secenek, hucre));
+    auto *liste = qobject_cast<QComboBox *>(editor.get());
+    ASSERT_NE(liste, nullptr);
+    ASSERT_EQ(liste->count(), 1);
+    EXPECT_EQ(liste->itemText(0), u"0001"_s);
+    f->mdIsyeri->item(0, 1)->setText(u"0002"_s);
+    EXPECT_EQ(f->IsyeriKodlari(), QStringList{u"0002"_s});
+
+    f->VelnaForm1->Hazirla();
+    program->mesajlar.clear();
+    EXPECT_TRUE(f->VelnaForm1->Islemler()->Yazdir->Gorunur());
+    f->VelnaForm1->Yazdir();
+    Rapor::TfrxcxReport *r = Rapor::AktifRaporAl();
+    ASSERT_NE(r, nullptr) << mesajlar().toStdString();
+    EXPECT_TRUE(r->FileName().endsWith(u"Muhtasar Beyanname.prx"_s)) << r->FileName().toStdString();
+    QTemporaryDir klasor;
+    const QString metin = RaporPdfMetni(r->Hazir(), klasor.filePath(u"muhtasar.pdf"_s));
+    EXPECT_FALSE(metin.contains(u"Hata:"_s)) << metin.toStdString();
+    for (const char *s : {"Dönem\\s+ÜÇ AYLIK: OCAK - MART", "3 Vergi Kimlik No\\s+1234567890", "6 Soyadı \\(Unvanı\\)\\s+TİCARET", "7 Adı\\s+BEYAN",
+                          "8\\s+012\\s+3[. ]?000,00\\s+300,00", "17\\s+TOPLAM\\s+4[. ]?000,00\\s+500,00",
+                          "19\\s+Terkin Sonrası Kalan Gelir Vergisi Tutarı \\(17b-18\\)\\s+500,00",
+                          "4\\s+Ödenecek\\s+\\(2-3\\)\\s+500,00",
+                          "GAZİ CD\\. NO:2 İZMİR - 22222222222\\s+022\\s+1[. ]?000,00\\s+200,00"})
+        EXPECT_TRUE(metin.contains(QRegularExpression(QString::fromUtf8(s)))) << s << "\n" << metin.toStdString();
 }
