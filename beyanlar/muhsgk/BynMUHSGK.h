@@ -9,6 +9,7 @@
 
 namespace Ui {
 class TByn_MUHSGK_Sayfalar;
+class TByn_MUHSGK_Ekler;
 }
 
 class TByn_MUHSGK : public TBazBeyanname
@@ -19,12 +20,19 @@ public:
     ~TByn_MUHSGK() override;
 
     std::unique_ptr<Ui::TByn_MUHSGK_Sayfalar> gui;
+    // the annex pages, under "Ekler" beside the workplaces
+    std::unique_ptr<Ui::TByn_MUHSGK_Ekler> ekler;
 
     // the editable grids: tax base, payments, employees, workplaces
     QWidget *fMatrah = nullptr;
     QWidget *fOdemeler = nullptr;
     QWidget *fCalisanlar = nullptr;
     QWidget *fIsyerleri = nullptr;
+    // the workers by month and pay class
+    QWidget *fCalisanBilgileri = nullptr;
+    // the annexes' lists, by their grid's name
+    QList<QWidget *> fEkIzgaralari;
+    QWidget *EkIzgarasi(const QString &ad) const;
 
     void Hazirla();
     void MuhSGKKayitBasla(bool &Onay);
@@ -46,6 +54,9 @@ private:
     void faydalanDegisti(bool isaretli);
     // The footer sums of the tax base grid, kinds 301 to 303 left out.
     void matrahToplamlari(Currency &gayrisafi, Currency &kesinti) const;
+    // The annexes' totals from their lists; a list without rows leaves its totals empty, so that an annex nobody
+    // filled is not written.
+    void ekToplamlari();
 };
 
 // The withholding and premium-service return and the withholding worksheet.
