@@ -601,7 +601,8 @@ void TByn_MUHSGK::uyeAyarla(const QString &yol, TDegerCinsi *cinsi, TXmlOgeOzell
     static const QStringList ustler = {
         u"ozel\\sgkBildirgeleri\\sgkCalisanBilgileri\\sgkCalisanBilgisi"_s,
         u"ozel\\sgkBildirgeleri\\sgkCalisanBilgileriKapsarNitelikli\\sgkCalisanBilgileri"_s,
-        u"ozel\\sgkBildirgeleri\\sgkBildirgeDegisiklikleriFarklar\\sgkCalisanBilgileriFark"_s};
+        u"ozel\\sgkBildirgeleri\\sgkBildirgeDegisiklikleriFarklar\\sgkCalisanBilgileriFark"_s,
+        u"ozel\\ekler\\gvk4691KapsamindakiBildirim\\isyeriBilgileri4691\\isyeriBilgisi"_s};
     // their leading zeros stay
     if (uyeler.contains(yol.section(u'\\', -1)) && ustler.contains(yol.section(u'\\', 0, -2)))
         *cinsi = TDegerCinsi::Metin;

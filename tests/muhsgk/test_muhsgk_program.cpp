@@ -542,6 +542,8 @@ TEST_F(MuhsgkProgrami, EveryAnnexFilledIsValidAndItsCodesAreTheAuthoritys)
     beklenen.sort();
     EXPECT_EQ(yazilan, beklenen) << xml.toStdString();
     EXPECT_TRUE(xml.contains(u"<toplamIsciSayisi>4</toplamIsciSayisi>"_s)) << xml.toStdString();
+    // the unit codes of the workplaces keep their leading zeros, the employees' and the annex's alike
+    EXPECT_EQ(xml.count(u"<isyeriEskiSubeKod>02</isyeriEskiSubeKod>"_s), 2) << xml.toStdString();
 
     // the coded elements (path ends) and their code lists
     TXmlBelge kodlar;
