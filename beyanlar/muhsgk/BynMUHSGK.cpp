@@ -17,6 +17,7 @@
 #include "framework/VelnaForm.h"
 
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QSignalBlocker>
 #include <QTabWidget>
 
@@ -287,6 +288,7 @@ void TByn_MUHSGK::EkranaBagla()
                 uyeAyarla(yol, cinsi, oz);
             });
     connect(BEYAN, &TVelnaXmlAdaptor::OnKaydediliyor, this, [this] { kaydediliyor(); });
+    connect(BEYAN, &TVelnaXmlAdaptor::OnSemaAktif, this, [this] { semaAktif(); });
     connect(BEYAN, &TVelnaXmlAdaptor::OnYuklendi, this, [this] { yuklendi(); });
     connect(BEYAN, &TVelnaXmlAdaptor::OnTemizlendi, this, [this] { temizlendi(); });
     connect(gui->a5510Faydalan, &QCheckBox::toggled, this, [this](bool b) { faydalanDegisti(b); });
@@ -622,6 +624,28 @@ void TByn_MUHSGK::kaydediliyor()
     matrahToplamlari(gayrisafi, kesinti);
     BEYAN->Alan_Yaz(u"ozel\\toplamGayrisafiTutar"_s, para(gayrisafi));
     BEYAN->Alan_Yaz(u"ozel\\toplamKesintiTutari"_s, para(kesinti));
+}
+
+void TByn_MUHSGK::semaAktif()
+{
+    auto *duzen = qobject_cast<QGridLayout *>(gui->sayfaVergiBildirimi->layout());
+    if (!duzen)
+        return;
+    static const QString onek = u"xml_ozel_calisanIsciler_"_s;
+    for (int r = 0; r < duzen->rowCount(); ++r) {
+        QLayoutItem *alan = duzen->itemAtPosition(r, 1);
+        QLayoutItem *etiket = duzen->itemAtPosition(r, 0);
+        if (!alan || !alan->widget() || !alan->widget()->objectName().startsWith(onek))
+            continue;
+        const bool var =
+            BEYAN->AlanOgesi(u"ozel\\calisanIsciler\\"_s + alan->widget()->objectName().mid(onek.size())) != nullptr;
+        alan->widget()->setVisible(var);
+        if (etiket && etiket->widget())
+            etiket->widget()->setVisible(var);
+    }
+    const bool liste = BEYAN->Alan(u"ozel\\calisanIsciler\\calisanBilgileri"_s) != nullptr;
+    gui->yer_calisanBilgileri->setVisible(liste);
+    gui->etiket41->setVisible(liste);
 }
 
 void TByn_MUHSGK::yuklendi()

@@ -49,6 +49,9 @@ private:
     // The schema's kinds and facets this screen changes: codes kept as texts, amounts written even when 0.
     void uyeAyarla(const QString &yol, TDegerCinsi *cinsi, TXmlOgeOzellikleri *oz);
     void kaydediliyor();
+    // The worker counts as the loaded version has them: monthly and quarterly boxes, or the list by month and pay
+    // class; the others are hidden.
+    void semaAktif();
     void yuklendi();
     void temizlendi();
     void faydalanDegisti(bool isaretli);

@@ -495,6 +495,12 @@ TEST_F(MuhsgkProgrami, EveryAnnexFilledIsValidAndItsCodesAreTheAuthoritys)
     EXPECT_EQ(f->ui->TabKontrol->tabText(f->ui->TabKontrol->count() - 1), u"Ekler"_s);
     EXPECT_EQ(f->ekler->EkSayfalar->count(), 12);
     EXPECT_EQ(f->ekler->EkSayfalar->tabText(0), u"İşyeri Bilgileri"_s);
+    // this version lists the workers by month and pay class: its boxes of the older versions are hidden
+    EXPECT_FALSE(f->gui->yer_calisanBilgileri->isHidden());
+    for (TAkilliAlan *k : {f->gui->xml_ozel_calisanIsciler_asgariUcretli, f->gui->xml_ozel_calisanIsciler_toplamUcAylikAy3}) {
+        EXPECT_TRUE(k->isHidden()) << k->objectName().toStdString();
+    }
+    EXPECT_TRUE(f->gui->etiket14->isHidden());
     // the month's one worker, other wage: code 001 with its payslip's lines
     EXPECT_EQ(satirlar(f->fCalisanBilgileri,
                        {u"calisanBilgisi"_s, u"toplamCalisan"_s, u"gelirVergisiMatrahi"_s, u"gelirVergisiKesintisi"_s,
