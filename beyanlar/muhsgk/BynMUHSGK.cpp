@@ -529,7 +529,7 @@ void TByn_MUHSGK::BEYANHesapla()
     Beyanname_AlanHesapla(gui->xml_beyanname_ozel_matrah, gayrisafi);
     Beyanname_AlanHesapla(gui->xml_beyanname_ozel_tahakkukEden, kalan);
     Beyanname_AlanHesapla(gui->xml_beyanname_ozel_mahsup, mahsup);
-    // the free-zone annex is not on this screen: nothing is deferred
+    // the free-zone annex of this schema carries no exception amounts: nothing is deferred
     Beyanname_AlanHesapla(gui->xml_beyanname_ozel_tecilEdilecekTutar, Currency());
     const Currency fark = kalan - mahsup;
     Beyanname_AlanHesapla(gui->xml_beyanname_ozel_odenecek, fark < Currency() ? Currency() : fark);
