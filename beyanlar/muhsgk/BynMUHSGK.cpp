@@ -624,6 +624,9 @@ void TByn_MUHSGK::kaydediliyor()
     matrahToplamlari(gayrisafi, kesinti);
     BEYAN->Alan_Yaz(u"ozel\\toplamGayrisafiTutar"_s, para(gayrisafi));
     BEYAN->Alan_Yaz(u"ozel\\toplamKesintiTutari"_s, para(kesinti));
+    // a correction's notification covers the earlier one: 1, else left out
+    BEYAN->Alan_Yaz(u"ozel\\sgkBildirgeleri\\sgkOncekiniKapsar"_s,
+                    gui->aOncekiniKapsar->isChecked() ? QVariant(u"1"_s) : QVariant());
 }
 
 void TByn_MUHSGK::semaAktif()
@@ -658,11 +661,13 @@ void TByn_MUHSGK::yuklendi()
     const QSignalBlocker kilit(gui->a5510Faydalan);
     gui->a5510Faydalan->setChecked(var);
     gui->aSonrakiAyBeyanimVar->setChecked(BEYAN->Alan_Oku(u"ozel\\beyanimVarYok"_s).toInt() != 2);
+    gui->aOncekiniKapsar->setChecked(BEYAN->Alan_Oku(u"ozel\\sgkBildirgeleri\\sgkOncekiniKapsar"_s).toString() == u"1"_s);
 }
 
 void TByn_MUHSGK::temizlendi()
 {
     gui->aSonrakiAyBeyanimVar->setChecked(true);
+    gui->aOncekiniKapsar->setChecked(false);
     BEYAN->Alan_Yaz(u"ozel\\beyanimVarYok"_s, 1);
     gui->xml_beyanname_ozel_subeNo->setText(u"0"_s);
     const QSignalBlocker kilit(gui->a5510Faydalan);

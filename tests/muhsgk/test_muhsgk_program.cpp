@@ -534,12 +534,22 @@ TEST_F(MuhsgkProgrami, EveryAnnexFilledIsValidAndItsCodesAreTheAuthoritys)
         EXPECT_EQ(TBazBeyanname::EValue(alan), t.toplam) << t.alan;
     }
 
+    // the correction's box is written only when checked
+    EXPECT_FALSE(f->XmlKodu().contains(u"sgkOncekiniKapsar"_s));
+    f->gui->aOncekiniKapsar->setChecked(true);
+
     program->mesajlar.clear();
     f->VelnaForm1->Kayit();
     const auto r = kayitlar();
     ASSERT_EQ(r.size(), 1) << mesajlar().toStdString();
     const QString xml = r[0][2].toString();
     EXPECT_EQ(r[0][1].toInt(), int(TSemaKontrolDurumu::Gecerli)) << mesajlar().toStdString() << xml.toStdString();
+    EXPECT_TRUE(xml.contains(u"<sgkOncekiniKapsar>1</sgkOncekiniKapsar>"_s)) << xml.toStdString();
+    // opened again, the box shows what was stored
+    f->DonemSec(bdtAylik, 4);
+    EXPECT_FALSE(f->gui->aOncekiniKapsar->isChecked());
+    f->DonemSec(bdtAylik, 3);
+    EXPECT_TRUE(f->gui->aOncekiniKapsar->isChecked());
     QStringList beklenen{u"isyeriCalisanSGKBilgileri"_s};
     for (const char *e : kEkler)
         beklenen << QString::fromLatin1(e);
