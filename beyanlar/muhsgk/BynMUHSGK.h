@@ -1,6 +1,6 @@
 #pragma once
-// The withholding and premium-service return over the base screen with the authority's schema as its document: its pages bound to the
-// authority's schema, the preparation from the withholding records, the workplaces and the payroll
+// The withholding and premium-service return over the base screen with the authority's schema as its document: its
+// pages bound to the authority's schema, the preparation from the withholding records, the workplaces and the payroll
 // (TBeyan_MuhSGK), the summary's arithmetic and the checks that the tax base agrees with the payments; its annexes
 // with their totals, and its send and print through the base.
 

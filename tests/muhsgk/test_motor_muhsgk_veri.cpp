@@ -375,8 +375,9 @@ TEST_F(MuhSGKVeriTesti, WorkerLinesByMonthAndPayClassSumThePayslips)
                  .arg(c.SGKMuaf)
                  .arg(c.GelirVergisiMatrahi.OndalikMetni(2), c.GelirVergisi.OndalikMetni(2),
                       c.AsgariUcretIstisnasiGelirVergisi.OndalikMetni(2), c.DamgaVergisi.OndalikMetni(2));
-    EXPECT_EQ(l, (QStringList{u"0 asgari 2 0 0 1750.00 5.00 240.00 1.00"_s, u"0 diger 1 0 0 2000.00 300.00 120.00 15.00"_s,
-                              u"2 diger 1 1 0 1500.00 0.00 0.00 12.00"_s}));
+    EXPECT_EQ(l,
+              (QStringList{u"0 asgari 2 0 0 1750.00 5.00 240.00 1.00"_s, u"0 diger 1 0 0 2000.00 300.00 120.00 15.00"_s,
+                           u"2 diger 1 1 0 1500.00 0.00 0.00 12.00"_s}));
     // the stamp-tax exemption is summed as the income-tax one
     ASSERT_FALSE(b.fVergiBildirimi.CalisanBilgileri.isEmpty());
     EXPECT_EQ(b.fVergiBildirimi.CalisanBilgileri[0].AsgariUcretIstisnasiDamgaVergisi, TL(24));

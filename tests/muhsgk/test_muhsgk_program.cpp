@@ -3,14 +3,14 @@
 // fixtures, computes the summary, refuses a save whose payments disagree with the tax base, and stores a
 // declaration the schema accepts.
 #include "authority/GibOturumu.h"
+#include "beyanlar/muhsgk/BynMUHSGK.h"
+#include "beyanlar/muhsgk/MuhsgkIzgara.h"
 #include "common/ProgramKlasorleri.h"
 #include "common/Sifreleme.h"
 #include "common/xml/XmlBelge.h"
+#include "database/Firma.h"
 #include "database/KullaniciBilgisi.h"
 #include "declarations/Paket.h"
-#include "database/Firma.h"
-#include "beyanlar/muhsgk/BynMUHSGK.h"
-#include "beyanlar/muhsgk/MuhsgkIzgara.h"
 #include "declarations/xsd/VelnaXMLAdaptor.h"
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
@@ -22,9 +22,9 @@
 #include "tests/support/GibTestSunucusu.h"
 #include "tests/support/GirisliProgram.h"
 #include "tests/support/PaylasilanDosya.h"
+#include "ui_BazBeyanname.h"
 #include "ui_BynMUHSGK.h"
 #include "ui_BynMUHSGKEkler.h"
-#include "ui_BazBeyanname.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -422,7 +422,8 @@ const QList<TEkSatiri> &ekSatirlari()
         {"xml_tevkifatTutarlariBildirimi_tevTutarlar_tevTutar", {"10001", "0", "2", "4000", "3400", "510"}},
         {"xml_tevkifatTutarlariBildirimiIade_tevIsyerleriIade_tevIsyeriIade",
          {"10002", "034250", "1234567", "Serbest Bölge No:5"}},
-        {"xml_tevkifatTutarlariBildirimiIade_tevTutarlarIade_tevTutarIade", {"0", "1", "3000", "2550", "382,50", "100"}},
+        {"xml_tevkifatTutarlariBildirimiIade_tevTutarlarIade_tevTutarIade",
+         {"0", "1", "3000", "2550", "382,50", "100"}},
         {"xml_gvkGecici72KapsamindakiBildirim_sporcuBildirimleri_sporcuBildirimi",
          {"10000000146", "Efe Koşar", "1", "2", "20000", "15", "3000", "250", "500"}},
         {"xml_yurtDisiIsletmeIndirimBildirimi_indirimKapsamindaHasilatBilgileri_hasilatBilgisi",
@@ -453,11 +454,16 @@ const QList<QPair<const char *, const char *>> kEkAlanlari = {
     {"xml_ekler_tevkifatTutarlariBildirimiIade_tevkifatFaaliyetKonusuIade", "Yazılım üretimi"},
 };
 
-const char *const kEkler[] = {"yeraltiVeYerustuMadenIsletmeleriBildirimi", "gvk4691KapsamindakiBildirim",
-                              "argeGelirVergisiStopajiTesvik", "kulturYatirimlariVeGirisimleri",
-                              "tevkifatTutarlariBildirimi", "tevkifatTutarlariBildirimiIade",
-                              "gvkGecici72KapsamindakiBildirim", "yurtDisiIsletmeIndirimBildirimi",
-                              "gvk6550KapsamindakiBildirim", "gvk17KapsamindakiUcretBildirimi",
+const char *const kEkler[] = {"yeraltiVeYerustuMadenIsletmeleriBildirimi",
+                              "gvk4691KapsamindakiBildirim",
+                              "argeGelirVergisiStopajiTesvik",
+                              "kulturYatirimlariVeGirisimleri",
+                              "tevkifatTutarlariBildirimi",
+                              "tevkifatTutarlariBildirimiIade",
+                              "gvkGecici72KapsamindakiBildirim",
+                              "yurtDisiIsletmeIndirimBildirimi",
+                              "gvk6550KapsamindakiBildirim",
+                              "gvk17KapsamindakiUcretBildirimi",
                               "k4490GemiCalisanBildirimi"};
 
 void ekSatiriniYaz(TByn_MUHSGK *f, const TEkSatiri &e)
@@ -497,7 +503,8 @@ TEST_F(MuhsgkProgrami, EveryAnnexFilledIsValidAndItsCodesAreTheAuthoritys)
     EXPECT_EQ(f->ekler->EkSayfalar->tabText(0), u"İşyeri Bilgileri"_s);
     // this version lists the workers by month and pay class: its boxes of the older versions are hidden
     EXPECT_FALSE(f->gui->yer_calisanBilgileri->isHidden());
-    for (TAkilliAlan *k : {f->gui->xml_ozel_calisanIsciler_asgariUcretli, f->gui->xml_ozel_calisanIsciler_toplamUcAylikAy3}) {
+    for (TAkilliAlan *k :
+         {f->gui->xml_ozel_calisanIsciler_asgariUcretli, f->gui->xml_ozel_calisanIsciler_toplamUcAylikAy3}) {
         EXPECT_TRUE(k->isHidden()) << k->objectName().toStdString();
     }
     EXPECT_TRUE(f->gui->etiket14->isHidden());
@@ -636,7 +643,8 @@ TEST_F(MuhsgkProgrami, AnAnnexLeftEmptyIsNotWritten)
         f->BEYAN->HesaplamaDegisti(nullptr);
         MuhsgkIzgarayiDoldur(f->EkIzgarasi(QString::fromLatin1(e.Izgara)), {});
         f->BEYANHesapla();
-        EXPECT_EQ(yazilanEkler(f->XmlKodu()), QStringList{u"isyeriCalisanSGKBilgileri"_s}) << f->XmlKodu().toStdString();
+        EXPECT_EQ(yazilanEkler(f->XmlKodu()), QStringList{u"isyeriCalisanSGKBilgileri"_s})
+            << f->XmlKodu().toStdString();
     }
     // the entered fields of an annex alone write it
     for (const auto &a : kEkAlanlari) {
@@ -669,7 +677,7 @@ TEST_F(MuhsgkProgrami, SentToTheTaxOfficeAndTheAnswerTold)
              "MATCHING (AYAR_TURU, AYAR_KODU)"_s.arg(QString::fromLatin1(kGibSunucuAdresiAyari), gib.Adres()));
     calistir(u"UPDATE PEL_FIRMA_BILGILERI SET MALIYE_KULLANICI_ADI = '%1', MALIYE_PAROLA = '%2', MALIYE_SIFRE = '%3' "
              "WHERE FIRMA_KODU IN ('MS1', 'MV2')"_s.arg(gib.KullaniciAdi, GizliMetinSifrele(gib.Parola),
-                                                       GizliMetinSifrele(gib.Sifre)));
+                                                        GizliMetinSifrele(gib.Sifre)));
     gib.YuklemeYaniti = TGibTestSunucusu::Json({{"paketOid", "PKT1"}});
     program->ModalCevabi = [kod = gib.DogrulamaKodu](QDialog &d) { return GibGirisiniYanitla(d, kod); };
 
@@ -686,8 +694,8 @@ TEST_F(MuhsgkProgrami, SentToTheTaxOfficeAndTheAnswerTold)
     EXPECT_EQ(f->XMLVersiyon, 21);
 
     // the declaration file the packet carries, named for the tax office, the firm and the period
-    const QString dosya = TBeyanPaketi::BeyanDosyaAdi(34250, u"1234567890"_s, u"MUHSGK"_s, 21, QDate(2019, 3, 1),
-                                                      QDate(2019, 3, 31));
+    const QString dosya =
+        TBeyanPaketi::BeyanDosyaAdi(34250, u"1234567890"_s, u"MUHSGK"_s, 21, QDate(2019, 3, 1), QDate(2019, 3, 31));
     QFile xmlDosyasi(QDir(calisma.filePath(u"XMLBeyan"_s)).filePath(dosya));
     ASSERT_TRUE(xmlDosyasi.open(QIODevice::ReadOnly))
         << dosya.toStdString() << " " << QDir(calisma.filePath(u"XMLBeyan"_s)).entryList().join(u' ').toStdString();
