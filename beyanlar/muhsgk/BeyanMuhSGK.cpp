@@ -240,6 +240,7 @@ void TBeyan_MuhSGK::Hazirla(const QString &FirmaKodu, const QDate &BaslangicTari
     // worker counts per month
     auto &sayilar = fVergiBildirimi.PersonelSayilari;
     sayilar = QVector<TBeyan_MuhSGK_Matrah_PersonelSayisi>(qMax(fAySayisi, 0));
+    fVergiBildirimi.CalisanBilgileri.clear();
     for (const TBordroDonemi &d : bordro.Donemler()) {
         if (d.Tarih < fBaslangicTarihi || d.Tarih > fBitisTarihi)
             continue;
@@ -247,24 +248,46 @@ void TBeyan_MuhSGK::Hazirla(const QString &FirmaKodu, const QDate &BaslangicTari
         if (m < 0 || m >= sayilar.size())
             continue;
         auto &ay = sayilar[m];
+        TBeyan_MuhSGK_CalisanBilgisi siniflar[2];
         for (const TBordroCalisani &c : d.Calisanlar) {
             const int tur = c.MuhtasarUcretTuru;
+            // other kinds are not counted
+            if (tur < 11 || tur > 19)
+                continue;
+            const bool asgari = tur == 11 || (tur >= 13 && c.AsgariUcretli);
+            bool sgkMuaf = false, gvMuaf = false;
             if (tur == 11) {
                 ++ay.AsgariUcretli;
             } else if (tur == 12) {
                 ++ay.DigerUcretli;
-            } else if (tur >= 13 && tur <= 19) {
-                if (c.AsgariUcretli)
+            } else {
+                if (asgari)
                     ++ay.AsgariUcretli;
                 else
                     ++ay.DigerUcretli;
-                if (tur <= 18 && c.Pusula.IsciPrimi + c.Pusula.IsverenPrimi == Currency())
-                    ++ay.SGKMuaf;
-                if ((tur == 16 || tur == 17 || tur == 19) && c.Pusula.GelirVergisi == Currency())
-                    ++ay.GVMuaf;
+                sgkMuaf = tur <= 18 && c.Pusula.IsciPrimi + c.Pusula.IsverenPrimi == Currency();
+                gvMuaf = (tur == 16 || tur == 17 || tur == 19) && c.Pusula.GelirVergisi == Currency();
+                ay.SGKMuaf += sgkMuaf;
+                ay.GVMuaf += gvMuaf;
             }
+            TBeyan_MuhSGK_CalisanBilgisi &b = siniflar[asgari ? 0 : 1];
+            ++b.Toplam;
+            b.SGKMuaf += sgkMuaf;
+            b.GVMuaf += gvMuaf;
+            b.GelirVergisiMatrahi += c.Pusula.GelirVergisiMatrahi;
+            b.AsgariUcretIstisnasiGelirVergisi += c.Pusula.AsgariUcretIstisnasiGelirVergisi;
+            b.GelirVergisi += c.Pusula.GelirVergisi;
+            b.AsgariUcretIstisnasiDamgaVergisi += c.Pusula.AsgariUcretIstisnasiDamgaVergisi;
+            b.DamgaVergisi += c.Pusula.DamgaVergisi;
         }
         ay.Toplam = ay.AsgariUcretli + ay.DigerUcretli;
+        for (int k = 0; k < 2; ++k) {
+            if (!siniflar[k].Toplam)
+                continue;
+            siniflar[k].Ay = m;
+            siniflar[k].AsgariUcretli = k == 0;
+            fVergiBildirimi.CalisanBilgileri << siniflar[k];
+        }
     }
 
     // the head office

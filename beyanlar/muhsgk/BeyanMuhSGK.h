@@ -62,9 +62,28 @@ struct TBeyan_MuhSGK_Matrah_PersonelSayisi
     int SGKMuaf = 0;
 };
 
+// The workers of one month and pay class (minimum wage or other) with their payslips' tax lines summed, as the
+// return's worker information lists them.
+struct TBeyan_MuhSGK_CalisanBilgisi
+{
+    // 0 for the period's first month
+    int Ay = 0;
+    bool AsgariUcretli = false;
+    int Toplam = 0;
+    int GVMuaf = 0;
+    int SGKMuaf = 0;
+    Currency GelirVergisiMatrahi;
+    Currency AsgariUcretIstisnasiGelirVergisi;
+    Currency GelirVergisi;
+    Currency AsgariUcretIstisnasiDamgaVergisi;
+    Currency DamgaVergisi;
+};
+
 struct TBeyan_MuhSGK_VergiBildirimi
 {
     QVector<TBeyan_MuhSGK_Matrah_PersonelSayisi> PersonelSayilari;
+    // by month, minimum wage before other; a class without workers has no line
+    QList<TBeyan_MuhSGK_CalisanBilgisi> CalisanBilgileri;
 };
 
 struct TBeyan_MuhSGK_SGK_Sicil_No

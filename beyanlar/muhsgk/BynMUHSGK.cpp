@@ -1,6 +1,7 @@
 #include "beyanlar/muhsgk/BynMUHSGK.h"
-#include "ui_BynMUHSGK.h"
 #include "ui_BazBeyanname.h"
+#include "ui_BynMUHSGK.h"
+#include "ui_BynMUHSGKEkler.h"
 
 #include "common/Cevirmeler_Sayi.h"
 #include "components/kontroller/AkilliAlan.h"
@@ -16,6 +17,7 @@
 #include "framework/VelnaForm.h"
 
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QSignalBlocker>
 #include <QTabWidget>
 
@@ -103,6 +105,277 @@ const QList<TMuhsgkKolon> kIsyeriKolonlari = {
     {"isyeriMulkiyetDurum", "İşyeri / Şube Mülkiyet Durumu"},
 };
 
+const QList<TMuhsgkKolon> kCalisanBilgisiKolonlari = {
+    {"calisanBilgisi", "Çalışan Bilgisi"},
+    {"toplamCalisan", "Toplam Çalışan"},
+    {"gelirVergisiMuaf", "Gelir Vergisi Muaf/İstisna"},
+    {"sgkMuaf", "SGK Muaf/İstisna"},
+    {"gelirVergisiMatrahi", "Gelir Vergisi Matrahı"},
+    {"auIstisnaGV", "Asgari Ücret İstisnası Gelir Vergisi"},
+    {"gelirVergisiKesintisi", "Gelir Vergisi Kesintisi"},
+    {"auIstisnaDV", "Asgari Ücret İstisnası Damga Vergisi"},
+    {"damgaVergisiKesintisi", "Damga Vergisi Kesintisi"},
+};
+
+// An annex's list: its place on the page, the grid's name, its columns' prefix and members.
+struct TEkIzgarasi
+{
+    const char *Yer;
+    const char *Ad;
+    const char *Onek;
+    QList<TMuhsgkKolon> Kolonlar;
+};
+
+const TEkIzgarasi kEkIzgaralari[] = {
+    {"yer_yeraltiVeYerustuMadenIsletmeleriBildirimi_yeraltiYerustuIsletmeBilgileri",
+     "xml_yeraltiVeYerustuMadenIsletmeleriBildirimi_yeraltiYerustuIsletmeBilgileri_yeraltiYerustuIsletmeBilgisi",
+     "xml_yeraltiYerustuIsletmeBilgileri_yeraltiYerustuIsletmeBilgisi_",
+     {{"calismaYeri", "Çalışma Yeri"},
+      {"ilIlce", "İl / İlçe Kodu"},
+      {"madenCinsi", "Maden Cinsi"},
+      {"calisanIsciSayisi", "Çalışan İşçi Sayısı"},
+      {"sskNo", "SGK Sicil No."},
+      {"ruhsatSicilBilgisi", "Ruhsat Sicil No."},
+      {"ruhsatBaslamaTarihi", "Ruhsat Başlama Tarihi"},
+      {"ruhsatBitisTarihi", "Ruhsat Bitiş Tarihi"},
+      {"adres", "Adres"}}},
+    {"yer_gvk4691KapsamindakiBildirim_isyeriBilgileri4691",
+     "xml_gvk4691KapsamindakiBildirim_isyeriBilgileri4691_isyeriBilgisi",
+     "xml_isyeriBilgileri4691_isyeriBilgisi_",
+     {{"isyeriIlIlce", "İşyeri İl / İlçe Kodu"},
+      {"vdKodu", "Vergi Dairesi Kodu"},
+      {"toplamIsci", "Toplam İşçi"},
+      {"isyeriYeniSubeKod", "Yeni Ünite Kodu"},
+      {"isyeriEskiSubeKod", "Eski Ünite Kodu"},
+      {"isyeriSiraNo", "İşyeri Sıra No."},
+      {"isyeriIlKod", "İl Kodu"},
+      {"isyeriAraciSiraNo", "Alt İşveren No."},
+      {"isyeriAdres", "İşyeri Adresi"},
+      {"isyeriProjeKodu", "Proje Kodu"},
+      {"isYeriBolge", "Bölge"}}},
+    {"yer_gvk4691KapsamindakiBildirim_calisanBilgileri4691",
+     "xml_gvk4691KapsamindakiBildirim_calisanBilgileri4691_calisanBilgisi",
+     "xml_calisanBilgileri4691_calisanBilgisi_",
+     {{"isciTuru", "İşçi Türü"},
+      {"calisanBilgileriBolgeVeProjeKodu", "Bölge ve Proje Kodu"},
+      {"calisanAdSoyad", "Adı Soyadı"},
+      {"calisanTCKN", "T.C. Kimlik No."},
+      {"isBaslamaTarihi", "İşe Başlama Tarihi"},
+      {"ucretToplam", "Ücret Toplamı"},
+      {"argeUcretMatrahi", "Ücret Matrahı"},
+      {"argeTesvikKapsamiAzamiUcret", "Teşvik Kapsamındaki Azami Ücret"},
+      {"argeTesvikKapsamiMatrahVergisi", "Teşvik Kapsamındaki Matrahın Vergisi"},
+      {"argeCalismayaIliskinUcretVergisi", "Çalışmaya İlişkin Ücretin Vergisi"},
+      {"argeMahsupAsgariUcretVergisi", "Mahsup Edilen Asgari Ücret Vergisi"},
+      {"argeMahsupSonrasiAsgariUcretVergisi", "Mahsup Sonrası Vergi"},
+      {"terkinEdilecekTutar", "Terkin Edilecek Tutar"}}},
+    {"yer_argeGelirVergisiStopajiTesvik_bildirimKapIsyeriBilgileri",
+     "xml_argeGelirVergisiStopajiTesvik_bildirimKapIsyeriBilgileri_bildirimKapIsyeriBilgisi",
+     "xml_bildirimKapIsyeriBilgileri_bildirimKapIsyeriBilgisi_",
+     {{"ilIlce", "İl / İlçe Kodu"},
+      {"vdKodu", "Vergi Dairesi Kodu"},
+      {"personelSayisi", "Personel Sayısı"},
+      {"sicilNo", "SGK Sicil No."},
+      {"adres", "Adres"}}},
+    {"yer_argeGelirVergisiStopajiTesvik_argeTerkinEdilecekTutarlar",
+     "xml_argeGelirVergisiStopajiTesvik_argeTerkinEdilecekTutarlar_argeTerkinEdilecekTutar",
+     "xml_argeTerkinEdilecekTutarlar_argeTerkinEdilecekTutar_",
+     {{"isciTuru", "İşçi Türü"},
+      {"argeAdSoyad", "Adı Soyadı"},
+      {"calisanTCKN", "T.C. Kimlik No."},
+      {"isBaslamaTarihi", "İşe Başlama Tarihi"},
+      {"burutUcretToplam", "Brüt Ücret Toplamı"},
+      {"argeUcretMatrahi", "Ücret Matrahı"},
+      {"argeTesvikKapsamiAzamiUcret", "Teşvik Kapsamındaki Azami Ücret"},
+      {"argeTesvikKapsamiMatrahVergisi", "Teşvik Kapsamındaki Matrahın Vergisi"},
+      {"argeCalismayaIliskinUcretVergisi", "Çalışmaya İlişkin Ücretin Vergisi"},
+      {"argeMahsupAsgariUcretVergisi", "Mahsup Edilen Asgari Ücret Vergisi"},
+      {"argeMahsupSonrasiAsgariUcretVergisi", "Mahsup Sonrası Vergi"},
+      {"terkinOrani", "Terkin Oranı"},
+      {"terkinEdilecekTutar", "Terkin Edilecek Tutar"}}},
+    {"yer_kulturYatirimlariVeGirisimleri_mukellefBilgileri",
+     "xml_kulturYatirimlariVeGirisimleri_mukellefBilgileri_mukellefBilgisi",
+     "xml_mukellefBilgileri_mukellefBilgisi_",
+     {{"belgeTuru", "Belge Türü"},
+      {"belgeTarihi", "Belge Tarihi"},
+      {"belgeSayisi", "Belge Sayısı"},
+      {"isyeriAdresi", "İşyeri Adresi"},
+      {"isyeriSicilNo", "İşyeri Sicil No."},
+      {"isyeriIlIlce", "İşyeri İl / İlçe Kodu"},
+      {"isyeriTelNo", "İşyeri Telefon No."},
+      {"isciSayisi", "İşçi Sayısı"},
+      {"terkinEdilecekKT", "Terkin Edilecek Tutar"}}},
+    {"yer_kulturYatirimlariVeGirisimleri_kulturYatirimlari",
+     "xml_kulturYatirimlariVeGirisimleri_kulturYatirimlari_kulturYatirimi",
+     "xml_kulturYatirimlari_kulturYatirimi_",
+     {{"adSoyad", "Adı Soyadı"},
+      {"tcKimlikNo", "T.C. Kimlik No."},
+      {"sigortaNo", "Sigorta No."},
+      {"burutUcret", "Brüt Ücret"},
+      {"matrah", "Matrah"},
+      {"hgv", "Hesaplanan Gelir Vergisi"},
+      {"terkinAzami", "Azami Terkin Tutarı"}}},
+    {"yer_kulturYatirimlariVeGirisimleri_kulturGirisimleri",
+     "xml_kulturYatirimlariVeGirisimleri_kulturGirisimleri_kulturGirisimi",
+     "xml_kulturGirisimleri_kulturGirisimi_",
+     {{"adSoyad", "Adı Soyadı"},
+      {"tcKimlikNo", "T.C. Kimlik No."},
+      {"sigortaNo", "Sigorta No."},
+      {"burutUcret", "Brüt Ücret"},
+      {"matrah", "Matrah"},
+      {"hgv", "Hesaplanan Gelir Vergisi"},
+      {"terkinAzami", "Azami Terkin Tutarı"}}},
+    {"yer_tevkifatTutarlariBildirimi_tevIsyerleri",
+     "xml_tevkifatTutarlariBildirimi_tevIsyerleri_tevIsyeri",
+     "xml_tevIsyerleri_tevIsyeri_",
+     {{"serbestBolge", "Serbest Bölge"},
+      {"ruhsatNo", "Faaliyet Ruhsatı No."},
+      {"vd", "Vergi Dairesi Kodu"},
+      {"sskSicilNo", "SGK İşyeri Sicil No."},
+      {"adres", "Adres"}}},
+    {"yer_tevkifatTutarlariBildirimi_tevTutarlar",
+     "xml_tevkifatTutarlariBildirimi_tevTutarlar_tevTutar",
+     "xml_tevTutarlar_tevTutar_",
+     {{"serbestBolgeVeRuhsatNo", "Serbest Bölge ve Ruhsat No."},
+      {"vergilendirmeDonemi", "Vergilendirme Dönemi"},
+      {"isciSayisi", "İşçi Sayısı"},
+      {"ucretTutari", "Ücret Tutarı"},
+      {"matrah", "Matrah"},
+      {"hgv", "Hesaplanan Gelir Vergisi"}}},
+    {"yer_tevkifatTutarlariBildirimiIade_tevIsyerleriIade",
+     "xml_tevkifatTutarlariBildirimiIade_tevIsyerleriIade_tevIsyeriIade",
+     "xml_tevIsyerleriIade_tevIsyeriIade_",
+     {{"serbestBolge", "Serbest Bölge"},
+      {"vd", "Vergi Dairesi Kodu"},
+      {"sskSicilNo", "SGK İşyeri Sicil No."},
+      {"adres", "Adres"}}},
+    {"yer_tevkifatTutarlariBildirimiIade_tevTutarlarIade",
+     "xml_tevkifatTutarlariBildirimiIade_tevTutarlarIade_tevTutarIade",
+     "xml_tevTutarlarIade_tevTutarIade_",
+     {{"vergilendirmeDonemi", "Vergilendirme Dönemi"},
+      {"isciSayisi", "İşçi Sayısı"},
+      {"ucretTutari", "Ücret Tutarı"},
+      {"matrah", "Matrah"},
+      {"gvt", "Gelir Vergisi Tutarı"},
+      {"redIade", "Reddedilecek / İade Edilecek Tutar"}}},
+    {"yer_gvkGecici72KapsamindakiBildirim_sporcuBildirimleri",
+     "xml_gvkGecici72KapsamindakiBildirim_sporcuBildirimleri_sporcuBildirimi",
+     "xml_sporcuBildirimleri_sporcuBildirimi_",
+     {{"kimlikNo", "T.C. Kimlik / Vergi No."},
+      {"adSoyad", "Adı Soyadı"},
+      {"sporDal", "Spor Dalı"},
+      {"amatorPro", "Amatör / Profesyonel"},
+      {"gvMatrah", "Gelir Vergisi Matrahı"},
+      {"tevkifatOran", "Tevkifat Oranı"},
+      {"hesaplananGv", "Hesaplanan Gelir Vergisi"},
+      {"asgariIstVergi", "Asgari Ücret İstisnası Vergisi"},
+      {"iadeEdilecekGv", "İade Edilecek Gelir Vergisi"}}},
+    {"yer_yurtDisiIsletmeIndirimBildirimi_indirimKapsamindaHasilatBilgileri",
+     "xml_yurtDisiIsletmeIndirimBildirimi_indirimKapsamindaHasilatBilgileri_hasilatBilgisi",
+     "xml_indirimKapsamindaHasilatBilgileri_hasilatBilgisi_",
+     {{"faaliyetKonu", "Faaliyet Konusu"},
+      {"toplamIsci", "Toplam İşçi"},
+      {"yurtIciHasilat", "Yurt İçi Hasılat"},
+      {"yurtDisiHasilat", "Yurt Dışı Hasılat"},
+      {"toplamHasilat", "Toplam Hasılat"},
+      {"yurtDisiHasilatPay", "Yurt Dışı Hasılat Payı (%)"}}},
+    {"yer_yurtDisiIsletmeIndirimBildirimi_hizmetErbabiUcretiIndirimHesabiBildirimleri",
+     "xml_yurtDisiIsletmeIndirimBildirimi_hizmetErbabiUcretiIndirimHesabiBildirimleri_ucretIndirimBildirimi",
+     "xml_hizmetErbabiUcretiIndirimHesabiBildirimleri_ucretIndirimBildirimi_",
+     {{"faaliyetKonu", "Faaliyet Konusu"},
+      {"yil", "Yıl"},
+      {"ay", "Ay"},
+      {"tckn", "T.C. Kimlik No."},
+      {"adSoyad", "Adı Soyadı"},
+      {"brutUcret", "Brüt Ücret"},
+      {"gvMatrah", "Gelir Vergisi Matrahı"},
+      {"hesaplananGv", "Hesaplanan Gelir Vergisi"},
+      {"indirilebilecekAzami", "İndirilebilecek Azami Tutar"},
+      {"indirimeKonu", "İndirime Konu Tutar"}}},
+    {"yer_gvk6550KapsamindakiBildirim_isyeriBilgileri6550",
+     "xml_gvk6550KapsamindakiBildirim_isyeriBilgileri6550_isyeriBilgisi",
+     "xml_isyeriBilgileri6550_isyeriBilgisi_",
+     {{"merkez", "Merkez"},
+      {"projeKodu", "Proje Kodu"},
+      {"projeBaslangicTarihi", "Proje Başlangıç Tarihi"},
+      {"projeBitisTarihi", "Proje Bitiş Tarihi"},
+      {"sskNo", "SGK Sicil No."},
+      {"adres", "Adres"}}},
+    {"yer_gvk6550KapsamindakiBildirim_calisanBilgileri6550",
+     "xml_gvk6550KapsamindakiBildirim_calisanBilgileri6550_calisanBilgisi",
+     "xml_calisanBilgileri6550_calisanBilgisi_",
+     {{"isciTuru", "İşçi Türü"},
+      {"projeKodu", "Proje Kodu"},
+      {"tckn", "T.C. Kimlik No."},
+      {"iseBaslamaTarihi", "İşe Başlama Tarihi"},
+      {"toplamBrutUcret", "Toplam Brüt Ücret"},
+      {"istisnaUcret", "İstisna Ücret"},
+      {"vergiyeTabiUcret", "Vergiye Tabi Ücret"}}},
+    {"yer_gvk17KapsamindakiUcretBildirimi_gvk17KapsamindakiUcretBilgileri",
+     "xml_gvk17KapsamindakiUcretBildirimi_gvk17KapsamindakiUcretBilgileri_gvk17KapsamindakiUcretBilgisi",
+     "xml_gvk17KapsamindakiUcretBilgileri_gvk17KapsamindakiUcretBilgisi_",
+     {{"adSoyad", "Adı Soyadı"},
+      {"tcKimlikNo", "T.C. Kimlik No."},
+      {"senetVerilisTarihi", "Senet Veriliş Tarihi"},
+      {"yillikBurutUcret", "Yıllık Brüt Ücret"},
+      {"senetRayicBedel", "Senedin Rayiç Bedeli"},
+      {"saglananMenfaat", "Sağlanan Menfaat"},
+      {"istisnaTutar", "İstisna Tutarı"},
+      {"istisnaGelirVergisi", "İstisna Gelir Vergisi"}}},
+    {"yer_k4490GemiCalisanBildirimi_k4490GemiCalisanBilgileri",
+     "xml_k4490GemiCalisanBildirimi_k4490GemiCalisanBilgileri_k4490GemiCalisanBilgisi",
+     "xml_k4490GemiCalisanBilgileri_k4490GemiCalisanBilgisi_",
+     {{"tugsGemiSicilNo", "TUGS Gemi Sicil No."},
+      {"calisanAdiSoyadi", "Adı Soyadı"},
+      {"calisanTcNo", "T.C. Kimlik No."},
+      {"iseBaslamaTar", "İşe Başlama Tarihi"},
+      {"brutUcret", "Brüt Ücret"},
+      {"kesilmeyenGV", "Kesilmeyen Gelir Vergisi"}}},
+};
+
+// An annex total: the field and the list column it sums; sayi for a count.
+struct TEkToplami
+{
+    const char *Alan;
+    const char *Izgara;
+    const char *Uye;
+    bool Sayi = false;
+};
+
+const TEkToplami kEkToplamlari[] = {
+    {"xml_ekler_argeGelirVergisiStopajiTesvik_topTerkinEdilecek",
+     "xml_argeGelirVergisiStopajiTesvik_argeTerkinEdilecekTutarlar_argeTerkinEdilecekTutar", "terkinEdilecekTutar"},
+    {"xml_ekler_kulturYatirimlariVeGirisimleri_toplamIsciSayisi",
+     "xml_kulturYatirimlariVeGirisimleri_mukellefBilgileri_mukellefBilgisi", "isciSayisi", true},
+    {"xml_ekler_kulturYatirimlariVeGirisimleri_terkinEdilecekToplamKT",
+     "xml_kulturYatirimlariVeGirisimleri_mukellefBilgileri_mukellefBilgisi", "terkinEdilecekKT"},
+    {"xml_ekler_kulturYatirimlariVeGirisimleri_topBrutUcretKY",
+     "xml_kulturYatirimlariVeGirisimleri_kulturYatirimlari_kulturYatirimi", "burutUcret"},
+    {"xml_ekler_kulturYatirimlariVeGirisimleri_topHgvKY",
+     "xml_kulturYatirimlariVeGirisimleri_kulturYatirimlari_kulturYatirimi", "hgv"},
+    {"xml_ekler_kulturYatirimlariVeGirisimleri_topTerkinAzamiKY",
+     "xml_kulturYatirimlariVeGirisimleri_kulturYatirimlari_kulturYatirimi", "terkinAzami"},
+    {"xml_ekler_kulturYatirimlariVeGirisimleri_topBrutUcretKG",
+     "xml_kulturYatirimlariVeGirisimleri_kulturGirisimleri_kulturGirisimi", "burutUcret"},
+    {"xml_ekler_kulturYatirimlariVeGirisimleri_topHgvKG",
+     "xml_kulturYatirimlariVeGirisimleri_kulturGirisimleri_kulturGirisimi", "hgv"},
+    {"xml_ekler_kulturYatirimlariVeGirisimleri_topTerkinAzamiKG",
+     "xml_kulturYatirimlariVeGirisimleri_kulturGirisimleri_kulturGirisimi", "terkinAzami"},
+    {"xml_ekler_tevkifatTutarlariBildirimi_topUcretTutari", "xml_tevkifatTutarlariBildirimi_tevTutarlar_tevTutar",
+     "ucretTutari"},
+    {"xml_ekler_tevkifatTutarlariBildirimi_topTutarMatrah", "xml_tevkifatTutarlariBildirimi_tevTutarlar_tevTutar",
+     "matrah"},
+    {"xml_ekler_tevkifatTutarlariBildirimi_topTutarHGV", "xml_tevkifatTutarlariBildirimi_tevTutarlar_tevTutar", "hgv"},
+    {"xml_ekler_tevkifatTutarlariBildirimiIade_topUcretTutariIade",
+     "xml_tevkifatTutarlariBildirimiIade_tevTutarlarIade_tevTutarIade", "ucretTutari"},
+    {"xml_ekler_tevkifatTutarlariBildirimiIade_topTutarMatrahIade",
+     "xml_tevkifatTutarlariBildirimiIade_tevTutarlarIade_tevTutarIade", "matrah"},
+    {"xml_ekler_tevkifatTutarlariBildirimiIade_topTutarGVTIade",
+     "xml_tevkifatTutarlariBildirimiIade_tevTutarlarIade_tevTutarIade", "gvt"},
+    {"xml_ekler_tevkifatTutarlariBildirimiIade_topTutarRedIade",
+     "xml_tevkifatTutarlariBildirimiIade_tevTutarlarIade_tevTutarIade", "redIade"},
+};
+
 QString hucre(const QWidget *g, int kolon, int satir)
 {
     return MuhsgkHucre(g, kolon, satir);
@@ -132,7 +405,8 @@ QVariant para(Currency c)
 
 } // namespace
 
-TByn_MUHSGK::TByn_MUHSGK(QWidget *parent) : TBazBeyanname(parent), gui(new Ui::TByn_MUHSGK_Sayfalar)
+TByn_MUHSGK::TByn_MUHSGK(QWidget *parent)
+    : TBazBeyanname(parent), gui(new Ui::TByn_MUHSGK_Sayfalar), ekler(new Ui::TByn_MUHSGK_Ekler)
 {
     setObjectName(u"Byn_MUHSGK"_s);
     VelnaForm1->setFormBasligi(u"MUHTASAR VE PRİM HİZMET BEYANNAMESİ"_s);
@@ -145,6 +419,7 @@ void TByn_MUHSGK::Tanimlar(TBeyanTuruTanimi &t)
 {
     t = TBeyanTuruTanimi();
     t.XsdBelgesi = true;
+    t.XsdGonderilir = true;
     t.BeyanKodu = u"MUHSGK"_s;
     t.BeyanTuru = btMUHSGK;
     t.SonVerilisTarihi = BeyanSonVerilisKurali(t.BeyanKodu);
@@ -157,12 +432,19 @@ void TByn_MUHSGK::EkranaBagla()
     auto *kap = new QWidget(this);
     kap->hide();
     gui->setupUi(kap);
+    auto *ekKap = new QWidget(this);
+    ekler->setupUi(ekKap);
     while (gui->Sayfalar->count() > 0) {
         QWidget *sayfa = gui->Sayfalar->widget(0);
         const QString baslik = gui->Sayfalar->tabText(0);
         gui->Sayfalar->removeTab(0);
-        ui->TabKontrol->addTab(sayfa, baslik);
+        if (sayfa == gui->sayfaIsyeri)
+            ekler->EkSayfalar->insertTab(0, sayfa, baslik);
+        else
+            ui->TabKontrol->addTab(sayfa, baslik);
     }
+    ekler->EkSayfalar->setCurrentIndex(0);
+    ui->TabKontrol->addTab(ekKap, u"Ekler"_s);
     izgaralariKur();
     ui->aBeyanEdilecekBilgimYoktur->hide();
 
@@ -172,6 +454,7 @@ void TByn_MUHSGK::EkranaBagla()
                 uyeAyarla(yol, cinsi, oz);
             });
     connect(BEYAN, &TVelnaXmlAdaptor::OnKaydediliyor, this, [this] { kaydediliyor(); });
+    connect(BEYAN, &TVelnaXmlAdaptor::OnSemaAktif, this, [this] { semaAktif(); });
     connect(BEYAN, &TVelnaXmlAdaptor::OnYuklendi, this, [this] { yuklendi(); });
     connect(BEYAN, &TVelnaXmlAdaptor::OnTemizlendi, this, [this] { temizlendi(); });
     connect(gui->a5510Faydalan, &QCheckBox::toggled, this, [this](bool b) { faydalanDegisti(b); });
@@ -204,6 +487,43 @@ void TByn_MUHSGK::izgaralariKur()
     fIsyerleri = MuhsgkIzgarasiKur(gui->yer_calisanlarinIsyeriBilgisi,
                                    u"xml_isyeriCalisanSGKBilgileri_calisanlarinIsyeriBilgileri_calisanlarinIsyeriBilgisi"_s,
                                    kIsyeriOnek, kIsyeriKolonlari);
+    fCalisanBilgileri = MuhsgkIzgarasiKur(gui->yer_calisanBilgileri, u"xml_ozel_calisanIsciler_calisanBilgileri"_s,
+                                          "xml_calisanIsciler_calisanBilgileri_", kCalisanBilgisiKolonlari);
+    for (const TEkIzgarasi &e : kEkIzgaralari) {
+        auto *yer = findChild<QWidget *>(QLatin1String(e.Yer));
+        fEkIzgaralari << MuhsgkIzgarasiKur(yer, QLatin1String(e.Ad), e.Onek, e.Kolonlar);
+    }
+}
+
+QWidget *TByn_MUHSGK::EkIzgarasi(const QString &ad) const
+{
+    for (QWidget *g : fEkIzgaralari)
+        if (g->objectName() == ad)
+            return g;
+    return nullptr;
+}
+
+void TByn_MUHSGK::ekToplamlari()
+{
+    for (const TEkToplami &t : kEkToplamlari) {
+        auto *alan = findChild<TAkilliAlan *>(QLatin1String(t.Alan));
+        const QWidget *g = EkIzgarasi(QLatin1String(t.Izgara));
+        if (!alan || !g)
+            continue;
+        const QList<int> satirlar = MuhsgkKayitSatirlari(g);
+        if (satirlar.isEmpty()) {
+            alan->clear();
+            continue;
+        }
+        const int kolon = MuhsgkKolon(g, QLatin1String(t.Uye));
+        Currency toplam;
+        for (int r : satirlar)
+            toplam += hucreTutari(g, kolon, r);
+        if (t.Sayi)
+            alan->setText(QString::number(toplam.Ham() / Currency::Olcek));
+        else
+            Beyanname_AlanHesapla(alan, toplam);
+    }
 }
 
 void TByn_MUHSGK::Hazirla()
@@ -265,6 +585,20 @@ void TByn_MUHSGK::Hazirla()
         sayi(gui->xml_ozel_calisanIsciler_istisnaVeTesvikKapsamindakiUcretli, sayilar[0].SGKMuaf);
     }
 
+    // the months' workers, minimum wage and other: codes 000 to 005
+    QList<QVariantList> calisanlar;
+    for (const auto &b : veri.fVergiBildirimi.CalisanBilgileri)
+        calisanlar << QVariantList{u"%1"_s.arg(b.Ay * 2 + (b.AsgariUcretli ? 0 : 1), 3, 10, QLatin1Char('0')),
+                                   QString::number(b.Toplam),
+                                   QString::number(b.GVMuaf),
+                                   QString::number(b.SGKMuaf),
+                                   para(b.GelirVergisiMatrahi),
+                                   para(b.AsgariUcretIstisnasiGelirVergisi),
+                                   para(b.GelirVergisi),
+                                   para(b.AsgariUcretIstisnasiDamgaVergisi),
+                                   para(b.DamgaVergisi)};
+    MuhsgkIzgarayiDoldur(fCalisanBilgileri, calisanlar);
+
     QList<QVariantList> isyerleri;
     for (const auto &i : veri.fIsyeriBilgileri)
         isyerleri << QVariantList{i.fIsyeriTuru,      i.fSubeKodu,   i.fTicaretSicilNo, i.fTicaretSicilMudurlugu,
@@ -275,45 +609,45 @@ void TByn_MUHSGK::Hazirla()
     QWidget *sgk = fCalisanlar;
     if (!sgk->isHidden()) {
         const bool faydalan = gui->a5510Faydalan->isChecked();
-        QList<QVariantList> calisanlar;
+        QList<QVariantList> sgkSatirlari;
         for (const auto &c : veri.fSGKBildirimleri)
-            calisanlar << QVariantList{c.fBelgeninMahiyeti,
-                                       c.fBelgeTuru,
-                                       c.fKanunNo == u"00000"_s && faydalan ? u"05510"_s : c.fKanunNo,
-                                       c.fYeniUniteKodu,
-                                       c.fEskiUniteKodu,
-                                       c.fIsyeriSiraNo,
-                                       c.fIlKodu,
-                                       c.fAltIsveren,
-                                       c.fSSKSicilNo,
-                                       c.fTCKimlikNo,
-                                       c.fAdi,
-                                       c.fSoyadi,
-                                       QString::number(c.fPrimOdemeGunu),
-                                       para(c.fHakEdilenUcret),
-                                       para(c.fPrimIkramiye),
-                                       bosIseYok(c.fIseGirisGun),
-                                       bosIseYok(c.fIseGirisAy),
-                                       bosIseYok(c.fIstenCikisGun),
-                                       bosIseYok(c.fIstenCikisAy),
-                                       c.fIstenCikisNedeni,
-                                       QString::number(c.fEksikGunSayisi),
-                                       c.fEksikGunNedeni,
-                                       c.fMeslekKodu,
-                                       c.fIstirahatSuresinceCalistimi,
-                                       c.fTahakkukNedeni,
-                                       QString::number(c.fHizmetDonemiAy),
-                                       QString::number(c.fHizmetDonemiYil),
-                                       c.fGVMuafmi,
-                                       para(c.fAsgariGecimIndirimi),
-                                       para(c.fGelirVergisiMatrahi),
-                                       para(c.fGVEngellilikOrani),
-                                       para(c.fGelirVergisi),
-                                       para(c.fHesaplananGelirVergisi),
-                                       para(c.fAsgariUcretIstisnasiGelirVergisi),
-                                       para(c.fAsgariUcretIstisnasiDamgaVergisi),
-                                       para(c.fDamgaVergisiKesintisi)};
-        MuhsgkIzgarayiDoldur(sgk, calisanlar);
+            sgkSatirlari << QVariantList{c.fBelgeninMahiyeti,
+                                         c.fBelgeTuru,
+                                         c.fKanunNo == u"00000"_s && faydalan ? u"05510"_s : c.fKanunNo,
+                                         c.fYeniUniteKodu,
+                                         c.fEskiUniteKodu,
+                                         c.fIsyeriSiraNo,
+                                         c.fIlKodu,
+                                         c.fAltIsveren,
+                                         c.fSSKSicilNo,
+                                         c.fTCKimlikNo,
+                                         c.fAdi,
+                                         c.fSoyadi,
+                                         QString::number(c.fPrimOdemeGunu),
+                                         para(c.fHakEdilenUcret),
+                                         para(c.fPrimIkramiye),
+                                         bosIseYok(c.fIseGirisGun),
+                                         bosIseYok(c.fIseGirisAy),
+                                         bosIseYok(c.fIstenCikisGun),
+                                         bosIseYok(c.fIstenCikisAy),
+                                         c.fIstenCikisNedeni,
+                                         QString::number(c.fEksikGunSayisi),
+                                         c.fEksikGunNedeni,
+                                         c.fMeslekKodu,
+                                         c.fIstirahatSuresinceCalistimi,
+                                         c.fTahakkukNedeni,
+                                         QString::number(c.fHizmetDonemiAy),
+                                         QString::number(c.fHizmetDonemiYil),
+                                         c.fGVMuafmi,
+                                         para(c.fAsgariGecimIndirimi),
+                                         para(c.fGelirVergisiMatrahi),
+                                         para(c.fGVEngellilikOrani),
+                                         para(c.fGelirVergisi),
+                                         para(c.fHesaplananGelirVergisi),
+                                         para(c.fAsgariUcretIstisnasiGelirVergisi),
+                                         para(c.fAsgariUcretIstisnasiDamgaVergisi),
+                                         para(c.fDamgaVergisiKesintisi)};
+        MuhsgkIzgarayiDoldur(sgk, sgkSatirlari);
     }
     BEYAN->HesaplamaDegisti(nullptr);
 }
@@ -361,13 +695,14 @@ void TByn_MUHSGK::BEYANHesapla()
     Beyanname_AlanHesapla(gui->xml_beyanname_ozel_matrah, gayrisafi);
     Beyanname_AlanHesapla(gui->xml_beyanname_ozel_tahakkukEden, kalan);
     Beyanname_AlanHesapla(gui->xml_beyanname_ozel_mahsup, mahsup);
-    // the free-zone annex is not on this screen: nothing is deferred
+    // the free-zone annex of this schema carries no exception amounts: nothing is deferred
     Beyanname_AlanHesapla(gui->xml_beyanname_ozel_tecilEdilecekTutar, Currency());
     const Currency fark = kalan - mahsup;
     Beyanname_AlanHesapla(gui->xml_beyanname_ozel_odenecek, fark < Currency() ? Currency() : fark);
     Beyanname_AlanHesapla(gui->xml_beyanname_ozel_iadeEdilecek, fark < Currency() ? -fark : Currency());
     Beyanname_AlanHesapla(gui->xml_beyanname_ozel_odenecekDamgaVergisi,
                           EValue(gui->xml_ozel_damgaVergileri_tevkifatDamgaVergisi));
+    ekToplamlari();
 }
 
 void TByn_MUHSGK::MuhSGKKayitBasla(bool &Onay)
@@ -434,7 +769,8 @@ void TByn_MUHSGK::uyeAyarla(const QString &yol, TDegerCinsi *cinsi, TXmlOgeOzell
     static const QStringList ustler = {
         u"ozel\\sgkBildirgeleri\\sgkCalisanBilgileri\\sgkCalisanBilgisi"_s,
         u"ozel\\sgkBildirgeleri\\sgkCalisanBilgileriKapsarNitelikli\\sgkCalisanBilgileri"_s,
-        u"ozel\\sgkBildirgeleri\\sgkBildirgeDegisiklikleriFarklar\\sgkCalisanBilgileriFark"_s};
+        u"ozel\\sgkBildirgeleri\\sgkBildirgeDegisiklikleriFarklar\\sgkCalisanBilgileriFark"_s,
+        u"ozel\\ekler\\gvk4691KapsamindakiBildirim\\isyeriBilgileri4691\\isyeriBilgisi"_s};
     // their leading zeros stay
     if (uyeler.contains(yol.section(u'\\', -1)) && ustler.contains(yol.section(u'\\', 0, -2)))
         *cinsi = TDegerCinsi::Metin;
@@ -454,6 +790,31 @@ void TByn_MUHSGK::kaydediliyor()
     matrahToplamlari(gayrisafi, kesinti);
     BEYAN->Alan_Yaz(u"ozel\\toplamGayrisafiTutar"_s, para(gayrisafi));
     BEYAN->Alan_Yaz(u"ozel\\toplamKesintiTutari"_s, para(kesinti));
+    // a correction's notification covers the earlier one: 1, else left out
+    BEYAN->Alan_Yaz(u"ozel\\sgkBildirgeleri\\sgkOncekiniKapsar"_s,
+                    gui->aOncekiniKapsar->isChecked() ? QVariant(u"1"_s) : QVariant());
+}
+
+void TByn_MUHSGK::semaAktif()
+{
+    auto *duzen = qobject_cast<QGridLayout *>(gui->sayfaVergiBildirimi->layout());
+    if (!duzen)
+        return;
+    static const QString onek = u"xml_ozel_calisanIsciler_"_s;
+    for (int r = 0; r < duzen->rowCount(); ++r) {
+        QLayoutItem *alan = duzen->itemAtPosition(r, 1);
+        QLayoutItem *etiket = duzen->itemAtPosition(r, 0);
+        if (!alan || !alan->widget() || !alan->widget()->objectName().startsWith(onek))
+            continue;
+        const bool var =
+            BEYAN->AlanOgesi(u"ozel\\calisanIsciler\\"_s + alan->widget()->objectName().mid(onek.size())) != nullptr;
+        alan->widget()->setVisible(var);
+        if (etiket && etiket->widget())
+            etiket->widget()->setVisible(var);
+    }
+    const bool liste = BEYAN->Alan(u"ozel\\calisanIsciler\\calisanBilgileri"_s) != nullptr;
+    gui->yer_calisanBilgileri->setVisible(liste);
+    gui->etiket41->setVisible(liste);
 }
 
 void TByn_MUHSGK::yuklendi()
@@ -466,11 +827,14 @@ void TByn_MUHSGK::yuklendi()
     const QSignalBlocker kilit(gui->a5510Faydalan);
     gui->a5510Faydalan->setChecked(var);
     gui->aSonrakiAyBeyanimVar->setChecked(BEYAN->Alan_Oku(u"ozel\\beyanimVarYok"_s).toInt() != 2);
+    gui->aOncekiniKapsar->setChecked(BEYAN->Alan_Oku(u"ozel\\sgkBildirgeleri\\sgkOncekiniKapsar"_s).toString() ==
+                                     u"1"_s);
 }
 
 void TByn_MUHSGK::temizlendi()
 {
     gui->aSonrakiAyBeyanimVar->setChecked(true);
+    gui->aOncekiniKapsar->setChecked(false);
     BEYAN->Alan_Yaz(u"ozel\\beyanimVarYok"_s, 1);
     gui->xml_beyanname_ozel_subeNo->setText(u"0"_s);
     const QSignalBlocker kilit(gui->a5510Faydalan);

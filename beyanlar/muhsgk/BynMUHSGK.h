@@ -1,7 +1,8 @@
 #pragma once
-// The withholding and premium-service return over the base screen with the authority's schema as its document: its pages bound to the
-// authority's schema, the preparation from the withholding records, the workplaces and the payroll
-// (TBeyan_MuhSGK), the summary's arithmetic and the checks that the tax base agrees with the payments.
+// The withholding and premium-service return over the base screen with the authority's schema as its document: its
+// pages bound to the authority's schema, the preparation from the withholding records, the workplaces and the payroll
+// (TBeyan_MuhSGK), the summary's arithmetic and the checks that the tax base agrees with the payments; its annexes
+// with their totals, and its send and print through the base.
 
 #include "declarations/ekran/BazBeyanname.h"
 
@@ -9,6 +10,7 @@
 
 namespace Ui {
 class TByn_MUHSGK_Sayfalar;
+class TByn_MUHSGK_Ekler;
 }
 
 class TByn_MUHSGK : public TBazBeyanname
@@ -19,12 +21,19 @@ public:
     ~TByn_MUHSGK() override;
 
     std::unique_ptr<Ui::TByn_MUHSGK_Sayfalar> gui;
+    // the annex pages, under "Ekler" beside the workplaces
+    std::unique_ptr<Ui::TByn_MUHSGK_Ekler> ekler;
 
     // the editable grids: tax base, payments, employees, workplaces
     QWidget *fMatrah = nullptr;
     QWidget *fOdemeler = nullptr;
     QWidget *fCalisanlar = nullptr;
     QWidget *fIsyerleri = nullptr;
+    // the workers by month and pay class
+    QWidget *fCalisanBilgileri = nullptr;
+    // the annexes' lists, by their grid's name
+    QList<QWidget *> fEkIzgaralari;
+    QWidget *EkIzgarasi(const QString &ad) const;
 
     void Hazirla();
     void MuhSGKKayitBasla(bool &Onay);
@@ -41,11 +50,17 @@ private:
     // The schema's kinds and facets this screen changes: codes kept as texts, amounts written even when 0.
     void uyeAyarla(const QString &yol, TDegerCinsi *cinsi, TXmlOgeOzellikleri *oz);
     void kaydediliyor();
+    // The worker counts as the loaded version has them: monthly and quarterly boxes, or the list by month and pay
+    // class; the others are hidden.
+    void semaAktif();
     void yuklendi();
     void temizlendi();
     void faydalanDegisti(bool isaretli);
     // The footer sums of the tax base grid, kinds 301 to 303 left out.
     void matrahToplamlari(Currency &gayrisafi, Currency &kesinti) const;
+    // The annexes' totals from their lists; a list without rows leaves its totals empty, so that an annex nobody
+    // filled is not written.
+    void ekToplamlari();
 };
 
 // The withholding and premium-service return and the withholding worksheet.

@@ -134,8 +134,8 @@ TBazBeyanname::TBazBeyanname(QWidget *parent) : TPelorinForm(parent), ui(new Ui:
     };
     is->InterneteGonder->OnGerceklestir = [this] { InterneteGonder(); };
     is->Yazdir->OnGerceklestir = [this] {
-        // over a schema file the print only prepares the tree: nothing is printed or shown
-        if (BEYAN) {
+        // over a schema file that sends nothing yet the print only prepares the tree: nothing is printed or shown
+        if (BEYAN && !fTanim.XsdGonderilir) {
             BeyanimYokIsaretle();
             return;
         }
@@ -700,21 +700,26 @@ void TBazBeyanname::DonemTarihleri(QDate &bas, QDate &bit) const
 
 void TBazBeyanname::InterneteGonder()
 {
-    if (BEYAN) {
+    if (BEYAN && !fTanim.XsdGonderilir) {
         MesajKutusuGoster(u"Bu bölüm hazırlık aşamasındadır."_s, u"DİKKAT !"_s, mrDikkat1, Dugmeler({dgTamam}));
         return;
     }
-    if (!fBeyan)
+    if (BEYAN ? !BEYAN->Oge() : !fBeyan)
         return;
     const QString klasor = BeyanCalismaKlasoru();
     XmlBeyanKlasorunuBosalt(klasor);
     QDate bas, bit;
     DonemTarihleri(bas, bit);
     const QString ad = PaketAdi(fTanim.BeyanKodu, XMLVersiyon, bit, AktifKullanici.KullaniciKodu, GonderimZamani());
-    XmlKodu();
     TBeyanPaketi paket;
     paket.ProgramKlasoru = klasor;
-    paket.Xml = fBeyan->KaydetBaytlar();
+    if (BEYAN) {
+        BeyanimYokIsaretle();
+        paket.Xml = BEYAN->XMLBaytlari();
+    } else {
+        XmlKodu();
+        paket.Xml = fBeyan->KaydetBaytlar();
+    }
     QString yol;
     try {
         yol = paket.Paketle(ad, Firma.Genel.VergiDairesiKodu, Firma.Genel.TCKimlikVergiNo, fTanim.BeyanKodu,

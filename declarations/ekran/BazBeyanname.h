@@ -51,6 +51,9 @@ struct TBeyanTuruTanimi
     // The document is the authority's schema file "<code>_<version>.xsd" of the schema folder, read for the period's
     // version; its code lists are read from the code-list folder.
     bool XsdBelgesi = false;
+    // Over a schema file: the send packs and uploads the document and the print shows its text, as over a binding
+    // unit (otherwise the send is not offered yet and the print only prepares the tree).
+    bool XsdGonderilir = false;
     QString BeyanKodu;
     TBeyannameTuru BeyanTuru = btKDV1;
     // Whether the document has the common block "genel" to bind the general page to.

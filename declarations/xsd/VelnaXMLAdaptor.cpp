@@ -673,6 +673,14 @@ QString TVelnaXmlAdaptor::XMLKodu()
     return metin;
 }
 
+QByteArray TVelnaXmlAdaptor::XMLBaytlari()
+{
+    yaziHazirla();
+    const QByteArray baytlar = fBelge->KaydetBaytlar();
+    Q_EMIT OnKaydedildi(this);
+    return baytlar;
+}
+
 bool TVelnaXmlAdaptor::Kaydet(QStringList &Lines)
 {
     XMLKodu();

@@ -130,6 +130,8 @@ public:
     bool Kaydet(QStringList &Lines);
     bool Kaydet(const QString &dosyaAdi);
     QString XMLKodu();
+    // The same as the file's bytes, in the encoding its declaration names (a packet carries them unchanged).
+    QByteArray XMLBaytlari();
     // Values from a stored text, every value the text leaves out cleared; false, changing nothing, for a text of
     // another root; TXmlHatasi when it is not well-formed, and then nothing is read.
     bool Yukle(const QStringList &XML_Kod);

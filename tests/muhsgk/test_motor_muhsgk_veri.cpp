@@ -346,4 +346,43 @@ TEST_F(MuhSGKVeriTesti, CountsPerMonthOfTheQuarter)
     EXPECT_EQ(Hazirla().fVergiBildirimi.PersonelSayilari.size(), 1);
 }
 
+// The worker lines: one per month and pay class that has workers, the class's exempt counts and its payslips' tax
+// lines summed; a minimum-wage earner under kind 12 is counted as other, as the counts do.
+TEST_F(MuhSGKVeriTesti, WorkerLinesByMonthAndPayClassSumThePayslips)
+{
+    const auto ekle = [&](int ay, int tur, bool asgari, qint64 matrah, qint64 vergi, qint64 damga, qint64 istisna) {
+        TBordroCalisani c = Calisan(tur, 1000, vergi, damga);
+        c.AsgariUcretli = asgari;
+        c.Pusula.IsverenPrimi = TL(100);
+        c.Pusula.GelirVergisiMatrahi = TL(matrah);
+        c.Pusula.AsgariUcretIstisnasiGelirVergisi = TL(istisna);
+        c.Pusula.AsgariUcretIstisnasiDamgaVergisi = TL(istisna / 10);
+        bordro.Ekle(QDate(2024, ay, 1), c);
+    };
+    ekle(1, 11, true, 850, 0, 0, 120);
+    ekle(1, 14, true, 900, 5, 1, 120);
+    ekle(1, 12, true, 2000, 300, 15, 120);
+    ekle(3, 16, false, 1500, 0, 12, 0);
+    ekle(3, 21, false, 700, 70, 5, 0);
+    const TBeyan_MuhSGK b = Hazirla(QDate(2024, 1, 1), QDate(2024, 3, 31));
+    QStringList l;
+    for (const auto &c : b.fVergiBildirimi.CalisanBilgileri)
+        l << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9")
+                 .arg(c.Ay)
+                 .arg(c.AsgariUcretli ? u"asgari"_s : u"diger"_s)
+                 .arg(c.Toplam)
+                 .arg(c.GVMuaf)
+                 .arg(c.SGKMuaf)
+                 .arg(c.GelirVergisiMatrahi.OndalikMetni(2), c.GelirVergisi.OndalikMetni(2),
+                      c.AsgariUcretIstisnasiGelirVergisi.OndalikMetni(2), c.DamgaVergisi.OndalikMetni(2));
+    EXPECT_EQ(l,
+              (QStringList{u"0 asgari 2 0 0 1750.00 5.00 240.00 1.00"_s, u"0 diger 1 0 0 2000.00 300.00 120.00 15.00"_s,
+                           u"2 diger 1 1 0 1500.00 0.00 0.00 12.00"_s}));
+    // the stamp-tax exemption is summed as the income-tax one
+    ASSERT_FALSE(b.fVergiBildirimi.CalisanBilgileri.isEmpty());
+    EXPECT_EQ(b.fVergiBildirimi.CalisanBilgileri[0].AsgariUcretIstisnasiDamgaVergisi, TL(24));
+    // a month without workers has no line
+    EXPECT_TRUE(Hazirla(QDate(2024, 2, 1), QDate(2024, 2, 29)).fVergiBildirimi.CalisanBilgileri.isEmpty());
+}
+
 } // namespace

@@ -2,10 +2,15 @@
 // opens from its command, prepares its grids from the withholding records, the workplaces and a payroll of
 // fixtures, computes the summary, refuses a save whose payments disagree with the tax base, and stores a
 // declaration the schema accepts.
-#include "common/ProgramKlasorleri.h"
-#include "database/Firma.h"
+#include "authority/GibOturumu.h"
 #include "beyanlar/muhsgk/BynMUHSGK.h"
 #include "beyanlar/muhsgk/MuhsgkIzgara.h"
+#include "common/ProgramKlasorleri.h"
+#include "common/Sifreleme.h"
+#include "common/xml/XmlBelge.h"
+#include "database/Firma.h"
+#include "database/KullaniciBilgisi.h"
+#include "declarations/Paket.h"
 #include "declarations/xsd/VelnaXMLAdaptor.h"
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
@@ -13,17 +18,23 @@
 #include "shell/Merkez.h"
 #include "tests/muhsgk/BordroFiksturu.h"
 #include "tests/muhsgk/IzgaraYazimi.h"
+#include "tests/support/GibGirisi.h"
+#include "tests/support/GibTestSunucusu.h"
 #include "tests/support/GirisliProgram.h"
 #include "tests/support/PaylasilanDosya.h"
-#include "ui_BynMUHSGK.h"
 #include "ui_BazBeyanname.h"
+#include "ui_BynMUHSGK.h"
+#include "ui_BynMUHSGKEkler.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -34,6 +45,27 @@ namespace {
 QString yetkili(const QString &ad)
 {
     return PaylasilanDosya(u"authority/"_s + ad);
+}
+
+// Every leaf of an XML text as (path below the root, text), in document order.
+QList<QPair<QString, QString>> yapraklar(const QString &xml)
+{
+    TXmlBelge belge;
+    belge.LoadFromXML(xml);
+    QList<QPair<QString, QString>> l;
+    const std::function<void(const TXmlDugum &, const QString &)> gez = [&](const TXmlDugum &d, const QString &yol) {
+        bool altVar = false;
+        for (const TXmlDugum &c : d.ChildNodes()) {
+            if (c.NodeName().startsWith(u'#'))
+                continue;
+            altVar = true;
+            gez(c, yol.isEmpty() ? c.NodeName() : yol + u'/' + c.NodeName());
+        }
+        if (!altVar)
+            l << QPair<QString, QString>{yol, d.Text()};
+    };
+    gez(belge.DocumentElement(), QString());
+    return l;
 }
 
 Currency TL(qint64 lira, qint64 kurus = 0)
@@ -353,4 +385,351 @@ TEST_F(MuhsgkProgrami, TheProgramsPayrollHasNoPeriodsYet)
     EXPECT_EQ(satirlar(f->fMatrah, {u"turKodu"_s}), (QStringList{u"041"_s, u"022"_s})) << mesajlar().toStdString();
     EXPECT_TRUE(MuhsgkKayitSatirlari(f->fCalisanlar).isEmpty());
     EXPECT_TRUE(bordro.Secimler.isEmpty());
+}
+
+namespace {
+
+// One row for every annex list, in its columns' order, as a user fills them.
+struct TEkSatiri
+{
+    const char *Izgara;
+    QStringList Degerler;
+};
+
+const QList<TEkSatiri> &ekSatirlari()
+{
+    static const QList<TEkSatiri> l = {
+        {"xml_yeraltiVeYerustuMadenIsletmeleriBildirimi_yeraltiYerustuIsletmeBilgileri_yeraltiYerustuIsletmeBilgisi",
+         {"101", "00400", "Kömür", "12", "1234567", "123456789", "01.01.2019", "31.12.2025", "Maden Yolu No:1"}},
+        {"xml_gvk4691KapsamindakiBildirim_isyeriBilgileri4691_isyeriBilgisi",
+         {"00400", "034250", "5", "01", "02", "1234567", "034", "000", "Teknokent No:2", "P-1", "190"}},
+        {"xml_gvk4691KapsamindakiBildirim_calisanBilgileri4691_calisanBilgisi",
+         {"1", "190", "Ali Veli", "10000000146", "01.02.2019", "10000", "8500", "8000", "1200", "1200", "300", "900",
+          "900"}},
+        {"xml_argeGelirVergisiStopajiTesvik_bildirimKapIsyeriBilgileri_bildirimKapIsyeriBilgisi",
+         {"00400", "034250", "3", "1234567", "Ar-Ge Merkezi"}},
+        {"xml_argeGelirVergisiStopajiTesvik_argeTerkinEdilecekTutarlar_argeTerkinEdilecekTutar",
+         {"1", "Ayşe Kara", "10000000146", "01.02.2019", "9000", "8000", "7000", "1000", "1000", "200", "800", "95",
+          "760,50"}},
+        {"xml_kulturYatirimlariVeGirisimleri_mukellefBilgileri_mukellefBilgisi",
+         {"1", "05.01.2019", "123", "Sanat Sk. No:3", "1234567", "00400", "2125551234", "4", "300"}},
+        {"xml_kulturYatirimlariVeGirisimleri_kulturYatirimlari_kulturYatirimi",
+         {"Can Er", "10000000146", "12345678901", "6000", "5000", "750", "700"}},
+        {"xml_kulturYatirimlariVeGirisimleri_kulturGirisimleri_kulturGirisimi",
+         {"Nur Ak", "10000000146", "12345678901", "4000", "3400", "510", "500"}},
+        {"xml_tevkifatTutarlariBildirimi_tevIsyerleri_tevIsyeri",
+         {"10001", "R-12", "034250", "1234567", "Serbest Bölge No:4"}},
+        {"xml_tevkifatTutarlariBildirimi_tevTutarlar_tevTutar", {"10001", "0", "2", "4000", "3400", "510"}},
+        {"xml_tevkifatTutarlariBildirimiIade_tevIsyerleriIade_tevIsyeriIade",
+         {"10002", "034250", "1234567", "Serbest Bölge No:5"}},
+        {"xml_tevkifatTutarlariBildirimiIade_tevTutarlarIade_tevTutarIade",
+         {"0", "1", "3000", "2550", "382,50", "100"}},
+        {"xml_gvkGecici72KapsamindakiBildirim_sporcuBildirimleri_sporcuBildirimi",
+         {"10000000146", "Efe Koşar", "1", "2", "20000", "15", "3000", "250", "500"}},
+        {"xml_yurtDisiIsletmeIndirimBildirimi_indirimKapsamindaHasilatBilgileri_hasilatBilgisi",
+         {"1", "3", "1000", "9000", "10000", "90"}},
+        {"xml_yurtDisiIsletmeIndirimBildirimi_hizmetErbabiUcretiIndirimHesabiBildirimleri_ucretIndirimBildirimi",
+         {"1", "2019", "3", "10000000146", "Deniz Su", "10000", "8500", "1275", "1000", "800"}},
+        {"xml_gvk6550KapsamindakiBildirim_isyeriBilgileri6550_isyeriBilgisi",
+         {"Merkez Ofis", "PRJ-1", "01.01.2019", "31.12.2019", "1234567", "Proje Cd. No:6"}},
+        {"xml_gvk6550KapsamindakiBildirim_calisanBilgileri6550_calisanBilgisi",
+         {"1", "PRJ-1", "10000000146", "01.01.2019", "10000", "4000", "6000"}},
+        {"xml_gvk17KapsamindakiUcretBildirimi_gvk17KapsamindakiUcretBilgileri_gvk17KapsamindakiUcretBilgisi",
+         {"Ece Gün", "10000000146", "15.03.2019", "120000", "5000", "4000", "3000", "450"}},
+        {"xml_k4490GemiCalisanBildirimi_k4490GemiCalisanBilgileri_k4490GemiCalisanBilgisi",
+         {"1234567", "Kaptan Deniz", "10000000146", "01.01.2019", "15000", "2250"}},
+    };
+    return l;
+}
+
+// The annexes' own fields that are entered, not summed.
+const QList<QPair<const char *, const char *>> kEkAlanlari = {
+    {"xml_ekler_kulturYatirimlariVeGirisimleri_topMahsupKY", "100"},
+    {"xml_ekler_kulturYatirimlariVeGirisimleri_topMahsupKalanKY", "650"},
+    {"xml_ekler_kulturYatirimlariVeGirisimleri_topTerkinEdilecekKY", "650"},
+    {"xml_ekler_kulturYatirimlariVeGirisimleri_topMahsupKG", "10"},
+    {"xml_ekler_kulturYatirimlariVeGirisimleri_topMahsupKalanKG", "500"},
+    {"xml_ekler_kulturYatirimlariVeGirisimleri_topTerkinEdilecekKG", "490"},
+    {"xml_ekler_tevkifatTutarlariBildirimi_tevkifatFaaliyetKonusu", "Yazılım üretimi"},
+    {"xml_ekler_tevkifatTutarlariBildirimiIade_tevkifatFaaliyetKonusuIade", "Yazılım üretimi"},
+};
+
+const char *const kEkler[] = {"yeraltiVeYerustuMadenIsletmeleriBildirimi",
+                              "gvk4691KapsamindakiBildirim",
+                              "argeGelirVergisiStopajiTesvik",
+                              "kulturYatirimlariVeGirisimleri",
+                              "tevkifatTutarlariBildirimi",
+                              "tevkifatTutarlariBildirimiIade",
+                              "gvkGecici72KapsamindakiBildirim",
+                              "yurtDisiIsletmeIndirimBildirimi",
+                              "gvk6550KapsamindakiBildirim",
+                              "gvk17KapsamindakiUcretBildirimi",
+                              "k4490GemiCalisanBildirimi"};
+
+void ekSatiriniYaz(TByn_MUHSGK *f, const TEkSatiri &e)
+{
+    QWidget *g = f->EkIzgarasi(QString::fromLatin1(e.Izgara));
+    ASSERT_NE(g, nullptr) << e.Izgara;
+    QList<QVariantList> satir{{}};
+    for (const QString &d : e.Degerler)
+        satir[0] << d;
+    MuhsgkIzgarayiDoldur(g, satir);
+}
+
+// The annexes written in the text, by their element under "ekler".
+QStringList yazilanEkler(const QString &xml)
+{
+    QStringList l;
+    for (const auto &y : yapraklar(xml)) {
+        const QStringList p = y.first.split(u'/');
+        if (p.size() > 2 && p[0] == u"ozel"_s && p[1] == u"ekler"_s && !l.contains(p[2]))
+            l << p[2];
+    }
+    return l;
+}
+
+} // namespace
+
+// The return with payments, workers and every annex filled in the program validates against the authority's schema,
+// and every coded value it writes is one of the authority's code list; the annexes' totals are their lists' sums.
+TEST_F(MuhsgkProgrami, EveryAnnexFilledIsValidAndItsCodesAreTheAuthoritys)
+{
+    PAYLASILAN_DOSYA_GEREKIR(u"authority/MUHSGK_21_Kodlar.xml"_s);
+    TByn_MUHSGK *f = hazirla();
+    ASSERT_NE(f, nullptr) << mesajlar().toStdString();
+    // the annexes are pages under "Ekler", the workplaces first
+    EXPECT_EQ(f->ui->TabKontrol->tabText(f->ui->TabKontrol->count() - 1), u"Ekler"_s);
+    EXPECT_EQ(f->ekler->EkSayfalar->count(), 12);
+    EXPECT_EQ(f->ekler->EkSayfalar->tabText(0), u"İşyeri Bilgileri"_s);
+    // this version lists the workers by month and pay class: its boxes of the older versions are hidden
+    EXPECT_FALSE(f->gui->yer_calisanBilgileri->isHidden());
+    for (TAkilliAlan *k :
+         {f->gui->xml_ozel_calisanIsciler_asgariUcretli, f->gui->xml_ozel_calisanIsciler_toplamUcAylikAy3}) {
+        EXPECT_TRUE(k->isHidden()) << k->objectName().toStdString();
+    }
+    EXPECT_TRUE(f->gui->etiket14->isHidden());
+    // the month's one worker, other wage: code 001 with its payslip's lines
+    EXPECT_EQ(satirlar(f->fCalisanBilgileri,
+                       {u"calisanBilgisi"_s, u"toplamCalisan"_s, u"gelirVergisiMatrahi"_s, u"gelirVergisiKesintisi"_s,
+                        u"auIstisnaDV"_s, u"damgaVergisiKesintisi"_s},
+                       true),
+              (QStringList{u"001|1|8500,00|1000,00|10,00|75,90"_s}));
+
+    for (const TEkSatiri &e : ekSatirlari())
+        ekSatiriniYaz(f, e);
+    for (const auto &a : kEkAlanlari) {
+        auto *alan = f->findChild<TAkilliAlan *>(QLatin1String(a.first));
+        ASSERT_NE(alan, nullptr) << a.first;
+        alan->setText(QString::fromUtf8(a.second));
+    }
+    f->BEYANHesapla();
+    const struct
+    {
+        const char *alan;
+        Currency toplam;
+    } toplamlar[] = {
+        {"xml_ekler_argeGelirVergisiStopajiTesvik_topTerkinEdilecek", TL(760, 50)},
+        {"xml_ekler_kulturYatirimlariVeGirisimleri_terkinEdilecekToplamKT", TL(300)},
+        {"xml_ekler_kulturYatirimlariVeGirisimleri_topHgvKY", TL(750)},
+        {"xml_ekler_kulturYatirimlariVeGirisimleri_topBrutUcretKG", TL(4000)},
+        {"xml_ekler_tevkifatTutarlariBildirimi_topTutarHGV", TL(510)},
+        {"xml_ekler_tevkifatTutarlariBildirimiIade_topTutarGVTIade", TL(382, 50)},
+    };
+    for (const auto &t : toplamlar) {
+        auto *alan = f->findChild<TAkilliAlan *>(QLatin1String(t.alan));
+        ASSERT_NE(alan, nullptr) << t.alan;
+        EXPECT_EQ(TBazBeyanname::EValue(alan), t.toplam) << t.alan;
+    }
+
+    // the correction's box is written only when checked
+    EXPECT_FALSE(f->XmlKodu().contains(u"sgkOncekiniKapsar"_s));
+    f->gui->aOncekiniKapsar->setChecked(true);
+
+    program->mesajlar.clear();
+    f->VelnaForm1->Kayit();
+    const auto r = kayitlar();
+    ASSERT_EQ(r.size(), 1) << mesajlar().toStdString();
+    const QString xml = r[0][2].toString();
+    EXPECT_EQ(r[0][1].toInt(), int(TSemaKontrolDurumu::Gecerli)) << mesajlar().toStdString() << xml.toStdString();
+    EXPECT_TRUE(xml.contains(u"<sgkOncekiniKapsar>1</sgkOncekiniKapsar>"_s)) << xml.toStdString();
+    // opened again, the box shows what was stored
+    f->DonemSec(bdtAylik, 4);
+    EXPECT_FALSE(f->gui->aOncekiniKapsar->isChecked());
+    f->DonemSec(bdtAylik, 3);
+    EXPECT_TRUE(f->gui->aOncekiniKapsar->isChecked());
+    QStringList beklenen{u"isyeriCalisanSGKBilgileri"_s};
+    for (const char *e : kEkler)
+        beklenen << QString::fromLatin1(e);
+    QStringList yazilan = yazilanEkler(xml);
+    yazilan.sort();
+    beklenen.sort();
+    EXPECT_EQ(yazilan, beklenen) << xml.toStdString();
+    EXPECT_TRUE(xml.contains(u"<toplamIsciSayisi>4</toplamIsciSayisi>"_s)) << xml.toStdString();
+    // the unit codes of the workplaces keep their leading zeros, the employees' and the annex's alike
+    EXPECT_EQ(xml.count(u"<isyeriEskiSubeKod>02</isyeriEskiSubeKod>"_s), 2) << xml.toStdString();
+
+    // the coded elements (path ends) and their code lists
+    TXmlBelge kodlar;
+    kodlar.LoadFromFile(yetkili(u"MUHSGK_21_Kodlar.xml"_s));
+    QMap<QString, QStringList> listeler;
+    for (const auto &y : yapraklar(kodlar.SaveToXML()))
+        listeler[y.first] << y.second.trimmed();
+    const struct
+    {
+        const char *oge;
+        const char *liste;
+    } kodluOgeler[] = {
+        {"matrahBildirimi/turKodu", "odemeturkodlari/odemeturkodu/turkodu"},
+        {"odemeBildirimi/turKodu", "odemeturkodlari/odemeturkodu/turkodu"},
+        {"odemeBildirimi/odemeTur", "odemeBelgeTurKodlari/odemeBelgeTurKodu/kod"},
+        {"calisanIsciler/calisanBilgileri/calisanBilgisi", "calisanBilgiTur/data/kod"},
+        {"sgkCalisanBilgisi/belgeMahiyet", "mahiyeti/data/kod"},
+        {"sgkCalisanBilgisi/belgeTuru", "belgeTuru/data/kod"},
+        {"sgkCalisanBilgisi/kanun", "kanunTuru/data/kod"},
+        {"sgkCalisanBilgisi/isyeriYeniSubeKod", "uniteKodu/data/kod"},
+        {"sgkCalisanBilgisi/isyeriIlKod", "ilKodu/data/kod"},
+        {"sgkCalisanBilgisi/rapCalisti", "istirahatliCalisildiMi/data/kod"},
+        {"sgkCalisanBilgisi/tahakkukNeden", "tahakkukNedeni/data/kod"},
+        {"sgkCalisanBilgisi/gvMuafMi", "gvIstisnaMi/data/kod"},
+        {"calisanlarinIsyeriBilgisi/isyeriTur", "isyeriSubeTurleri/data/kod"},
+        {"calisanlarinIsyeriBilgisi/ticaretSicilMudurluk", "ticaretSicilMudurlukleri/data/kod"},
+        {"calisanlarinIsyeriBilgisi/isyeriMulkiyetDurum", "mulkiyetTurleri/data/kod"},
+        {"yeraltiYerustuIsletmeBilgisi/calismaYeri", "madenCalismaYerleri/data/kod"},
+        {"isyeriBilgileri4691/isyeriBilgisi/isYeriBolge", "teknolojiBolgeleri/data/kod"},
+        {"calisanBilgileri4691/calisanBilgisi/isciTuru", "isciTurleri/data/kod"},
+        {"argeTerkinEdilecekTutar/isciTuru", "argeIsciTurleri/data/kod"},
+        {"argeTerkinEdilecekTutar/terkinOrani", "terkinOranlari/data/kod"},
+        {"mukellefBilgisi/belgeTuru", "kulturTesvikineKonuBelgeTuru/tebligTip/kod"},
+        {"tevIsyeri/serbestBolge", "serbestBolgeler/serbestBolge/kod"},
+        {"tevIsyeriIade/serbestBolge", "serbestBolgeler/serbestBolge/kod"},
+        {"tevTutar/vergilendirmeDonemi", "aitOlduguDonemTip/data/kod"},
+        {"tevTutarIade/vergilendirmeDonemi", "aitOlduguDonemTip/data/kod"},
+        {"sporcuBildirimi/sporDal", "sporDallari/data/kod"},
+        {"sporcuBildirimi/amatorPro", "amatorProfesyonel/data/kod"},
+        {"sporcuBildirimi/tevkifatOran", "tevkifatOranlari/tevkifatOrani/oran"},
+        {"hasilatBilgisi/faaliyetKonu", "faaliyetKonulari/data/kod"},
+        {"ucretIndirimBildirimi/faaliyetKonu", "faaliyetKonulari/data/kod"},
+        {"calisanBilgileri6550/calisanBilgisi/isciTuru", "isciTurleri2/data/kod"},
+    };
+    const auto degerler = yapraklar(xml);
+    for (const auto &k : kodluOgeler) {
+        SCOPED_TRACE(k.oge);
+        const QStringList liste = listeler.value(QString::fromLatin1(k.liste));
+        ASSERT_FALSE(liste.isEmpty()) << k.liste;
+        int bulunan = 0;
+        for (const auto &d : degerler)
+            if ((u'/' + d.first).endsWith(u'/' + QLatin1String(k.oge))) {
+                ++bulunan;
+                EXPECT_TRUE(liste.contains(d.second)) << d.first.toStdString() << " = " << d.second.toStdString();
+            }
+        EXPECT_GT(bulunan, 0) << xml.toStdString();
+    }
+}
+
+// An annex page nobody filled is left out of the text, and one emptied again is dropped; a filled one alone stands
+// beside the workplaces.
+TEST_F(MuhsgkProgrami, AnAnnexLeftEmptyIsNotWritten)
+{
+    TByn_MUHSGK *f = hazirla();
+    ASSERT_NE(f, nullptr) << mesajlar().toStdString();
+    EXPECT_EQ(yazilanEkler(f->XmlKodu()), QStringList{u"isyeriCalisanSGKBilgileri"_s}) << f->XmlKodu().toStdString();
+    for (const TEkSatiri &e : ekSatirlari()) {
+        SCOPED_TRACE(e.Izgara);
+        ekSatiriniYaz(f, e);
+        f->BEYANHesapla();
+        const QString xml = f->XmlKodu();
+        const QStringList yazilan = yazilanEkler(xml);
+        EXPECT_EQ(yazilan.size(), 2) << xml.toStdString();
+        f->BEYAN->HesaplamaDegisti(nullptr);
+        MuhsgkIzgarayiDoldur(f->EkIzgarasi(QString::fromLatin1(e.Izgara)), {});
+        f->BEYANHesapla();
+        EXPECT_EQ(yazilanEkler(f->XmlKodu()), QStringList{u"isyeriCalisanSGKBilgileri"_s})
+            << f->XmlKodu().toStdString();
+    }
+    // the entered fields of an annex alone write it
+    for (const auto &a : kEkAlanlari) {
+        SCOPED_TRACE(a.first);
+        auto *alan = f->findChild<TAkilliAlan *>(QLatin1String(a.first));
+        ASSERT_NE(alan, nullptr);
+        alan->setText(QString::fromUtf8(a.second));
+        EXPECT_EQ(yazilanEkler(f->XmlKodu()).size(), 2);
+        alan->clear();
+        EXPECT_EQ(yazilanEkler(f->XmlKodu()), QStringList{u"isyeriCalisanSGKBilgileri"_s});
+    }
+}
+
+// The return goes to the tax office stand-in as it stands on the screen: its packet carries the declaration file
+// under the tax office's name, the upload is checked and the answer told; the packet is removed, the file kept, and
+// the print shows the same text.
+TEST_F(MuhsgkProgrami, SentToTheTaxOfficeAndTheAnswerTold)
+{
+    TGibTestSunucusu gib;
+    ASSERT_TRUE(gib.Baslat());
+    QTemporaryDir calisma;
+    BeyanCalismaKlasoruAta(calisma.path());
+    TBazBeyanname::GonderimZamaniAta(QDateTime(QDate(2019, 4, 5), QTime(14, 3, 7)));
+    const auto geriAl = qScopeGuard([] {
+        BeyanCalismaKlasoruAta(QString());
+        TBazBeyanname::GonderimZamaniAta(QDateTime());
+        calistir(u"DELETE FROM YON_AYARLAR WHERE AYAR_KODU = '%1'"_s.arg(QString::fromLatin1(kGibSunucuAdresiAyari)));
+    });
+    calistir(u"UPDATE OR INSERT INTO YON_AYARLAR (AYAR_TURU, AYAR_KODU, AYAR_DEGERI) VALUES (0, '%1', '%2') "
+             "MATCHING (AYAR_TURU, AYAR_KODU)"_s.arg(QString::fromLatin1(kGibSunucuAdresiAyari), gib.Adres()));
+    calistir(u"UPDATE PEL_FIRMA_BILGILERI SET MALIYE_KULLANICI_ADI = '%1', MALIYE_PAROLA = '%2', MALIYE_SIFRE = '%3' "
+             "WHERE FIRMA_KODU IN ('MS1', 'MV2')"_s.arg(gib.KullaniciAdi, GizliMetinSifrele(gib.Parola),
+                                                        GizliMetinSifrele(gib.Sifre)));
+    gib.YuklemeYaniti = TGibTestSunucusu::Json({{"paketOid", "PKT1"}});
+    program->ModalCevabi = [kod = gib.DogrulamaKodu](QDialog &d) { return GibGirisiniYanitla(d, kod); };
+
+    TByn_MUHSGK *f = hazirla();
+    ASSERT_NE(f, nullptr) << mesajlar().toStdString();
+    ekSatiriniYaz(f, ekSatirlari().last());
+    f->BEYANHesapla();
+    const QString ad = TBazBeyanname::PaketAdi(u"MUHSGK"_s, f->XMLVersiyon, QDate(2019, 3, 31),
+                                               AktifKullanici.KullaniciKodu, TBazBeyanname::GonderimZamani());
+    program->mesajlar.clear();
+    f->VelnaForm1->InterneteGonder();
+    ASSERT_FALSE(program->mesajlar.isEmpty());
+    EXPECT_EQ(program->mesajlar.last(), ad + u" isimli paket başarıyla gönderilmiştir."_s) << mesajlar().toStdString();
+    EXPECT_EQ(f->XMLVersiyon, 21);
+
+    // the declaration file the packet carries, named for the tax office, the firm and the period
+    const QString dosya =
+        TBeyanPaketi::BeyanDosyaAdi(34250, u"1234567890"_s, u"MUHSGK"_s, 21, QDate(2019, 3, 1), QDate(2019, 3, 31));
+    QFile xmlDosyasi(QDir(calisma.filePath(u"XMLBeyan"_s)).filePath(dosya));
+    ASSERT_TRUE(xmlDosyasi.open(QIODevice::ReadOnly))
+        << dosya.toStdString() << " " << QDir(calisma.filePath(u"XMLBeyan"_s)).entryList().join(u' ').toStdString();
+    const QByteArray gonderilen = xmlDosyasi.readAll();
+    EXPECT_TRUE(gonderilen.startsWith("<?xml version=\"1.0\" encoding=\"ISO-8859-9\"?>")) << gonderilen.left(60).data();
+    EXPECT_TRUE(gonderilen.contains("kodVer=\"MUHSGK_21\"")) << gonderilen.data();
+    EXPECT_TRUE(gonderilen.contains("<k4490GemiCalisanBildirimi>")) << gonderilen.data();
+    EXPECT_FALSE(gonderilen.contains("<gvk17KapsamindakiUcretBildirimi>"));
+    EXPECT_TRUE(QDir(calisma.filePath(u"PAKETLER"_s)).entryList(QDir::Files).isEmpty());
+    // one upload of a zip holding that file, checked afterwards, and one logout
+    int yuklemeler = 0;
+    for (const TTestIstegi &i : gib.Sunucu.Istekler)
+        if (i.Govde.contains(dosya.toLatin1()) && i.Govde.contains("PK\x03\x04"))
+            ++yuklemeler;
+    EXPECT_EQ(yuklemeler, 1);
+    bool kontrol = false;
+    for (const auto &g : gib.Gonderilenler)
+        kontrol = kontrol || g.first == "taslakBeyannameService_kontrolPaket";
+    EXPECT_TRUE(kontrol);
+    EXPECT_EQ(gib.CikisTokenlari, gib.Tokenlar);
+    // the send stores nothing
+    EXPECT_TRUE(kayitlar().isEmpty());
+
+    // a failed upload is told as such
+    gib.YuklemeYaniti = TTestYaniti::Metin(500, "hata");
+    program->mesajlar.clear();
+    f->VelnaForm1->InterneteGonder();
+    EXPECT_EQ(program->mesajlar.value(0), u"Paket gönderimi başarısız !"_s) << mesajlar().toStdString();
+    EXPECT_TRUE(QDir(calisma.filePath(u"PAKETLER"_s)).entryList(QDir::Files).isEmpty());
+
+    // the print shows the text the send packs
+    program->mesajlar.clear();
+    f->VelnaForm1->Yazdir();
+    ASSERT_EQ(program->mesajlar.size(), 1) << mesajlar().toStdString();
+    EXPECT_TRUE(program->mesajlar[0].contains(u"<k4490GemiCalisanBildirimi>"_s)) << mesajlar().toStdString();
+    EXPECT_TRUE(program->mesajlar[0].contains(u"kodVer=\"MUHSGK_21\""_s));
 }
