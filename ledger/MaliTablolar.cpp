@@ -46,7 +46,7 @@ QList<TMaliTabloSatiri> yerlesimOku(const QString &yol)
         if (satir.isEmpty() || satir.startsWith(u'#'))
             continue;
         const QStringList p = satir.split(u'|');
-        if (p.size() != 5) {
+        if (p.size() != 5 && p.size() != 6) {
             qWarning("Mali tablo düzeninde bozuk satır (%s): %s", qPrintable(yol), qPrintable(satir));
             continue;
         }
@@ -70,6 +70,7 @@ QList<TMaliTabloSatiri> yerlesimOku(const QString &yol)
             s.Terimler << terim;
         }
         s.Baslik = p.at(4).trimmed();
+        s.BeyanKodu = p.value(5).trimmed();
         satirlar << s;
     }
     return satirlar;
@@ -351,6 +352,9 @@ void tabloyaCevir(TMuhasebeHesapPlani &plan, TMuhHesapPlaniTabloKodu tabloKodu, 
         } else
             continue;
         h->fTabloHesapTuru = taraf;
+        // only the main account is a line of the annexes; its sub-accounts are summed in it
+        if (s && h->fHesapKodu == anaHesap(h->fHesapKodu))
+            h->BeyanKodu = TekDuzenBeyanKodu(h->fHesapKodu);
         h->TabloDegeri = tarafDegeri({h->fBorc, h->fAlacak}, taraf);
         if (onceki && girilenOnceki.isEmpty())
             h->TabloDegeri_OncekiYil = tarafDegeri(onceki->value(h->fHesapKodu), taraf);
@@ -385,6 +389,7 @@ void tabloyaCevir(TMuhasebeHesapPlani &plan, TMuhHesapPlaniTabloKodu tabloKodu, 
         h.fHesapTuru = HesapTuru(hptSistem);
         h.TabloKodu = tabloKodu;
         h.fTabloHesapTuru = s.Taraf;
+        h.BeyanKodu = s.BeyanKodu;
         const TSatirDegeri c = cariSatirlar.value(s.Kod), o = oncekiSatirlar.value(s.Kod);
         h.TabloDegeri = c.Deger;
         h.TabloHesabiAltDegerIceriyor = c.AltDegerVar;

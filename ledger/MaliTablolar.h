@@ -31,12 +31,16 @@ struct TMaliTabloSatiri
     bool AraToplam = false;
     QList<TMaliTabloTerimi> Terimler;
     QString Baslik;
+    // The line's code in the declarations' statement annexes; empty when it has none.
+    QString BeyanKodu;
 };
 
 // The layouts in their printed order.
 const QList<TMaliTabloSatiri> &BilancoSatirlari();
 const QList<TMaliTabloSatiri> &GelirTablosuSatirlari();
 
+// In both statement charts a main account and a layout line carry their statement line code (BeyanKodu): the uniform
+// chart's for a main account of an account line, the layout's for a line.
 // A chart of the firm prepared as a balance sheet over the range, the balance-sheet accounts' closing voucher left
 // out (a closed year shows the closing's tax in 370 and its result in 590 / 591): every account of
 // classes 1 to 5 and every line of the layout carries its statement value; the previous-year values come from

@@ -151,15 +151,16 @@ QList<TMuhasebeHesapKodu> tekDuzenOku()
         const QString satir = in.readLine().trimmed();
         if (satir.isEmpty() || satir.startsWith(u'#'))
             continue;
-        const qsizetype ayrac = satir.indexOf(u'|');
-        const QString kod = satir.left(ayrac).trimmed();
-        if (ayrac < 0 || !kebirKoduMu(kod)) {
+        const QStringList p = satir.split(u'|');
+        const QString kod = p.at(0).trimmed();
+        if (p.size() < 2 || p.size() > 3 || !kebirKoduMu(kod)) {
             qWarning("Tek düzen hesap planında bozuk satır: %s", qPrintable(satir));
             continue;
         }
         TMuhasebeHesapKodu h;
         h.fHesapKodu = kod;
-        h.fHesapAdi = satir.mid(ayrac + 1).trimmed();
+        h.fHesapAdi = p.at(1).trimmed();
+        h.BeyanKodu = p.value(2).trimmed();
         h.fHesapTuru = HesapTuru(hptKebir);
         hesaplar << h;
     }
@@ -209,6 +210,18 @@ QString TekDuzenHesapAdi(const QString &hesapKodu)
         return a;
     }();
     return adlar.value(hesapKodu.trimmed());
+}
+
+QString TekDuzenBeyanKodu(const QString &hesapKodu)
+{
+    static const QHash<QString, QString> kodlar = [] {
+        QHash<QString, QString> k;
+        for (const TMuhasebeHesapKodu &h : TekDuzenAnaHesaplari())
+            if (!h.BeyanKodu.isEmpty())
+                k.insert(h.fHesapKodu, h.BeyanKodu);
+        return k;
+    }();
+    return kodlar.value(hesapKodu.trimmed());
 }
 
 void MuhasebeHesaplariniYaz(TTransaction &islem, const QString &firmaKodu, qint32 yil,

@@ -138,6 +138,9 @@ QString TekrarlananUstHesap(const QString &hesapKodu);
 const QList<TMuhasebeHesapKodu> &TekDuzenAnaHesaplari();
 // The uniform chart's name of a main account; empty for any other code.
 QString TekDuzenHesapAdi(const QString &hesapKodu);
+// The statement line code (BeyanKodu) the uniform chart gives a main account; empty for any other code and for a
+// main account that is no line of its own in the statements.
+QString TekDuzenBeyanKodu(const QString &hesapKodu);
 
 // Writes the accounts as new ones of the firm and year on the caller's transaction, which commits or rolls back
 // all of them. Database errors reach the caller.

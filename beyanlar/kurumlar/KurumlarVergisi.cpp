@@ -214,10 +214,54 @@ QLineEdit *TKurumlarVergisi::kutuEkle(QGridLayout *izgara, int satir, int sutun,
     return e;
 }
 
+namespace {
+// A box of the head, table 1, table 9 or line 125: shown from the firm's record, not stored.
+struct TKimlikKutusu
+{
+    const char *Anahtar;
+    const char *Baslik;
+    bool Yazilir = false;
+};
+} // namespace
+
 void TKurumlarVergisi::sayfalariKur()
 {
     // page 1: the address-change markers, the workplaces, the losses of the five years
     QGridLayout *g = ui->sayfa1Izgara;
+    // beside them the head and table 1 as the firm's record gives them
+    const auto gosterge = [this](QGridLayout *izgara, int ilkSatir,
+                                 const std::initializer_list<TKimlikKutusu> &kutular) {
+        int r = ilkSatir;
+        for (const TKimlikKutusu &k : kutular) {
+            QLineEdit *e = kutuEkle(izgara, r++, 2, QString::fromLatin1(k.Anahtar), QString::fromUtf8(k.Baslik), true);
+            e->setReadOnly(!k.Yazilir);
+        }
+    };
+    gosterge(g, 0,
+             {{"VD", "1 Vergi Dairesi"},
+              {"VDIL", "2 İli / İlçesi"},
+              {"VDKODU", "Vergi Dairesi Kodu"},
+              {"TAM", "3 Mükellefiyet: Tam"},
+              {"DAR", "Dar"},
+              {"DBAS_G", "4 Dönem Başı: Gün"},
+              {"DBAS_A", "Ay"},
+              {"DBAS_Y", "Yıl"},
+              {"DSON_G", "Dönem Sonu: Gün"},
+              {"DSON_A", "Ay"},
+              {"DSON_Y", "Yıl"},
+              {"VKN", "5 Vergi Kimlik No"},
+              {"TSN", "6 Ticaret Sicil No"},
+              {"UNVAN1", "1 Unvanı"},
+              {"UNVAN2", ""},
+              {"HUKUKI", "2 Hukuki Yapısı"},
+              {"FAALIYET", "3 Faaliyet Kodu"},
+              {"EPOSTA", "7 E-Posta"},
+              {"TEL_ALAN", "8 Telefon Alan Kodu"},
+              {"TEL", "Telefon"},
+              {"FAKS_ALAN", "Faks Alan Kodu"},
+              {"FAKS", "Faks"},
+              {"CEP_ALAN", "Cep Alan Kodu"},
+              {"CEP", "Cep Telefonu"}});
     for (const char *k : {"VAR", "YOK"}) {
         QLineEdit *e = kutuEkle(g, k[0] == 'V' ? 0 : 1, 0, QString::fromLatin1(k),
                                 k[0] == 'V' ? u"4 Adres Değişikliği: Var"_s : u"Yok"_s, true);
@@ -319,6 +363,22 @@ void TKurumlarVergisi::sayfalariKur()
     const int ekAlanlari[] = {67, 68, 69, 70, 71, 72, 74};
     for (int i = 0; i < 7; ++i)
         kutuEkle(g, 14 + i, 0, u"B%1"_s.arg(ekAlanlari[i]), QString::fromUtf8(ekler[i]));
+    // table 9, the accountant who signs, whose mobile alone is typed; line 125, the capacity and today's date
+    gosterge(g, 5,
+             {{"Y113", "113 Vergi Kimlik No"},
+              {"Y114", "114 T.C. Kimlik No"},
+              {"Y115", "115 Kaşe No"},
+              {"Y116A", "116 Telefon Alan Kodu"},
+              {"Y116", "Telefon"},
+              {"Y116CA", "Cep Alan Kodu", true},
+              {"Y116C", "Cep Telefonu", true},
+              {"Y117", "117 Adı Soyadı"},
+              {"Y118", "118 E-Posta"},
+              {"L125M", "125 Mükellef"},
+              {"L125K", "Kanuni Temsilci"},
+              {"L125G", "Tarih: Gün"},
+              {"L125A", "Ay"},
+              {"L125Y", "Yıl"}});
 
     // the partners as the firm's record holds them; shown, not typed
     auto *ortakYeri = new QWidget;
@@ -527,6 +587,45 @@ void TKurumlarVergisi::kimlikBilgileriniDoldur()
                                     .simplified()
                               : QString());
         fKutular.value(u"ULKE"_s)->setText(degisti ? is.Ulke : QString());
+        const TKurumlarKimligi k = KurumlarKimligi(firma, yil);
+        const auto goster = [this](const char *anahtar, const QString &metin) {
+            fKutular.value(QString::fromLatin1(anahtar))->setText(metin);
+        };
+        const auto gun = [&](const char *g, const char *a, const char *y, const QDate &d) {
+            goster(g, d.isValid() ? d.toString(u"dd"_s) : QString());
+            goster(a, d.isValid() ? d.toString(u"MM"_s) : QString());
+            goster(y, d.isValid() ? d.toString(u"yyyy"_s) : QString());
+        };
+        goster("VD", k.VergiDairesi);
+        goster("VDIL", k.VergiDairesiIlIlce);
+        goster("VDKODU", k.VergiDairesiKodu);
+        goster("TAM", k.Tam);
+        goster("DAR", k.Dar);
+        gun("DBAS_G", "DBAS_A", "DBAS_Y", k.Baslangic);
+        gun("DSON_G", "DSON_A", "DSON_Y", k.Bitis);
+        goster("VKN", k.VergiNo);
+        goster("TSN", k.TicaretSicilNo);
+        goster("UNVAN1", k.Unvan1);
+        goster("UNVAN2", k.Unvan2);
+        goster("HUKUKI", k.HukukiYapi);
+        goster("FAALIYET", k.FaaliyetKodu);
+        goster("EPOSTA", k.EPosta);
+        goster("TEL_ALAN", k.TelefonAlan);
+        goster("TEL", k.Telefon);
+        goster("FAKS_ALAN", k.FaksAlan);
+        goster("FAKS", k.Faks);
+        goster("CEP_ALAN", k.CepAlan);
+        goster("CEP", k.Cep);
+        goster("Y113", k.SmmmVergiNo);
+        goster("Y114", k.SmmmTCKimlikNo);
+        goster("Y115", k.SmmmKaseNo);
+        goster("Y116A", k.SmmmTelefonAlan);
+        goster("Y116", k.SmmmTelefon);
+        goster("Y117", k.SmmmAdi);
+        goster("Y118", k.SmmmEPosta);
+        goster("L125M", k.Mukellef);
+        goster("L125K", k.KanuniTemsilci);
+        gun("L125G", "L125A", "L125Y", QDate::currentDate());
         const std::array<int, 7> subeler = KurumlarSubeSayilari(firma, yil);
         for (int i = 0; i < 7; ++i)
             fKutular.value(i < 6 ? u"SUBE%1"_s.arg(i) : u"SUBET"_s)

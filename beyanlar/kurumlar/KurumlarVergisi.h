@@ -38,7 +38,11 @@ public:
     QLabel *lblKesintiToplami = nullptr;
 
     // The box of a key (KazancHesabi.h), the descriptions ("A47", "A66", "A167", "A182"), the address-change
-    // markers "VAR" / "YOK", the branch counts "SUBE0" ... "SUBE5" and "SUBET"; null for an unknown key.
+    // markers "VAR" / "YOK", the branch counts "SUBE0" ... "SUBE5" and "SUBET", the head and table 1 ("VD", "VDIL",
+    // "VDKODU", "TAM", "DAR", "DBAS_G" ... "DSON_Y", "VKN", "TSN", "UNVAN1", "UNVAN2", "HUKUKI", "FAALIYET",
+    // "EPOSTA", "TEL_ALAN" ... "CEP"), table 9 ("Y113" ... "Y118", the telephone "Y116A" / "Y116", the mobile
+    // "Y116CA" / "Y116C") and line 125 ("L125M", "L125K", the date "L125G", "L125A", "L125Y"); null for an unknown
+    // key.
     QLineEdit *Kutu(const QString &anahtar) const { return fKutular.value(anahtar); }
     // the five markers "M175" ... "M179"
     QCheckBox *Isaret(const QString &anahtar) const { return fIsaretler.value(anahtar); }

@@ -1,5 +1,6 @@
 #include "beyanlar/kurumlar/KurumlarVergisiKaydi.h"
 
+#include "common/Cevirmeler_Adres.h"
 #include "database/DBYardimci.h"
 #include "database/FbSorgu.h"
 #include "database/FbVeritabani.h"
@@ -180,6 +181,89 @@ bool KurumlarAdresiDegisti(const QString &firma, int yil)
     }
     t.Commit();
     return yillar[0] != yillar[1];
+}
+
+TKurumlarKimligi KurumlarKimligi(const QString &firma, int yil)
+{
+    const QStringList sutunlar = {u"VERGI_DAIRESI"_s,
+                                  u"VD_IL_ILCE"_s,
+                                  u"VERGI_DAIRESI_KODU"_s,
+                                  u"MUKELLEFIYET_TURU"_s,
+                                  u"VERGI_KIMLIK_NO"_s,
+                                  u"TIC_SIC_NO"_s,
+                                  u"ISE_BASLAMA_TARIHI"_s,
+                                  u"ISI_TERK_TARIHI"_s,
+                                  u"ADI"_s,
+                                  u"SOYADI"_s,
+                                  u"HUKUKI_YAPISI"_s,
+                                  u"FAALIYET_KODU"_s,
+                                  u"E_POSTA"_s,
+                                  u"IS_TELEFONU1"_s,
+                                  u"IS_FAKS"_s,
+                                  u"CEP_TELEFONU1"_s,
+                                  u"SMMM_VERGI_KIMLIK_NO"_s,
+                                  u"SMMM_TC_KIMLIK_NO"_s,
+                                  u"SMMM_KASE_NO"_s,
+                                  u"SMMM_TELEFON"_s,
+                                  u"SMMM_ADI_SOYADI"_s,
+                                  u"SMMM_EPOSTA"_s,
+                                  u"BEYANNAME_SIFATI"_s};
+    TVeritabani *vt = CalismaVeritabani();
+    TTransaction t(vt, CalismaOkumaParametreleri());
+    TSorgu s(vt, &t);
+    const QList<QVariant> satir = FirmaYiliIlkSatiri(s, u"PEL_FIRMA_BILGILERI"_s, sutunlar, firma, yil);
+    t.Commit();
+    TKurumlarKimligi k;
+    if (satir.isEmpty())
+        return k;
+    const auto m = [&](const char *sutun) {
+        return satir.at(sutunlar.indexOf(QLatin1String(sutun))).toString().trimmed();
+    };
+    const auto tarih = [&](const char *sutun) {
+        const QVariant v = satir.at(sutunlar.indexOf(QLatin1String(sutun)));
+        const QDate d = v.isNull() ? QDate() : v.toDate();
+        return d.isValid() && d != SifirTarih() ? d : QDate();
+    };
+    const auto telefon = [](const QString &metin, QString &alan, QString &numara) {
+        QString onEk;
+        TelefonNoAlanVeNumarayaBol(metin, onEk, alan, numara);
+    };
+    k.VergiDairesi = m("VERGI_DAIRESI");
+    k.VergiDairesiIlIlce = m("VD_IL_ILCE");
+    k.VergiDairesiKodu = m("VERGI_DAIRESI_KODU");
+    const QVariant tur = satir.at(sutunlar.indexOf(u"MUKELLEFIYET_TURU"_s));
+    if (!tur.isNull() && tur.toInt() == 0)
+        k.Tam = u"X"_s;
+    else if (!tur.isNull() && tur.toInt() == 1)
+        k.Dar = u"X"_s;
+    k.VergiNo = m("VERGI_KIMLIK_NO");
+    k.TicaretSicilNo = m("TIC_SIC_NO").remove(u' ');
+    k.Baslangic = QDate(yil, 1, 1);
+    k.Bitis = QDate(yil, 12, 31);
+    if (const QDate d = tarih("ISE_BASLAMA_TARIHI"); d.isValid() && d > k.Baslangic)
+        k.Baslangic = d;
+    if (const QDate d = tarih("ISI_TERK_TARIHI"); d.isValid() && d < k.Bitis)
+        k.Bitis = d;
+    k.Unvan1 = m("ADI");
+    k.Unvan2 = m("SOYADI");
+    k.HukukiYapi = m("HUKUKI_YAPISI");
+    k.FaaliyetKodu = m("FAALIYET_KODU");
+    k.EPosta = m("E_POSTA");
+    telefon(m("IS_TELEFONU1"), k.TelefonAlan, k.Telefon);
+    telefon(m("IS_FAKS"), k.FaksAlan, k.Faks);
+    telefon(m("CEP_TELEFONU1"), k.CepAlan, k.Cep);
+    k.SmmmVergiNo = m("SMMM_VERGI_KIMLIK_NO");
+    k.SmmmTCKimlikNo = m("SMMM_TC_KIMLIK_NO");
+    k.SmmmKaseNo = m("SMMM_KASE_NO");
+    telefon(m("SMMM_TELEFON"), k.SmmmTelefonAlan, k.SmmmTelefon);
+    k.SmmmAdi = m("SMMM_ADI_SOYADI");
+    k.SmmmEPosta = m("SMMM_EPOSTA");
+    const QVariant sifat = satir.at(sutunlar.indexOf(u"BEYANNAME_SIFATI"_s));
+    if (!sifat.isNull() && sifat.toInt() == 0)
+        k.Mukellef = u"X"_s;
+    else if (!sifat.isNull() && sifat.toInt() == 2)
+        k.KanuniTemsilci = u"X"_s;
+    return k;
 }
 
 std::array<int, 7> KurumlarSubeSayilari(const QString &firma, int yil)

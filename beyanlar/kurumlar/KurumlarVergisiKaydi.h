@@ -56,6 +56,28 @@ bool KurumlarAdresiDegisti(const QString &firma, int yil);
 // opened after the year or closed before it neither.
 std::array<int, 7> KurumlarSubeSayilari(const QString &firma, int yil);
 
+// What the return's head, table 1, table 9 and line 125 show of the firm record of the year; nothing of it is
+// stored with the worksheet.
+struct TKurumlarKimligi
+{
+    // head: 1 the tax office, 2 its province and district, its code, 3 "X" in "Tam" or "Dar" (neither for another
+    // kind), 4 the period, 5 the tax number, 6 the trade-registry number without blanks
+    QString VergiDairesi, VergiDairesiIlIlce, VergiDairesiKodu, Tam, Dar, VergiNo, TicaretSicilNo;
+    // the year, or from the work's start when it began in the year and to its end when it ended in it
+    QDate Baslangic, Bitis;
+    // table 1: 1 the title's two lines (the first name and the surname of the record), 2 the legal form, 3 the
+    // activity code, 7 the e-mail, 8 telephone, fax and mobile as area code and number
+    QString Unvan1, Unvan2, HukukiYapi, FaaliyetKodu, EPosta;
+    QString TelefonAlan, Telefon, FaksAlan, Faks, CepAlan, Cep;
+    // table 9, the accountant who signs: 113 tax number, 114 identity number, 115 stamp number, 116 telephone
+    // (area code and number), 117 name, 118 e-mail
+    QString SmmmVergiNo, SmmmTCKimlikNo, SmmmKaseNo, SmmmTelefonAlan, SmmmTelefon, SmmmAdi, SmmmEPosta;
+    // line 125: "X" in "Mükellef" (capacity 0) or "Kanuni Temsilci" (capacity 2)
+    QString Mukellef, KanuniTemsilci;
+};
+// Empty texts and null dates for a firm without a record of the year. Database errors reach the caller.
+TKurumlarKimligi KurumlarKimligi(const QString &firma, int yil);
+
 struct TKurumlarOrtagi
 {
     QString Adi, Soyadi, VergiNo, Adres;

@@ -12,6 +12,7 @@
 #include "common/xml/XmlBelge.h"
 #include "database/Firma.h"
 #include "database/KullaniciBilgisi.h"
+#include "declarations/BeyanKiti.h"
 #include "declarations/Paket.h"
 #include "declarations/baglama/BeyanBaglayici.h"
 #include "declarations/ekran/BeyanGenelSayfasi.h"
@@ -377,8 +378,19 @@ void TBazBeyanname::versiyonListesiniDenetle()
 
 QString TBazBeyanname::VersiyonListesiYokMesaji(const QString &klasor) const
 {
-    return u"Geçerli beyanname listesi (%1) \"%2\" klasöründe bulunamadı. Beyannameler 1. versiyona göre "
-           "hazırlanacaktır."_s.arg(BeyanVersiyonListesiDeseni(), QDir::toNativeSeparators(klasor));
+    return u"Geçerli beyanname listesi (%1) \"%2\" klasöründe bulunamadı; dönemin beyanname sürümü bilinmeden %3 "
+           "beyannamesi kaydedilmez ve gönderilmez. İdarenin e-beyanname dosyalarını Beyannameler menüsündeki "
+           "\"%4\" komutuyla alınız."_s.arg(BeyanVersiyonListesiDeseni(), QDir::toNativeSeparators(klasor),
+                                            fTanim.BeyanKodu, QString::fromUtf16(kBeyanKitiKomutu));
+}
+
+bool TBazBeyanname::versiyonListesiYok()
+{
+    // without the list the period's version is unknown: version 1 would be a guess the tax office refuses
+    if (!BeyanVersiyonListesiDosyalari().isEmpty())
+        return false;
+    MesajKutusuGoster(VersiyonListesiYokMesaji(KodDosyalariKlasoru()), u"DİKKAT !"_s, mrDikkat1, Dugmeler({dgTamam}));
+    return true;
 }
 
 void TBazBeyanname::donemBilgileriniGoster()
@@ -588,6 +600,10 @@ void TBazBeyanname::Beyanname_KontrolMesaji(bool &Onay, QWidget *FocusAlani, con
 void TBazBeyanname::KayitBasla(bool &Onay)
 {
     fKaydedildi = false;
+    if (Onay && versiyonListesiYok()) {
+        Onay = false;
+        return;
+    }
     if (BEYAN) {
         xsdKayitBasla(Onay);
         return;
@@ -700,6 +716,8 @@ void TBazBeyanname::DonemTarihleri(QDate &bas, QDate &bit) const
 
 void TBazBeyanname::InterneteGonder()
 {
+    if (versiyonListesiYok())
+        return;
     if (BEYAN && !fTanim.XsdGonderilir) {
         MesajKutusuGoster(u"Bu bölüm hazırlık aşamasındadır."_s, u"DİKKAT !"_s, mrDikkat1, Dugmeler({dgTamam}));
         return;

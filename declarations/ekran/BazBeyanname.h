@@ -178,7 +178,8 @@ protected:
     // the row being saved (column names of the schema).
     virtual void BeyannameAlanlariniOku(const QVariantMap *) {}
     virtual void BeyannameAlanlariniKaydet(QVariantMap &) {}
-    // What the user is told once when the code folder holds no valid-declarations list.
+    // What the user is told when the code folder holds no valid-declarations list: once at the period's choice, and
+    // at every save or send, which it refuses.
     virtual QString VersiyonListesiYokMesaji(const QString &klasor) const;
 
     bool fHesaplaniyor = false;
@@ -191,6 +192,8 @@ private:
     void xsdKayitBasla(bool &Onay);
     void xsdKayitGerceklestir();
     void versiyonListesiniDenetle();
+    // True, with the user told, when the code folder holds no valid-declarations list.
+    bool versiyonListesiYok();
     void alanDegisti();
     void genelBolumuBagla();
     void secimKutulariniDoldur();

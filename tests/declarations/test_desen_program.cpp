@@ -63,14 +63,28 @@ protected:
     void SetUp() override
     {
         TGirisliProgramTesti::SetUp();
+        // the program's code lists beside a valid-declarations list, without which no screen writes, that names
+        // none of the screens' codes: each period's version stays the first
+        const QString kaynak = KodDosyalariKlasoru();
+        ProgramVeriKlasoruAta(veri.path());
+        QDir().mkpath(KodDosyalariKlasoru());
+        for (const QString &d : QDir(kaynak).entryList(QDir::Files))
+            QFile::copy(kaynak + d, KodDosyalariKlasoru() + d);
+        QFile l(KodDosyalariKlasoru() + u"gecerliBeyannameler.xml"_s);
+        ASSERT_TRUE(l.open(QIODevice::WriteOnly));
+        l.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<beyannameler>\n<beyanname><kod>DENEME</kod>"
+                "<versiyon>1</versiyon><yayimTarihi>01.01.2010</yayimTarihi></beyanname>\n</beyannameler>\n");
+        l.close();
         ProgramdaCalistir(u"DELETE FROM PEL_BYN_BEYANNAMELER"_s);
         m().FirmaSec(u"DS1"_s, 2019);
     }
     void TearDown() override
     {
         kapat();
+        ProgramVeriKlasoruAta(QString());
         TGirisliProgramTesti::TearDown();
     }
+    QTemporaryDir veri;
     static void kapat()
     {
         for (QWidget *f : UygulamaFormlari())

@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <tuple>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -64,6 +65,23 @@ protected:
             ProgramdaCalistir(u"INSERT INTO PEL_SUBELER (YIL, FIRMA_KODU, SUBE_ADI, ISYERI_TURU, ACILIS_TARIHI, "
                               "KAPANIS_TARIHI) VALUES (2024, 'KV1', 'Şube', %1, %2, %3)"_s.arg(tur)
                                   .arg(QString::fromLatin1(acilis), QString::fromLatin1(kapanis)));
+        // two companies whose records fill the head, table 1, table 9 and line 125: one with full liability that
+        // began in the year and declares itself, one with limited liability that ended in the year through its
+        // legal representative
+        FirmaListesineEkle("KV2", "Deniz Anonim");
+        ProgramdaCalistir(
+            u"INSERT INTO PEL_FIRMA_BILGILERI (YIL, FIRMA_KODU, UNVANI, ADI, SOYADI, SIRKET, VERGI_DAIRESI, "
+            "VD_IL_ILCE, VERGI_DAIRESI_KODU, MUKELLEFIYET_TURU, VERGI_KIMLIK_NO, TIC_SIC_NO, ISE_BASLAMA_TARIHI, "
+            "HUKUKI_YAPISI, FAALIYET_KODU, E_POSTA, IS_TELEFONU1, IS_FAKS, CEP_TELEFONU1, SMMM_VERGI_KIMLIK_NO, "
+            "SMMM_TC_KIMLIK_NO, SMMM_KASE_NO, SMMM_TELEFON, SMMM_ADI_SOYADI, SMMM_EPOSTA, BEYANNAME_SIFATI) VALUES "
+            "(2024, 'KV2', 'Deniz Anonim Şirketi', 'Deniz', 'Anonim Şirketi', 1, 'Kadıköy', 'İSTANBUL / KADIKÖY', "
+            "34250, 0, '2223334445', '12 345 6', '2024-03-15', 'Anonim Şirket', '479100', 'bilgi@deniz.tr', "
+            "'02165550011', '02165550012', '05321234567', '5556667778', '11122233344', '123', '02123334455', "
+            "'Veli Mali', 'veli@mali.tr', 0)"_s);
+        FirmaListesineEkle("KV3", "Dar Ltd");
+        ProgramdaCalistir(u"INSERT INTO PEL_FIRMA_BILGILERI (YIL, FIRMA_KODU, UNVANI, SIRKET, MUKELLEFIYET_TURU, "
+                          "ISE_BASLAMA_TARIHI, ISI_TERK_TARIHI, BEYANNAME_SIFATI) VALUES (2024, 'KV3', 'Dar Ltd', 1, "
+                          "1, '2020-01-01', '2024-09-30', 2)"_s);
         // an expense of 5.000,00 paid in cash, a loss of the period, and a tax provision of 1.000,00 the return
         // leaves out: its commercial result is the one before the provision
         HesaplarEkle("KV1", {"100", "100 01", "632", "632 01", "370", "370 01", "691", "691 01"});
@@ -173,6 +191,94 @@ TEST_F(KurumlarVergisiEkrani, ShowsTheFirmPreparesFromTheLedgerAndSavesWithTheRe
     ASSERT_TRUE(f->Kaydet()) << mesajlar().toStdString();
     EXPECT_EQ(tek(u"SELECT COUNT(*) FROM PEL_BYN_KURUMLAR"_s).toInt(), 1);
     EXPECT_EQ(tek(u"SELECT COUNT(*) FROM PEL_BYN_BEYANNAMELER"_s).toInt(), 1);
+}
+
+// The head, table 1, table 9 and line 125 as each firm's record gives them; the accountant's mobile alone is typed,
+// and none of them is stored with the worksheet.
+TEST_F(KurumlarVergisiEkrani, TheHeadAndTheSignersFromTheFirmsRecord)
+{
+    const struct
+    {
+        const char *Firma;
+        std::vector<std::pair<const char *, const char *>> Kutular;
+    } firmalar[] = {
+        {"KV2",
+         {{"VD", "Kadıköy"},
+          {"VDIL", "İSTANBUL / KADIKÖY"},
+          {"VDKODU", "34250"},
+          {"TAM", "X"},
+          {"DAR", ""},
+          {"DBAS_G", "15"},
+          {"DBAS_A", "03"},
+          {"DBAS_Y", "2024"},
+          {"DSON_G", "31"},
+          {"DSON_A", "12"},
+          {"DSON_Y", "2024"},
+          {"VKN", "2223334445"},
+          {"TSN", "123456"},
+          {"UNVAN1", "Deniz"},
+          {"UNVAN2", "Anonim Şirketi"},
+          {"HUKUKI", "Anonim Şirket"},
+          {"FAALIYET", "479100"},
+          {"EPOSTA", "bilgi@deniz.tr"},
+          {"TEL_ALAN", "216"},
+          {"TEL", "5550011"},
+          {"FAKS_ALAN", "216"},
+          {"FAKS", "5550012"},
+          {"CEP_ALAN", "532"},
+          {"CEP", "1234567"},
+          {"Y113", "5556667778"},
+          {"Y114", "11122233344"},
+          {"Y115", "123"},
+          {"Y116A", "212"},
+          {"Y116", "3334455"},
+          {"Y116C", ""},
+          {"Y117", "Veli Mali"},
+          {"Y118", "veli@mali.tr"},
+          {"L125M", "X"},
+          {"L125K", ""}}},
+        {"KV3",
+         {{"TAM", ""},
+          {"DAR", "X"},
+          {"DBAS_G", "01"},
+          {"DBAS_A", "01"},
+          {"DSON_G", "30"},
+          {"DSON_A", "09"},
+          {"DSON_Y", "2024"},
+          {"L125M", ""},
+          {"L125K", "X"},
+          {"VD", ""},
+          {"TEL", ""},
+          {"Y117", ""}}},
+    };
+    for (const auto &d : firmalar) {
+        SCOPED_TRACE(d.Firma);
+        m().FirmaSec(QString::fromLatin1(d.Firma), 2024);
+        const QDate once = QDate::currentDate();
+        TKurumlarVergisi *f = ac();
+        const QDate sonra = QDate::currentDate();
+        ASSERT_NE(f, nullptr) << mesajlar().toStdString();
+        for (const auto &[kutu, beklenen] : d.Kutular) {
+            ASSERT_NE(f->Kutu(QString::fromLatin1(kutu)), nullptr) << kutu;
+            EXPECT_EQ(metin(f, kutu), QString::fromUtf8(beklenen)) << kutu;
+        }
+        const QString tarih = metin(f, "L125G") + u'.' + metin(f, "L125A") + u'.' + metin(f, "L125Y");
+        EXPECT_TRUE(tarih == once.toString(u"dd.MM.yyyy"_s) || tarih == sonra.toString(u"dd.MM.yyyy"_s))
+            << tarih.toStdString();
+        EXPECT_TRUE(f->Kutu(u"VKN"_s)->isReadOnly());
+        EXPECT_FALSE(f->Kutu(u"Y116C"_s)->isReadOnly());
+        delete f;
+    }
+    // saving stores none of them
+    m().FirmaSec(u"KV2"_s, 2024);
+    TKurumlarVergisi *f = ac();
+    ASSERT_NE(f, nullptr);
+    f->Kutu(u"Y116C"_s)->setText(u"5321112233"_s);
+    ASSERT_TRUE(f->Kaydet()) << mesajlar().toStdString();
+    const auto satir = ProgramdanSatirlar(u"SELECT * FROM PEL_BYN_KURUMLAR WHERE FIRMA_KODU='KV2'"_s);
+    ASSERT_EQ(satir.size(), 1);
+    for (const QVariant &v : satir[0])
+        EXPECT_FALSE(v.toString().contains(u"5321112233"_s) || v.toString().contains(u"5556667778"_s));
 }
 
 TEST_F(KurumlarVergisiEkrani, RatesOfTheYearAndTheTaxDeduction)

@@ -1,17 +1,20 @@
 // The annual corporate-tax declaration over a real database: the model from the worksheet, the workplaces and the
 // partners, and its text, a document of the binding's version of the year, with the ledger's statements and their
 // footnotes; read back by the binding, and refused for a year whose version the binding data lacks.
-#include "declarations/XmlBelgesi.h"
-#include "declarations/XmlBelgesi.h"
 #include "beyanlar/vergi/KVBeyan.h"
 #include "beyanlar/vergi/VergiDegerleri.h"
+#include "database/FbVeritabani.h"
+#include "declarations/XmlBelgesi.h"
 #include "ledger/DipNot.h"
+#include "ledger/MuhasebeHesapPlani.h"
 #include "records/referans/memData.h"
 #include "tests/declarations/VergiYili.h"
 #include "tests/ledger/DogrudanFis.h"
 
 #include <QBuffer>
 #include <QDir>
+#include <QMap>
+#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
@@ -355,6 +358,94 @@ TEST_F(KurumlarTesti, TheBindingReadsTheWorksheetsDeclaration)
         xml.contains(u"<beyanname kodVer=\"KURUMLAR_20\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
                      "xsi:noNamespaceSchemaLocation=\"KURUMLAR_20.xsd\">\r\n   <genel>\r\n      <idari>\r\n"_s))
         << xml.toStdString();
+}
+
+// A list of the statement annexes as its rows' code -> "previous / current" (an element left out as "-").
+QMap<QString, QString> tabloSatirlari(const QString &xml, const QString &satir)
+{
+    QMap<QString, QString> d;
+    QXmlStreamReader r(xml);
+    QMap<QString, QString> uyeler;
+    while (!r.atEnd()) {
+        r.readNext();
+        if (r.isStartElement() && r.name() == satir)
+            uyeler.clear();
+        else if (r.isStartElement() && (r.name() == u"kod" || r.name() == u"od" || r.name() == u"cd"))
+            uyeler.insert(r.name().toString(), r.readElementText());
+        else if (r.isEndElement() && r.name() == satir)
+            d.insert(uyeler.value(u"kod"_s), uyeler.value(u"od"_s, u"-"_s) + u" / "_s + uyeler.value(u"cd"_s, u"-"_s));
+    }
+    return d;
+}
+
+// A company whose chart is the uniform chart's main accounts the program ships, with a year of vouchers: its return
+// carries every balance-sheet and income-statement line that holds a value under its annex code, the totals the
+// declaration's own arithmetic gives (5009 = 5001 - 5005, 5042 = 5020 + 5021 - 5031 - 5039, ...), and reads back.
+TEST_F(KurumlarTesti, AFirmOnTheShippedChartFillsTheStatementAnnexes)
+{
+    firma(u"S1"_s, true, TDefter::Bilanco);
+    {
+        TTransaction t(Baglanti(), KisaYazmaParametreleri());
+        t.StartTransaction();
+        ASSERT_EQ(YeniFirmaHesapPlaniniYaz(t, u"S1"_s, 2024), QString());
+        t.Commit();
+    }
+    const auto fis = [this](const char *tarih, int no, int tip, std::initializer_list<TDogrudanSatir> satirlar) {
+        DogrudanFisYaz([this](const QString &sql) { Calistir(sql); }, u"S1"_s, tarih, no, tip, satirlar);
+    };
+    fis("2024-01-01", 1, 3, {{"100", 5000, 0}, {"500", 0, 5000}});
+    fis("2024-02-01", 2, 1, {{"153", 6000, 0}, {"320", 0, 6000}});
+    fis("2024-03-01", 3, 1, {{"120", 12000, 0}, {"600", 0, 10000}, {"391", 0, 2000}});
+    fis("2024-03-05", 4, 1, {{"610", 1000, 0}, {"120", 0, 1000}});
+    fis("2024-03-31", 5, 1, {{"621", 4000, 0}, {"153", 0, 4000}});
+    fis("2024-04-01", 6, 1, {{"632", 2000, 0}, {"126", 700, 0}, {"100", 0, 2700}});
+    fis("2024-05-01", 7, 1, {{"102", 500, 0}, {"642", 0, 500}});
+    fis("2024-06-01", 8, 1, {{"660", 300, 0}, {"102", 0, 300}});
+
+    bool sonuc = false;
+    const QString xml = yaz(u"S1"_s, 2024, &sonuc);
+    ASSERT_TRUE(sonuc);
+    EXPECT_EQ(YazimSonucu(sonuc), TYazimSonucu::Yazildi) << BeyannameHataListesi().join(u" | "_s).toStdString();
+    auto belge = TVelnaXML::Olustur(u"KURUMLAR_1"_s);
+    belge->SetXSDSemasi(u"KURUMLAR_20"_s);
+    ASSERT_TRUE(belge->AcKod(xml));
+    EXPECT_EQ(deger(belge->beyanname(), u"ozel/ekler/tdhpAktif[1]/kod"_s), u"1001"_s);
+
+    const QMap<QString, QString> aktif = {
+        {u"1001"_s, u"5000 / 16200"_s}, // current assets
+        {u"1002"_s, u"5000 / 2500"_s},  // cash and banks
+        {u"1003"_s, u"5000 / 2300"_s},  // 100
+        {u"1005"_s, u"- / 200"_s},      // 102
+        {u"1014"_s, u"- / 11700"_s},    // trade receivables
+        {u"1015"_s, u"- / 11000"_s},    // 120
+        {u"1018"_s, u"- / 700"_s},      // 126, whose code the declaration swaps with 124's
+        {u"1032"_s, u"- / 2000"_s},     // stocks
+        {u"1036"_s, u"- / 2000"_s},     // 153
+        {u"1128"_s, u"5000 / 16200"_s}, // total assets
+    };
+    EXPECT_EQ(tabloSatirlari(xml, u"tdhpAktifSatiri"_s), aktif) << xml.toStdString();
+    const QMap<QString, QString> pasif = {
+        {u"2001"_s, u"- / 8000"_s},     // short-term liabilities
+        {u"2012"_s, u"- / 6000"_s},     // trade payables
+        {u"2013"_s, u"- / 6000"_s},     // 320
+        {u"2045"_s, u"- / 2000"_s},     // other short-term liabilities
+        {u"2046"_s, u"- / 2000"_s},     // 391
+        {u"2086"_s, u"5000 / 8200"_s},  // equity
+        {u"2087"_s, u"5000 / 5000"_s},  // paid-in capital
+        {u"2088"_s, u"5000 / 5000"_s},  // 500
+        {u"2107"_s, u"- / 3200"_s},     // the period's result not yet closed
+        {u"2110"_s, u"5000 / 16200"_s}, // total liabilities
+    };
+    EXPECT_EQ(tabloSatirlari(xml, u"tdhpPasifSatiri"_s), pasif);
+    const QMap<QString, QString> gelir = {
+        {u"5001"_s, u"- / 10000"_s}, {u"5002"_s, u"- / 10000"_s}, {u"5005"_s, u"- / 1000"_s},
+        {u"5006"_s, u"- / 1000"_s},  {u"5009"_s, u"- / 9000"_s},  {u"5010"_s, u"- / 4000"_s},
+        {u"5012"_s, u"- / 4000"_s},  {u"5015"_s, u"- / 5000"_s},  {u"5016"_s, u"- / 2000"_s},
+        {u"5019"_s, u"- / 2000"_s},  {u"5020"_s, u"- / 3000"_s},  {u"5021"_s, u"- / 500"_s},
+        {u"5024"_s, u"- / 500"_s},   {u"5039"_s, u"- / 300"_s},   {u"5040"_s, u"- / 300"_s},
+        {u"5042"_s, u"- / 3200"_s},  {u"5050"_s, u"- / 3200"_s},  {u"5052"_s, u"- / 3200"_s},
+    };
+    EXPECT_EQ(tabloSatirlari(xml, u"tdhpGelirTablosuSatiri"_s), gelir);
 }
 
 // The valid-declarations list gives each year its version; one the binding data lacks writes nothing, into the

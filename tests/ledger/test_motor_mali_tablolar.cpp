@@ -1,12 +1,17 @@
 // The statements' engine over the real schema, without the program and without widgets: the cost accounts whose
-// balances were never reflected, which neither statement holds.
+// balances were never reflected, which neither statement holds; the codes of the declarations' annexes.
 #include "database/FbVeritabani.h"
 #include "database/Firma.h"
 #include "ledger/MaliTablolar.h"
 #include "tests/ledger/DogrudanFis.h"
 #include "tests/support/TestVeritabani.h"
 
+#include <QHash>
+#include <QSet>
+
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -108,4 +113,70 @@ TEST_F(MaliTabloMotoru, BothStatementsNameTheCostAccountsNotYetReflected)
     // the statement's range bounds the balances: before the costs, nothing is missing
     const auto subat = GelirTablosuHesapPlaniHazirla(u"Y1"_s, 2024, false, QDate(2024, 1, 1), QDate(2024, 2, 28));
     EXPECT_FALSE(YansitilmamisMaliyetler(subat.get()).Var());
+}
+
+// Every line of both statements has a code of the declarations' annexes, and so has every main account of an
+// account line that holds more than one account; no code is given twice, and the uniform chart gives none to an
+// account outside the statements. A prepared chart puts the code on the main account and the line, never on a
+// sub-account, so that no amount reaches an annex twice.
+TEST_F(MaliTabloMotoru, StatementCodesOnceForEachLineAndMainAccount)
+{
+    QHash<QString, QString> sahibi;
+    const auto ekle = [&sahibi](const QString &kod, const QString &kimin) {
+        EXPECT_FALSE(kod.isEmpty()) << kimin.toStdString();
+        EXPECT_FALSE(sahibi.contains(kod))
+            << kod.toStdString() << " " << kimin.toStdString() << " " << sahibi.value(kod).toStdString();
+        sahibi.insert(kod, kimin);
+    };
+    QSet<QString> hesaplar;
+    QStringList eksik;
+    const struct
+    {
+        const QList<TMaliTabloSatiri> &Satirlar;
+        const char *Onek;
+    } tablolar[] = {{BilancoSatirlari(), "B"}, {GelirTablosuSatirlari(), "G"}};
+    for (const auto &t : tablolar) {
+        ASSERT_FALSE(t.Satirlar.isEmpty());
+        for (const TMaliTabloSatiri &s : t.Satirlar) {
+            ekle(s.BeyanKodu, QLatin1String(t.Onek) + s.Kod);
+            // assets from 1001, liabilities from 2001, the income statement from 5001
+            const QChar seri = s.Taraf == thtAktif ? u'1' : s.Taraf == thtPasif ? u'2' : u'5';
+            EXPECT_TRUE(s.BeyanKodu.startsWith(seri)) << s.Kod.toStdString();
+            if (s.AraToplam)
+                continue;
+            QStringList adlar;
+            for (const TMaliTabloTerimi &m : s.Terimler)
+                if (!m.Onek)
+                    adlar << m.Kod;
+            for (const QString &a : std::as_const(adlar)) {
+                hesaplar.insert(a);
+                // a line of one account carries the code for it
+                if (adlar.size() == 1) {
+                    EXPECT_TRUE(TekDuzenBeyanKodu(a).isEmpty()) << a.toStdString();
+                } else if (TekDuzenHesapAdi(a).isEmpty()) {
+                    eksik << a;
+                } else {
+                    ekle(TekDuzenBeyanKodu(a), a);
+                }
+            }
+        }
+    }
+    // the shipped chart has no 524: a firm that opens it finds its balance in line 52 and no row of its own
+    EXPECT_EQ(eksik, QStringList{u"524"_s});
+    for (const TMuhasebeHesapKodu &h : TekDuzenAnaHesaplari())
+        EXPECT_TRUE(h.BeyanKodu.isEmpty() || hesaplar.contains(h.fHesapKodu)) << h.fHesapKodu.toStdString();
+
+    satanFirma(u"K1"_s, {});
+    const auto bilanco = BilancoHesapPlaniHazirla(u"K1"_s, 2024, {}, {});
+    const auto gelir = GelirTablosuHesapPlaniHazirla(u"K1"_s, 2024, false, {}, {});
+    const std::tuple<const TMuhasebeHesapPlani *, const char *, const char *> kodlar[] = {
+        {bilanco.get(), "100", "1003"}, {bilanco.get(), "100 01", ""}, {bilanco.get(), "10", "1002"},
+        {bilanco.get(), "500", "2088"}, {gelir.get(), "600", "5002"},  {gelir.get(), "600 01", ""},
+        {gelir.get(), "69", "5052"},
+    };
+    for (const auto &[plan, hesap, kod] : kodlar) {
+        const TMuhasebeHesapKodu *h = plan->HesapBul(QString::fromLatin1(hesap));
+        ASSERT_NE(h, nullptr) << hesap;
+        EXPECT_EQ(h->BeyanKodu, QString::fromLatin1(kod)) << hesap;
+    }
 }
