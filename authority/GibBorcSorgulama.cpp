@@ -380,8 +380,17 @@ void TGib_Borc_Sorgulama::YazdirGerceklestir()
     istek.Degiskenler.append({u"RaporTarihi"_s, GibRaporDonemi()});
     // The design lays out the debts from their in-memory table.
     istek.DegiskenDoldur = [this] {
-        if (Rapor::TfrxcxReport *r = Rapor::AktifRaporAl())
-            r->DataSetBagla(frxListe, u"MasterData1"_s);
+        Rapor::TfrxcxReport *r = Rapor::AktifRaporAl();
+        if (!r)
+            return;
+        // The tax type and the status print as the grid shows them.
+        r->KullaniciIslevleri().Ekle(u"VergiTuruMetni"_s, 1, 1, [](const QVariantList &a) {
+            return QVariant(vergiTuruMetni(a.at(0).toString()));
+        });
+        r->KullaniciIslevleri().Ekle(u"DurumMetni"_s, 1, 1, [](const QVariantList &a) {
+            return QVariant(durumMetni(a.at(0).toString()));
+        });
+        r->DataSetBagla(frxListe, u"MasterData1"_s);
     };
     RaporuYazdir(istek);
 }

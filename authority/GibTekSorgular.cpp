@@ -375,6 +375,13 @@ void TGibListeSorgusu::raporuHazirla()
     case grdYok:
         break;
     }
+    // A coded column prints the text the grid shows for its value ("Faal", "Terk").
+    r->KullaniciIslevleri().Ekle(u"SutunMetni"_s, 2, 2, [&d](const QVariantList &a) {
+        for (const TGibSutunTanimi &s : d.Sutunlar)
+            if (s.Alan == a.at(0).toString() && s.Degerler.contains(a.at(1).toInt()))
+                return QVariant(s.Degerler.value(a.at(1).toInt()));
+        return a.at(1);
+    });
     r->DataSetBagla(frxListe, u"MasterData1"_s);
 }
 

@@ -188,6 +188,18 @@ TEST_F(GibSorguProgrami, EachListPrintsThroughItsDesignWithTheFirmThePeriodAndTh
         ASSERT_NE(liste, nullptr);
         liste->KayitlariSil();
         const QString son = ListeyiDoldur(*liste, 70);
+        QStringList metinler{son};
+        if (liste->FieldIndex(u"DURUM"_s) >= 0) {
+            // the tax type and the status print as the grid shows them
+            liste->ReadOnly = false;
+            QVariantList v;
+            for (int i = 0; i < liste->FieldCount(); ++i)
+                v << QVariant();
+            v[liste->FieldIndex(u"VERGI_TURU"_s)] = u"0015"_s;
+            v[liste->FieldIndex(u"DURUM"_s)] = u"1"_s;
+            liste->AppendRecord(v);
+            metinler << u"0015 - "_s << u"Takipli"_s;
+        }
         QString donem = d.donem;
         if (auto *p = qobject_cast<TGib_Pos_Sorgulama *>(e)) {
             const QDate b = p->aDonem->Bitis().date();
@@ -198,7 +210,7 @@ TEST_F(GibSorguProgrami, EachListPrintsThroughItsDesignWithTheFirmThePeriodAndTh
         ASSERT_NE(r, nullptr);
         EXPECT_TRUE(r->FileName().endsWith(QString::fromUtf8(d.tasarim))) << r->FileName().toStdString();
         EXPECT_EQ(r->ComponentPrinter(), nullptr) << "the design lays out the rows, not the grid's drawing";
-        HerSayfaFirmaDonemVeNumaraTasir(r->Hazir(), u"SORGU FİRMASI"_s, donem, {son});
+        HerSayfaFirmaDonemVeNumaraTasir(r->Hazir(), u"SORGU FİRMASI"_s, donem, metinler);
         kapat(e);
     }
 }

@@ -591,10 +591,13 @@ TEST_F(GibTekSorgular, EveryListPrintsThroughItsDesignWithTheFirmThePeriodAndThe
         // Empty: the range of the screen's editor.
         QString donem;
         bool detayli = false;
+        // Printed besides the last row's text: coded values as the grid shows them.
+        QStringList metinler = {};
     } durumlar[] = {
         {"actGIB_OncekiAyVerilmeyenBeyannameler", "Önceki Ay Verilmeyen Beyannameler.prx",
          AyAdi(gecenAy.month()) + u" / "_s + QString::number(gecenAy.year())},
-        {"actGIB_SubeBilgileriniSorgulama", "Şube Bilgileri Listesi.prx", yil},
+        {"actGIB_SubeBilgileriniSorgulama", "Şube Bilgileri Listesi.prx", yil, false,
+         {u"Faal"_s, u"Terk"_s, u"Merkez"_s}},
         {"actGIB_BeyannamelerSorgusu", "Beyannameler Listesi.prx", {}},
         {"actGIB_GumrukCikisBeyannameSorgulama", "Gümrük Çıkış Beyannameleri.prx", {}},
         {"actGIB_EkstreDokumu", "Gib Ekste Sorgu.prx", u"01.02.2019 - 28.02.2019"_s},
@@ -642,7 +645,7 @@ TEST_F(GibTekSorgular, EveryListPrintsThroughItsDesignWithTheFirmThePeriodAndThe
         ASSERT_NE(r, nullptr);
         EXPECT_TRUE(r->FileName().endsWith(QString::fromUtf8(d.tasarim))) << r->FileName().toStdString();
         EXPECT_EQ(r->ComponentPrinter(), nullptr) << "the design lays out the rows, not the grid's drawing";
-        HerSayfaFirmaDonemVeNumaraTasir(r->Hazir(), u"GİB SORGU"_s, donem, {son});
+        HerSayfaFirmaDonemVeNumaraTasir(r->Hazir(), u"GİB SORGU"_s, donem, QStringList{son} + d.metinler);
     }
 }
 

@@ -47,7 +47,7 @@ inline void HerSayfaFirmaDonemVeNumaraTasir(const Rapor::THazirRapor &Rapor, con
     }
     const QString hepsi = sayfalar.join(u' ');
     for (const QString &m : SatirMetinleri)
-        EXPECT_TRUE(hepsi.contains(m)) << m.toStdString() << " in " << hepsi.right(600).toStdString();
+        EXPECT_TRUE(hepsi.contains(m)) << m.toStdString() << " in " << hepsi.left(600).toStdString();
 }
 
 // Adet rows after the table's own: a text field holds "R<row>" (cut to its size), numbers the row, dates a day of
