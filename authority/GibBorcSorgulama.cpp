@@ -1,14 +1,14 @@
 #include "authority/GibBorcSorgulama.h"
 
 #include "authority/GibEkranYardimcilari.h"
-#include "components/rapor/onizleme/BaskiOnIzleme.h"
-#include "components/rapor/frxcxReport.h"
-#include "components/rapor/RaporVeriSeti.h"
 #include "authority/GibOturumu.h"
 #include "authority/GibSorgusu.h"
 #include "common/Cevirmeler_Sayi.h"
 #include "common/Currency.h"
 #include "common/ParaBicimi.h"
+#include "components/rapor/RaporVeriSeti.h"
+#include "components/rapor/frxcxReport.h"
+#include "components/rapor/onizleme/BaskiOnIzleme.h"
 #include "database/Firma.h"
 #include "firms/firma/Araclar.h"
 #include "framework/Islem.h"
@@ -387,9 +387,8 @@ void TGib_Borc_Sorgulama::YazdirGerceklestir()
         r->KullaniciIslevleri().Ekle(u"VergiTuruMetni"_s, 1, 1, [](const QVariantList &a) {
             return QVariant(vergiTuruMetni(a.at(0).toString()));
         });
-        r->KullaniciIslevleri().Ekle(u"DurumMetni"_s, 1, 1, [](const QVariantList &a) {
-            return QVariant(durumMetni(a.at(0).toString()));
-        });
+        r->KullaniciIslevleri().Ekle(u"DurumMetni"_s, 1, 1,
+                                     [](const QVariantList &a) { return QVariant(durumMetni(a.at(0).toString())); });
         r->DataSetBagla(frxListe, u"MasterData1"_s);
     };
     RaporuYazdir(istek);

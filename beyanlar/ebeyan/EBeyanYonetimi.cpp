@@ -201,14 +201,12 @@ int TEBeyanListesiModeli::columnCount(const QModelIndex &) const
 
 QStringList EBeyanRaporAlanlari()
 {
-    static const QStringList a = {
-        u"Sec"_s,           u"Durum"_s,         u"BeyanKodu"_s,      u"FirmaKodu"_s,     u"Unvan"_s,
-        u"SubeAdi"_s,       u"VKN"_s,           u"Donem"_s,          u"Ihbarname"_s,     u"Mesaj"_s,
-        u"Beyanname"_s,     u"Tahakkuk"_s,      u"EBYNID"_s,         u"BEYANID"_s,       u"BeyannameOID"_s,
-        u"BeyannameTuru"_s, u"Dilim"_s,         u"TCKN"_s,           u"VergiDairesi"_s,  u"Onaylanabilir"_s,
-        u"TahakkukOID"_s,   u"Eslesti"_s,       u"DonemBaslangicAy"_s, u"DonemBaslangicYil"_s, u"DonemBitisAy"_s,
-        u"DonemBitisYil"_s, u"BeyanDosyadaVar"_s, u"TahakkukDosyadaVar"_s, u"GUID"_s,     u"SubeKodu"_s,
-        u"SubeNo"_s,        u"BeyanGonderimYili"_s, u"BeyanGonderimAyi"_s};
+    // In the order of TEBeyanKolonu.
+    static const QStringList a =
+        u"Sec Durum BeyanKodu FirmaKodu Unvan SubeAdi VKN Donem Ihbarname Mesaj Beyanname Tahakkuk EBYNID BEYANID "
+        "BeyannameOID BeyannameTuru Dilim TCKN VergiDairesi Onaylanabilir TahakkukOID Eslesti DonemBaslangicAy "
+        "DonemBaslangicYil DonemBitisAy DonemBitisYil BeyanDosyadaVar TahakkukDosyadaVar GUID SubeKodu SubeNo "
+        "BeyanGonderimYili BeyanGonderimAyi"_s.split(u' ');
     return a;
 }
 

@@ -379,9 +379,9 @@ bool TBeyanname_FormB::Kaydet()
 
 QStringList FormBBildirimRaporAlanlari()
 {
-    static const QStringList a = {u"Sira"_s,   u"FirmaAdi"_s, u"Ulke"_s,  u"VergiDairesi"_s, u"TCVergiNo"_s,
-                                  u"BelgeAdedi"_s, u"Tutar"_s, u"Telefon"_s, u"Tarih"_s,   u"Yontem"_s,
-                                  u"IlgiliKisi"_s, u"Not"_s};
+    static const QStringList a = {u"Sira"_s,      u"FirmaAdi"_s,   u"Ulke"_s,       u"VergiDairesi"_s,
+                                  u"TCVergiNo"_s, u"BelgeAdedi"_s, u"Tutar"_s,      u"Telefon"_s,
+                                  u"Tarih"_s,     u"Yontem"_s,     u"IlgiliKisi"_s, u"Not"_s};
     return a;
 }
 

@@ -221,11 +221,11 @@ bool TBeyanname_MuhtasarKayitlari::EntegreTanimi()
 QStringList MuhtasarKayitlariRaporAlanlari()
 {
     static const QStringList a = {
-        QStringLiteral("Tarih"),        QStringLiteral("BelgeNo"),   QStringLiteral("StopajSahibi"),
-        QStringLiteral("Isci"),         QStringLiteral("Gun"),       QStringLiteral("Brut"),
-        QStringLiteral("Stopaj"),       QStringLiteral("Fon"),       QStringLiteral("KDV"),
-        QStringLiteral("Damga"),        QStringLiteral("IsverenHisse"), QStringLiteral("ToplamPrim"),
-        QStringLiteral("KesintiToplami"), QStringLiteral("Net"),     QStringLiteral("KayitNo"),
+        QStringLiteral("Tarih"),          QStringLiteral("BelgeNo"),      QStringLiteral("StopajSahibi"),
+        QStringLiteral("Isci"),           QStringLiteral("Gun"),          QStringLiteral("Brut"),
+        QStringLiteral("Stopaj"),         QStringLiteral("Fon"),          QStringLiteral("KDV"),
+        QStringLiteral("Damga"),          QStringLiteral("IsverenHisse"), QStringLiteral("ToplamPrim"),
+        QStringLiteral("KesintiToplami"), QStringLiteral("Net"),          QStringLiteral("KayitNo"),
         QStringLiteral("EntegreNo")};
     return a;
 }
@@ -242,7 +242,7 @@ void TBeyanname_MuhtasarKayitlari::ListeYazdir()
         {QStringLiteral("Donem"), QString::number(yil)},
         {QStringLiteral("Alan"), aMuhtasarAlaniAciklama->text()},
         {QStringLiteral("RaporTarihi"), QStringLiteral("%1 - %2").arg(TarihiKisaMetneCevir(QDate(yil, 1, 1)),
-                                                                    TarihiKisaMetneCevir(QDate(yil, 12, 31)))}};
+                                                                      TarihiKisaMetneCevir(QDate(yil, 12, 31)))}};
     // The design lays out the listed records by field, not the grid's drawing.
     istek.DegiskenDoldur = [this] {
         if (Rapor::TfrxcxReport *r = Rapor::AktifRaporAl()) {

@@ -186,9 +186,9 @@ void TBeyanname_MuhtasarOzeti::Hazirla()
 
 QStringList MuhtasarOzetiRaporAlanlari()
 {
-    static const QStringList a = {QStringLiteral("Donem"),  QStringLiteral("Brut"),    QStringLiteral("Stopaj"),
-                                  QStringLiteral("KDV"),    QStringLiteral("Kesinti"), QStringLiteral("Net"),
-                                  QStringLiteral("Damga"),  QStringLiteral("Isci"),    QStringLiteral("Gun"),
+    static const QStringList a = {QStringLiteral("Donem"), QStringLiteral("Brut"),    QStringLiteral("Stopaj"),
+                                  QStringLiteral("KDV"),   QStringLiteral("Kesinti"), QStringLiteral("Net"),
+                                  QStringLiteral("Damga"), QStringLiteral("Isci"),    QStringLiteral("Gun"),
                                   QStringLiteral("Adet")};
     return a;
 }

@@ -16,8 +16,8 @@
 #include "framework/TemelFormlar.h"
 #include "framework/VelnaForm.h"
 #include "framework/VelnaProje.h"
-#include "ledger/ekran/CalismaEkrani.h"
 #include "ledger/ListeModeli.h"
+#include "ledger/ekran/CalismaEkrani.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -175,8 +175,10 @@ TEST_F(GibSorguProgrami, EachListPrintsThroughItsDesignWithTheFirmThePeriodAndTh
         {"actGIB_VergiBorcuSorgula", "Vergi Borcu Listesi.prx",
          [](QWidget *e) { return qobject_cast<TGib_Borc_Sorgulama *>(e)->Borclar; }, yil},
         // the month listed is the range's last
-        {"actGIB_PosSorgulama", "Pos Sorgulaması.prx",
-         [](QWidget *e) { return qobject_cast<TGib_Pos_Sorgulama *>(e)->vbGibPos; }, {}},
+        {"actGIB_PosSorgulama",
+         "Pos Sorgulaması.prx",
+         [](QWidget *e) { return qobject_cast<TGib_Pos_Sorgulama *>(e)->vbGibPos; },
+         {}},
         {"actGIB_FirmaBilgileriSorgulama", "Vergi Dairesi Sözleşme Listesi.prx",
          [](QWidget *e) { return qobject_cast<TGib_Firma_Sorgulama *>(e)->Sozlesmeler; }, yil},
     };

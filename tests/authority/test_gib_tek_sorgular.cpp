@@ -596,7 +596,10 @@ TEST_F(GibTekSorgular, EveryListPrintsThroughItsDesignWithTheFirmThePeriodAndThe
     } durumlar[] = {
         {"actGIB_OncekiAyVerilmeyenBeyannameler", "Önceki Ay Verilmeyen Beyannameler.prx",
          AyAdi(gecenAy.month()) + u" / "_s + QString::number(gecenAy.year())},
-        {"actGIB_SubeBilgileriniSorgulama", "Şube Bilgileri Listesi.prx", yil, false,
+        {"actGIB_SubeBilgileriniSorgulama",
+         "Şube Bilgileri Listesi.prx",
+         yil,
+         false,
          {u"Faal"_s, u"Terk"_s, u"Merkez"_s}},
         {"actGIB_BeyannamelerSorgusu", "Beyannameler Listesi.prx", {}},
         {"actGIB_GumrukCikisBeyannameSorgulama", "Gümrük Çıkış Beyannameleri.prx", {}},

@@ -209,9 +209,15 @@ TEST_F(OnayliKayitlar, EachRegisterPrintsThroughItsDesignWithTheFirmThePeriodAnd
         QString donem;
         QStringList satirlar;
     } durumlar[] = {
-        {"actBuro_OnaylBelgeListesi", "Onaylı Belgeler Listesi.prx", 0, u"01.01.2025 - 31.12.2025"_s,
+        {"actBuro_OnaylBelgeListesi",
+         "Onaylı Belgeler Listesi.prx",
+         0,
+         u"01.01.2025 - 31.12.2025"_s,
          {u"Matbaa 70"_s, u"14.03.2025"_s, u"120"_s}},
-        {"actBuro_OnayliDefterListesi", "Onaylı Defterler Listesi.prx", 0, u"01.01.2025 - 31.12.2025"_s,
+        {"actBuro_OnayliDefterListesi",
+         "Onaylı Defterler Listesi.prx",
+         0,
+         u"01.01.2025 - 31.12.2025"_s,
          {u"Noter 70"_s, u"Yevmiye Defteri"_s}},
         {"actBuro_OnayliDefterListesi", "Onaylı Defterler Listesi.prx", 1, u"Tüm Yıllar"_s, {u"Noter 70"_s}},
     };

@@ -5,6 +5,7 @@
 #include "authority/GibEkranYardimcilari.h"
 #include "authority/GibOturumu.h"
 #include "authority/ekran/GibBaglan.h"
+#include "beyanlar/ebeyan/EBeyanYonetimi.h"
 #include "common/ProgramKlasorleri.h"
 #include "common/Sifreleme.h"
 #include "components/kontroller/ZenginEtiket.h"
@@ -12,7 +13,6 @@
 #include "components/rapor/onizleme/BaskiOnIzleme.h"
 #include "database/Firma.h"
 #include "database/KullaniciBilgisi.h"
-#include "beyanlar/ebeyan/EBeyanYonetimi.h"
 #include "framework/Islem.h"
 #include "framework/VelnaForm.h"
 #include "framework/VelnaProje.h"
@@ -553,6 +553,8 @@ TEST_F(EBeyanYonetimiProgrami, TheListPrintsThroughItsDesignWithTheFirmThePeriod
     EXPECT_TRUE(r->FileName().endsWith(u"EBeyanListesi.prx"_s)) << r->FileName().toStdString();
     EXPECT_EQ(r->ComponentPrinter(), nullptr) << "the design lays out the rows, not the grid's drawing";
     const TBeyanListesiKriterleri k = f->Kriterler();
-    HerSayfaFirmaDonemVeNumaraTasir(r->Hazir(), u"ALİ MALİ"_s, GibRaporDonemi(k.DonemBaslangic, k.DonemBitis),
-                                    {u"Firma 1000000070"_s, u"Onaylandı"_s});
+    HerSayfaFirmaDonemVeNumaraTasir(
+        r->Hazir(), u"ALİ MALİ"_s, GibRaporDonemi(k.DonemBaslangic, k.DonemBitis),
+        {u"Firma 1000000070"_s, u"Onaylandı"_s,
+         u"Durum : "_s + f->findChild<QComboBox *>(u"aDurum"_s)->currentText() + u" Paket : -"_s});
 }

@@ -2,10 +2,6 @@
 // entered in the dialog, computed from the gross, saved, posted and listed; a save without a date is refused with
 // the missing field named and writes nothing; the rates and account dialogs store their halves of one row.
 
-#include "common/Servisler.h"
-#include "components/rapor/frxcxReport.h"
-#include "components/rapor/onizleme/BaskiOnIzleme.h"
-#include "database/Firma.h"
 #include "beyanlar/muhtasar/DamgaVergisiTanimi.h"
 #include "beyanlar/muhtasar/EntegreAyari.h"
 #include "beyanlar/muhtasar/KiraTakibiEkrani.h"
@@ -16,6 +12,10 @@
 #include "beyanlar/muhtasar/SMMakbuzuDialogu.h"
 #include "beyanlar/muhtasar/SerbestMeslekMakbuzu.h"
 #include "beyanlar/muhtasar/TopluKiraEntegrasyonu.h"
+#include "common/Servisler.h"
+#include "components/rapor/frxcxReport.h"
+#include "components/rapor/onizleme/BaskiOnIzleme.h"
+#include "database/Firma.h"
 #include "framework/Islem.h"
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
@@ -648,7 +648,6 @@ TEST_F(MuhtasarProgrami, YardimVideolariKendiAyarlarininAdresiniAcar)
 
 } // namespace
 
-
 // The records list and the return summary print through their designs from their lists' rows: more than one page,
 // each with the firm, the period and its number; every column of the list has its field.
 TEST_F(MuhtasarProgrami, ListelerTasarimlariylaHerSayfadaFirmaDonemVeSayfaNoIleBasilir)
@@ -669,11 +668,23 @@ TEST_F(MuhtasarProgrami, ListelerTasarimlariylaHerSayfadaFirmaDonemVeSayfaNoIleB
         int alanlar;
         const char *tasarim;
         QString donem;
+        // Printed besides the last row's text.
+        QStringList metinler;
     } durumlar[] = {
-        {k, k->VelnaForm1, k->mdListe, int(MuhtasarKayitlariRaporAlanlari().size()), "Muhtasar Kayıtları.prx",
-         u"01.01.2024 - 31.12.2024"_s},
-        {o, o->VelnaForm1, o->mdListe, int(MuhtasarOzetiRaporAlanlari().size()), "Muhtasar Beyanname Özeti.prx",
-         u"01.01.2024 - 31.01.2024"_s},
+        {k,
+         k->VelnaForm1,
+         k->mdListe,
+         int(MuhtasarKayitlariRaporAlanlari().size()),
+         "Muhtasar Kayıtları.prx",
+         u"01.01.2024 - 31.12.2024"_s,
+         {u"Ödeme Türü : Serbest Meslek Ödemeleri"_s}},
+        {o,
+         o->VelnaForm1,
+         o->mdListe,
+         int(MuhtasarOzetiRaporAlanlari().size()),
+         "Muhtasar Beyanname Özeti.prx",
+         u"01.01.2024 - 31.01.2024"_s,
+         {}},
     };
     for (const auto &d : durumlar) {
         SCOPED_TRACE(d.tasarim);
@@ -685,7 +696,7 @@ TEST_F(MuhtasarProgrami, ListelerTasarimlariylaHerSayfadaFirmaDonemVeSayfaNoIleB
         ASSERT_NE(r, nullptr);
         EXPECT_TRUE(r->FileName().endsWith(QString::fromUtf8(d.tasarim))) << r->FileName().toStdString();
         EXPECT_EQ(r->ComponentPrinter(), nullptr) << "the design lays out the rows, not the grid's drawing";
-        HerSayfaFirmaDonemVeNumaraTasir(r->Hazir(), u"MUHTASAR TİCARET"_s, d.donem, {son});
+        HerSayfaFirmaDonemVeNumaraTasir(r->Hazir(), u"MUHTASAR TİCARET"_s, d.donem, QStringList{son} + d.metinler);
         if (d.ekran == k) {
             EXPECT_EQ(r->DegiskenDegeri(u"Alan"_s).toString(), u"'Serbest Meslek Ödemeleri'"_s);
         }

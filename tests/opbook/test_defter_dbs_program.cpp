@@ -129,6 +129,6 @@ TEST_F(DbsVarlikEkrani, TheListPrintsThroughItsDesignWithTheFirmThePeriodAndTheP
     EXPECT_TRUE(r->FileName().endsWith(u"DBS_Sistem_Var.prx"_s)) << r->FileName().toStdString();
     EXPECT_EQ(r->ComponentPrinter(), nullptr) << "the design lays out the rows, not the grid's drawing";
     HerSayfaFirmaDonemVeNumaraTasir(r->Hazir(), u"DEFTER BEYAN TİCARET"_s, u"01.01.2024 - 31.12.2024"_s,
-                                    {u"K070"_s, u"Birim 070"_s});
+                                    {u"K070"_s, u"Birim 070"_s, u"Varlık Türü : Tümü"_s});
     e->close();
 }

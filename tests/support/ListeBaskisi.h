@@ -21,8 +21,8 @@
 inline QStringList PdfSayfaMetinleri(const Rapor::THazirRapor &Rapor)
 {
     QTemporaryDir klasor;
-    QStringList sayfalar = RaporPdfMetni(Rapor, klasor.filePath(QStringLiteral("liste.pdf")), QStringLiteral("-raw"))
-                               .split(QChar(u'\f'));
+    QStringList sayfalar =
+        RaporPdfMetni(Rapor, klasor.filePath(QStringLiteral("liste.pdf")), QStringLiteral("-raw")).split(QChar(u'\f'));
     if (!sayfalar.isEmpty() && sayfalar.last().trimmed().isEmpty())
         sayfalar.removeLast();
     for (QString &s : sayfalar)
@@ -30,9 +30,10 @@ inline QStringList PdfSayfaMetinleri(const Rapor::THazirRapor &Rapor)
     return sayfalar;
 }
 
-// At least two pages, each with the firm, "Dönem : <period>" and "Sayfa N / total"; the rows' texts somewhere.
-inline void HerSayfaFirmaDonemVeNumaraTasir(const Rapor::THazirRapor &Rapor, const QString &Firma,
-                                            const QString &Donem, const QStringList &SatirMetinleri = {})
+// At least two pages, each with the firm, "Dönem : <period>" and "Sayfa N / total" and no field the list lacks;
+// the rows' texts somewhere.
+inline void HerSayfaFirmaDonemVeNumaraTasir(const Rapor::THazirRapor &Rapor, const QString &Firma, const QString &Donem,
+                                            const QStringList &SatirMetinleri = {})
 {
     const QStringList sayfalar = PdfSayfaMetinleri(Rapor);
     ASSERT_EQ(sayfalar.size(), int(Rapor.Sayfalar.size()));
@@ -41,9 +42,11 @@ inline void HerSayfaFirmaDonemVeNumaraTasir(const Rapor::THazirRapor &Rapor, con
         const QString &s = sayfalar.at(i);
         const QString no = QStringLiteral("Sayfa %1 / %2").arg(i + 1).arg(sayfalar.size());
         EXPECT_TRUE(s.contains(Firma)) << "page " << i + 1 << ": " << s.left(300).toStdString();
-        EXPECT_TRUE(s.contains(QStringLiteral("Dönem : ") + Donem)) << "page " << i + 1 << ": "
-                                                                    << s.left(300).toStdString();
+        EXPECT_TRUE(s.contains(QStringLiteral("Dönem : ") + Donem))
+            << "page " << i + 1 << ": " << s.left(300).toStdString();
         EXPECT_TRUE(s.contains(no)) << "page " << i + 1 << ": " << s.right(200).toStdString();
+        // A field the design names and the list lacks prints the engine's error in its place.
+        EXPECT_FALSE(s.contains(QStringLiteral("[Hata:"))) << "page " << i + 1 << ": " << s.left(600).toStdString();
     }
     const QString hepsi = sayfalar.join(u' ');
     for (const QString &m : SatirMetinleri)
