@@ -6,6 +6,9 @@
 #include "common/Cevirmeler_Sayi.h"
 #include "common/Currency.h"
 #include "common/ParaBicimi.h"
+#include "components/rapor/RaporVeriSeti.h"
+#include "components/rapor/frxcxReport.h"
+#include "components/rapor/onizleme/BaskiOnIzleme.h"
 #include "database/Firma.h"
 #include "firms/firma/Araclar.h"
 #include "framework/Islem.h"
@@ -138,6 +141,8 @@ TGib_Borc_Sorgulama::TGib_Borc_Sorgulama(QWidget *parent)
         Borclar->AlanEkle(QString::fromLatin1(kAlanlar[i]), turler[i]);
     Borclar->SetIndexFieldNames(u"VDADI;VERGI_TURU;BITIS_YILI;BITIS_AYI"_s);
     Borclar->Open();
+    frxListe = new Rapor::TBellekVeriSeti(Borclar, u"Liste"_s, this);
+    frxListe->setObjectName(u"frxListe"_s);
 
     cxGrid1 = ui->cxGrid1;
     fModel = new QStandardItemModel(this);
@@ -371,8 +376,21 @@ void TGib_Borc_Sorgulama::YazdirGerceklestir()
     istek.RaporDosyasi = u"Vergi Borcu Listesi.fr3"_s;
     istek.RaporAdi = u"Vergi Borcu Listesi"_s;
     istek.SonRaporuTemizle = true;
-    istek.Grid = cxGrid1;
     istek.Degiskenler = GibRaporDegiskenleri(u"VERGİ BORCU LİSTESİ"_s, u"VergiTCNo"_s);
+    istek.Degiskenler.append({u"RaporTarihi"_s, GibRaporDonemi()});
+    // The design lays out the debts from their in-memory table.
+    istek.DegiskenDoldur = [this] {
+        Rapor::TfrxcxReport *r = Rapor::AktifRaporAl();
+        if (!r)
+            return;
+        // The tax type and the status print as the grid shows them.
+        r->KullaniciIslevleri().Ekle(u"VergiTuruMetni"_s, 1, 1, [](const QVariantList &a) {
+            return QVariant(vergiTuruMetni(a.at(0).toString()));
+        });
+        r->KullaniciIslevleri().Ekle(u"DurumMetni"_s, 1, 1,
+                                     [](const QVariantList &a) { return QVariant(durumMetni(a.at(0).toString())); });
+        r->DataSetBagla(frxListe, u"MasterData1"_s);
+    };
     RaporuYazdir(istek);
 }
 

@@ -15,6 +15,9 @@ class QTreeView;
 class TBellekTablosu;
 class TGib;
 class TVelnaForm;
+namespace Rapor {
+class TBellekVeriSeti;
+}
 namespace Ui {
 class TGib_Borc_Sorgulama;
 }
@@ -49,6 +52,8 @@ public:
     std::unique_ptr<TGib> fGib;
     // One record per debt, sorted by tax office, tax type, end year and end month.
     TBellekTablosu *Borclar = nullptr;
+    // The debts as the print's data set "Liste".
+    Rapor::TBellekVeriSeti *frxListe = nullptr;
     QTreeView *cxGrid1 = nullptr;
     // The sums of the list (the footer).
     Currency ToplamVergiAsli, ToplamGecikmeZammi, GenelToplam;

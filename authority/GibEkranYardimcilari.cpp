@@ -1,6 +1,7 @@
 #include "authority/GibEkranYardimcilari.h"
 
 #include "authority/GibOturumu.h"
+#include "common/Cevirmeler_Tarih.h"
 #include "common/Currency.h"
 #include "common/ParaBicimi.h"
 #include "database/Firma.h"
@@ -56,6 +57,16 @@ QList<QPair<QString, QVariant>> GibRaporDegiskenleri(const QString &RaporAdi, co
             {u"FirmaKodu"_s, Firma.GercekKod},
             {u"FirmaVergiNo"_s, Firma.Genel.VergiNo},
             {u"FirmaTCKimlikNo"_s, Firma.Genel.TCKimlikNo}};
+}
+
+QString GibRaporDonemi(const QDate &Baslangic, const QDate &Bitis)
+{
+    return TarihiKisaMetneCevir(Baslangic) + u" - "_s + TarihiKisaMetneCevir(Bitis);
+}
+
+QString GibRaporDonemi()
+{
+    return GibRaporDonemi(QDate(Firma.Yil, 1, 1), QDate(Firma.Yil, 12, 31));
 }
 
 QString GibTutarHucresi(const QVariant &Deger)

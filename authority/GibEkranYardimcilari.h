@@ -2,6 +2,7 @@
 
 #include "framework/bellek/BellekTablosu.h"
 
+#include <QDate>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -38,6 +39,10 @@ void GibIslemiIlerlet(const QString &Metin, double Pozisyon);
 
 // The report variables the query screens share, from the current firm record.
 QList<QPair<QString, QVariant>> GibRaporDegiskenleri(const QString &RaporAdi, const QString &VergiNoDegiskeni);
+// The period every page of a list's print names ("RaporTarihi"): the range as short dates, the working year's when
+// the list has no range of its own.
+QString GibRaporDonemi(const QDate &Baslangic, const QDate &Bitis);
+QString GibRaporDonemi();
 
 // An in-memory table shown with captions, cells written by Metin (the value's own text when it returns a null
 // QString); the columns Duzenlenebilir names are editable, a Boolean column as a check box.

@@ -5,6 +5,9 @@
 #include "authority/GibSorgusu.h"
 #include "authority/Servisler.h"
 #include "common/Cevirmeler_Adres.h"
+#include "components/rapor/RaporVeriSeti.h"
+#include "components/rapor/frxcxReport.h"
+#include "components/rapor/onizleme/BaskiOnIzleme.h"
 #include "database/FbSorgu.h"
 #include "database/FbVeritabani.h"
 #include "database/Firma.h"
@@ -129,6 +132,8 @@ TGib_Firma_Sorgulama::TGib_Firma_Sorgulama(QWidget *parent)
         basliklar << QString::fromUtf8(s.Baslik);
     }
     Sozlesmeler->Open();
+    frxListe = new Rapor::TBellekVeriSeti(Sozlesmeler, u"Liste"_s, this);
+    frxListe->setObjectName(u"frxListe"_s);
     auto *model = new TGibListeModeli(Sozlesmeler, basliklar, this);
     for (int c = sSec; c < sSutunSayisi; ++c)
         model->Duzenlenebilir << c;
@@ -291,8 +296,12 @@ void TGib_Firma_Sorgulama::YazdirGerceklestir()
     istek.RaporDosyasi = u"Vergi Dairesi Sözleşme Listesi.fr3"_s;
     istek.RaporAdi = u"Vergi Dairesi Sözleşme Listesi"_s;
     istek.SonRaporuTemizle = true;
-    istek.Grid = grVDFirmaBilgileri;
     istek.Degiskenler = GibRaporDegiskenleri(u"GİB SÖZLEŞME LİSTESİ"_s, u"VergiTCNo"_s);
+    istek.Degiskenler.append({u"RaporTarihi"_s, GibRaporDonemi()});
+    istek.DegiskenDoldur = [this] {
+        if (Rapor::TfrxcxReport *r = Rapor::AktifRaporAl())
+            r->DataSetBagla(frxListe, u"MasterData1"_s);
+    };
     RaporuYazdir(istek);
 }
 

@@ -13,6 +13,9 @@
 class QAction;
 class QTableView;
 class TBellekTablosu;
+namespace Rapor {
+class TBellekVeriSeti;
+}
 class TGib;
 class TOzelIslem;
 class TVelnaForm;
@@ -37,6 +40,8 @@ public:
     std::unique_ptr<TGib> fGib;
     // One record per contract, in the answer's order; every cell editable except the row number.
     TBellekTablosu *Sozlesmeler = nullptr;
+    // The contracts as the print's data set "Liste".
+    Rapor::TBellekVeriSeti *frxListe = nullptr;
     QTableView *grVDFirmaBilgileri = nullptr;
     TOzelIslem *Islem_FirmalariOlustur = nullptr;
     QAction *actFirmalariOlustur = nullptr;

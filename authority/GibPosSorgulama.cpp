@@ -5,6 +5,9 @@
 #include "authority/GibSorgusu.h"
 #include "common/Cevirmeler_Sayi.h"
 #include "common/ParaBicimi.h"
+#include "components/rapor/RaporVeriSeti.h"
+#include "components/rapor/frxcxReport.h"
+#include "components/rapor/onizleme/BaskiOnIzleme.h"
 #include "database/FbSorgu.h"
 #include "database/FbVeritabani.h"
 #include "database/Firma.h"
@@ -121,6 +124,8 @@ TGib_Pos_Sorgulama::TGib_Pos_Sorgulama(QWidget *parent)
     vbGibPos->AlanEkle(u"TUTAR"_s, ftCurrency);
     vbGibPos->AlanEkle(u"SORGULAMA_ZAMANI"_s, ftDateTime);
     vbGibPos->Open();
+    frxListe = new Rapor::TBellekVeriSeti(vbGibPos, u"Liste"_s, this);
+    frxListe->setObjectName(u"frxListe"_s);
     vbGibPos->ReadOnly = true;
 
     auto *model = new TGibListeModeli(vbGibPos,
@@ -217,8 +222,16 @@ void TGib_Pos_Sorgulama::YazdirGerceklestir()
     istek.RaporDosyasi = u"Pos Sorgulaması.fr3"_s;
     istek.RaporAdi = u"Pos Sorgulaması"_s;
     istek.SonRaporuTemizle = true;
-    istek.Grid = cxGrid1;
     istek.Degiskenler = GibRaporDegiskenleri(u"POS SORGULAMASI"_s, u"FirmaTCVergiNo"_s);
+    // The month listed is the range's last.
+    const QDate bitis = aDonem->Bitis().date();
+    istek.Degiskenler.append(
+        {u"RaporTarihi"_s, GibRaporDonemi(QDate(bitis.year(), bitis.month(), 1),
+                                          QDate(bitis.year(), bitis.month(), bitis.daysInMonth()))});
+    istek.DegiskenDoldur = [this] {
+        if (Rapor::TfrxcxReport *r = Rapor::AktifRaporAl())
+            r->DataSetBagla(frxListe, u"MasterData1"_s);
+    };
     istek.Degiskenler.append(
         {u"SorulamaDonemi"_s,
          QLocale(QLocale::Turkish, QLocale::Turkey).toString(aDonem->Bitis().date(), u"yyyy-MMMM"_s)});

@@ -13,6 +13,9 @@
 
 class QTableView;
 class TBellekTablosu;
+namespace Rapor {
+class TBellekVeriSeti;
+}
 class TVelnaForm;
 class TvxTarihAraligi;
 namespace Ui {
@@ -50,6 +53,8 @@ public:
     QTableView *cxGrid1 = nullptr;
     // The stored rows of the firm, working year and chosen month.
     TBellekTablosu *vbGibPos = nullptr;
+    // The listed rows as the print's data set "Liste".
+    Rapor::TBellekVeriSeti *frxListe = nullptr;
 
     // The month of the range's end.
     int SeciliAy() const;

@@ -182,8 +182,6 @@ struct TGibListeTanimi
     QString RaporDosyasi;
     QString RaporAdi;
     QString RaporBasligi;
-    // The print passes the grid.
-    bool GridYazdir;
     TGibRaporDegiskenleri RaporDegiskenleri;
     // The footer's count ("#" the number of rows); empty: none.
     QString AdetMetni;

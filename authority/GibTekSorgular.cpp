@@ -333,8 +333,7 @@ void TGibListeSorgusu::Yazdir()
     istek.RaporDosyasi = d.RaporDosyasi;
     istek.RaporAdi = d.RaporAdi;
     istek.SonRaporuTemizle = true;
-    if (d.GridYazdir)
-        istek.Grid = cxGrid1;
+    // The design lays out the list itself, from the in-memory table: no grid is passed.
     istek.DegiskenDoldur = [this] { raporuHazirla(); };
     RaporuYazdir(istek);
 }
@@ -346,10 +345,14 @@ void TGibListeSorgusu::raporuHazirla()
         return;
     const TGibListeTanimi &d = GibListeTanimi(fTur);
     r->Degisken(u"RaporAdi"_s, d.RaporBasligi);
+    r->Degisken(u"RaporTarihi"_s, d.DonemGosterilir ? GibRaporDonemi(aDonem->Baslangic().date(), aDonem->Bitis().date())
+                                                    : GibRaporDonemi());
     switch (d.RaporDegiskenleri) {
     case grdGecenAy: {
         const QDate gecenAy = QDate::currentDate().addMonths(-1);
-        r->Degisken(u"Donemi"_s, AyAdi(gecenAy.month()) + u" / "_s + QString::number(gecenAy.year()));
+        const QString donemi = AyAdi(gecenAy.month()) + u" / "_s + QString::number(gecenAy.year());
+        r->Degisken(u"Donemi"_s, donemi);
+        r->Degisken(u"RaporTarihi"_s, donemi);
         break;
     }
     case grdDonemAyYil: {
@@ -367,10 +370,18 @@ void TGibListeSorgusu::raporuHazirla()
     case grdYanitDonemi:
         r->Degisken(u"SorguBaslangic"_s, TarihiKisaMetneCevir(aSorgubaslangic->Date()));
         r->Degisken(u"SorguBitis"_s, TarihiKisaMetneCevir(aSorgubitis->Date()));
+        r->Degisken(u"RaporTarihi"_s, GibRaporDonemi(aSorgubaslangic->Date(), aSorgubitis->Date()));
         break;
     case grdYok:
         break;
     }
+    // A coded column prints the text the grid shows for its value ("Faal", "Terk").
+    r->KullaniciIslevleri().Ekle(u"SutunMetni"_s, 2, 2, [&d](const QVariantList &a) {
+        for (const TGibSutunTanimi &s : d.Sutunlar)
+            if (s.Alan == a.at(0).toString() && s.Degerler.contains(a.at(1).toInt()))
+                return QVariant(s.Degerler.value(a.at(1).toInt()));
+        return a.at(1);
+    });
     r->DataSetBagla(frxListe, u"MasterData1"_s);
 }
 
@@ -534,6 +545,8 @@ void TGib_OncekiYilGeciciVergiSorgulama::Yazdir()
             r->Degisken(u"Mukellef"_s, aMukellef->currentText());
             r->Degisken(u"VergiNo"_s, aVergiNo->text());
             r->Degisken(u"Sonuc"_s, aSonuc->text());
+            r->Degisken(u"RaporAdi"_s, u"GEÇİCİ VERGİ ÖDEME SORGULAMA"_s);
+            r->Degisken(u"RaporTarihi"_s, GibRaporDonemi(QDate(Firma.Yil - 1, 1, 1), QDate(Firma.Yil - 1, 12, 31)));
         }
     };
     RaporuYazdir(istek);
@@ -708,8 +721,6 @@ void TGibKalemSorgusu::Yazdir(bool Detayli)
     istek.RaporAdi = Detayli ? d.DetayliRaporAdi : d.RaporAdi;
     istek.RaporDosyasi = istek.RaporAdi + u".fr3"_s;
     istek.SonRaporuTemizle = true;
-    if (!Detayli)
-        istek.Grid = cxGrid1;
     istek.DegiskenDoldur = [this, &d] {
         Rapor::TfrxcxReport *r = Rapor::AktifRaporAl();
         if (!r)
@@ -720,6 +731,7 @@ void TGibKalemSorgusu::Yazdir(bool Detayli)
         r->Degisken(u"BitAy"_s, ikiBasamak(bit.month()));
         r->Degisken(u"BasYil"_s, dortBasamak(bas.year()));
         r->Degisken(u"BitYil"_s, dortBasamak(bit.year()));
+        r->Degisken(u"RaporTarihi"_s, GibRaporDonemi(bas, bit));
         // The list goes to the band; the lines are only offered, for the design's own detail band.
         r->DataSetBagla(frxListe, u"MasterData1"_s);
         r->DataSetBagla(frxDetay, u"MasterData1"_s);

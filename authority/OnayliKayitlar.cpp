@@ -1,9 +1,14 @@
 #include "authority/OnayliKayitlar.h"
 
+#include "authority/GibEkranYardimcilari.h"
 #include "authority/NoterTasdikBaskilari.h"
 #include "common/Cevirmeler_Sayi.h"
 #include "common/Cevirmeler_Tarih.h"
+#include "components/rapor/RaporVeriSeti.h"
+#include "components/rapor/frxcxReport.h"
+#include "components/rapor/onizleme/BaskiOnIzleme.h"
 #include "database/Firma.h"
+#include "database/GridSatirlari.h"
 #include "database/VOZVelnaField.h"
 #include "framework/DegerYordamlari.h"
 #include "framework/GridBaglantisi.h"
@@ -192,6 +197,8 @@ TOnayliKayitListesi::TOnayliKayitListesi(const QString &Tablo, const QString &Ba
         {u"ID"_s, u"YIL"_s, u"FIRMA_KODU"_s, u"CINSI"_s, u"TASDIK_MAKAMI"_s, u"TASDIK_TARIHI"_s, u"YEVMIYE_NO"_s});
     TvxVeriBaglantisiSiralamaAlani &s = vbListe->Ayarlar.Siralama.Add();
     s.AlanAdi = u"ID"_s;
+    fRaporListesi = new Rapor::TModelVeriSeti(u"Liste"_s, this);
+    fRaporListesi->setObjectName(u"frxListe"_s);
     oiYardimVideosu = YardimVideosuIslemi(this, kOnayliKayitlarYardimVideosuAyari);
 
     sutunEkle("SIRA", u"No."_s, u"Integer"_s);
@@ -230,8 +237,26 @@ TOnayliKayitListesi::TOnayliKayitListesi(const QString &Tablo, const QString &Ba
         istek.RaporDosyasi = RaporAdi + u".fr3"_s;
         istek.RaporAdi = RaporAdi;
         istek.SonRaporuTemizle = true;
-        istek.Grid = grListe;
-        istek.Degiskenler = {{u"RaporAdi"_s, RaporBasligi}};
+        // Every book of every year on the second tab of the books; the working year's otherwise.
+        const bool tumu = Sekmeler->count() > 1 && Sekmeler->currentIndex() == 1;
+        istek.Degiskenler = {{u"RaporAdi"_s, RaporBasligi},
+                             {u"RaporTarihi"_s, tumu ? u"Tüm Yıllar"_s : GibRaporDonemi()}};
+        // The design lays out the rows the list holds, by their fields, not the grid's drawing.
+        istek.DegiskenDoldur = [this] {
+            TGridGorunumu *m = GridModeli(grListe);
+            Rapor::TfrxcxReport *r = Rapor::AktifRaporAl();
+            if (!m || !r)
+                return;
+            // The columns are named after the list's grid and the field (sutunEkle).
+            const QString onEk = u"grListe"_s;
+            QStringList alanlar;
+            for (int c = 0; c < m->SutunSayisi(); ++c) {
+                const QString &ad = m->Sutun(c).Ad;
+                alanlar << (ad.startsWith(onEk, Qt::CaseInsensitive) ? ad.mid(onEk.size()) : QString());
+            }
+            fRaporListesi->SetModel(m, alanlar);
+            r->DataSetBagla(fRaporListesi, u"MasterData1"_s);
+        };
         RaporuYazdir(istek);
     };
     VelnaForm1->Olaylar()->OnFirmaDegisti = [this] {

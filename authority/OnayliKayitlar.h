@@ -10,6 +10,10 @@
 
 #include <QString>
 
+namespace Rapor {
+class TModelVeriSeti;
+}
+
 class QComboBox;
 class TOzelIslem;
 class TvxComboBox;
@@ -84,6 +88,8 @@ protected:
 
 private:
     TOnayliKayitDetayi *fDetay = nullptr;
+    // The list's rows by their fields, the print's data set "Liste".
+    Rapor::TModelVeriSeti *fRaporListesi = nullptr;
     TKayitGunluguBilgisi fSilinen;
 };
 

@@ -8,6 +8,9 @@
 #include "common/Cevirmeler_Dosya.h"
 #include "common/Cevirmeler_Tarih.h"
 #include "common/ProgramKlasorleri.h"
+#include "components/rapor/RaporVeriSeti.h"
+#include "components/rapor/frxcxReport.h"
+#include "components/rapor/onizleme/BaskiOnIzleme.h"
 #include "database/FbSorgu.h"
 #include "database/FbVeritabani.h"
 #include "database/Firma.h"
@@ -194,6 +197,17 @@ int TEBeyanListesiModeli::rowCount(const QModelIndex &ust) const
 int TEBeyanListesiModeli::columnCount(const QModelIndex &) const
 {
     return ekKolonSayisi;
+}
+
+QStringList EBeyanRaporAlanlari()
+{
+    // In the order of TEBeyanKolonu.
+    static const QStringList a =
+        u"Sec Durum BeyanKodu FirmaKodu Unvan SubeAdi VKN Donem Ihbarname Mesaj Beyanname Tahakkuk EBYNID BEYANID "
+        "BeyannameOID BeyannameTuru Dilim TCKN VergiDairesi Onaylanabilir TahakkukOID Eslesti DonemBaslangicAy "
+        "DonemBaslangicYil DonemBitisAy DonemBitisYil BeyanDosyadaVar TahakkukDosyadaVar GUID SubeKodu SubeNo "
+        "BeyanGonderimYili BeyanGonderimAyi"_s.split(u' ');
+    return a;
 }
 
 QVariant TEBeyanListesiModeli::hucre(const TBeyan &b, int kolon) const
@@ -401,6 +415,8 @@ TGib_EBeyan_Yonetimi::TGib_EBeyan_Yonetimi(QWidget *sahip)
     fUi->setupUi(this);
     setObjectName(u"Gib_EBeyan_Yonetimi"_s);
     fModel = new TEBeyanListesiModeli(this);
+    fRaporListesi = new Rapor::TModelVeriSeti(u"Liste"_s, this);
+    fRaporListesi->setObjectName(u"frxListe"_s);
     auto *siralama = new QSortFilterProxyModel(this);
     siralama->setSourceModel(fModel);
     siralama->setSortCaseSensitivity(Qt::CaseInsensitive);
@@ -435,7 +451,6 @@ TGib_EBeyan_Yonetimi::TGib_EBeyan_Yonetimi(QWidget *sahip)
         istek.RaporDosyasi = u"EBeyanListesi.fr3"_s;
         istek.RaporAdi = u"E-BEYAN LİSTESİ"_s;
         istek.SonRaporuTemizle = true;
-        istek.Grid = fUi->tvListe;
         const bool paket = fUi->aGoruntulenecek->currentIndex() == 1;
         istek.Degiskenler = {
             {u"RaporAdi"_s, paket ? u"E-BEYAN YÖNETİMİ - PAKET İÇERİĞİ"_s : u"E-BEYAN YÖNETİMİ - BEYANNAME LİSTESİ"_s},
@@ -443,7 +458,15 @@ TGib_EBeyan_Yonetimi::TGib_EBeyan_Yonetimi(QWidget *sahip)
             {u"PaketAdi"_s, paket ? fUi->aPaket->currentText() : u"-"_s},
             {u"Durum"_s, paket ? u"-"_s : fUi->aDurum->currentText()},
             {u"VerilisDonemi"_s, TarihiKisaMetneCevir(fUi->aDonem->Baslangic().date()) + u'-' +
-                                     TarihiKisaMetneCevir(fUi->aDonem->Bitis().date())}};
+                                     TarihiKisaMetneCevir(fUi->aDonem->Bitis().date())},
+            {u"RaporTarihi"_s, GibRaporDonemi(fUi->aDonem->Baslangic().date(), fUi->aDonem->Bitis().date())}};
+        // The design lays out the declarations of the list model in their display order, by field.
+        istek.DegiskenDoldur = [this] {
+            if (Rapor::TfrxcxReport *r = Rapor::AktifRaporAl()) {
+                fRaporListesi->SetModel(fModel, EBeyanRaporAlanlari());
+                r->DataSetBagla(fRaporListesi, u"MasterData1"_s);
+            }
+        };
         RaporuYazdir(istek);
     };
     islemler->InterneteGonder->Ozellikler = IslemOzelligi(ioSonuc) | bekleme;

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QList>
 #include <QPointer>
+#include <QStringList>
 #include <QVector>
 #include <QWidget>
 
@@ -22,6 +23,9 @@ class TVelnaForm;
 class TGib;
 namespace Ui {
 class TGib_EBeyan_Yonetimi;
+}
+namespace Rapor {
+class TModelVeriSeti;
 }
 
 // The e-declaration management screen: for one filing period the declarations of every client firm with their
@@ -76,6 +80,9 @@ struct TBeyanAgaciDugumu
     int Ust = -1;   // index of the parent among the nodes; -1 at the top
 };
 QList<TBeyanAgaciDugumu> BeyanAgaciKur(const TBeyanListesi &Liste, qint32 Durum);
+
+// The field names the print's data set gives the list model's columns, in the columns' order.
+QStringList EBeyanRaporAlanlari();
 
 // The tree model of the list: the mark column is the only editable one.
 class TEBeyanListesiModeli : public QAbstractItemModel
@@ -213,6 +220,8 @@ private:
 
     std::unique_ptr<Ui::TGib_EBeyan_Yonetimi> fUi;
     TEBeyanListesiModeli *fModel = nullptr;
+    // The list model's rows as the print's data set "Liste".
+    Rapor::TModelVeriSeti *fRaporListesi = nullptr;
     std::unique_ptr<TGib> fBeyanIndirGib;
     std::unique_ptr<QPrinter> fYazici;
     // The counter the last callout points at: 1 awaiting approval, 2 to be sent; 0 none.

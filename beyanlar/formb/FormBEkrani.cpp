@@ -5,6 +5,9 @@
 #include "common/Cevirmeler_Harf.h"
 #include "common/ParaBicimi.h"
 #include "common/ProgramKlasorleri.h"
+#include "components/rapor/RaporVeriSeti.h"
+#include "components/rapor/frxcxReport.h"
+#include "components/rapor/onizleme/BaskiOnIzleme.h"
 #include "database/FbHata.h"
 #include "database/FbSorgu.h"
 #include "database/FbVeritabani.h"
@@ -140,6 +143,8 @@ TBeyanname_FormB::TBeyanname_FormB(QWidget *parent) : TPelorinForm(parent), ui(s
                                   u"YÖNTEM"_s,
                                   u"İLGİLİ KİŞİ"_s,
                                   u"NOT"_s};
+    fRaporListesi = new Rapor::TModelVeriSeti(u"Liste"_s, this);
+    fRaporListesi->setObjectName(u"frxListe"_s);
     mdAlislar = new QStandardItemModel(this);
     mdSatislar = new QStandardItemModel(this);
     gridiHazirla(gvAlislar, mdAlislar, bildirim, true);
@@ -380,28 +385,55 @@ bool TBeyanname_FormB::Kaydet()
     return true;
 }
 
+QStringList FormBBildirimRaporAlanlari()
+{
+    static const QStringList a = {u"Sira"_s,      u"FirmaAdi"_s,   u"Ulke"_s,       u"VergiDairesi"_s,
+                                  u"TCVergiNo"_s, u"BelgeAdedi"_s, u"Tutar"_s,      u"Telefon"_s,
+                                  u"Tarih"_s,     u"Yontem"_s,     u"IlgiliKisi"_s, u"Not"_s};
+    return a;
+}
+
+QStringList FormBProblemRaporAlanlari()
+{
+    static const QStringList a = {u"Durum"_s,   u"BeyanTuru"_s, u"Tarih"_s, u"FisTarihi"_s, u"FisNo"_s, u"BelgeTuru"_s,
+                                  u"BelgeNo"_s, u"Aciklama"_s,  u"Tutar"_s, u"KDV"_s,       u"Toplam"_s};
+    return a;
+}
+
 void TBeyanname_FormB::ListeyiYazdir()
 {
     TRaporYazdirmaIstegi istek;
     istek.SonRaporuTemizle = true;
     QWidget *s = Sayfalar->currentWidget();
+    // The lists' designs lay out the rows of their models by field, not the grids' drawing.
+    QStandardItemModel *liste = nullptr;
     if (s == tsAlislar) {
         istek.RaporDosyasi = u"Form Ba Listesi.fr3"_s;
         istek.RaporAdi = u"Form Ba Listesi"_s;
-        istek.Grid = gvAlislar;
+        liste = mdAlislar;
     } else if (s == tsSatislar) {
         istek.RaporDosyasi = u"Form Bs Listesi.fr3"_s;
         istek.RaporAdi = u"Form Bs Listesi"_s;
-        istek.Grid = gvSatislar;
+        liste = mdSatislar;
     } else if (s == tsMutabakat) {
         MutabakatYazdir();
         return;
     } else {
         istek.RaporDosyasi = u"Form BaBs Problemler.fr3"_s;
         istek.RaporAdi = u"Form Bs/BS Problemli Kayıtlar"_s;
-        istek.Grid = gvProblemler;
+        liste = mdProblemler;
     }
     istek.Degiskenler = RaporDegiskenleri();
+    if (liste) {
+        istek.Degiskenler.append({u"RaporTarihi"_s, DonemMetni()});
+        istek.DegiskenDoldur = [this, liste] {
+            if (Rapor::TfrxcxReport *r = Rapor::AktifRaporAl()) {
+                fRaporListesi->SetModel(liste, liste == mdProblemler ? FormBProblemRaporAlanlari()
+                                                                     : FormBBildirimRaporAlanlari());
+                r->DataSetBagla(fRaporListesi, u"MasterData1"_s);
+            }
+        };
+    }
     RaporuYazdir(istek);
 }
 

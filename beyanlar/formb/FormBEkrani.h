@@ -9,6 +9,7 @@
 #include "framework/PelorinForm.h"
 
 #include <QDialog>
+#include <QStringList>
 
 #include <memory>
 
@@ -24,6 +25,13 @@ namespace Ui {
 class TBeyanname_FormB;
 class TFormBLimit_Sanal;
 } // namespace Ui
+namespace Rapor {
+class TModelVeriSeti;
+}
+
+// The field names the lists' print data set gives the columns of the notification grids and of the problems grid.
+QStringList FormBBildirimRaporAlanlari();
+QStringList FormBProblemRaporAlanlari();
 
 class TBeyanname_FormB : public TPelorinForm
 {
@@ -83,6 +91,8 @@ private:
 
     std::unique_ptr<Ui::TBeyanname_FormB> ui;
     bool fDonemHazirlaniyor = false;
+    // The printed list's rows as the print's data set "Liste".
+    Rapor::TModelVeriSeti *fRaporListesi = nullptr;
 };
 
 // The command's screen.

@@ -5,6 +5,10 @@
 #include "beyanlar/muhtasar/MuhtasarEkranYardimcilari.h"
 #include "beyanlar/muhtasar/MuhtasarKaydi.h"
 #include "beyanlar/muhtasar/MuhtasarKaydiDialogu.h"
+#include "common/Cevirmeler_Tarih.h"
+#include "components/rapor/RaporVeriSeti.h"
+#include "components/rapor/frxcxReport.h"
+#include "components/rapor/onizleme/BaskiOnIzleme.h"
 #include "firms/firma/Araclar.h"
 #include "framework/Islem.h"
 #include "framework/MesajKutusu.h"
@@ -40,6 +44,8 @@ TBeyanname_MuhtasarKayitlari::TBeyanname_MuhtasarKayitlari(QWidget *parent) : TP
                                         QStringLiteral("NET"), QStringLiteral("KAYIT NO"),
                                         QStringLiteral("ENTEGRE NO")});
     ListeGridiniHazirla(grListe, mdListe, sBelgeNo);
+    fRaporListesi = new Rapor::TModelVeriSeti(QStringLiteral("Liste"), this);
+    fRaporListesi->setObjectName(QStringLiteral("frxListe"));
     connect(grListe, &QTableView::doubleClicked, this, [this] { VelnaForm1->Duzenle(); });
 
     // the kinds offered come from the reference list of the withholding return's fields
@@ -212,7 +218,37 @@ bool TBeyanname_MuhtasarKayitlari::EntegreTanimi()
     return entegreAyariAc(AlanNo(), Sube());
 }
 
+QStringList MuhtasarKayitlariRaporAlanlari()
+{
+    static const QStringList a = {
+        QStringLiteral("Tarih"),          QStringLiteral("BelgeNo"),      QStringLiteral("StopajSahibi"),
+        QStringLiteral("Isci"),           QStringLiteral("Gun"),          QStringLiteral("Brut"),
+        QStringLiteral("Stopaj"),         QStringLiteral("Fon"),          QStringLiteral("KDV"),
+        QStringLiteral("Damga"),          QStringLiteral("IsverenHisse"), QStringLiteral("ToplamPrim"),
+        QStringLiteral("KesintiToplami"), QStringLiteral("Net"),          QStringLiteral("KayitNo"),
+        QStringLiteral("EntegreNo")};
+    return a;
+}
+
 void TBeyanname_MuhtasarKayitlari::ListeYazdir()
 {
-    yilListesiniYazdir(grListe, QStringLiteral("Muhtasar Kayıtları.fr3"), QStringLiteral("MUHTASAR KAYITLARI"));
+    const int yil = int(Firma.Yil);
+    TRaporYazdirmaIstegi istek;
+    istek.RaporDosyasi = QStringLiteral("Muhtasar Kayıtları.fr3");
+    istek.RaporAdi = QStringLiteral("MUHTASAR KAYITLARI");
+    istek.SonRaporuTemizle = true;
+    istek.Degiskenler = {
+        {QStringLiteral("RaporAdi"), QStringLiteral("MUHTASAR KAYITLARI")},
+        {QStringLiteral("Donem"), QString::number(yil)},
+        {QStringLiteral("Alan"), aMuhtasarAlaniAciklama->text()},
+        {QStringLiteral("RaporTarihi"), QStringLiteral("%1 - %2").arg(TarihiKisaMetneCevir(QDate(yil, 1, 1)),
+                                                                      TarihiKisaMetneCevir(QDate(yil, 12, 31)))}};
+    // The design lays out the listed records by field, not the grid's drawing.
+    istek.DegiskenDoldur = [this] {
+        if (Rapor::TfrxcxReport *r = Rapor::AktifRaporAl()) {
+            fRaporListesi->SetModel(mdListe, MuhtasarKayitlariRaporAlanlari());
+            r->DataSetBagla(fRaporListesi, QStringLiteral("MasterData1"));
+        }
+    };
+    RaporuYazdir(istek);
 }

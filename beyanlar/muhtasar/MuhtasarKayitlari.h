@@ -3,12 +3,19 @@
 #include "framework/PelorinForm.h"
 
 #include <QString>
+#include <QStringList>
 
 class QComboBox;
 class QLabel;
 class QStandardItemModel;
 class QTableView;
 class TVelnaForm;
+namespace Rapor {
+class TModelVeriSeti;
+}
+
+// The field names the print's data set gives the list's columns, in their order.
+QStringList MuhtasarKayitlariRaporAlanlari();
 
 // The records list "MUHTASAR KAYITLARI": the working year's records of one kind and branch.
 class TBeyanname_MuhtasarKayitlari : public TPelorinForm
@@ -56,4 +63,6 @@ public:
 
 private:
     void subeleriDoldur();
+    // The listed records as the print's data set "Liste".
+    Rapor::TModelVeriSeti *fRaporListesi = nullptr;
 };

@@ -2,6 +2,9 @@
 
 #include "common/Cevirmeler_Harf.h"
 #include "common/Cevirmeler_Tarih.h"
+#include "components/rapor/RaporVeriSeti.h"
+#include "components/rapor/frxcxReport.h"
+#include "components/rapor/onizleme/BaskiOnIzleme.h"
 #include "database/FbHata.h"
 #include "database/Firma.h"
 #include "beyanlar/muhtasar/MuhtasarEkranYardimcilari.h"
@@ -57,6 +60,8 @@ TBeyanname_MuhtasarOzeti::TBeyanname_MuhtasarOzeti(QWidget *parent) : TPelorinFo
                                         QStringLiteral("DAMGA VER."), QStringLiteral("İŞÇİ SAY."),
                                         QStringLiteral("GÜN SAY."), QStringLiteral("İŞLEM ADEDİ")});
     ListeGridiniHazirla(grListe, mdListe, sDonem);
+    fRaporListesi = new Rapor::TModelVeriSeti(QStringLiteral("Liste"), this);
+    fRaporListesi->setObjectName(QStringLiteral("frxListe"));
     connect(aDonemTuru, &QComboBox::currentIndexChanged, this, [this] {
         donemDoldur(aDonem, aDonemTuru->currentIndex() == 1);
         mdListe->removeRows(0, mdListe->rowCount());
@@ -179,10 +184,33 @@ void TBeyanname_MuhtasarOzeti::Hazirla()
     satirYaz(QStringLiteral("TOPLAM"), genel);
 }
 
+QStringList MuhtasarOzetiRaporAlanlari()
+{
+    static const QStringList a = {QStringLiteral("Donem"), QStringLiteral("Brut"),    QStringLiteral("Stopaj"),
+                                  QStringLiteral("KDV"),   QStringLiteral("Kesinti"), QStringLiteral("Net"),
+                                  QStringLiteral("Damga"), QStringLiteral("Isci"),    QStringLiteral("Gun"),
+                                  QStringLiteral("Adet")};
+    return a;
+}
+
 void TBeyanname_MuhtasarOzeti::ListeYazdir()
 {
     QDate bas, son;
     DonemAl(bas, son);
-    ListeyiYazdir(grListe, QStringLiteral("Muhtasar Beyanname Özeti.fr3"), QStringLiteral("Muhtasar Beyanname Özeti"),
-                  bas, son);
+    const QString donem = QStringLiteral("%1 - %2").arg(TarihiKisaMetneCevir(bas), TarihiKisaMetneCevir(son));
+    TRaporYazdirmaIstegi istek;
+    istek.RaporDosyasi = QStringLiteral("Muhtasar Beyanname Özeti.fr3");
+    istek.RaporAdi = QStringLiteral("Muhtasar Beyanname Özeti");
+    istek.SonRaporuTemizle = true;
+    istek.Degiskenler = {{QStringLiteral("RaporAdi"), QStringLiteral("MUHTASAR BEYANNAME ÖZETİ")},
+                         {QStringLiteral("Donem"), donem},
+                         {QStringLiteral("RaporTarihi"), donem}};
+    // The design lays out the summary's lines by field, not the grid's drawing.
+    istek.DegiskenDoldur = [this] {
+        if (Rapor::TfrxcxReport *r = Rapor::AktifRaporAl()) {
+            fRaporListesi->SetModel(mdListe, MuhtasarOzetiRaporAlanlari());
+            r->DataSetBagla(fRaporListesi, QStringLiteral("MasterData1"));
+        }
+    };
+    RaporuYazdir(istek);
 }

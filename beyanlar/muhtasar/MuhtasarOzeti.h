@@ -3,11 +3,18 @@
 #include "framework/PelorinForm.h"
 
 #include <QDate>
+#include <QStringList>
 
 class QComboBox;
 class QStandardItemModel;
 class QTableView;
 class TVelnaForm;
+namespace Rapor {
+class TModelVeriSeti;
+}
+
+// The field names the print's data set gives the summary's columns, in their order.
+QStringList MuhtasarOzetiRaporAlanlari();
 
 // The return summary "MUHTASAR BEYANNAME ÖZETİ (İCMAL)": the records of a month or quarter by kind and month.
 class TBeyanname_MuhtasarOzeti : public TPelorinForm
@@ -31,4 +38,6 @@ public:
 
 private:
     void donemleriKur();
+    // The summary's lines as the print's data set "Liste".
+    Rapor::TModelVeriSeti *fRaporListesi = nullptr;
 };

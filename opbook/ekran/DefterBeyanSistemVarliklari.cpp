@@ -2,6 +2,10 @@
 #include "ui_DefterBeyanSistemVarliklari.h"
 
 #include "authority/DefterBeyanVarliklari.h"
+#include "authority/GibEkranYardimcilari.h"
+#include "components/rapor/RaporVeriSeti.h"
+#include "components/rapor/frxcxReport.h"
+#include "components/rapor/onizleme/BaskiOnIzleme.h"
 #include "database/FbHata.h"
 #include "database/FbVeritabani.h"
 #include "database/Firma.h"
@@ -12,8 +16,8 @@
 #include "framework/TemelFormlar.h"
 #include "framework/VelnaForm.h"
 #include "framework/VelnaProje.h"
-#include "ledger/ekran/CalismaEkrani.h"
 #include "ledger/ListeModeli.h"
+#include "ledger/ekran/CalismaEkrani.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -131,6 +135,8 @@ TDefterBeyan_SistemVarliklari_Guncelle::TDefterBeyan_SistemVarliklari_Guncelle(Q
     for (const auto &[baslik, tur] : DBSVarlikSecenekleri())
         aVarlikTuru->addItem(baslik, tur);
     mdListe = new TDBSKodModeli(this);
+    fRaporListesi = new Rapor::TModelVeriSeti(u"Liste"_s, this);
+    fRaporListesi->setObjectName(u"frxListe"_s);
     listeyiBagla(grListe, mdListe, 9, 7);
 
     VelnaForm1->Islemler()->Yazdir->OnGerceklestir = [this] { yazdir(); };
@@ -206,9 +212,19 @@ void TDefterBeyan_SistemVarliklari_Guncelle::yazdir()
     istek.RaporDosyasi = u"DBS_Sistem_Var.fr3"_s;
     istek.RaporAdi = u"Defter Beyan Sistem Varlıkları"_s;
     istek.SonRaporuTemizle = true;
-    istek.Grid = grListe;
     istek.Degiskenler = {{u"RaporAdi"_s, u"DEFTER BEYAN SİSTEM VARLIKLARI"_s},
-                         {u"VarlikTuru"_s, aVarlikTuru->currentText()}};
+                         {u"VarlikTuru"_s, aVarlikTuru->currentText()},
+                         {u"RaporTarihi"_s, GibRaporDonemi()}};
+    // The design lays out the listed codes by their columns' fields, not the grid's drawing.
+    istek.DegiskenDoldur = [this] {
+        if (Rapor::TfrxcxReport *r = Rapor::AktifRaporAl()) {
+            QStringList alanlar;
+            for (const TKolon &k : kKolonlar)
+                alanlar << QString::fromLatin1(k.Alan);
+            fRaporListesi->SetModel(mdListe, alanlar);
+            r->DataSetBagla(fRaporListesi, u"MasterData1"_s);
+        }
+    };
     RaporuYazdir(istek);
 }
 

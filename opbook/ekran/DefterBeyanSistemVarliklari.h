@@ -19,6 +19,9 @@ class TDBSKodModeli;
 namespace Ui {
 class TDefterBeyan_SistemVarliklari_Guncelle;
 }
+namespace Rapor {
+class TModelVeriSeti;
+}
 
 class TDefterBeyan_SistemVarliklari_Guncelle : public TListeEkrani
 {
@@ -43,6 +46,8 @@ protected:
 private:
     void yazdir();
     std::unique_ptr<Ui::TDefterBeyan_SistemVarliklari_Guncelle> ui;
+    // The listed codes as the print's data set "Liste".
+    Rapor::TModelVeriSeti *fRaporListesi = nullptr;
 };
 
 void DefterBeyanSistemVarliklariEkraniniKaydet();

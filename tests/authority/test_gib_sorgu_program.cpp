@@ -1,23 +1,31 @@
 // The tax debt, POS turnover and contract screens inside the program as main() starts it: each command opens its
 // screen, the debt query runs against the stand-in, a maintenance page is told as such and the session is logged
 // out, and a firm made from a contract gets the default rows through the hook bound at start-up.
-#include "authority/ekran/GibBaglan.h"
 #include "authority/GibBorcSorgulama.h"
+#include "authority/GibEkranYardimcilari.h"
 #include "authority/GibFirmaSorgulama.h"
 #include "authority/GibOturumu.h"
 #include "authority/GibPosSorgulama.h"
+#include "authority/ekran/GibBaglan.h"
 #include "common/Sifreleme.h"
+#include "components/rapor/frxcxReport.h"
+#include "components/rapor/onizleme/BaskiOnIzleme.h"
 #include "framework/Islem.h"
 #include "framework/VelnaForm.h"
 #include "framework/VelnaProje.h"
 #include "framework/bellek/BellekTablosu.h"
+#include "framework/vxTarihAraligi.h"
 #include "tests/support/GibGirisi.h"
 #include "tests/support/GibTestSunucusu.h"
 #include "tests/support/GirisliProgram.h"
+#include "tests/support/ListeBaskisi.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -150,4 +158,61 @@ TEST_F(GibSorguProgrami, AFirmMadeFromAContractGetsItsDocumentKinds)
     EXPECT_EQ(sayi(u"SELECT COUNT(*) FROM PEL_FIRMA_BILGILERI WHERE FIRMA_KODU = '701' AND YIL = 2019"_s), 1);
     EXPECT_GT(sayi(u"SELECT COUNT(*) FROM PEL_MUH_BELGE_TURLERI WHERE FIRMA_KODU = '701' AND YIL = 2019"_s), 20);
     kapat(ekran);
+}
+
+// The debts, the POS month and the contracts print through their designs from the screens' in-memory tables:
+// rows for more than one page, each page with the firm, the period and its number.
+TEST_F(GibSorguProgrami, EachListPrintsThroughItsDesignWithTheFirmThePeriodAndThePageOnEveryPage)
+{
+    const QString yil = u"01.01.2019 - 31.12.2019"_s;
+    const struct Durum
+    {
+        const char *komut;
+        const char *tasarim;
+        std::function<TBellekTablosu *(QWidget *)> liste;
+        QString donem;
+    } durumlar[] = {
+        {"actGIB_VergiBorcuSorgula", "Vergi Borcu Listesi.prx",
+         [](QWidget *e) { return qobject_cast<TGib_Borc_Sorgulama *>(e)->Borclar; }, yil},
+        // the month listed is the range's last
+        {"actGIB_PosSorgulama",
+         "Pos Sorgulaması.prx",
+         [](QWidget *e) { return qobject_cast<TGib_Pos_Sorgulama *>(e)->vbGibPos; },
+         {}},
+        {"actGIB_FirmaBilgileriSorgulama", "Vergi Dairesi Sözleşme Listesi.prx",
+         [](QWidget *e) { return qobject_cast<TGib_Firma_Sorgulama *>(e)->Sozlesmeler; }, yil},
+    };
+    for (const Durum &d : durumlar) {
+        SCOPED_TRACE(d.tasarim);
+        auto *e = ac<QWidget>(d.komut);
+        ASSERT_NE(e, nullptr) << mesajlar().toStdString();
+        TBellekTablosu *liste = d.liste(e);
+        ASSERT_NE(liste, nullptr);
+        liste->KayitlariSil();
+        const QString son = ListeyiDoldur(*liste, 70);
+        QStringList metinler{son};
+        if (liste->FieldIndex(u"DURUM"_s) >= 0) {
+            // the tax type and the status print as the grid shows them
+            liste->ReadOnly = false;
+            QVariantList v;
+            for (int i = 0; i < liste->FieldCount(); ++i)
+                v << QVariant();
+            v[liste->FieldIndex(u"VERGI_TURU"_s)] = u"0015"_s;
+            v[liste->FieldIndex(u"DURUM"_s)] = u"1"_s;
+            liste->AppendRecord(v);
+            metinler << u"0015 - "_s << u"Takipli"_s;
+        }
+        QString donem = d.donem;
+        if (auto *p = qobject_cast<TGib_Pos_Sorgulama *>(e)) {
+            const QDate b = p->aDonem->Bitis().date();
+            donem = GibRaporDonemi(QDate(b.year(), b.month(), 1), QDate(b.year(), b.month(), b.daysInMonth()));
+        }
+        e->findChild<TVelnaForm *>(u"VelnaForm1"_s)->Islemler()->Yazdir->Baslat();
+        Rapor::TfrxcxReport *r = Rapor::AktifRaporAl();
+        ASSERT_NE(r, nullptr);
+        EXPECT_TRUE(r->FileName().endsWith(QString::fromUtf8(d.tasarim))) << r->FileName().toStdString();
+        EXPECT_EQ(r->ComponentPrinter(), nullptr) << "the design lays out the rows, not the grid's drawing";
+        HerSayfaFirmaDonemVeNumaraTasir(r->Hazir(), u"SORGU FİRMASI"_s, donem, metinler);
+        kapat(e);
+    }
 }

@@ -5,6 +5,7 @@
 #include "authority/GibOturumu.h"
 #include "authority/GibTekSorgular.h"
 #include "authority/ekran/GibBaglan.h"
+#include "common/Cevirmeler_Tarih.h"
 #include "common/Sifreleme.h"
 #include "components/rapor/RaporVeriSeti.h"
 #include "components/rapor/frxcxReport.h"
@@ -18,6 +19,7 @@
 #include "office/PDFGoruntuleyici.h"
 #include "tests/ledger/FirmaEkraniTesti.h"
 #include "tests/support/GibTestSunucusu.h"
+#include "tests/support/ListeBaskisi.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -574,4 +576,96 @@ TEST_F(GibTekSorgular, AccrualsSendTheNumberWithoutSeparatorsAndKeepNoTotalOfAno
     }
     EXPECT_EQ(e->findChild<Rapor::TRaporVeriSeti *>(u"frxDetay"_s)->UserName(), u"TahakkukDetay"_s);
     cikildi();
+}
+
+// Every list and its detailed print go through their design: the rows of the screen's in-memory lists, laid out
+// by the design over more than one page, each page with the firm, the period and its number.
+TEST_F(GibTekSorgular, EveryListPrintsThroughItsDesignWithTheFirmThePeriodAndThePageOnEveryPage)
+{
+    const QString yil = u"01.01.2019 - 31.12.2019"_s;
+    const QDate gecenAy = QDate::currentDate().addMonths(-1);
+    const struct Durum
+    {
+        const char *komut;
+        const char *tasarim;
+        // Empty: the range of the screen's editor.
+        QString donem;
+        bool detayli = false;
+        // Printed besides the last row's text: coded values as the grid shows them.
+        QStringList metinler = {};
+    } durumlar[] = {
+        {"actGIB_OncekiAyVerilmeyenBeyannameler", "Önceki Ay Verilmeyen Beyannameler.prx",
+         AyAdi(gecenAy.month()) + u" / "_s + QString::number(gecenAy.year())},
+        {"actGIB_SubeBilgileriniSorgulama",
+         "Şube Bilgileri Listesi.prx",
+         yil,
+         false,
+         {u"Faal"_s, u"Terk"_s, u"Merkez"_s}},
+        {"actGIB_BeyannamelerSorgusu", "Beyannameler Listesi.prx", {}},
+        {"actGIB_GumrukCikisBeyannameSorgulama", "Gümrük Çıkış Beyannameleri.prx", {}},
+        {"actGIB_EkstreDokumu", "Gib Ekste Sorgu.prx", u"01.02.2019 - 28.02.2019"_s},
+        {"actGIB_IslenmeyenOdemeler", "İşlenmeyen Ödemeler.prx", yil},
+        {"actGIB_TahsilatlarSorgusu", "Tahsilatlar Listesi.prx", {}},
+        {"actGIB_TahsilatlarSorgusu", "Tahsilatlar Listesi Detaylı.prx", {}, true},
+        {"actGIB_TahakkuklarSorgusu", "Tahakkuklar Listesi.prx", {}},
+        {"actGIB_TahakkuklarSorgusu", "Tahakkuklar Listesi Detaylı.prx", {}, true},
+    };
+    for (const Durum &d : durumlar) {
+        SCOPED_TRACE(d.tasarim);
+        QWidget *e = komut<QWidget>(d.komut);
+        ASSERT_NE(e, nullptr) << mesajlar().toStdString();
+        auto *v = e->findChild<TVelnaForm *>(u"VelnaForm1"_s);
+        ASSERT_NE(v, nullptr);
+        TBellekTablosu *liste = e->findChild<TBellekTablosu *>(u"memListe"_s);
+        ASSERT_NE(liste, nullptr);
+        // a screen of an earlier test may have closed its list on a firm change
+        if (!liste->Active())
+            liste->Open();
+        liste->KayitlariSil();
+        QString son = ListeyiDoldur(*liste, 70);
+        if (auto *k = qobject_cast<TGibKalemSorgusu *>(e)) {
+            if (!k->memDetay->Active())
+                k->memDetay->Open();
+            k->memDetay->KayitlariSil();
+            const QString detay = ListeyiDoldur(*k->memDetay, 70);
+            if (d.detayli)
+                son = detay;
+        }
+        QString donem = d.donem;
+        if (auto *l = qobject_cast<TGibListeSorgusu *>(e)) {
+            l->aSorgubaslangic->setDate(QDate(2019, 2, 1));
+            l->aSorgubitis->setDate(QDate(2019, 2, 28));
+            if (donem.isEmpty())
+                donem = GibRaporDonemi(l->aDonem->Baslangic().date(), l->aDonem->Bitis().date());
+        } else if (auto *k = qobject_cast<TGibKalemSorgusu *>(e)) {
+            donem = GibRaporDonemi(k->aDonem->Baslangic().date(), k->aDonem->Bitis().date());
+        }
+        if (d.detayli)
+            qobject_cast<TGibKalemSorgusu *>(e)->actDetayliYazdir->trigger();
+        else
+            v->Islemler()->Yazdir->Baslat();
+        Rapor::TfrxcxReport *r = Rapor::AktifRaporAl();
+        ASSERT_NE(r, nullptr);
+        EXPECT_TRUE(r->FileName().endsWith(QString::fromUtf8(d.tasarim))) << r->FileName().toStdString();
+        EXPECT_EQ(r->ComponentPrinter(), nullptr) << "the design lays out the rows, not the grid's drawing";
+        HerSayfaFirmaDonemVeNumaraTasir(r->Hazir(), u"GİB SORGU"_s, donem, QStringList{son} + d.metinler);
+    }
+}
+
+// The previous-year provisional tax prints its answer through its design, with the firm, the year asked about and
+// the page number.
+TEST_F(GibTekSorgular, PreviousYearProvisionalTaxPrintsItsAnswerThroughItsDesign)
+{
+    auto *e = komut<TGib_OncekiYilGeciciVergiSorgulama>("actGIB_OncekiYilGeciciVergiOdemeleri");
+    ASSERT_NE(e, nullptr) << mesajlar().toStdString();
+    e->aSonuc->setText(u"2018 yılında geçici vergi ödenmemiştir."_s);
+    e->VelnaForm1->Islemler()->Yazdir->Baslat();
+    Rapor::TfrxcxReport *r = Rapor::AktifRaporAl();
+    ASSERT_NE(r, nullptr);
+    EXPECT_TRUE(r->FileName().endsWith(u"Geçici Vergi Ödeme Sorgulama.prx"_s)) << r->FileName().toStdString();
+    const QStringList sayfalar = PdfSayfaMetinleri(r->Hazir());
+    ASSERT_EQ(sayfalar.size(), 1);
+    for (const QString &m : {u"GEÇİCİ VERGİ ÖDEME SORGULAMA"_s, u"GİB SORGU"_s, u"Dönem : 01.01.2018 - 31.12.2018"_s,
+                             u"2018 yılında geçici vergi ödenmemiştir."_s, u"Sayfa 1 / 1"_s})
+        EXPECT_TRUE(sayfalar.first().contains(m)) << m.toStdString() << " in " << sayfalar.first().toStdString();
 }

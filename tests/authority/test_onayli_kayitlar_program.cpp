@@ -11,6 +11,7 @@
 #include "framework/vxEditorler.h"
 #include "framework/vxTarih.h"
 #include "tests/ledger/FirmaEkraniTesti.h"
+#include "tests/support/ListeBaskisi.h"
 
 #include <QPushButton>
 #include <QTabBar>
@@ -189,3 +190,51 @@ TEST_F(OnayliKayitlar, TheBookListFiltersOnTheCertificationYearOnlyOnItsFirstTab
 }
 
 } // namespace
+
+// Both registers print through their designs from the list's rows: more than one page, each with the firm, the
+// period (the working year, or every year on the books' second tab) and its number.
+TEST_F(OnayliKayitlar, EachRegisterPrintsThroughItsDesignWithTheFirmThePeriodAndThePageOnEveryPage)
+{
+    for (int n = 1; n <= 70; ++n) {
+        calistir(u"INSERT INTO PEL_ONAYLI_BELGELER (YIL, FIRMA_KODU, CINSI, TASDIK_MAKAMI, TASDIK_TARIHI, SERI, "
+                 u"ILK_NO, SON_NO) VALUES (2025, 'OK', 'Fatura', 'Matbaa %1', '2025-03-14', 'A', %1, %2)"_s.arg(n)
+                     .arg(n + 50));
+        calistir(u"INSERT INTO PEL_ONAYLI_DEFTERLER (YIL, FIRMA_KODU, CINSI, TASDIK_MAKAMI, DONEMI) VALUES (2025, "
+                 u"'OK', 'Yevmiye Defteri', 'Noter %1', 2025)"_s.arg(n));
+    }
+    const struct
+    {
+        const char *komut, *tasarim;
+        int sekme;
+        QString donem;
+        QStringList satirlar;
+    } durumlar[] = {
+        {"actBuro_OnaylBelgeListesi",
+         "Onaylı Belgeler Listesi.prx",
+         0,
+         u"01.01.2025 - 31.12.2025"_s,
+         {u"Matbaa 70"_s, u"14.03.2025"_s, u"120"_s}},
+        {"actBuro_OnayliDefterListesi",
+         "Onaylı Defterler Listesi.prx",
+         0,
+         u"01.01.2025 - 31.12.2025"_s,
+         {u"Noter 70"_s, u"Yevmiye Defteri"_s}},
+        {"actBuro_OnayliDefterListesi", "Onaylı Defterler Listesi.prx", 1, u"Tüm Yıllar"_s, {u"Noter 70"_s}},
+    };
+    for (const auto &d : durumlar) {
+        SCOPED_TRACE(d.sekme);
+        SCOPED_TRACE(d.tasarim);
+        auto *e = komut<TOnayliKayitListesi>(d.komut);
+        ASSERT_NE(e, nullptr) << mesajlar().toStdString();
+        e->Sekmeler->setCurrentIndex(d.sekme);
+        e->VelnaForm1->Hazirla();
+        ASSERT_EQ(satirSayisi(e->grListe), 70);
+        e->VelnaForm1->Islemler()->Yazdir->Baslat();
+        Rapor::TfrxcxReport *r = Rapor::AktifRaporAl();
+        ASSERT_NE(r, nullptr);
+        EXPECT_TRUE(r->FileName().endsWith(QString::fromUtf8(d.tasarim))) << r->FileName().toStdString();
+        EXPECT_EQ(r->ComponentPrinter(), nullptr) << "the design lays out the rows, not the grid's drawing";
+        HerSayfaFirmaDonemVeNumaraTasir(r->Hazir(), u"ONAY TİCARET"_s, d.donem, d.satirlar);
+        e->close();
+    }
+}

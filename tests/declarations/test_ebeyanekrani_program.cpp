@@ -2,14 +2,17 @@
 // tax office's stand-in on 127.0.0.1: the tree of the period's declarations, the counters, the refusals of the
 // commands without a marked row, and a declaration's document downloaded into the firm documents and then shown
 // from there.
+#include "authority/GibEkranYardimcilari.h"
 #include "authority/GibOturumu.h"
 #include "authority/ekran/GibBaglan.h"
+#include "beyanlar/ebeyan/EBeyanYonetimi.h"
 #include "common/ProgramKlasorleri.h"
 #include "common/Sifreleme.h"
 #include "components/kontroller/ZenginEtiket.h"
+#include "components/rapor/frxcxReport.h"
+#include "components/rapor/onizleme/BaskiOnIzleme.h"
 #include "database/Firma.h"
 #include "database/KullaniciBilgisi.h"
-#include "beyanlar/ebeyan/EBeyanYonetimi.h"
 #include "framework/Islem.h"
 #include "framework/VelnaForm.h"
 #include "framework/VelnaProje.h"
@@ -17,6 +20,7 @@
 #include "office/PDFGoruntuleyici.h"
 #include "tests/support/GibTestSunucusu.h"
 #include "tests/support/GirisliProgram.h"
+#include "tests/support/ListeBaskisi.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -529,4 +533,28 @@ TEST_F(EBeyanYonetimiProgrami, DownloadOfMarkedRowsStoresTheirDocuments)
     EXPECT_EQ(Gib.CikisTokenlari, Gib.Tokenlar);
     EXPECT_TRUE(f->Model()->Beyan(0).BynIndirilmis && f->Model()->Beyan(0).ThkIndirilmis);
     EXPECT_FALSE(f->Model()->Beyan(2).BynIndirilmis);
+}
+
+// The list prints through its design from the list model's rows: more than one page, each with the firm, the
+// filing period and its number; every column of the model has its field.
+TEST_F(EBeyanYonetimiProgrami, TheListPrintsThroughItsDesignWithTheFirmThePeriodAndThePageOnEveryPage)
+{
+    TGib_EBeyan_Yonetimi *f = Ac();
+    ASSERT_NE(f, nullptr) << mesajlar().toStdString();
+    ASSERT_EQ(f->Model()->columnCount(), int(EBeyanRaporAlanlari().size()));
+    TBeyanListesi l;
+    for (int n = 1; n <= 70; ++n)
+        l << Satir(u"KDV1"_s, u"%1"_s.arg(1000000000 + n), bdOnaylandi);
+    f->ListeyiGoster(l);
+    ASSERT_EQ(f->Model()->DugumSayisi(), 70);
+    f->VelnaForm1->Islemler()->Yazdir->Baslat();
+    Rapor::TfrxcxReport *r = Rapor::AktifRaporAl();
+    ASSERT_NE(r, nullptr);
+    EXPECT_TRUE(r->FileName().endsWith(u"EBeyanListesi.prx"_s)) << r->FileName().toStdString();
+    EXPECT_EQ(r->ComponentPrinter(), nullptr) << "the design lays out the rows, not the grid's drawing";
+    const TBeyanListesiKriterleri k = f->Kriterler();
+    HerSayfaFirmaDonemVeNumaraTasir(
+        r->Hazir(), u"ALİ MALİ"_s, GibRaporDonemi(k.DonemBaslangic, k.DonemBitis),
+        {u"Firma 1000000070"_s, u"Onaylandı"_s,
+         u"Durum : "_s + f->findChild<QComboBox *>(u"aDurum"_s)->currentText() + u" Paket : -"_s});
 }

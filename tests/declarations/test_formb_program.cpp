@@ -2,13 +2,18 @@
 // February of purchases and sales, prepared, refused on a row under the limit, saved with both register rows, and
 // its limit dialog. What the rows hold in every case is tested on the engine (test_vergi_formbhazirla.cpp).
 #include "beyanlar/formb/FormBEkrani.h"
+#include "common/Cevirmeler_Harf.h"
 #include "components/rapor/frxcxReport.h"
 #include "components/rapor/onizleme/BaskiOnIzleme.h"
 #include "components/ribbon/Backstage.h"
+#include "database/Firma.h"
+#include "framework/Islem.h"
+#include "framework/VelnaForm.h"
 #include "framework/VelnaProje.h"
 #include "shell/Merkez.h"
 #include "tests/ledger/FirmaEkraniTesti.h"
 #include "tests/ledger/PdfMetni.h"
+#include "tests/support/ListeBaskisi.h"
 #include "vat/ekran/FaturaKayitlariEkrani.h"
 
 #include <QAction>
@@ -321,3 +326,35 @@ TEST_F(FormBEkrani, WithoutTheYearsLimitPreparingStopsAndTheDialogSetsIt)
 }
 
 } // namespace
+
+// The purchases, the sales and the problems print through their designs from their models' rows: more than one
+// page, each with the firm, the month and its number.
+TEST_F(FormBEkrani, EachListPrintsThroughItsDesignWithTheFirmThePeriodAndThePageOnEveryPage)
+{
+    TBeyanname_FormB *e = ac();
+    ASSERT_NE(e, nullptr);
+    const struct
+    {
+        QWidget *sekme;
+        QStandardItemModel *model;
+        const char *tasarim;
+        int alanlar;
+    } durumlar[] = {
+        {e->tsAlislar, e->mdAlislar, "Form Ba Listesi.prx", int(FormBBildirimRaporAlanlari().size())},
+        {e->tsSatislar, e->mdSatislar, "Form Bs Listesi.prx", int(FormBBildirimRaporAlanlari().size())},
+        {e->tsProblemler, e->mdProblemler, "Form BaBs Problemler.prx", int(FormBProblemRaporAlanlari().size())},
+    };
+    for (const auto &d : durumlar) {
+        SCOPED_TRACE(d.tasarim);
+        ASSERT_EQ(d.model->columnCount(), d.alanlar) << "every column has its field";
+        d.model->removeRows(0, d.model->rowCount());
+        const QString son = ModeliDoldur(*d.model, 70);
+        e->Sayfalar->setCurrentWidget(d.sekme);
+        e->VelnaForm1->Islemler()->Yazdir->Baslat();
+        Rapor::TfrxcxReport *r = Rapor::AktifRaporAl();
+        ASSERT_NE(r, nullptr);
+        EXPECT_TRUE(r->FileName().endsWith(QString::fromUtf8(d.tasarim))) << r->FileName().toStdString();
+        EXPECT_EQ(r->ComponentPrinter(), nullptr) << "the design lays out the rows, not the grid's drawing";
+        HerSayfaFirmaDonemVeNumaraTasir(r->Hazir(), TurkceBuyukHarfeCevir(Firma.Isim), u"ŞUBAT 2024"_s, {son});
+    }
+}

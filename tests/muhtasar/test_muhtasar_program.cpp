@@ -2,8 +2,6 @@
 // entered in the dialog, computed from the gross, saved, posted and listed; a save without a date is refused with
 // the missing field named and writes nothing; the rates and account dialogs store their halves of one row.
 
-#include "common/Servisler.h"
-#include "database/Firma.h"
 #include "beyanlar/muhtasar/DamgaVergisiTanimi.h"
 #include "beyanlar/muhtasar/EntegreAyari.h"
 #include "beyanlar/muhtasar/KiraTakibiEkrani.h"
@@ -14,12 +12,18 @@
 #include "beyanlar/muhtasar/SMMakbuzuDialogu.h"
 #include "beyanlar/muhtasar/SerbestMeslekMakbuzu.h"
 #include "beyanlar/muhtasar/TopluKiraEntegrasyonu.h"
+#include "common/Servisler.h"
+#include "components/rapor/frxcxReport.h"
+#include "components/rapor/onizleme/BaskiOnIzleme.h"
+#include "database/Firma.h"
+#include "framework/Islem.h"
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
 #include "framework/VelnaProje.h"
 #include "framework/vxTarih.h"
 #include "records/kodlar/KodluListeDosyalari.h"
 #include "tests/support/GirisliProgram.h"
+#include "tests/support/ListeBaskisi.h"
 #include "tests/support/TestYakalayicilari.h"
 
 #include <QAction>
@@ -644,3 +648,59 @@ TEST_F(MuhtasarProgrami, YardimVideolariKendiAyarlarininAdresiniAcar)
 
 } // namespace
 
+// The records list and the return summary print through their designs from their lists' rows: more than one page,
+// each with the firm, the period and its number; every column of the list has its field.
+TEST_F(MuhtasarProgrami, ListelerTasarimlariylaHerSayfadaFirmaDonemVeSayfaNoIleBasilir)
+{
+    TBeyanname_MuhtasarKayitlari *k = ac();
+    ASSERT_NE(k, nullptr) << mesajlar().toStdString();
+    k->aMuhtasarAlani->setCurrentIndex(k->aMuhtasarAlani->findText(u"022"_s));
+    m().AksiyonTetiklendi(aksiyon("actBuro_MuhtasarBeyannameOzeti"));
+    auto *o = qobject_cast<TBeyanname_MuhtasarOzeti *>(GlobalVelnaProje->AktifForm.data());
+    ASSERT_NE(o, nullptr) << mesajlar().toStdString();
+    o->aDonemTuru->setCurrentIndex(0);
+    o->aDonem->setCurrentIndex(o->aDonem->findData(1));
+    const struct
+    {
+        QWidget *ekran;
+        TVelnaForm *form;
+        QStandardItemModel *model;
+        int alanlar;
+        const char *tasarim;
+        QString donem;
+        // Printed besides the last row's text.
+        QStringList metinler;
+    } durumlar[] = {
+        {k,
+         k->VelnaForm1,
+         k->mdListe,
+         int(MuhtasarKayitlariRaporAlanlari().size()),
+         "Muhtasar Kayıtları.prx",
+         u"01.01.2024 - 31.12.2024"_s,
+         {u"Ödeme Türü : Serbest Meslek Ödemeleri"_s}},
+        {o,
+         o->VelnaForm1,
+         o->mdListe,
+         int(MuhtasarOzetiRaporAlanlari().size()),
+         "Muhtasar Beyanname Özeti.prx",
+         u"01.01.2024 - 31.01.2024"_s,
+         {}},
+    };
+    for (const auto &d : durumlar) {
+        SCOPED_TRACE(d.tasarim);
+        ASSERT_EQ(d.model->columnCount(), d.alanlar) << "every column has its field";
+        d.model->removeRows(0, d.model->rowCount());
+        const QString son = ModeliDoldur(*d.model, 70);
+        d.form->Islemler()->Yazdir->Baslat();
+        Rapor::TfrxcxReport *r = Rapor::AktifRaporAl();
+        ASSERT_NE(r, nullptr);
+        EXPECT_TRUE(r->FileName().endsWith(QString::fromUtf8(d.tasarim))) << r->FileName().toStdString();
+        EXPECT_EQ(r->ComponentPrinter(), nullptr) << "the design lays out the rows, not the grid's drawing";
+        HerSayfaFirmaDonemVeNumaraTasir(r->Hazir(), u"MUHTASAR TİCARET"_s, d.donem, QStringList{son} + d.metinler);
+        if (d.ekran == k) {
+            EXPECT_EQ(r->DegiskenDegeri(u"Alan"_s).toString(), u"'Serbest Meslek Ödemeleri'"_s);
+        }
+    }
+    o->close();
+    k->close();
+}

@@ -8,6 +8,7 @@
 #include "opbook/ekran/DefterBeyanSistemVarliklari.h"
 #include "tests/ledger/FirmaEkraniTesti.h"
 #include "tests/support/DbsTestSunucusu.h"
+#include "tests/support/ListeBaskisi.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -106,5 +107,28 @@ TEST_F(DbsVarlikEkrani, RefusedSessionLeavesTheTableAndShowsTheMessage)
     e->actDBS_Guncelle->trigger();
     EXPECT_EQ(program->mesajlar, QStringList{u"SMMM Oturumu: Hata 10200105"_s});
     EXPECT_EQ(sayi(u"SELECT COUNT(*) FROM PEL_ISL_DBS_KODLAR"_s), once);
+    e->close();
+}
+
+// The list prints through its design from the listed codes: more than one page, each with the firm, the working
+// year and its number.
+TEST_F(DbsVarlikEkrani, TheListPrintsThroughItsDesignWithTheFirmThePeriodAndThePageOnEveryPage)
+{
+    calistir(u"DELETE FROM PEL_ISL_DBS_KODLAR"_s);
+    for (int n = 1; n <= 70; ++n)
+        calistir(u"INSERT INTO PEL_ISL_DBS_KODLAR (FIRMA_KODU, VARLIK_TURU, VARLIK_TURU_ACIKLAMA, KOD, ACIKLAMA) "
+                 u"VALUES ('', 'birim', 'Birim', 'K%1', 'Birim %1')"_s.arg(n, 3, 10, QChar(u'0')));
+    auto *e = komut<TDefterBeyan_SistemVarliklari_Guncelle>("actIsletme_DefterBeyanSistemVarliklariniGuncelle");
+    ASSERT_NE(e, nullptr);
+    e->aVarlikTuru->setCurrentIndex(0);
+    m().AksiyonTetiklendi(aksiyon("actIslemler_Hazirla"));
+    ASSERT_EQ(e->grListe->model()->rowCount(), 70);
+    e->VelnaForm1->Islemler()->Yazdir->Baslat();
+    Rapor::TfrxcxReport *r = Rapor::AktifRaporAl();
+    ASSERT_NE(r, nullptr);
+    EXPECT_TRUE(r->FileName().endsWith(u"DBS_Sistem_Var.prx"_s)) << r->FileName().toStdString();
+    EXPECT_EQ(r->ComponentPrinter(), nullptr) << "the design lays out the rows, not the grid's drawing";
+    HerSayfaFirmaDonemVeNumaraTasir(r->Hazir(), u"DEFTER BEYAN TİCARET"_s, u"01.01.2024 - 31.12.2024"_s,
+                                    {u"K070"_s, u"Birim 070"_s, u"Varlık Türü : Tümü"_s});
     e->close();
 }

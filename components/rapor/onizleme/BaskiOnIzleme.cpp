@@ -571,6 +571,9 @@ bool TBaskiOnIzleme::RaporHazirla(TRaporPaylasimTuru PaylasimTuru, const QString
     TasarimListesiniHazirla();
     kontrolYazicisiniKur();
     TRaporVeriSeti::TumunuDevreDisiBirak();
+    // Screens name their lists alike ("Liste"); one still bound from an earlier request of another open screen
+    // would be found first and printed in place of this one's.
+    fRapor->BagliDataSetleriKaldir();
     return RaporuHazirla(false, SonRaporuTemizle);
 }
 

@@ -241,6 +241,22 @@ TEST_F(OnizlemePenceresi, RequestWithoutDesignOrControlClearsThePreviousReport)
     EXPECT_TRUE(metinler[0].startsWith(u"Kendi tasarımım"_s)) << metinler[0].toStdString();
 }
 
+// Screens name their lists alike: a request prints the data set its own callback binds, never one of the same
+// name that an earlier request of another, still open, screen left bound.
+TEST_F(OnizlemePenceresi, ARequestPrintsItsOwnDataSetNotAnEarlierOneOfTheSameName)
+{
+    ASSERT_TRUE(ListeyiYazdir(3));
+    TListeVeriSeti baska{u"Kisiler"_s, {u"AD"_s}};
+    baska.SatirEkle({u"Başka Ekranın Kişisi"_s});
+    ASSERT_TRUE(RaporuYazdir([&baska] { AktifRaporAl()->DataSetBagla(&baska, u"MasterData1"_s); }, rptProgram,
+                             u"Liste.fr3"_s, u"Kişi Listesi"_s));
+    EXPECT_EQ(AktifRaporAl()->BagliDataSetler(), QList<TRaporVeriSeti *>{&baska});
+    ASSERT_FALSE(AktifRaporAl()->Hazir().Bos());
+    const QString metin = SayfaMetinleri(AktifRaporAl()->Hazir().Sayfalar[0]).join(u" | "_s);
+    EXPECT_TRUE(metin.contains(u"Başka Ekranın Kişisi"_s)) << metin.toStdString();
+    EXPECT_FALSE(metin.contains(u"Kişi 1"_s)) << metin.toStdString();
+}
+
 TEST_F(OnizlemePenceresi, MissingDesignWithAGridPrintsTheGridItself)
 {
     QStandardItemModel model(200, 2);
