@@ -1,5 +1,6 @@
 #include "authority/DefterBeyan.h"
 
+#include "common/Cevirmeler_Metin.h"
 #include "common/ag/HttpIstemcisi.h"
 #include "common/ag/Servisler.h"
 #include "database/Ayarlar.h"
@@ -66,38 +67,10 @@ void gunlugeEkle(const QString &satir)
         DBSGunluk->append(satir);
 }
 
-// Deeper than this a JSON text is not read: an answer nested that deep is hostile, and writing it out again
-// recurses once per level.
-constexpr int kJsonDerinlikSiniri = 128;
-
-bool cokDerinMi(const QString &metin)
-{
-    int derinlik = 0;
-    bool dizgide = false, kacis = false;
-    for (const QChar c : metin) {
-        if (dizgide) {
-            if (kacis)
-                kacis = false;
-            else if (c == u'\\')
-                kacis = true;
-            else if (c == u'"')
-                dizgide = false;
-        } else if (c == u'"') {
-            dizgide = true;
-        } else if (c == u'{' || c == u'[') {
-            if (++derinlik > kJsonDerinlikSiniri)
-                return true;
-        } else if (c == u'}' || c == u']') {
-            --derinlik;
-        }
-    }
-    return false;
-}
-
 // The indented form of a JSON object text; other texts as they are.
 QString bicimle(const QString &metin)
 {
-    if (!metin.startsWith(u'{') || cokDerinMi(metin))
+    if (!metin.startsWith(u'{') || JsonCokDerinMi(metin))
         return metin;
     const ordered_json j = ordered_json::parse(metin.toStdString(), nullptr, false);
     if (!j.is_object())
@@ -137,7 +110,7 @@ constexpr qsizetype kGunlukGovdeSiniri = 16 * 1024;
 QString gunlukGovdesi(const QString &govde)
 {
     const ordered_json j =
-        cokDerinMi(govde) ? ordered_json() : ordered_json::parse(govde.toStdString(), nullptr, false);
+        JsonCokDerinMi(govde) ? ordered_json() : ordered_json::parse(govde.toStdString(), nullptr, false);
     QString metin = govde;
     if (j.is_object() || j.is_array()) {
         ordered_json m = j;
@@ -240,7 +213,7 @@ void istekGonder(const QByteArray &yontem, const QString &Adres, const QString &
 // The answer as a JSON object; null when it is none.
 ordered_json nesne(const QString &cevap)
 {
-    if (cokDerinMi(cevap))
+    if (JsonCokDerinMi(cevap))
         return ordered_json();
     ordered_json j = ordered_json::parse(cevap.toStdString(), nullptr, false);
     return j.is_object() ? j : ordered_json();
@@ -322,8 +295,7 @@ void DBSMukellefGet(const QString &Adres, const QString &Govde, quint8 TokenGond
     DBSGetIstegi(Adres, Govde, t, Cevap, TokenGonder == 1 ? DBSOturumu.Token_Mukellef : QString());
 }
 
-void DBSOturumAc(const QString &MukellefNo, const QString &SMMMVergiNo, quint8 DefterTuru,
-                 TDBSOturumAcmaDurumu &Durum)
+void DBSOturumAc(const QString &MukellefNo, const QString &SMMMVergiNo, quint8 DefterTuru, TDBSOturumAcmaDurumu &Durum)
 {
     Durum = TDBSOturumAcmaDurumu();
     const QString taban = DBSAdresi();
@@ -356,9 +328,8 @@ void DBSOturumAc(const QString &MukellefNo, const QString &SMMMVergiNo, quint8 D
 
     if (!basarisiz) {
         DBSGunlugeBaslikYaz(u"SMMM OTURUMU AÇILIYOR"_s);
-        const ordered_json govde{{"apiKey", smmmKey.toStdString()},
-                                 {"apiSecret", smmmSecret.toStdString()},
-                                 {"loginType", "API"}};
+        const ordered_json govde{
+            {"apiKey", smmmKey.toStdString()}, {"apiSecret", smmmSecret.toStdString()}, {"loginType", "API"}};
         DBSPostIstegi(taban + u"auth/authorizewith"_s, QString::fromStdString(govde.dump()), token, cevap,
                       DBSOturumu.Token_Entegrator);
         DBSOturumu.Token_SMMM = token;

@@ -49,6 +49,19 @@ struct TDBSOturumAcmaDurumu
 // The request log, or none (nothing is logged). At start an empty list of the unit's own; a screen may put its
 // own list in place for one operation and put the old one back after.
 extern QStringList *DBSGunluk;
+// A run's own log list in DBSGunluk while it lives, the old one back in place on every way out.
+class TDBSGunlukYeri
+{
+public:
+    TDBSGunlukYeri() : fOnceki(DBSGunluk) { DBSGunluk = &Satirlar; }
+    ~TDBSGunlukYeri() { DBSGunluk = fOnceki; }
+    TDBSGunlukYeri(const TDBSGunlukYeri &) = delete;
+    TDBSGunlukYeri &operator=(const TDBSGunlukYeri &) = delete;
+    QStringList Satirlar;
+
+private:
+    QStringList *fOnceki;
+};
 
 // The base address of the service or, under the test switch, of the test service, from the settings; without a
 // trailing slash. Sets PortalHost.
@@ -80,8 +93,7 @@ TDBSYaniti DBSMukellefIstegi(const QByteArray &Yontem, const QString &Adres, con
 
 // Ledger kinds: 0 from the ledger picker (no ledger is selected), 1 operating-account book, 2 business book,
 // 3 simple procedure (no ledger is selected either).
-void DBSOturumAc(const QString &MukellefNo, const QString &SMMMVergiNo, quint8 DefterTuru,
-                 TDBSOturumAcmaDurumu &Durum);
+void DBSOturumAc(const QString &MukellefNo, const QString &SMMMVergiNo, quint8 DefterTuru, TDBSOturumAcmaDurumu &Durum);
 void DBSOturumKapat();
 bool DBSMukellefOturumuVarMi();
 // Any command-line argument that, lower-cased, holds "testportal"; of the process, or of the list given.

@@ -249,3 +249,27 @@ bool HepsiRakamMi(const QString &metin)
 {
     return HepsiRakam(metin);
 }
+
+bool JsonCokDerinMi(const QString &metin, int sinir)
+{
+    int derinlik = 0;
+    bool dizgide = false, kacis = false;
+    for (const QChar c : metin) {
+        if (dizgide) {
+            if (kacis)
+                kacis = false;
+            else if (c == u'\\')
+                kacis = true;
+            else if (c == u'"')
+                dizgide = false;
+        } else if (c == u'"') {
+            dizgide = true;
+        } else if (c == u'{' || c == u'[') {
+            if (++derinlik > sinir)
+                return true;
+        } else if (c == u'}' || c == u']') {
+            --derinlik;
+        }
+    }
+    return false;
+}

@@ -66,3 +66,9 @@ QString UstKoduBul(const QString &kod);
 bool TumuRakamMi(const QString &metin);
 bool RakamlardanMiOlusur(const QString &metin);
 bool HepsiRakamMi(const QString &metin);
+
+// ---- JSON nesting ----
+
+// True when a JSON text opens more than sinir objects or arrays inside one another (brackets inside strings do
+// not count): an answer nested that deep is hostile, and a parser or writer recurses once per level.
+bool JsonCokDerinMi(const QString &metin, int sinir = 128);

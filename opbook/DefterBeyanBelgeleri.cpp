@@ -2,6 +2,7 @@
 
 #include "common/Bilgiler.h"
 #include "common/Cevirmeler_Adres.h"
+#include "common/Cevirmeler_Metin.h"
 #include "common/Cevirmeler_Tarih.h"
 #include "database/CalismaBaglami.h"
 #include "database/DBYardimci.h"
@@ -452,34 +453,6 @@ const char *const kGelirSatirUyeleri[] = {
     "IhracKayitliTeslimOrani", "digerIadeHakkiKodu", "digerIadeHakkiOrani",   "digerIslemlerKodu",
     "digerIslemlerOrani",      "netDefterDegeri",    "IadeKismiTevkifatKodu", "IadeKismiTevkifatOrani"};
 
-// Deeper than this a JSON text is not read: an answer nested that deep is hostile, and writing it out again
-// recurses once per level.
-constexpr int kJsonDerinlikSiniri = 128;
-
-bool cokDerinMi(const QString &metin)
-{
-    int derinlik = 0;
-    bool dizgide = false, kacis = false;
-    for (const QChar c : metin) {
-        if (dizgide) {
-            if (kacis)
-                kacis = false;
-            else if (c == u'\\')
-                kacis = true;
-            else if (c == u'"')
-                dizgide = false;
-        } else if (c == u'"') {
-            dizgide = true;
-        } else if (c == u'{' || c == u'[') {
-            if (++derinlik > kJsonDerinlikSiniri)
-                return true;
-        } else if (c == u'}' || c == u']') {
-            --derinlik;
-        }
-    }
-    return false;
-}
-
 // A text or number member as text; anything else (an object, an array) as none.
 QString uyeMetni(const ordered_json &j, const char *ad)
 {
@@ -570,7 +543,7 @@ TDBSBelgeCevabi DBSBelgeCevabiniOku(const QString &Cevap, int HttpDurumu, bool K
     TDBSBelgeCevabi c;
     const bool durumIyi = HttpDurumu >= 200 && HttpDurumu < 300;
     const QString durum = durumIyi || HttpDurumu < 0 ? QString() : u" (HTTP %1)"_s.arg(HttpDurumu);
-    const ordered_json j = cokDerinMi(Cevap) ? ordered_json() : ordered_json::parse(std_(Cevap), nullptr, false);
+    const ordered_json j = JsonCokDerinMi(Cevap) ? ordered_json() : ordered_json::parse(std_(Cevap), nullptr, false);
     if (!j.is_object()) {
         c.Mesaj = u"Defter Beyan Sistemi'nin cevabı okunamadı: beklenen biçimde değil"_s + durum + u'.';
         return c;

@@ -12,20 +12,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The session log list of the run on every way out, the old one back in place.
-class TGunlukYeri
-{
-public:
-    TGunlukYeri() : fOnceki(DBSGunluk) { DBSGunluk = &Satirlar; }
-    ~TGunlukYeri() { DBSGunluk = fOnceki; }
-    TGunlukYeri(const TGunlukYeri &) = delete;
-    TGunlukYeri &operator=(const TGunlukYeri &) = delete;
-    QStringList Satirlar;
-
-private:
-    QStringList *fOnceki;
-};
-
 // What a call that brought no answer to read means for the user; empty when an answer came.
 QString aktarimHatasi(const TDBSYaniti &y)
 {
@@ -77,7 +63,7 @@ TDBSBelgeGonderimi DBSBelgeleriIsle(const TCalismaBaglami &Baglam, TDBSBelgeIsle
                                     const std::function<bool(int Sira)> &Devam)
 {
     TDBSBelgeGonderimi g;
-    TGunlukYeri gunluk;
+    TDBSGunlukYeri gunluk;
     for (TDBSBelgeIsi &is : Isler) {
         is.Islendi = is.Basarili = false;
         is.Hata.clear();

@@ -12,27 +12,13 @@ std::string s(const QString &m)
     return m.toStdString();
 }
 
-// Removes the session log list of the run on every way out, the old one back in place.
-class TGunlukYeri
-{
-public:
-    TGunlukYeri() : fOnceki(DBSGunluk) { DBSGunluk = &Satirlar; }
-    ~TGunlukYeri() { DBSGunluk = fOnceki; }
-    TGunlukYeri(const TGunlukYeri &) = delete;
-    TGunlukYeri &operator=(const TGunlukYeri &) = delete;
-    QStringList Satirlar;
-
-private:
-    QStringList *fOnceki;
-};
-
 } // namespace
 
 TDBSDevirGonderimi DBSDevirFisiGonder(std::vector<TDBSDevirSatiri> &Satirlar, const QString &MukellefNo,
                                       const QString &SMMMVergiNo, quint8 DefterTuru)
 {
     TDBSDevirGonderimi g;
-    TGunlukYeri gunluk;
+    TDBSGunlukYeri gunluk;
     try {
         DBSOturumAc(MukellefNo, SMMMVergiNo, DefterTuru, g.Oturum);
         if (g.Oturum.Basarili && DBSMukellefOturumuVarMi()) {
