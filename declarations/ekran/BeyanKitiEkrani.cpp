@@ -2,7 +2,10 @@
 
 #include "ui_BeyanKitiEkrani.h"
 
+#include "authority/BeyanKitiIndirme.h"
+#include "common/Bilgiler.h"
 #include "common/ProgramKlasorleri.h"
+#include "common/ag/HttpIstemcisi.h"
 #include "framework/MesajKutusu.h"
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
@@ -41,6 +44,7 @@ TBeyanname_DosyalariGuncelle::TBeyanname_DosyalariGuncelle(QWidget *parent)
             KitAta(d);
     });
     connect(ui->btnGuncelle, &QPushButton::clicked, this, [this] { Guncelle(); });
+    connect(ui->btnIndir, &QPushButton::clicked, this, [this] { InternettenAl(); });
 }
 
 TBeyanname_DosyalariGuncelle::~TBeyanname_DosyalariGuncelle() = default;
@@ -67,6 +71,23 @@ bool TBeyanname_DosyalariGuncelle::Guncelle()
     const QString veri = ProgramVeriKlasoru();
     ui->lblVeriKlasoru->setText(u"Veri klasörü: "_s + QDir::toNativeSeparators(veri));
     fSonuc = BeyanKitiniAl(Kit(), veri);
+    return sonucuGoster();
+}
+
+bool TBeyanname_DosyalariGuncelle::InternettenAl()
+{
+    const QString veri = ProgramVeriKlasoru();
+    ui->lblVeriKlasoru->setText(u"Veri klasörü: "_s + QDir::toNativeSeparators(veri));
+    std::unique_ptr<THttpIstemcisi> istemci(HttpIstemcisiOlustur(u"UTF-8"_s));
+    {
+        TBeklemeMesaji bekleme(u"Beyanname kiti indiriliyor..."_s);
+        fSonuc = BeyanKitiniIndir(QUrl(BeyanKitiAdresi()), veri, *istemci);
+    }
+    return sonucuGoster();
+}
+
+bool TBeyanname_DosyalariGuncelle::sonucuGoster()
+{
     listele();
     if (!fSonuc.Alindi) {
         ui->lblSonuc->setText(fSonuc.Hata);

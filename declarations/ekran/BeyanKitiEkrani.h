@@ -28,10 +28,13 @@ public:
     void KitAta(const QString &kit);
     // Takes the chosen kit; false when there was none or it was refused.
     bool Guncelle();
+    // Downloads the kit from the address the settings give and takes it; false when it could not.
+    bool InternettenAl();
     const TKitSonucu &SonSonuc() const { return fSonuc; }
 
 private:
     void listele();
+    bool sonucuGoster();
     TKitSonucu fSonuc;
 };
 

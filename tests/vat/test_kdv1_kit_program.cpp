@@ -10,6 +10,7 @@
 #include "framework/VelnaProje.h"
 #include "shell/Merkez.h"
 #include "tests/declarations/DesenProgramTesti.h"
+#include "tests/support/GibTestSunucusu.h"
 #include "tests/support/KlasorDurumu.h"
 #include "tests/support/PaylasilanDosya.h"
 #include "ui_BazBeyanname.h"
@@ -21,9 +22,11 @@
 #include <QDirIterator>
 #include <QMap>
 #include <QScopeGuard>
+#include <QSslConfiguration>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
+#include <zip.h>
 
 using namespace Qt::StringLiterals;
 
@@ -192,4 +195,58 @@ TEST_F(KDV1Kiti, TheKitsCommandTakesTheAuthoritysKitAndTheReturnWritesTheListedV
     const auto r = satirlar();
     ASSERT_EQ(r.size(), 1) << mesajlar().toStdString();
     EXPECT_TRUE(r[0][0].toString().contains(u"kodVer=\"KDV1_27\""_s)) << r[0][0].toString().toStdString();
+}
+
+// "İnternetten Al" takes the kit from the address of the general setting, over https only: without the setting it
+// says where to give one and changes nothing; from a stand-in whose certificate the test trusts, the kit goes in and
+// the return then writes the version its list gives.
+TEST_F(KDV1Kiti, TheKitsScreenTakesTheKitFromItsHttpsAddress)
+{
+    const QSslConfiguration eski = QSslConfiguration::defaultConfiguration();
+    const auto geri = qScopeGuard([&] {
+        QSslConfiguration::setDefaultConfiguration(eski);
+        ProgramdaCalistir(u"DELETE FROM YON_AYARLAR WHERE AYAR_KODU = 'ayrBeyanKitiAdresi'"_s);
+    });
+    QSslConfiguration c = eski;
+    c.addCaCertificate(TGibTestSunucusu::TestKokSertifikasi());
+    QSslConfiguration::setDefaultConfiguration(c);
+    TTestSunucu sunucu;
+    ASSERT_TRUE(sunucu.TlsIleBaslat(TGibTestSunucusu::TestSunucuSertifikasi(), TGibTestSunucusu::TestSunucuAnahtari()));
+    const QByteArray sema = "<?xml version=\"1.0\"?>\n<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\">"
+                            "<xs:element name=\"beyanname\" type=\"xs:string\"/></xs:schema>\n";
+    const QByteArray liste = "<?xml version=\"1.0\"?>\n<beyannameler><beyanname><kod>KDV1</kod><versiyon>27"
+                             "</versiyon><yayimTarihi>01.01.2018</yayimTarihi></beyanname></beyannameler>\n";
+    const QString zip = veri->filePath(u"../"_s + QFileInfo(veri->path()).fileName() + u"-indirilen.zip"_s);
+    {
+        int hata = 0;
+        zip_t *z = zip_open(QFile::encodeName(zip).constData(), ZIP_CREATE | ZIP_TRUNCATE, &hata);
+        ASSERT_NE(z, nullptr);
+        zip_file_add(z, "eBeyanname/KDV1_27.xsd", zip_source_buffer(z, sema.constData(), zip_uint64_t(sema.size()), 0),
+                     ZIP_FL_ENC_UTF_8);
+        zip_file_add(z, "eBeyanname/gecerliBeyannameler.xml",
+                     zip_source_buffer(z, liste.constData(), zip_uint64_t(liste.size()), 0), ZIP_FL_ENC_UTF_8);
+        ASSERT_EQ(zip_close(z), 0);
+    }
+    sunucu.Ekle("GET", "/kit.zip", TTestYaniti::Metin(200, oku(zip), "application/zip"));
+
+    auto *k = komutlaAc<TBeyanname_DosyalariGuncelle>("actBeyanname_DosyalariGuncelle");
+    ASSERT_NE(k, nullptr) << mesajlar().toStdString();
+    const QMap<QString, QByteArray> once = durum(veri->path());
+    program->mesajlar.clear();
+    EXPECT_FALSE(k->InternettenAl());
+    EXPECT_TRUE(mesajlar().contains(u"\"ayrBeyanKitiAdresi\" ayarına"_s)) << mesajlar().toStdString();
+    EXPECT_EQ(durum(veri->path()), once);
+
+    ProgramdaCalistir(u"UPDATE OR INSERT INTO YON_AYARLAR (AYAR_TURU, AYAR_KODU, AYAR_DEGERI) VALUES (0, "
+                      "'ayrBeyanKitiAdresi', '%1') MATCHING (AYAR_TURU, AYAR_KODU)"_s.arg(sunucu.Adres(u"/kit.zip"_s)));
+    program->mesajlar.clear();
+    ASSERT_TRUE(k->InternettenAl()) << mesajlar().toStdString();
+    EXPECT_TRUE(mesajlar().contains(u"2 dosya veri klasörüne alındı."_s)) << mesajlar().toStdString();
+    EXPECT_EQ(oku(veri->filePath(u"XSD/KDV1_27.xsd"_s)), sema);
+    ASSERT_EQ(sunucu.Istekler.size(), 1);
+
+    program->mesajlar.clear();
+    TBeyanname_KDV1 *f = kdv1();
+    ASSERT_NE(f, nullptr) << mesajlar().toStdString();
+    EXPECT_EQ(f->XMLVersiyon, 27);
 }

@@ -1,0 +1,54 @@
+#include "authority/BeyanKitiIndirme.h"
+
+#include "common/ag/HttpIstemcisi.h"
+#include "database/Ayarlar.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace Qt::StringLiterals;
+
+QString BeyanKitiAdresi()
+{
+    try {
+        return AyarOku(atGenel, QString::fromLatin1(kBeyanKitiAdresiAyari)).toString().trimmed();
+    } catch (const std::exception &) {
+        // no database to read it from: no address
+        return QString();
+    }
+}
+
+TKitSonucu BeyanKitiniIndir(const QUrl &adres, const QString &veriKlasoru, THttpIstemcisi &istemci,
+                            const TKitSinirlari &sinirlar)
+{
+    TKitSonucu sonuc;
+    const auto reddet = [&](const QString &neden) {
+        sonuc.Hata = neden + u" Kit alınmadı; veri klasöründe hiçbir dosya değişmedi."_s;
+        return sonuc;
+    };
+    if (adres.isEmpty())
+        return reddet(
+            u"Beyanname kitinin internet adresi ayarlanmamış: Ayarlar'ın genel bölümünde \"%1\" ayarına "
+            "idarenin kit dosyasının https adresini yazınız."_s.arg(QString::fromLatin1(kBeyanKitiAdresiAyari)));
+    if (!adres.isValid() || adres.scheme().compare(u"https"_s, Qt::CaseInsensitive) != 0 || adres.host().isEmpty())
+        return reddet(u"Beyanname kitinin adresi (%1) https ile başlayan bir internet adresi değil; kit güvenli "
+                      "olmayan bir bağlantıdan alınmaz."_s.arg(adres.toDisplayString()));
+    // the zip itself can be no larger than what it may unpack to
+    istemci.GovdeSiniri = sinirlar.ToplamBoy;
+    // the client follows a redirect only within the same origin, so the kit never leaves https
+    const THttpSonucu indirilen = istemci.Get(adres);
+    if (!indirilen.Basarili()) {
+        QString neden = indirilen.HataMetni.trimmed();
+        if (!neden.endsWith(u'.'))
+            neden += u'.';
+        return reddet(u"Beyanname kiti indirilemedi: "_s + neden);
+    }
+    QTemporaryDir klasor;
+    const QString yol = klasor.filePath(u"beyanname-kiti.zip"_s);
+    QFile f(yol);
+    if (!klasor.isValid() || !f.open(QIODevice::WriteOnly) || f.write(indirilen.Govde) != indirilen.Govde.size() ||
+        !f.flush())
+        return reddet(u"İndirilen beyanname kiti geçici bir dosyaya yazılamadı."_s);
+    f.close();
+    return BeyanKitiniAl(yol, veriKlasoru, sinirlar);
+}
