@@ -8,6 +8,7 @@
 #include "tests/declarations/GecerliSurumler.h"
 #include "tests/firms/firma/FirmaTesti.h"
 #include "tests/vat/KdvYili.h"
+#include "tests/support/ListeliVeriKlasoru.h"
 #include "vat/KDV1Yazici.h"
 #include "vat/KDVBeyan.h"
 
@@ -30,6 +31,9 @@ QByteArray dosya(const QString &yol)
 class Kdv1Yazici : public FirmaTesti
 {
 protected:
+    // the declarations are written with a valid-declarations list in the data folder
+    TListeliVeriKlasoru fVeri;
+
     void SetUp() override
     {
         FirmaTesti::SetUp();
