@@ -1,8 +1,10 @@
 #include "beyanlar/muhsgk/BynMUHSGK.h"
+#include "beyanlar/calisma/ekran/CalismaBaskisiYazdir.h"
 #include "ui_BazBeyanname.h"
 #include "ui_BynMUHSGK.h"
 #include "ui_BynMUHSGKEkler.h"
 
+#include "common/Cevirmeler_Harf.h"
 #include "common/Cevirmeler_Sayi.h"
 #include "components/kontroller/AkilliAlan.h"
 #include "database/Firma.h"
@@ -17,6 +19,10 @@
 #include "framework/VelnaForm.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStackedWidget>
 #include <QGridLayout>
 #include <QSignalBlocker>
 #include <QTabWidget>
@@ -467,6 +473,8 @@ void TByn_MUHSGK::EkranaBagla()
             hazirla();
         Hazirla();
     };
+    // the form on paper, not the file's text
+    is->Yazdir->OnGerceklestir = [this] { CalismaBaskisiniYazdir(this, Baskisi()); };
     const auto kayitBasla = is->Kayit->OnBasla;
     is->Kayit->OnBasla = [this, kayitBasla](bool &onay) {
         if (kayitBasla)
@@ -849,6 +857,131 @@ void TByn_MUHSGK::faydalanDegisti(bool isaretli)
     for (int r : MuhsgkKayitSatirlari(g))
         if (hucre(g, k, r) == eski)
             MuhsgkHucreYaz(g, k, r, yeni);
+}
+
+namespace {
+
+// The annex page or the return's page that holds the grid, by its tab's caption.
+QString sayfaBasligi(const QWidget *w)
+{
+    for (; w && w->parentWidget(); w = w->parentWidget())
+        if (auto *yigin = qobject_cast<const QStackedWidget *>(w->parentWidget()))
+            if (auto *sekmeler = qobject_cast<const QTabWidget *>(yigin->parentWidget()))
+                return sekmeler->tabText(sekmeler->indexOf(const_cast<QWidget *>(w)));
+    return {};
+}
+
+// A grid's rows in blocks of the design's value columns: a block's head with its columns' captions, then the
+// rows numbered as on the screen; a block none of whose cells holds a value is left out.
+void izgaraYaz(TCalismaBaskisi &b, const QString &baslik, const QWidget *g, const QList<TMuhsgkKolon> &kolonlar)
+{
+    const QList<int> satirlar = MuhsgkKayitSatirlari(g);
+    if (satirlar.isEmpty())
+        return;
+    QList<int> dolu;
+    for (const TMuhsgkKolon &k : kolonlar) {
+        const int kolon = MuhsgkKolon(g, QLatin1String(k.Uye));
+        for (int r : satirlar)
+            if (!MuhsgkHucre(g, kolon, r).isEmpty()) {
+                dolu << int(&k - kolonlar.constData());
+                break;
+            }
+    }
+    for (qsizetype bas = 0; bas < dolu.size(); bas += kCalismaDegerSutunu) {
+        const QList<int> blok = dolu.mid(bas, kCalismaDegerSutunu);
+        QStringList basliklar;
+        for (int i : blok)
+            basliklar << QString::fromUtf8(kolonlar[i].Baslik);
+        b.Tablo(bas == 0 ? baslik : baslik + u" (devamı)"_s, basliklar);
+        for (qsizetype n = 0; n < satirlar.size(); ++n) {
+            QStringList degerler;
+            for (int i : blok)
+                degerler << MuhsgkHucre(g, MuhsgkKolon(g, QLatin1String(kolonlar[i].Uye)), satirlar[n]);
+            b.Satir(QString::number(n + 1), QString(), degerler);
+        }
+    }
+}
+
+QString metni(const QWidget *w)
+{
+    if (auto *l = qobject_cast<const QLineEdit *>(w))
+        return l->text().trimmed();
+    if (auto *l = qobject_cast<const QLabel *>(w))
+        return l->text().trimmed();
+    if (auto *c = qobject_cast<const QComboBox *>(w))
+        return c->currentText().trimmed();
+    return {};
+}
+
+} // namespace
+
+TCalismaBaskisi TByn_MUHSGK::Baskisi() const
+{
+    TCalismaBaskisi b;
+    b.Tasarim = u"Muhtasar ve Prim Hizmet Beyannamesi.prx"_s;
+    b.RaporAdi = u"MUHTASAR VE PRİM HİZMET BEYANNAMESİ"_s;
+    const auto ikisi = [](const QWidget *a, const QWidget *c, const QString &ara) {
+        QStringList l{metni(a), metni(c)};
+        l.removeAll(QString());
+        return l.join(ara);
+    };
+    const QString donem = ui->aDonem->currentIndex() < 0
+                              ? QString()
+                              : TurkceBuyukHarfeCevir(ui->aDonemTipi->currentText()) + u": "_s +
+                                    ui->aDonem->currentText();
+    for (const auto &[ad, deger] :
+         {std::pair{u"Yili"_s, QString::number(Firma.Yil)},
+          {u"Donemi"_s, donem},
+          {u"VergiDairesi"_s, metni(ui->aVdAdi)},
+          {u"VergiDairesiKodu"_s, metni(ui->aVdKodu)},
+          {u"VergiKimlikNo"_s, metni(ui->aMukellefVergiNo)},
+          {u"TCKimlikNo"_s, metni(ui->aMukellefTCKimlikNo)},
+          {u"SoyadiUnvani"_s, metni(ui->aMukellefSoyadi)},
+          {u"Adi"_s, metni(ui->aMukellefAdi)},
+          {u"EPosta"_s, metni(ui->aMukellefEPosta)},
+          {u"Telefon"_s, ikisi(ui->aMukellefAlanKodu, ui->aMukellefTelNo, u" "_s)},
+          {u"DuzenleyenAdi"_s, ikisi(ui->aDuzenleyenAdi, ui->aDuzenleyenSoyadi, u" "_s)},
+          {u"DuzenleyenNo"_s, ikisi(ui->aDuzenleyenVergiNo, ui->aDuzenleyenTcKimlikNo, u" / "_s)},
+          {u"Surum"_s, metni(ui->aVersiyonNo)}})
+        b.Degisken(ad, deger);
+
+    izgaraYaz(b, u"MATRAH VE VERGİ BİLDİRİMİ"_s, fMatrah, kMatrahKolonlari);
+    b.Tablo(u"TAHAKKUK VE ÖDEME"_s, {u"TUTAR"_s});
+    for (const auto &[baslik, alan] :
+         {std::pair{u"Matrah Toplamı"_s, static_cast<const QWidget *>(gui->xml_beyanname_ozel_matrah)},
+          {u"Tahakkuk Eden Vergi"_s, gui->xml_beyanname_ozel_tahakkukEden},
+          {u"Mahsup Toplamı"_s, gui->xml_ozel_mahsuplar_mahsupToplami},
+          {u"Ödenecek Vergi"_s, gui->xml_beyanname_ozel_odenecek},
+          {u"İade Edilecek Vergi"_s, gui->xml_beyanname_ozel_iadeEdilecek},
+          {u"Ödenecek Damga Vergisi"_s, gui->xml_beyanname_ozel_odenecekDamgaVergisi}})
+        b.Satir(QString(), baslik, {metni(alan)});
+    izgaraYaz(b, u"ÇALIŞAN BİLGİLERİ"_s, fCalisanBilgileri, kCalisanBilgisiKolonlari);
+    izgaraYaz(b, u"ÖDEMELER"_s, fOdemeler, kOdemeKolonlari);
+    izgaraYaz(b, u"SGK ÇALIŞAN BİLGİLERİ"_s, fCalisanlar, kSgkKolonlari);
+    izgaraYaz(b, u"İŞYERİ BİLGİLERİ"_s, fIsyerleri, kIsyeriKolonlari);
+    for (const TEkIzgarasi &e : kEkIzgaralari) {
+        const QWidget *g = EkIzgarasi(QLatin1String(e.Ad));
+        if (!g || MuhsgkKayitSatirlari(g).isEmpty())
+            continue;
+        const QString baslik = TurkceBuyukHarfeCevir(sayfaBasligi(g));
+        izgaraYaz(b, baslik, g, e.Kolonlar);
+        // the annex's totals from its list, under the column they sum
+        bool toplamVar = false;
+        for (const TEkToplami &t : kEkToplamlari) {
+            auto *alan = findChild<TAkilliAlan *>(QLatin1String(t.Alan));
+            if (QLatin1String(t.Izgara) != QLatin1String(e.Ad) || !alan || alan->text().trimmed().isEmpty())
+                continue;
+            if (!toplamVar)
+                b.Tablo(baslik + u" TOPLAMLARI"_s, {u"TUTAR"_s});
+            toplamVar = true;
+            QString sutun;
+            for (const TMuhsgkKolon &k : e.Kolonlar)
+                if (QLatin1String(k.Uye) == QLatin1String(t.Uye))
+                    sutun = QString::fromUtf8(k.Baslik);
+            b.Satir(QString(), u"Toplam "_s + sutun, {alan->text().trimmed()});
+        }
+    }
+    return b;
 }
 
 void MuhsgkEkranlariniKaydet()

@@ -2,8 +2,9 @@
 // The withholding and premium-service return over the base screen with the authority's schema as its document: its
 // pages bound to the authority's schema, the preparation from the withholding records, the workplaces and the payroll
 // (TBeyan_MuhSGK), the summary's arithmetic and the checks that the tax base agrees with the payments; its annexes
-// with their totals, and its send and print through the base.
+// with their totals, its send through the base and its print through its design.
 
+#include "beyanlar/calisma/CalismaBaskisi.h"
 #include "declarations/ekran/BazBeyanname.h"
 
 #include <memory>
@@ -38,6 +39,10 @@ public:
     void Hazirla();
     void MuhSGKKayitBasla(bool &Onay);
     void BEYANHesapla();
+    // The return as its paper form for "Yazdır": the head of the base screen, the tax base table and the summary,
+    // the payments, the workers, the workplaces and every annex that holds rows, each list in blocks of the
+    // columns that hold a value.
+    TCalismaBaskisi Baskisi() const;
 
 protected:
     void Tanimlar(TBeyanTuruTanimi &t) override;

@@ -421,6 +421,9 @@ TMuhtasarKayitSonucu MuhtasarBeyannamesiniKaydet(const QString &firmaKodu_, qint
         BeyannameKaydiYaz(&akis, firma, yil, anahtar, false, YazimSonucu(yazildi), xsdKlasoru);
     sonuc.BeyanKaydedildi = k.Yazildi;
     sonuc.SemaDurumu = int(k.Durum);
+    // the writer's reason for writing nothing (no valid-declarations list among them) is the user's message
+    if (!yazildi)
+        sonuc.Mesajlar << BeyannameHataListesi();
     sonuc.Mesajlar << k.Mesajlar;
     return sonuc;
 }

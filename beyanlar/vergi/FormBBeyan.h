@@ -56,8 +56,8 @@ bool FormBLimitiOku(int Yil, Currency &Limit);
 // The notification of the month (years up to 2007: of the year) into the stream, or without one into the XMLBeyan
 // folder; SadeceKontrol builds it only. Without a stream a failed check ends it with false and its message in the
 // error list; with a stream the draft is written all the same. The document is a binding document of the version the
-// valid list gives for the period (the binding's newest without one); a version the binding data lacks is named and
-// nothing is written.
+// valid list gives for the period (the binding's newest where the list names none); without a list, or for a version
+// the binding data lacks, the reason is named and nothing is written.
 bool FormBaXmlOlustur(const QString &FirmaKodu, int Ay, int Yil, QIODevice *Stream, bool SadeceKontrol = false);
 bool FormBsXmlOlustur(const QString &FirmaKodu, int Ay, int Yil, QIODevice *Stream, bool SadeceKontrol = false);
 bool FormBaXmlYaz(const QString &Klasor, const TFormBBeyannamesi &Beyan, const TXMLBeyannameDonemi &Donem,

@@ -5,12 +5,15 @@
 #include "common/Cevirmeler_Adres.h"
 #include "common/Cevirmeler_Harf.h"
 #include "common/DosyaYazici.h"
+#include "declarations/BeyanKiti.h"
 #include "declarations/BildirimBirimi.h"
 #include "declarations/OndalikSayi.h"
 #include "declarations/XmlBelgesi.h"
 #include "firms/firma/FirmaBilgileri.h"
+#include "records/referans/KodDosyasi.h"
 #include "records/referans/memData.h"
 
+#include <QDir>
 #include <QFile>
 #include <QIODevice>
 
@@ -32,10 +35,24 @@ std::shared_ptr<const TBildirimBirimi> birimi(const QString &onEk)
 
 } // namespace
 
+QString SurumListesiYokMesaji(const QString &onEk)
+{
+    return u"Geçerli beyanname listesi (%1) \"%2\" klasöründe bulunamadı; dönemin beyanname sürümü bilinmeden %3 "
+           "beyannamesi yazılmaz. İdarenin e-beyanname dosyalarını Beyannameler menüsündeki \"%4\" komutuyla "
+           "alınız."_s.arg(BeyanVersiyonListesiDeseni(), QDir::toNativeSeparators(KodDosyalariKlasoru()), onEk,
+                          QString::fromUtf16(kBeyanKitiKomutu));
+}
+
 TBeyanSurumu BeyanSurumuSec(const QString &onEk, const QDate &tarih)
 {
     TBeyanSurumu s;
     s.OnEk = onEk;
+    // without the list the period's version is unknown: the newest of the data would be a guess the tax office
+    // refuses, as the declaration screens refuse it
+    if (BeyanVersiyonListesiDosyalari().isEmpty()) {
+        s.Hata = SurumListesiYokMesaji(onEk);
+        return s;
+    }
     const auto birim = birimi(onEk);
     const int liste = BeyannameVersiyonuBul(onEk, tarih);
     s.Surum = liste > 0 ? liste : (birim ? birim->SurumSayisi() : 0);

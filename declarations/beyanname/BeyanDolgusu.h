@@ -18,9 +18,10 @@ class TXmlOge;
 class TXmlOgeler;
 
 // The version of a declaration for a period, as the binding screens choose it: the valid-declarations list's
-// version published last before the date; where the list names none (no list, no login, no row of the code), the
-// newest version of the binding data. Hata is the Turkish message when the data has no such version
-// ("KURUMLAR_21 sürümü programda tanımlı değil.") or no unit of the prefix.
+// version published last before the date; where the list names none (no login, no row of the code), the newest
+// version of the binding data. Hata is the Turkish message when the data folder holds no list at all
+// (SurumListesiYokMesaji), when the data has no such version ("KURUMLAR_21 sürümü programda tanımlı değil.") or
+// no unit of the prefix.
 struct TBeyanSurumu
 {
     QString OnEk;
@@ -31,6 +32,9 @@ struct TBeyanSurumu
     QString KodVer() const { return OnEk + u'_' + QString::number(Surum); }
 };
 TBeyanSurumu BeyanSurumuSec(const QString &onEk, const QDate &tarih);
+// No valid-declarations list in the data folder: the declaration of the prefix is not written, and the user is
+// told of the command that takes the kit.
+QString SurumListesiYokMesaji(const QString &onEk);
 
 class TBeyanDolgusu
 {

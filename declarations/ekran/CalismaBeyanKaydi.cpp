@@ -17,6 +17,12 @@ bool CalismaBeyanKaydiniYaz(const QString &firma, int yil, const TBeyannameAnaht
     akis.open(QIODevice::ReadWrite);
     try {
         const bool yazildi = yazici(&akis);
+        // a writer that wrote nothing left its reason (no valid-declarations list, a version the data lacks) in
+        // the error list: no row is stored, and the user is told why
+        if (!yazildi && !BeyannameHataListesi().isEmpty()) {
+            MesajKutusuGoster(BeyannameHataListesi().join(u'\n'), baslik, mrDikkat1, Dugmeler({dgTamam}));
+            return false;
+        }
         const TBeyannameKaydiSonucu r = BeyannameKaydiYaz(&akis, firma, yil, anahtar, false, YazimSonucu(yazildi),
                                                           QDir(ProgramVeriKlasoru()).filePath(u"XSD"_s));
         if (!r.Mesajlar.isEmpty())

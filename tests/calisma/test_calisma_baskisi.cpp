@@ -14,7 +14,7 @@ namespace {
 
 const char *const kTasarimlar[] = {"KDV Beyannamesi.prx", "Gecici Vergi Beyannamesi.prx",
                                    "Gelir Vergisi Beyannamesi.prx", "Kurumlar Vergisi Beyannamesi.prx",
-                                   "Muhtasar Beyanname.prx"};
+                                   "Muhtasar Beyanname.prx", "Muhtasar ve Prim Hizmet Beyannamesi.prx"};
 
 // every head variable the designs read, so that none prints a fault
 TCalismaBaskisi baski(const char *tasarim)

@@ -8,6 +8,7 @@
 #include "framework/VelnaProje.h"
 #include "shell/Merkez.h"
 #include "tests/support/GirisliProgram.h"
+#include "tests/support/ListeliVeriKlasoru.h"
 
 #include <QByteArray>
 #include <QLineEdit>
@@ -20,6 +21,9 @@
 template <class TEkran> class TCalismaProgramTesti : public TGirisliProgramTesti
 {
 protected:
+    // the declarations are written with a valid-declarations list in the data folder
+    TListeliVeriKlasoru fVeri;
+
     static void FirmaListesineEkle(const char *kod, const char *ad)
     {
         ProgramdaCalistir(QStringLiteral("INSERT INTO GNL_FIRMA_LISTESI (YIL, FIRMA_KODU, LISTE_ADI, MODUL_MUHASEBE) "

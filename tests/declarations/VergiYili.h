@@ -1,7 +1,7 @@
 #pragma once
 // A firm's 2024 over a real database for the tax declaration writers: the firm list row with its book, the firm
 // record that passes the identity checks, its accountant, worksheet rows by column name, and a program folder of
-// the test's own for the XMLBeyan files.
+// the test's own for the XMLBeyan files, whose valid-declarations list names no declaration.
 
 #include "common/ProgramKlasorleri.h"
 #include "declarations/beyanname/BeyanYazici.h"
@@ -33,6 +33,8 @@ protected:
         ProgramVeriKlasoruAta(fProgram.path());
         BeyanCalismaKlasoruAta(fProgram.path());
         BeyannameHataListesi().clear();
+        // a list that names no declaration: the writers take the newest version of the binding data
+        surumListesi({});
         using namespace Qt::StringLiterals;
         Calistir(u"INSERT INTO PEL_FIRMA_BILGILERI (YIL, FIRMA_KODU, ADI, SOYADI, VERGI_KIMLIK_NO, IS_TELEFONU1, "
                  "E_POSTA) VALUES (2024, 'M1', 'Veli', 'Mali', '9876543210', '02164443322', 'veli@mali.tr')"_s);

@@ -14,6 +14,7 @@
 #include "tests/ledger/FirmaEkraniTesti.h"
 #include "tests/ledger/PdfMetni.h"
 #include "tests/support/ListeBaskisi.h"
+#include "tests/support/ListeliVeriKlasoru.h"
 #include "vat/ekran/FaturaKayitlariEkrani.h"
 
 #include <QAction>
@@ -34,6 +35,9 @@ namespace {
 class FormBEkrani : public TFirmaEkraniTesti
 {
 protected:
+    // the declarations are written with a valid-declarations list in the data folder
+    TListeliVeriKlasoru fVeri;
+
     static void SetUpTestSuite()
     {
         if (!FirmayiKaydet(u"FB"_s, 2024, u"Form B Ticaret"_s, dMuhasebe))

@@ -12,6 +12,7 @@
 #include "components/izgara/SutunluIzgara.h"
 #include "shell/Merkez.h"
 #include "tests/support/GirisliProgram.h"
+#include "tests/support/ListeliVeriKlasoru.h"
 #include "ui_KDVBeyanname.h"
 
 #include <QAction>
@@ -30,6 +31,9 @@ namespace {
 class KDVBeyannameEkrani : public TGirisliProgramTesti
 {
 protected:
+    // the declarations are written with a valid-declarations list in the data folder
+    TListeliVeriKlasoru fVeri;
+
     static void firma(const char *kod, int yil, int ucAylik)
     {
         ProgramdaCalistir(u"INSERT INTO GNL_FIRMA_LISTESI (YIL, FIRMA_KODU, LISTE_ADI, MODUL_MUHASEBE) VALUES (%1, "

@@ -6,7 +6,9 @@
 #include "components/izgara/SutunluIzgara.h"
 #include "database/BeyanTurleri.h"
 #include "database/Firma.h"
+#include "declarations/BeyanKiti.h"
 #include "declarations/XmlBelgesi.h"
+#include "declarations/beyanname/BeyanDolgusu.h"
 #include "declarations/desen/DesenBeyanname.h"
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
@@ -17,6 +19,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -368,6 +371,22 @@ TEST_F(KurumlarVergisiEkrani, AFailingWriteLeavesTheRowAndTheRegisterAsTheyWere)
     EXPECT_EQ(tek(u"SELECT TICARI_BILANCO_KARI FROM PEL_BYN_KURUMLAR"_s).value<Currency>(), tl(1000));
     EXPECT_EQ(tek(u"SELECT COUNT(*) FROM PEL_BYN_BEYANNAMELER"_s).toInt(), 1);
     EXPECT_EQ(tek(u"SELECT XML_DOSYA FROM PEL_BYN_BEYANNAMELER"_s).toString(), xml);
+}
+
+// Without a valid-declarations list the worksheet's rows are stored but no declaration: the register stays empty
+// and the user is told to take the kit.
+TEST_F(KurumlarVergisiEkrani, WithoutTheListTheKitIsNamedAndNoDeclarationRegistered)
+{
+    ASSERT_TRUE(QFile::remove(fVeri.ListeYolu()));
+    TKurumlarVergisi *f = ac();
+    ASSERT_NE(f, nullptr) << mesajlar().toStdString();
+    yaz(f, "29", u"1000,00"_s);
+    program->mesajlar.clear();
+    EXPECT_FALSE(f->Kaydet());
+    EXPECT_EQ(mesajlar(), SurumListesiYokMesaji(u"KURUMLAR"_s));
+    EXPECT_TRUE(mesajlar().contains(QString::fromUtf16(kBeyanKitiKomutu))) << mesajlar().toStdString();
+    EXPECT_EQ(tek(u"SELECT TICARI_BILANCO_KARI FROM PEL_BYN_KURUMLAR"_s).value<Currency>(), tl(1000));
+    EXPECT_EQ(tek(u"SELECT COUNT(*) FROM PEL_BYN_BEYANNAMELER"_s).toInt(), 0);
 }
 
 // The declaration the worksheet saves is a document of the binding's version: opened on the corporate-tax binding

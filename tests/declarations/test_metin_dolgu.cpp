@@ -1,5 +1,6 @@
 // The text-path writers' shared filler of a binding document: the version the valid-declarations list gives for
-// the period (the newest of the binding data without a list, a message for one the data lacks), the common block
+// the period (the newest of the binding data where the list names none, a message for one the data lacks and for no
+// list at all), the common block
 // filled exactly as the text path's header, the amounts as the text path wrote them, and the engine's bytes.
 #include "BildirimTestleri.h"
 #include "MetinTesti.h"
@@ -9,6 +10,7 @@
 #include "declarations/XmlBelgesi.h"
 #include "declarations/beyanname/BeyanDolgusu.h"
 #include "firms/firma/FirmaBilgileri.h"
+#include "records/referans/KodDosyasi.h"
 #include "records/referans/memData.h"
 
 #include <QBuffer>
@@ -143,9 +145,22 @@ TEST(BeyanDolgusu, APublicationNearTheVersionDay)
 TEST(BeyanDolgusu, TheVersionOfThePeriod)
 {
     const int kurumlar = enYeni(u"KURUMLAR"_s);
-    // no list: the newest of the binding data
-    EXPECT_EQ(BeyanSurumuSec(u"KURUMLAR"_s, QDate(2025, 1, 1)).Surum, kurumlar);
-    EXPECT_TRUE(BeyanSurumuSec(u"KURUMLAR"_s, QDate(2025, 1, 1)).Gecerli());
+    {
+        // no list at all: no version, and the message tells of the kit
+        SurumListesi bos({});
+        const QString ebyn = KodDosyalariKlasoru();
+        QFile::remove(QDir(ebyn).filePath(u"gecerliBeyannameler.xml"_s));
+        const TBeyanSurumu s = BeyanSurumuSec(u"KURUMLAR"_s, QDate(2025, 1, 1));
+        EXPECT_FALSE(s.Gecerli());
+        EXPECT_EQ(s.Hata, SurumListesiYokMesaji(u"KURUMLAR"_s));
+        EXPECT_FALSE(TBeyanDolgusu(u"KURUMLAR"_s, QDate(2025, 1, 1)).Hazir());
+    }
+    {
+        // a list that names no declaration: the newest of the binding data
+        SurumListesi bos({});
+        EXPECT_EQ(BeyanSurumuSec(u"KURUMLAR"_s, QDate(2025, 1, 1)).Surum, kurumlar);
+        EXPECT_TRUE(BeyanSurumuSec(u"KURUMLAR"_s, QDate(2025, 1, 1)).Gecerli());
+    }
 
     SurumListesi liste({{"KURUMLAR", 18, "01.02.2023"},
                         {"KURUMLAR", 19, "01.02.2024"},
@@ -187,6 +202,9 @@ TEST(BeyanDolgusu, TheVersionOfThePeriod)
 
 class DolguTesti : public MetinTesti
 {
+protected:
+    // a list that names no declaration: the filler takes the newest version of the binding data
+    SurumListesi fListe{{}};
 };
 
 // The root's start tag and the block "genel" of a text, each level's tabs as three spaces.

@@ -13,6 +13,7 @@
 #include "framework/VelnaForm.h"
 #include "framework/VelnaProje.h"
 #include "tests/support/GirisliProgram.h"
+#include "tests/support/ListeliVeriKlasoru.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -29,6 +30,9 @@ namespace {
 class TopluBeyanname : public TGirisliProgramTesti
 {
 protected:
+    // the declarations are written with a valid-declarations list in the data folder
+    TListeliVeriKlasoru fVeri;
+
     // A firm of 2024 with a record that passes the identity checks; its book module and record fields.
     static void firma(const char *kod, const char *ad, const char *modul, const QString &ekAlanlar = {},
                       const QString &ekDegerler = {}, bool kayit = true)

@@ -11,6 +11,7 @@
 #include "shell/Merkez.h"
 #include "tests/ledger/DogrudanFis.h"
 #include "tests/support/GirisliProgram.h"
+#include "tests/support/ListeliVeriKlasoru.h"
 
 #include <QBuffer>
 
@@ -27,6 +28,9 @@ namespace {
 class DipNotProgrami : public TGirisliProgramTesti
 {
 protected:
+    // the declarations are written with a valid-declarations list in the data folder
+    TListeliVeriKlasoru fVeri;
+
     static void SetUpTestSuite()
     {
         TGirisliProgramTesti::SetUpTestSuite();

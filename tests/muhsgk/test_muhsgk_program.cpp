@@ -15,11 +15,14 @@
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
 #include "framework/VelnaProje.h"
+#include "components/rapor/frxcxReport.h"
+#include "components/rapor/onizleme/BaskiOnIzleme.h"
 #include "shell/Merkez.h"
 #include "tests/muhsgk/BordroFiksturu.h"
 #include "tests/muhsgk/IzgaraYazimi.h"
 #include "tests/support/GibGirisi.h"
 #include "tests/support/GibTestSunucusu.h"
+#include "tests/ledger/PdfMetni.h"
 #include "tests/support/GirisliProgram.h"
 #include "tests/support/PaylasilanDosya.h"
 #include "ui_BazBeyanname.h"
@@ -31,6 +34,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 
@@ -659,8 +663,7 @@ TEST_F(MuhsgkProgrami, AnAnnexLeftEmptyIsNotWritten)
 }
 
 // The return goes to the tax office stand-in as it stands on the screen: its packet carries the declaration file
-// under the tax office's name, the upload is checked and the answer told; the packet is removed, the file kept, and
-// the print shows the same text.
+// under the tax office's name, the upload is checked and the answer told; the packet is removed and the file kept.
 TEST_F(MuhsgkProgrami, SentToTheTaxOfficeAndTheAnswerTold)
 {
     TGibTestSunucusu gib;
@@ -726,10 +729,60 @@ TEST_F(MuhsgkProgrami, SentToTheTaxOfficeAndTheAnswerTold)
     EXPECT_EQ(program->mesajlar.value(0), u"Paket gönderimi başarısız !"_s) << mesajlar().toStdString();
     EXPECT_TRUE(QDir(calisma.filePath(u"PAKETLER"_s)).entryList(QDir::Files).isEmpty());
 
-    // the print shows the text the send packs
+}
+
+// "Yazdır" prints the return as its paper form through its design, not the file's text: the head, the tax base
+// table with the accrual, the payments, the employee's line and the annex filled with its total, read back from the
+// PDF; the firm, the period and the page on every page.
+TEST_F(MuhsgkProgrami, PrintedAsItsPaperForm)
+{
+    TByn_MUHSGK *f = hazirla();
+    ASSERT_NE(f, nullptr) << mesajlar().toStdString();
+    ekSatiriniYaz(f, ekSatirlari().last());
+    f->BEYANHesapla();
     program->mesajlar.clear();
     f->VelnaForm1->Yazdir();
-    ASSERT_EQ(program->mesajlar.size(), 1) << mesajlar().toStdString();
-    EXPECT_TRUE(program->mesajlar[0].contains(u"<k4490GemiCalisanBildirimi>"_s)) << mesajlar().toStdString();
-    EXPECT_TRUE(program->mesajlar[0].contains(u"kodVer=\"MUHSGK_21\""_s));
+    for (const QString &m : std::as_const(program->mesajlar))
+        EXPECT_FALSE(m.contains(u"<beyanname"_s)) << m.toStdString();
+    Rapor::TfrxcxReport *r = Rapor::AktifRaporAl();
+    ASSERT_NE(r, nullptr) << mesajlar().toStdString();
+    EXPECT_TRUE(r->FileName().endsWith(u"Muhtasar ve Prim Hizmet Beyannamesi.prx"_s)) << r->FileName().toStdString();
+    ASSERT_FALSE(r->Hazir().Bos()) << mesajlar().toStdString();
+    QTemporaryDir pdf;
+    const QString metin = RaporPdfMetni(r->Hazir(), pdf.filePath(u"muhsgk.pdf"_s));
+    EXPECT_FALSE(metin.contains(u"Hata:"_s)) << metin.toStdString();
+    const char *const beklenen[] = {
+        "MUHTASAR VE PRİM HİZMET BEYANNAMESİ",
+        // the tax base by payment kind, the stamp tax line among them
+        "MATRAH VE VERGİ BİLDİRİMİ",
+        "1\\s+012\\s+10[ .]?000,00\\s+1[ .]?000,00",
+        "041\\s+2[ .]?000,00\\s+400,00",
+        "022\\s+1[ .]?000,00\\s+200,00",
+        "302\\s+10[ .]?000,00\\s+75,90",
+        "Tahakkuk Eden Vergi\\s+1[ .]?600,00",
+        "Ödenecek Damga Vergisi\\s+75,90",
+        // the payments other than wages with their payees and documents
+        "ÖDEMELER",
+        "ABC YAPI",
+        "SM-7",
+        // the employee's line under its law
+        "SGK ÇALIŞAN BİLGİLERİ",
+        "05510",
+        "10000000146",
+        "Mehmet Ali",
+        // the workplace and the annex filled, with its total
+        "İŞYERİ BİLGİLERİ",
+        "Kaptan Deniz",
+        "15[ .]?000",
+    };
+    for (const char *b : beklenen)
+        EXPECT_TRUE(metin.contains(QRegularExpression(QString::fromUtf8(b)))) << b << "\n" << metin.toStdString();
+    const QStringList sayfalar = metin.split(u'\f', Qt::SkipEmptyParts);
+    ASSERT_EQ(sayfalar.size(), int(r->Hazir().Sayfalar.size())) << metin.toStdString();
+    for (int i = 0; i < sayfalar.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(sayfalar[i].contains(u"1234567890"_s)) << sayfalar[i].toStdString();
+        EXPECT_TRUE(sayfalar[i].contains(u"2019"_s)) << sayfalar[i].toStdString();
+        EXPECT_TRUE(sayfalar[i].contains(u"Sayfa %1 / %2"_s.arg(i + 1).arg(sayfalar.size()))) << sayfalar[i].toStdString();
+    }
 }

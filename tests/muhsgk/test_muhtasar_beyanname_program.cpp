@@ -1,12 +1,15 @@
 // The withholding return worksheet in the program as main() starts it: it opens from its command, refuses to
 // prepare without a period, prepares a quarter's boxes, payments and workplaces from the withholding records and a
-// payroll of fixtures, and saves the quarter's annex under its first month with the declaration registered; its
-// header boxes, the workplace-code pick list, the subcontractor code and its print.
+// payroll of fixtures, and saves the quarter's annex under its first month with the declaration registered, no
+// declaration without a valid-declarations list; its header boxes, the workplace-code pick list, the subcontractor
+// code and its print.
 #include "beyanlar/muhsgk/MuhtasarBeyannamesiEkrani.h"
 #include "components/rapor/frxcxReport.h"
 #include "components/rapor/onizleme/BaskiOnIzleme.h"
 #include "database/BeyanTurleri.h"
+#include "common/ProgramKlasorleri.h"
 #include "database/Firma.h"
+#include "declarations/BeyanKiti.h"
 #include "declarations/beyanname/BeyanYazici.h"
 #include "framework/Islem.h"
 #include "framework/Velna.h"
@@ -20,11 +23,14 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -38,9 +44,39 @@ namespace {
 class MuhtasarBeyannameProgrami : public TGirisliProgramTesti
 {
 protected:
+    static inline QTemporaryDir *veri = nullptr;
+    static inline QString eskiVeri;
+
+    // The shipped data seen through links, its declarations folder holding a valid-declarations list.
+    static void veriKlasoruKur()
+    {
+        veri = new QTemporaryDir;
+        eskiVeri = ProgramVeriKlasoru();
+        const QDir gercek(eskiVeri);
+        QDir yeni(veri->path());
+        for (const QString &ad : gercek.entryList(QDir::AllEntries | QDir::NoDotAndDotDot))
+            if (ad != u"ebyn"_s)
+                QFile::link(gercek.filePath(ad), yeni.filePath(ad));
+        yeni.mkdir(u"ebyn"_s);
+        const QDir ebyn(gercek.filePath(u"ebyn"_s));
+        for (const QString &ad : ebyn.entryList(QDir::Files))
+            QFile::link(ebyn.filePath(ad), yeni.filePath(u"ebyn/"_s + ad));
+        QFile::link(QStringLiteral(PELORIN_TEST_VERI "/gecerliBeyannameler.xml"), listeYolu());
+        ProgramVeriKlasoruAta(veri->path());
+    }
+    static QString listeYolu() { return QDir(veri->path()).filePath(u"ebyn/gecerliBeyannameler.xml"_s); }
+
+    static void TearDownTestSuite()
+    {
+        ProgramVeriKlasoruAta(eskiVeri);
+        delete veri;
+        veri = nullptr;
+        TGirisliProgramTesti::TearDownTestSuite();
+    }
     static void SetUpTestSuite()
     {
         TGirisliProgramTesti::SetUpTestSuite();
+        veriKlasoruKur();
         if (!GirisTamamlandi)
             return;
         calistir(u"INSERT INTO GNL_FIRMA_LISTESI (YIL, FIRMA_KODU, LISTE_ADI, MODUL_MUHASEBE) VALUES "
@@ -175,6 +211,25 @@ TEST_F(MuhtasarBeyannameProgrami, AQuarterIsPreparedAndSavedUnderItsFirstMonth)
 }
 
 // Boxes 1 to 7 follow the firm record, a company's title in box 6 and a person's surname there.
+// Without the valid-declarations list the save keeps the annex but registers no declaration, and tells the user to
+// take the kit.
+TEST_F(MuhtasarBeyannameProgrami, WithoutTheListNoDeclarationIsRegistered)
+{
+    ASSERT_TRUE(QFile::remove(listeYolu()));
+    const auto geriKoy = qScopeGuard(
+        [] { QFile::link(QStringLiteral(PELORIN_TEST_VERI "/gecerliBeyannameler.xml"), listeYolu()); });
+    TMuhtasarBeyanname *f = ac();
+    ASSERT_NE(f, nullptr) << mesajlar().toStdString();
+    f->ui->donem->setCurrentIndex(0);
+    f->VelnaForm1->Hazirla();
+    program->mesajlar.clear();
+    f->VelnaForm1->Kayit();
+    EXPECT_TRUE(mesajlar().contains(QString::fromUtf16(kBeyanKitiKomutu))) << mesajlar().toStdString();
+    EXPECT_TRUE(mesajlar().contains(u"gecerliBeyannameler*.xml"_s)) << mesajlar().toStdString();
+    EXPECT_EQ(ProgramdanSatirlar(u"SELECT COUNT(*) FROM PEL_BYN_BEYANNAMELER"_s)[0][0].toInt(), 0);
+    EXPECT_GT(ProgramdanSatirlar(u"SELECT COUNT(*) FROM PEL_MUHTASAR_EK_ISYERI"_s)[0][0].toInt(), 0);
+}
+
 TEST_F(MuhtasarBeyannameProgrami, TheHeaderBoxesFollowTheFirmRecord)
 {
     const struct

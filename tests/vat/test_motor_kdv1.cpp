@@ -4,9 +4,11 @@
 #include "common/ProgramKlasorleri.h"
 #include "declarations/BildirimBirimi.h"
 #include "declarations/XmlBelgesi.h"
+#include "declarations/beyanname/BeyanDolgusu.h"
 #include "declarations/beyanname/BeyanYazici.h"
 #include "tests/declarations/GecerliSurumler.h"
 #include "tests/firms/firma/FirmaTesti.h"
+#include "tests/support/ListeliVeriKlasoru.h"
 #include "tests/vat/KdvYili.h"
 #include "vat/KDV1Yazici.h"
 #include "vat/KDVBeyan.h"
@@ -30,6 +32,9 @@ QByteArray dosya(const QString &yol)
 class Kdv1Yazici : public FirmaTesti
 {
 protected:
+    // the declarations are written with a valid-declarations list in the data folder
+    TListeliVeriKlasoru fVeri;
+
     void SetUp() override
     {
         FirmaTesti::SetUp();
@@ -112,6 +117,22 @@ TEST_F(Kdv1Yazici, AnEmptyMonthIsTheHeaderAndNothingToDeclare)
     const QStringList f = yazilanlar();
     ASSERT_EQ(f, QStringList{u"034250_11111111110_KDV1_30_01032019-31032019.xml"_s});
     altinaUyar(dosya(xmlKlasoru() + f.first()), "KDV1_bos.xml");
+}
+
+// Without a valid-declarations list the month's version is unknown: nothing is written, into a stream or the folder,
+// and the error list names the list and the kit's command.
+TEST_F(Kdv1Yazici, WithoutTheListNothingIsWritten)
+{
+    Firma(2019);
+    ASSERT_TRUE(QFile::remove(fVeri.ListeYolu()));
+    QBuffer akis;
+    akis.open(QIODevice::ReadWrite);
+    EXPECT_FALSE(KDV1XmlOlustur(u"K1"_s, 3, 2019, &akis, false));
+    EXPECT_TRUE(akis.data().isEmpty());
+    EXPECT_TRUE(BeyannameHataListesi().contains(SurumListesiYokMesaji(u"KDV1"_s)))
+        << BeyannameHataListesi().join(u'\n').toStdString();
+    EXPECT_FALSE(KDV1XmlOlustur(u"K1"_s, 3, 2019, nullptr, false));
+    EXPECT_TRUE(yazilanlar().isEmpty()) << yazilanlar().join(u' ').toStdString();
 }
 
 TEST_F(Kdv1Yazici, OnlyTheCarryOverIsDeclaredWithTheZerosAlwaysWritten)
