@@ -1,9 +1,9 @@
 #include "authority/BeyanKitiIndirme.h"
 
+#include "common/DosyaYazici.h"
 #include "common/ag/HttpIstemcisi.h"
 #include "database/Ayarlar.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
@@ -45,10 +45,7 @@ TKitSonucu BeyanKitiniIndir(const QUrl &adres, const QString &veriKlasoru, THttp
     }
     QTemporaryDir klasor;
     const QString yol = klasor.filePath(u"beyanname-kiti.zip"_s);
-    QFile f(yol);
-    if (!klasor.isValid() || !f.open(QIODevice::WriteOnly) || f.write(indirilen.Govde) != indirilen.Govde.size() ||
-        !f.flush())
-        return reddet(u"İndirilen beyanname kiti geçici bir dosyaya yazılamadı."_s);
-    f.close();
+    if (QString hata; !klasor.isValid() || !DosyayaYaz(yol, indirilen.Govde, &hata))
+        return reddet(u"İndirilen beyanname kiti geçici bir dosyaya yazılamadı: %1"_s.arg(hata));
     return BeyanKitiniAl(yol, veriKlasoru, sinirlar);
 }
