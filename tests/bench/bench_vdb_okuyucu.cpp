@@ -8,6 +8,7 @@
 #include "database/FbSorgu.h"
 #include "firms/EskiVersiyonAktarim.h"
 #include "reader/sinir/VDBOkuyucu.h"
+#include "tests/bench/BenchFisOkuma.h"
 #include "tests/bench/BenchVeritabani.h"
 #include "tests/reader/VdbOrnekleri.h"
 
@@ -206,25 +207,24 @@ void BM_EskiAktarim(benchmark::State &state)
             break;
         }
         saat.restart();
-        {
+        try {
             TVeritabani &v = hamDb.veritabani;
-            TSorgu q(&v, v.DefaultUpdateTransaction());
-            q.SetSQL(
-                QStringLiteral("INSERT INTO PEL_MUH_FIS (FIRMA_KODU, YIL, TARIH, FIS_NO, HESAP_KODU, ACIKLAMA, "
-                               "BORC) VALUES (:FIRMA_KODU, :YIL, :TARIH, :FIS_NO, :HESAP_KODU, :ACIKLAMA, :BORC)"));
-            q.Prepare();
-            for (int i = 0; i < kAktarilan; ++i) {
-                q.ParamByName(QStringLiteral("FIRMA_KODU")).SetValue(QStringLiteral("001"));
-                q.ParamByName(QStringLiteral("YIL")).SetValue(2019);
-                q.ParamByName(QStringLiteral("TARIH")).SetValue(QDate(2019, 3, 5));
-                q.ParamByName(QStringLiteral("FIS_NO"))
-                    .SetValue(QVariant::fromValue(Currency::HamDegerden((i / 10 + 1) * 10000LL)));
-                q.ParamByName(QStringLiteral("HESAP_KODU")).SetValue(QStringLiteral("120.01.%1").arg(i % 500));
-                q.ParamByName(QStringLiteral("ACIKLAMA")).SetValue(QStringLiteral("Satir %1").arg(i));
-                q.ParamByName(QStringLiteral("BORC")).SetValue(QVariant::fromValue(Currency::HamDegerden(i * 125LL)));
-                q.ExecQuery();
+            {
+                fisokuma::HamIfade q(
+                    v, v.DefaultUpdateTransaction()->Handle(),
+                    QStringLiteral("INSERT INTO PEL_MUH_FIS (FIRMA_KODU, YIL, TARIH, FIS_NO, HESAP_KODU, "
+                                   "ACIKLAMA, BORC) VALUES (:FIRMA_KODU, :YIL, :TARIH, :FIS_NO, "
+                                   ":HESAP_KODU, :ACIKLAMA, :BORC)"));
+                for (int i = 0; i < kAktarilan; ++i)
+                    q.Calistir({QStringLiteral("001"), 2019, QDate(2019, 3, 5),
+                                QVariant::fromValue(Currency::HamDegerden((i / 10 + 1) * 10000LL)),
+                                QStringLiteral("120.01.%1").arg(i % 500), QStringLiteral("Satir %1").arg(i),
+                                QVariant::fromValue(Currency::HamDegerden(i * 125LL))});
             }
             v.DefaultUpdateTransaction()->CommitRetaining();
+        } catch (const Firebird::FbException &e) {
+            state.SkipWithError(fisokuma::hataMetni(e).c_str());
+            break;
         }
         const double hamSure = double(saat.nsecsElapsed());
         state.SetIterationTime(bizimSure / 1e9);
