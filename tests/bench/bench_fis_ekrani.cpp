@@ -58,6 +58,8 @@ struct Ortam : TBenchVeritabani
         Firma.Donem1 = QDate(2020, 3, 1);
         Firma.Donem2 = QDate(2020, 3, 31);
         MuhasebeHesapPlaniniBosalt();
+        // the working context of the database just attached and the firm just set
+        fis.SetBaglami(GecerliCalismaBaglami());
         fis.DefterTipi = edtMuhasebe;
         fis.FisTipi = eftMahsup;
         fis.Kaynak = ekFisEkrani;

@@ -2,8 +2,10 @@
 """The table of `make bench`: pairs found by their groups, the fastest run or the 'min' aggregate taken, counters
 as measures, a benchmark's own goal counter, and what could not be read reported rather than dropped."""
 
+import contextlib
 import importlib.machinery
 import importlib.util
+import io
 import json
 import sys
 import tempfile
@@ -56,6 +58,11 @@ class BenchTablosu(unittest.TestCase):
         self.assertEqual([(s[1], s[4], s[6]) for s in satirlar],
                          [("BM_Bizim/100 / BM_Ham/100", "1.20x", "karşılandı"),
                           ("BM_Bizim/200 / BM_Ham/200", "5.00x", "KARŞILANMADI")])
+        # a goal not met and a case a filtered run left out do not fail the run
+        (self.yol / "hedefler.txt").write_text("bench_a BM_Bizim/(\\d+) BM_Ham/(\\d+) sure 1.5\n"
+                                               "bench_a BM_Yok() BM_Ham/100() sure 2\n", encoding="utf-8")
+        with contextlib.redirect_stdout(io.StringIO()):
+            self.assertEqual(bt.main(["bench-tablosu", str(self.yol / "hedefler.txt"), str(self.yol)]), 0)
 
     def test_counters_medians_own_goals_and_unlisted_programs(self):
         self.sonuc("bench_b",
@@ -84,6 +91,9 @@ class BenchTablosu(unittest.TestCase):
         self.assertTrue(any("bench_d" in e and "sonucu yok" in e for e in eksikler))
         self.assertTrue(any("BM_Bizim/2" in e for e in eksikler))
         self.assertTrue(any("BM_Yok" in e for e in eksikler))
+        with contextlib.redirect_stdout(io.StringIO()) as cikti:
+            self.assertEqual(bt.main(["bench-tablosu", str(self.yol / "hedefler.txt"), str(self.yol)]), 1)
+        self.assertIn("eksik: bench_d: program hatayla bitti, sonucu yok", cikti.getvalue())
 
     def test_a_bad_goals_line_names_its_place(self):
         with self.assertRaises(SystemExit) as e:
