@@ -46,7 +46,7 @@ class BenchTablosu(unittest.TestCase):
 
     def test_pairs_by_group_with_units_repetitions_and_aggregates(self):
         self.sonuc("bench_a",
-                   # the settings' suffixes are not part of the case; the fastest repetition stands
+                   # the settings' suffixes do not name the case; the fastest repetition stands
                    calisma("BM_Bizim/100/manual_time", 30.0), calisma("BM_Bizim/100/manual_time", 24.0),
                    calisma("BM_Ham/100/manual_time", 20000.0, birim="us"),
                    # a 'min' aggregate stands for its repetitions, a mean does not
