@@ -42,8 +42,19 @@ program: configure
 test: build
 	$(call ctest_calistir,$(BUILD_DIR),)
 
+# every benchmark (or those named in BENCH, e.g. BENCH="bench_mizan bench_izgara"), each writing its results to
+# $(BENCH_DIR); a program that fails leaves a note there and the rest still run; then one table of every ratio
+# against its goal (tests/bench/hedefler.txt); BENCH_ARGS go to each program (e.g. --satir=10000 for a short run)
+BENCH ?=
+BENCH_ARGS ?=
+BENCH_DIR ?= $(BUILD_DIR)/bench-sonuclari
 bench: build
-	@for b in $(BUILD_DIR)/tests/bench/bench_*; do if [ -f "$$b" ] && [ -x "$$b" ]; then "$$b" || exit 1; fi; done
+	@rm -rf $(BENCH_DIR) && mkdir -p $(BENCH_DIR)
+	@for b in $(if $(BENCH),$(addprefix $(BUILD_DIR)/tests/bench/,$(BENCH)),$(BUILD_DIR)/tests/bench/bench_*); do \
+		if [ -f "$$b" ] && [ -x "$$b" ]; then n=$$(basename "$$b"); \
+			"$$b" $(BENCH_ARGS) --benchmark_out="$(BENCH_DIR)/$$n.json" --benchmark_out_format=json || echo $$? >"$(BENCH_DIR)/$$n.hata"; \
+		fi; done
+	@scripts/bench-tablosu tests/bench/hedefler.txt $(BENCH_DIR)
 
 # the whole suite under the sanitizers, in a build folder of its own: asan-build, then asan-test
 asan: asan-test

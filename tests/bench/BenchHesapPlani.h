@@ -6,8 +6,9 @@
 // starting at 600 skips 690, the period result, and takes 691).
 
 #include "database/FbVeritabani.h"
-#include "database/VeritabaniOlusturucu.h"
 #include "database/SorguCalistir.h"
+#include "database/VeritabaniOlusturucu.h"
+#include "tests/bench/BenchFisOkuma.h"
 #include "tests/bench/BenchVeritabani.h"
 
 #include <QDate>
@@ -88,8 +89,9 @@ END)")
     return QFile::copy(v.DatabaseName, y) ? y : QString();
 }
 
-// One repetition of a grouped statement over the year's copy: every row read, the time and the row count reported.
-// The statement's ':BAS_TARIH' and ':BIT_TARIH', when it has them, are the year's first and last day.
+// One repetition of a grouped statement over the year's copy, read over the bare Firebird cursor: every value of
+// every row decoded, the time and the row count reported. The statement's ':BAS_TARIH' and ':BIT_TARIH', when it
+// has them, are the year's first and last day.
 inline void BenchGrupSorgusu(benchmark::State &state, const QString &yol, const QString &sql)
 {
     TBenchVeritabani o;
@@ -99,18 +101,12 @@ inline void BenchGrupSorgusu(benchmark::State &state, const QString &yol, const 
     }
     QElapsedTimer saat;
     saat.start();
-    int satir = 0;
-    TSorguCalistir r(QStringLiteral("PEL_MUH_FIS"), dtQuery);
-    r.Ekle(sql);
-    r.ParamByName(QStringLiteral("FIRMA_KODU")).SetValue(QStringLiteral("001"));
-    r.ParamByName(QStringLiteral("YIL")).SetValue(2019);
-    if (sql.contains(QStringLiteral(":BAS_TARIH"))) {
-        r.ParamByName(QStringLiteral("BAS_TARIH")).SetValue(QDate(2019, 1, 1));
-        r.ParamByName(QStringLiteral("BIT_TARIH")).SetValue(QDate(2019, 12, 31));
-    }
-    r.Execute();
-    for (TSorgu *q = r.Query(); q->Open() && !q->Eof(); q->Next())
-        ++satir;
+    const fisokuma::HamOkuma h = fisokuma::HamParametreliOku(o.veritabani, sql,
+                                                             {{QStringLiteral("FIRMA_KODU"), QStringLiteral("001")},
+                                                              {QStringLiteral("YIL"), 2019},
+                                                              {QStringLiteral("BAS_TARIH"), QDate(2019, 1, 1)},
+                                                              {QStringLiteral("BIT_TARIH"), QDate(2019, 12, 31)}});
     state.SetIterationTime(double(saat.nsecsElapsed()) / 1e9);
-    state.counters["hesap"] = satir;
+    benchmark::DoNotOptimize(h.toplam);
+    state.counters["hesap"] = h.satir;
 }

@@ -1,6 +1,7 @@
 // The program's start until the login window stands with the data folder's database open, beside a plain Qt
-// window that attaches the same database and reads DBVERSION: both as processes of their own (this program run
-// again in one of its modes), with home, settings and data folder in a temporary folder. Three data folders:
+// window that attaches the same database and reads DBVERSION (baslangic_duz_pencere, a program of its own that loads
+// none of ours): both whole processes, the program this one run again in one of its modes, with home, settings and
+// data folder in a temporary folder. Three data folders:
 // - the second start (and any later one): the database made by an untimed first start, its administrator's
 //   password set, so the timed starts open a file of this data version and stop at the login window (not at the
 //   first-password question). Goal: at most 1.3 times the plain window.
@@ -10,7 +11,6 @@
 // - a database holding a few firms with a few working years each, otherwise as the second start.
 // Each run prints the attachments and statements it made; they stand beside the times as counters.
 
-#include "database/FbSorgu.h"
 #include "database/FbVeritabani.h"
 #include "framework/UygulamaOlaylari.h"
 #include "shell/Baslangic.h"
@@ -20,15 +20,11 @@
 #include "tests/bench/BenchAna.h"
 #include "tests/bench/BenchVeritabani.h"
 
-#include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QWidget>
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -40,12 +36,11 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const char *const kProgram = "--program-baslangici";
-const char *const kDuzPencere = "--duz-pencere";
 const char *const kYoneticiParolasi = "--yonetici-parolasi";
 const char *const kFirmalar = "--firmalar";
-// the plain window copies the database named by the environment into the empty data folder first
+// the plain window, a program of its own; for a first start it copies the finished database into the folder first
+const char *const kDuzPencere = "--duz-pencere";
 const char *const kDuzIlkPencere = "--duz-ilk-pencere";
-const char *const kKaynakDegiskeni = "PELORIN_BENCH_KAYNAK";
 
 void sayaclariYaz()
 {
@@ -117,36 +112,6 @@ int firmalariEkle(int argc, char **argv)
     return 0;
 }
 
-// What any Qt program of this database needs at least.
-int duzPencere(int argc, char **argv, bool kopyala)
-{
-    QApplication app(argc, argv);
-    UygulamaKimliginiAta();
-    if (kopyala) {
-        const QString klasor = VarsayilanVeriKlasoru();
-        if (!QDir().mkpath(klasor) || !QFile::copy(qEnvironmentVariable(kKaynakDegiskeni), klasor + u"/DATA.FDB"_s))
-            return 1;
-        QFile::setPermissions(klasor + u"/DATA.FDB"_s, QFile::ReadOwner | QFile::WriteOwner);
-    }
-    QWidget pencere;
-    pencere.show();
-    TVeritabani vt;
-    vt.DatabaseName = VarsayilanVeriKlasoru() + u"/DATA.FDB"_s;
-    vt.Connect();
-    int surum = -1;
-    {
-        TSorgu s(&vt, vt.DefaultTransaction());
-        s.SetSQL(u"SELECT VERSION FROM DBVERSION"_s);
-        s.ExecQuery();
-        surum = s.Eof() ? -1 : s.Value(0).toInt();
-    }
-    QCoreApplication::processEvents();
-    if (surum != PELORIN_DATA_VERSION)
-        return 1;
-    sayaclariYaz();
-    return 0;
-}
-
 struct TOrtam
 {
     QTemporaryDir ev;
@@ -157,8 +122,6 @@ struct TOrtam
         e.insert(u"XDG_CONFIG_HOME"_s, ev.path() + u"/.config"_s);
         e.insert(u"XDG_DATA_HOME"_s, ev.path() + u"/.local/share"_s);
         e.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
-        if (!kaynak.isEmpty())
-            e.insert(QString::fromLatin1(kKaynakDegiskeni), kaynak);
         return e;
     }
     QString VeriDosyasi() const { return ev.path() + u"/.local/share/KORDIVAN/Pelorin/Veri/DATA.FDB"_s; }
@@ -168,16 +131,24 @@ struct TOrtam
 
 QString benimYolum;
 
-// Runs this program in a mode; the attachments and statements it reported, or nullopt when it failed.
+// Runs this program in a mode, or the plain window; the attachments and statements it reported, or nullopt when it
+// failed (the plain window also when it read another data version).
 std::optional<std::pair<long long, long long>> calistir(const TOrtam &ortam, const char *kip)
 {
+    const bool duz = qstrcmp(kip, kDuzPencere) == 0 || qstrcmp(kip, kDuzIlkPencere) == 0;
+    QStringList arguman{QString::fromLatin1(kip)};
+    if (duz) {
+        arguman = QStringList{ortam.VeriDosyasi()};
+        if (qstrcmp(kip, kDuzIlkPencere) == 0)
+            arguman << ortam.kaynak;
+    }
     QProcess p;
     p.setProcessEnvironment(ortam.Ortam());
-    p.start(benimYolum, {QString::fromLatin1(kip)});
+    p.start(duz ? QStringLiteral(DUZ_PENCERE) : benimYolum, arguman);
     if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
         return std::nullopt;
     const QStringList s = QString::fromUtf8(p.readAllStandardOutput()).trimmed().split(u' ');
-    if (s.size() != 2)
+    if (s.size() != (duz ? 3 : 2) || (duz && s.at(2).toInt() != PELORIN_DATA_VERSION))
         return std::nullopt;
     return std::pair{s.at(0).toLongLong(), s.at(1).toLongLong()};
 }
@@ -318,10 +289,6 @@ int main(int argc, char **argv)
 {
     if (argc == 2 && qstrcmp(argv[1], kProgram) == 0)
         return programBaslangici(argc, argv);
-    if (argc == 2 && qstrcmp(argv[1], kDuzPencere) == 0)
-        return duzPencere(argc, argv, false);
-    if (argc == 2 && qstrcmp(argv[1], kDuzIlkPencere) == 0)
-        return duzPencere(argc, argv, true);
     if (argc == 2 && qstrcmp(argv[1], kFirmalar) == 0)
         return firmalariEkle(argc, argv);
     if (argc == 2 && qstrcmp(argv[1], kYoneticiParolasi) == 0)

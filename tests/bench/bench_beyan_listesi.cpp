@@ -3,10 +3,11 @@
 // those records: one prepared statement reading them, every field taken. Goal: the list within 2x of the raw read;
 // a merge that grows with the square of the rows shows as a ratio far above it.
 
+#include "beyanlar/ebeyan/BeyanListesi.h"
 #include "database/FbSorgu.h"
 #include "database/KullaniciBilgisi.h"
-#include "beyanlar/ebeyan/BeyanListesi.h"
 #include "tests/bench/BenchAna.h"
+#include "tests/bench/BenchFisOkuma.h"
 #include "tests/bench/BenchVeritabani.h"
 
 #include <QCoreApplication>
@@ -112,24 +113,16 @@ void BM_BeyanListesiHazirla(benchmark::State &state)
 void BM_BeyanListesiHam(benchmark::State &state)
 {
     olc(state, [] {
-        TVeritabani *v = VarsayilanVeriTasarimi->DefaultDatabase;
-        TSorgu q(v, v->DefaultTransaction());
-        q.SetSQL(u"SELECT E.ID, E.DURUM, E.UNVAN, E.BEYANNAME_KODU, E.BEYAN_OID, E.BEYAN_GUID, E.BEYANNAME_TURU, "
-                 "E.DONEM, E.IHBARNAME_KESILDI, E.MESAJ_VAR, E.ONAYLANABILIR, E.TAHAKKUK_OID, E.VERGI_DAIRESI_KODU, "
-                 "E.TC_VERGI_NO, E.DONEM_BASLANGIC_AY, E.DONEM_BASLANGIC_YIL, E.DONEM_BITIS_AY, E.DONEM_BITIS_YIL, "
-                 "E.SUBE_NO FROM PEL_BYN_GIB_EBEYAN E WHERE E.DONEM_BASLANGIC_AY = :A1 AND E.DONEM_BASLANGIC_YIL = :Y1 "
-                 "AND E.DONEM_BITIS_AY = :A2 AND E.DONEM_BITIS_YIL = :Y2 ORDER BY E.ID DESC"_s);
-        q.ParamByName(u"A1"_s).SetValue(4);
-        q.ParamByName(u"Y1"_s).SetValue(2024);
-        q.ParamByName(u"A2"_s).SetValue(4);
-        q.ParamByName(u"Y2"_s).SetValue(2024);
-        int satir = 0;
-        for (q.ExecQuery(); !q.Eof(); q.Next()) {
-            for (int i = 0; i < q.FieldCount(); ++i)
-                benchmark::DoNotOptimize(q.Value(i));
-            ++satir;
-        }
-        return satir;
+        const fisokuma::HamOkuma h = fisokuma::HamParametreliOku(
+            *VarsayilanVeriTasarimi->DefaultDatabase,
+            u"SELECT E.ID, E.DURUM, E.UNVAN, E.BEYANNAME_KODU, E.BEYAN_OID, E.BEYAN_GUID, E.BEYANNAME_TURU, "
+            "E.DONEM, E.IHBARNAME_KESILDI, E.MESAJ_VAR, E.ONAYLANABILIR, E.TAHAKKUK_OID, E.VERGI_DAIRESI_KODU, "
+            "E.TC_VERGI_NO, E.DONEM_BASLANGIC_AY, E.DONEM_BASLANGIC_YIL, E.DONEM_BITIS_AY, E.DONEM_BITIS_YIL, "
+            "E.SUBE_NO FROM PEL_BYN_GIB_EBEYAN E WHERE E.DONEM_BASLANGIC_AY = :A1 AND E.DONEM_BASLANGIC_YIL = :Y1 "
+            "AND E.DONEM_BITIS_AY = :A2 AND E.DONEM_BITIS_YIL = :Y2 ORDER BY E.ID DESC"_s,
+            {{u"A1"_s, 4}, {u"Y1"_s, 2024}, {u"A2"_s, 4}, {u"Y2"_s, 2024}});
+        benchmark::DoNotOptimize(h.toplam);
+        return h.satir;
     });
 }
 

@@ -20,10 +20,11 @@
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
 #include "ledger/Entegrasyon.h"
+#include "ledger/MuhasebeHesapPlani.h"
 #include "ledger/ekran/FisEkrani.h"
 #include "ledger/ekran/FisHucreDelegesi.h"
-#include "ledger/MuhasebeHesapPlani.h"
 #include "tests/bench/BenchAna.h"
+#include "tests/bench/BenchFisOkuma.h"
 #include "tests/bench/BenchVeritabani.h"
 #include <QLabel>
 #include <QLineEdit>
@@ -57,6 +58,8 @@ struct Ortam : TBenchVeritabani
         Firma.Donem1 = QDate(2020, 3, 1);
         Firma.Donem2 = QDate(2020, 3, 31);
         MuhasebeHesapPlaniniBosalt();
+        // the working context of the database just attached and the firm just set
+        fis.SetBaglami(GecerliCalismaBaglami());
         fis.DefterTipi = edtMuhasebe;
         fis.FisTipi = eftMahsup;
         fis.Kaynak = ekFisEkrani;
@@ -150,7 +153,7 @@ void BM_FisEkrani(benchmark::State &state)
     }
 }
 
-// The same rows through bare statements, prepared once per run.
+// The same rows through bare statements on the Firebird interface, prepared once per run.
 void BM_HamSQL(benchmark::State &state)
 {
     Ortam o;
@@ -159,59 +162,61 @@ void BM_HamSQL(benchmark::State &state)
         return;
     }
     TVeritabani &v = o.veritabani;
-    for (auto _ : state) {
-        QElapsedTimer saat;
-        saat.start();
-        QList<TEntegrasyonFisMaddesi> okunan;
-        {
-            TSorgu s(&v, v.DefaultTransaction());
-            s.SetSQL(u"SELECT HESAP_KODU, ACIKLAMA, BELGE_NO, BELGE_TARIHI, VERGI_TC_NO, BORC, ALACAK FROM PEL_MUH_FIS "
-                     "WHERE YIL=2020 AND FIRMA_KODU='F1' AND FIS_NO=:FISNO ORDER BY ID"_s);
-            s.ParamByName(u"FISNO"_s).SetValue(QVariant::fromValue(o.fis.FisNo()));
-            for (s.ExecQuery(); !s.Eof(); s.Next()) {
-                TEntegrasyonFisMaddesi m;
-                m.HesapKodu = s.Value(0).toString();
-                m.Aciklama = s.Value(1).toString();
-                m.EvrakNo = s.Value(2).toString();
-                m.Tarih = s.Value(3).toDate();
-                m.VergiNo = s.Value(4).toString();
-                m.Borc = s.Value(5).value<Currency>();
-                m.Alacak = s.Value(6).value<Currency>();
-                okunan << m;
+    struct TSatir
+    {
+        QString HesapKodu, Aciklama, EvrakNo, VergiNo;
+        QDate Tarih;
+        Currency Borc, Alacak;
+    };
+    using namespace Firebird;
+    IStatus *durum = fisokuma::master()->getStatus();
+    ThrowStatusWrapper st(durum);
+    static const unsigned char kTpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_nowait, isc_tpb_read_committed,
+                                         isc_tpb_rec_version};
+    try {
+        for (auto _ : state) {
+            QElapsedTimer saat;
+            saat.start();
+            const QVariant fisNo = QVariant::fromValue(o.fis.FisNo());
+            QList<TSatir> okunan;
+            fisokuma::HamImlecleGez(
+                v,
+                "SELECT HESAP_KODU, ACIKLAMA, BELGE_NO, BELGE_TARIHI, VERGI_TC_NO, BORC, ALACAK FROM PEL_MUH_FIS "
+                "WHERE YIL=2020 AND FIRMA_KODU='F1' AND FIS_NO=? ORDER BY ID",
+                {fisNo}, [&](const char *b, const fisokuma::HamSutunlar &d) {
+                    okunan << TSatir{fisokuma::HamMetin(b, d, 0), fisokuma::HamMetin(b, d, 1),
+                                     fisokuma::HamMetin(b, d, 2), fisokuma::HamMetin(b, d, 4),
+                                     fisokuma::HamTarih(b, d, 3), fisokuma::HamTutar(b, d, 5),
+                                     fisokuma::HamTutar(b, d, 6)};
+                });
+            ITransaction *t = v.Attachment()->startTransaction(&st, sizeof kTpb, kTpb);
+            {
+                fisokuma::HamIfade d(v, t,
+                                     u"DELETE FROM PEL_MUH_FIS WHERE YIL=2020 AND FIRMA_KODU='F1' AND FIS_NO=:FISNO"_s);
+                d.Calistir({fisNo});
+                fisokuma::HamIfade u(v, t, u"UPDATE PEL_MUH_FIS_LISTESI SET ACIKLAMA=:ACIKLAMA WHERE ID=:ID"_s);
+                u.Calistir({o.fis.FisAciklamasi, o.fis.KayitID});
+                fisokuma::HamIfade s(
+                    v, t,
+                    u"INSERT INTO PEL_MUH_FIS (YIL, FIRMA_KODU, TARIH, FIS_NO, YEVMIYE_NO, HESAP_KODU, BELGE_TARIHI, "
+                    "BELGE_NO, ACIKLAMA, BORC, ALACAK, VERGI_TC_NO, FIS_TIPI) VALUES (2020, 'F1', :TARIH, :FISNO, "
+                    ":SIRA, "
+                    ":HESAP, :BTARIH, :BNO, :ACIKLAMA, :BORC, :ALACAK, :VNO, 0)"_s);
+                for (const TSatir &m : std::as_const(okunan))
+                    s.Calistir({o.fis.FisTarihi, fisNo, o.fis.YevmiyeNo(), m.HesapKodu, m.Tarih, m.EvrakNo, m.Aciklama,
+                                QVariant::fromValue(m.Borc), QVariant::fromValue(m.Alacak), m.VergiNo});
+            }
+            t->commit(&st);
+            sonuc(state, saat.nsecsElapsed());
+            if (okunan.size() != gSatir) {
+                state.SkipWithError("the lines were not all read");
+                break;
             }
         }
-        TTransaction t(&v, {u"write"_s, u"nowait"_s, u"rec_version"_s, u"read_committed"_s});
-        TSorgu d(&v, &t), u(&v, &t), s(&v, &t);
-        d.SetSQL(u"DELETE FROM PEL_MUH_FIS WHERE YIL=2020 AND FIRMA_KODU='F1' AND FIS_NO=:FISNO"_s);
-        d.ParamByName(u"FISNO"_s).SetValue(QVariant::fromValue(o.fis.FisNo()));
-        d.ExecQuery();
-        u.SetSQL(u"UPDATE PEL_MUH_FIS_LISTESI SET ACIKLAMA=:ACIKLAMA WHERE ID=:ID"_s);
-        u.ParamByName(u"ACIKLAMA"_s).SetValue(o.fis.FisAciklamasi);
-        u.ParamByName(u"ID"_s).SetValue(o.fis.KayitID);
-        u.ExecQuery();
-        s.SetSQL(u"INSERT INTO PEL_MUH_FIS (YIL, FIRMA_KODU, TARIH, FIS_NO, YEVMIYE_NO, HESAP_KODU, BELGE_TARIHI, "
-                 "BELGE_NO, ACIKLAMA, BORC, ALACAK, VERGI_TC_NO, FIS_TIPI) VALUES (2020, 'F1', :TARIH, :FISNO, :SIRA, "
-                 ":HESAP, :BTARIH, :BNO, :ACIKLAMA, :BORC, :ALACAK, :VNO, 0)"_s);
-        for (const TEntegrasyonFisMaddesi &m : std::as_const(okunan)) {
-            s.ParamByName(u"TARIH"_s).SetValue(o.fis.FisTarihi);
-            s.ParamByName(u"FISNO"_s).SetValue(QVariant::fromValue(o.fis.FisNo()));
-            s.ParamByName(u"SIRA"_s).SetValue(o.fis.YevmiyeNo());
-            s.ParamByName(u"HESAP"_s).SetValue(m.HesapKodu);
-            s.ParamByName(u"BTARIH"_s).SetValue(m.Tarih);
-            s.ParamByName(u"BNO"_s).SetValue(m.EvrakNo);
-            s.ParamByName(u"ACIKLAMA"_s).SetValue(m.Aciklama);
-            s.ParamByName(u"BORC"_s).SetValue(QVariant::fromValue(m.Borc));
-            s.ParamByName(u"ALACAK"_s).SetValue(QVariant::fromValue(m.Alacak));
-            s.ParamByName(u"VNO"_s).SetValue(m.VergiNo);
-            s.ExecQuery();
-        }
-        t.Commit();
-        sonuc(state, saat.nsecsElapsed());
-        if (okunan.size() != gSatir) {
-            state.SkipWithError("the lines were not all read");
-            break;
-        }
+    } catch (const FbException &e) {
+        state.SkipWithError(fisokuma::hataMetni(e).c_str());
     }
+    durum->dispose();
 }
 
 // One cell of line 1 typed into, again and again, on a voucher of state.range(0) lines open on the screen.

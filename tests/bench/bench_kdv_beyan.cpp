@@ -9,6 +9,7 @@
 #include "database/SorguCalistir.h"
 #include "database/VeritabaniOlusturucu.h"
 #include "tests/bench/BenchAna.h"
+#include "tests/bench/BenchFisOkuma.h"
 #include "tests/bench/BenchVeritabani.h"
 #include "vat/KDVBeyan.h"
 
@@ -84,16 +85,11 @@ void BM_GrupSorgusu(benchmark::State &state)
         }
         QElapsedTimer saat;
         saat.start();
-        int satir = 0;
-        TSorguCalistir r(u"PEL_MUH_FIS"_s, dtQuery);
-        r.Ekle(kGrupSorgusu);
-        r.ParamByName(u"FIRMA_KODU"_s).SetValue(u"001"_s);
-        r.ParamByName(u"YIL"_s).SetValue(2019);
-        r.Execute();
-        for (TSorgu *q = r.Query(); q->Open() && !q->Eof(); q->Next())
-            ++satir;
+        const fisokuma::HamOkuma h =
+            fisokuma::HamParametreliOku(o.veritabani, kGrupSorgusu, {{u"FIRMA_KODU"_s, u"001"_s}, {u"YIL"_s, 2019}});
         state.SetIterationTime(double(saat.nsecsElapsed()) / 1e9);
-        state.counters["grup"] = satir;
+        benchmark::DoNotOptimize(h.toplam);
+        state.counters["grup"] = h.satir;
     }
 }
 

@@ -12,10 +12,11 @@
 
 #include "database/FbSorgu.h"
 #include "database/SorguCalistir.h"
+#include "ledger/MuavinSatirlari.h"
 #include "ledger/ekran/CalismaEkrani.h"
 #include "ledger/ekran/FisEkrani.h"
-#include "ledger/MuavinSatirlari.h"
 #include "tests/bench/BenchAna.h"
+#include "tests/bench/BenchFisOkuma.h"
 #include "tests/bench/BenchGrid.h"
 #include "tests/bench/BenchHesapPlani.h"
 #include "tests/bench/BenchVeritabani.h"
@@ -74,26 +75,14 @@ template <class TIs> void veritabanindanOlc(benchmark::State &state, const QStri
     }
 }
 
-// The statement read row by row, every field taken.
+// The statement read row by row over the bare Firebird cursor, every value decoded.
 int hamOku(const QString &sql)
 {
-    int satir = 0;
-    TSorguCalistir r(u"PEL_MUH_FIS_LISTESI"_s, dtQuery);
-    r.Ekle(sql);
-    r.ParamByName(u"YIL"_s).SetValue(2019);
-    r.ParamByName(u"FIRMA"_s).SetValue(u"001"_s);
-    if (sql.contains(u":D1"_s)) {
-        r.ParamByName(u"D1"_s).SetValue(QDate(2019, 1, 1));
-        r.ParamByName(u"D2"_s).SetValue(QDate(2019, 12, 31));
-    }
-    r.Execute();
-    for (TSorgu *q = r.Query(); q->Open() && !q->Eof(); q->Next()) {
-        for (int i = 0; i < q->FieldCount(); ++i)
-            benchmark::DoNotOptimize(q->Value(i));
-        ++satir;
-    }
-    r.Close();
-    return satir;
+    const fisokuma::HamOkuma h = fisokuma::HamParametreliOku(
+        *VarsayilanVeriTasarimi->DefaultDatabase, sql,
+        {{u"YIL"_s, 2019}, {u"FIRMA"_s, u"001"_s}, {u"D1"_s, QDate(2019, 1, 1)}, {u"D2"_s, QDate(2019, 12, 31)}});
+    benchmark::DoNotOptimize(h.toplam);
+    return h.satir;
 }
 
 const QString kFisSorgusu = u"SELECT ID, TARIH, FIS_NO, YEVMIYE_NO, FIS_TURU, ACIKLAMA, FIS_TOPLAMI FROM "

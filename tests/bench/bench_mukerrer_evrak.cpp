@@ -12,6 +12,7 @@
 #include "database/VeritabaniOlusturucu.h"
 #include "ledger/KontrolRaporlari.h"
 #include "tests/bench/BenchAna.h"
+#include "tests/bench/BenchFisOkuma.h"
 #include "tests/bench/BenchVeritabani.h"
 
 #include <QCoreApplication>
@@ -96,25 +97,16 @@ template <class TIs> void olc(benchmark::State &state, TIs is)
     }
 }
 
-// The report's statement alone, every field of every row read.
+// The report's statement alone over the bare Firebird cursor, every value of every row decoded.
 void BM_MukerrerEvrakSorgusu(benchmark::State &state)
 {
     const QDate bit = bitis(state);
     olc(state, [&] {
-        TSorguCalistir r(u"PEL_MUH_FIS"_s, dtQuery);
-        r.Ekle(MukerrerEvrakSorgusu(QDate(), bit));
-        r.ParamByName(u"FIRMA"_s).SetValue(u"001"_s);
-        r.ParamByName(u"YIL"_s).SetValue(2019);
-        r.ParamByName(u"BIT"_s).SetValue(bit);
-        r.Execute();
-        int satir = 0;
-        for (TSorgu *q = r.Query(); q->Open() && !q->Eof(); q->Next()) {
-            for (int i = 0; i < q->FieldCount(); ++i)
-                benchmark::DoNotOptimize(q->Value(i));
-            ++satir;
-        }
-        r.Close();
-        return double(satir);
+        const fisokuma::HamOkuma h =
+            fisokuma::HamParametreliOku(*VarsayilanVeriTasarimi->DefaultDatabase, MukerrerEvrakSorgusu(QDate(), bit),
+                                        {{u"FIRMA"_s, u"001"_s}, {u"YIL"_s, 2019}, {u"BIT"_s, bit}});
+        benchmark::DoNotOptimize(h.toplam);
+        return double(h.satir);
     });
 }
 

@@ -5,9 +5,13 @@
 // Each iteration runs both and reports sure_orani, ours over raw.
 
 #include "common/Currency.h"
+#include "database/CalismaBaglami.h"
 #include "database/FbSorgu.h"
 #include "firms/EskiVersiyonAktarim.h"
+#include "firms/Servisler.h"
+#include "ledger/EskiFisAktarimi.h"
 #include "reader/sinir/VDBOkuyucu.h"
+#include "tests/bench/BenchFisOkuma.h"
 #include "tests/bench/BenchVeritabani.h"
 #include "tests/reader/VdbOrnekleri.h"
 
@@ -162,6 +166,12 @@ void BM_VDBOku(benchmark::State &state)
 }
 BENCHMARK(BM_VDBOku)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The amount of line i, the same on both lines of its pair.
+qint64 tutar(int i)
+{
+    return qint64(i / 2 + 1) * 125;
+}
+
 void BM_EskiAktarim(benchmark::State &state)
 {
     for (auto _ : state) {
@@ -178,6 +188,7 @@ void BM_EskiAktarim(benchmark::State &state)
             e.AlanEkle("HESAP_KODU", 0, 20);
             e.AlanEkle("ACIKLAMA", 0, 62);
             e.AlanEkle("BORC", 3, 0);
+            e.AlanEkle("ALACAK", 3, 0);
             e.Yarat(1);
             for (int i = 0; i < kAktarilan; ++i) {
                 e.Ekle();
@@ -185,7 +196,9 @@ void BM_EskiAktarim(benchmark::State &state)
                 e.VeriKoy({}, 2, TDeger::Para(int64_t(i / 10 + 1) * 10000));
                 e.VeriKoy({}, 3, TDeger::Metin("120.01." + std::to_string(i % 500)));
                 e.VeriKoy({}, 4, TDeger::Metin("Satir " + std::to_string(i)));
-                e.VeriKoy({}, 5, TDeger::Para(int64_t(i) * 125));
+                // each pair of lines a debit and its credit, so every voucher of ten balances
+                e.VeriKoy({}, 5, TDeger::Para(i % 2 ? 0 : tutar(i)));
+                e.VeriKoy({}, 6, TDeger::Para(i % 2 ? tutar(i) : 0));
                 e.Kaydet();
             }
         }
@@ -194,10 +207,26 @@ void BM_EskiAktarim(benchmark::State &state)
             state.SkipWithError("the database could not be made");
             break;
         }
+        // the chart the vouchers' accounts stand in, as the books ask
+        bizimDb.veritabani.Calistir(QStringLiteral(R"(EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN
+INSERT INTO PEL_MUH_HESAP_PLANI (YIL, FIRMA_KODU, HESAP_KODU, HESAP_ADI, HESAP_TURU) VALUES (2019, '001', '120', 'ALICILAR', 0);
+INSERT INTO PEL_MUH_HESAP_PLANI (YIL, FIRMA_KODU, HESAP_KODU, HESAP_ADI, HESAP_TURU) VALUES (2019, '001', '120.01', 'YURT İÇİ', 0);
+WHILE (I < 500) DO BEGIN
+  INSERT INTO PEL_MUH_HESAP_PLANI (YIL, FIRMA_KODU, HESAP_KODU, HESAP_ADI, HESAP_TURU)
+  VALUES (2019, '001', '120.01.' || :I, 'MÜŞTERİ ' || :I, 1);
+  I = I + 1;
+END
+END)"),
+                                    bizimDb.veritabani.DefaultUpdateTransaction());
+        bizimDb.veritabani.DefaultUpdateTransaction()->Commit();
         state.ResumeTiming();
         QElapsedTimer saat;
         saat.start();
         VarsayilanVeriTasarimi = &bizimDb.tasarim;
+        // the books' posting of the vouchers, as the program hands it to the import
+        FirmaEkranlariServisleri().EskiFisleriKaydetKancasi = [](const QList<TEskiFis> &f) {
+            return EskiFisleriKaydet(GecerliCalismaBaglami(), f);
+        };
         const TEskiAktarimSonucu s =
             EskiVersiyonVerileriniAktar(eski.path(), QStringLiteral(VDB_KUTUPHANE), &bizimDb.tasarim);
         const double bizimSure = double(saat.nsecsElapsed());
@@ -206,30 +235,31 @@ void BM_EskiAktarim(benchmark::State &state)
             break;
         }
         saat.restart();
-        {
+        try {
             TVeritabani &v = hamDb.veritabani;
-            TSorgu q(&v, v.DefaultUpdateTransaction());
-            q.SetSQL(
-                QStringLiteral("INSERT INTO PEL_MUH_FIS (FIRMA_KODU, YIL, TARIH, FIS_NO, HESAP_KODU, ACIKLAMA, "
-                               "BORC) VALUES (:FIRMA_KODU, :YIL, :TARIH, :FIS_NO, :HESAP_KODU, :ACIKLAMA, :BORC)"));
-            q.Prepare();
-            for (int i = 0; i < kAktarilan; ++i) {
-                q.ParamByName(QStringLiteral("FIRMA_KODU")).SetValue(QStringLiteral("001"));
-                q.ParamByName(QStringLiteral("YIL")).SetValue(2019);
-                q.ParamByName(QStringLiteral("TARIH")).SetValue(QDate(2019, 3, 5));
-                q.ParamByName(QStringLiteral("FIS_NO"))
-                    .SetValue(QVariant::fromValue(Currency::HamDegerden((i / 10 + 1) * 10000LL)));
-                q.ParamByName(QStringLiteral("HESAP_KODU")).SetValue(QStringLiteral("120.01.%1").arg(i % 500));
-                q.ParamByName(QStringLiteral("ACIKLAMA")).SetValue(QStringLiteral("Satir %1").arg(i));
-                q.ParamByName(QStringLiteral("BORC")).SetValue(QVariant::fromValue(Currency::HamDegerden(i * 125LL)));
-                q.ExecQuery();
+            {
+                fisokuma::HamIfade q(
+                    v, v.DefaultUpdateTransaction()->Handle(),
+                    QStringLiteral("INSERT INTO PEL_MUH_FIS (FIRMA_KODU, YIL, TARIH, FIS_NO, HESAP_KODU, "
+                                   "ACIKLAMA, BORC, ALACAK) VALUES (:FIRMA_KODU, :YIL, :TARIH, :FIS_NO, "
+                                   ":HESAP_KODU, :ACIKLAMA, :BORC, :ALACAK)"));
+                for (int i = 0; i < kAktarilan; ++i)
+                    q.Calistir({QStringLiteral("001"), 2019, QDate(2019, 3, 5),
+                                QVariant::fromValue(Currency::HamDegerden((i / 10 + 1) * 10000LL)),
+                                QStringLiteral("120.01.%1").arg(i % 500), QStringLiteral("Satir %1").arg(i),
+                                QVariant::fromValue(Currency::HamDegerden(i % 2 ? 0 : tutar(i))),
+                                QVariant::fromValue(Currency::HamDegerden(i % 2 ? tutar(i) : 0))});
             }
             v.DefaultUpdateTransaction()->CommitRetaining();
+        } catch (const Firebird::FbException &e) {
+            state.SkipWithError(fisokuma::hataMetni(e).c_str());
+            break;
         }
         const double hamSure = double(saat.nsecsElapsed());
         state.SetIterationTime(bizimSure / 1e9);
         state.counters["sure_orani"] = bizimSure / hamSure;
         state.PauseTiming();
+        FirmaEkranlariServisleri().EskiFisleriKaydetKancasi = nullptr;
         VarsayilanVeriTasarimi = nullptr;
         state.ResumeTiming();
     }

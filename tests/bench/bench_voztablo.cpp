@@ -1,5 +1,5 @@
 // 100,000 rows written through the insert builder and read back through the table data set, beside the same work
-// with raw prepared statements of the access layer. The builders should stay within 1.5 times the raw path.
+// with raw prepared statements on the bare Firebird interface. The builders should stay within 1.5 times the raw path.
 //
 // Keep-all reading: the thirteen small fields of the ledger's voucher lines read by the data set keeping every row
 // (FetchAll, then the walk over every value), beside the bare cursor that keeps nothing, at 100,000, 300,000 and
@@ -9,9 +9,9 @@
 // --benchmark_repetitions). Memory is taken in child processes, this program started again for one read with its
 // peak resident set from wait4: tepe_mib, and for the data set cocuk_orani, its child's peak over the raw cursor's;
 // buyume_mib is the growth of the child's resident set during the read; tutan_orani the data set's child's peak over
-// that of the bare cursor keeping the same rows in their natural sizes (the rawest way to keep them all). depo_mib is what the data set's store counts
-// for its rows, ham_mib the raw bytes of those rows (the values' natural sizes), depo_orani the one over the other.
-// PELORIN_BENCH_OKUMA=<folder> keeps the databases between runs.
+// that of the bare cursor keeping the same rows in their natural sizes (the rawest way to keep them all). depo_mib is
+// what the data set's store counts for its rows, ham_mib the raw bytes of those rows (the values' natural sizes),
+// depo_orani the one over the other. PELORIN_BENCH_OKUMA=<folder> keeps the databases between runs.
 
 #include "common/Currency.h"
 #include "database/FbSorgu.h"
@@ -194,7 +194,8 @@ void BM_VOZInsertVeVOZTablo(benchmark::State &state)
     }
 }
 
-void BM_HamTSorgu(benchmark::State &state)
+// The same rows through prepared statements on the bare Firebird interface, every value of every row decoded.
+void BM_HamInsertVeImlec(benchmark::State &state)
 {
     for (auto _ : state) {
         state.PauseTiming();
@@ -207,43 +208,39 @@ void BM_HamTSorgu(benchmark::State &state)
         QElapsedTimer saat;
         saat.start();
         TVeritabani &v = o.veritabani;
-        qint64 sonAnahtar = 0;
-        {
-            TSorgu s(&v, v.DefaultUpdateTransaction());
-            s.SetSQL(QStringLiteral("INSERT INTO PEL_B (ID, FIRMA_KODU, YIL, KOD, AD, TUTAR, TARIH, ADET) VALUES "
-                                    "(:ID, :FIRMA_KODU, :YIL, :KOD, :AD, :TUTAR, :TARIH, :ADET) RETURNING ID"));
-            s.Prepare();
-            for (int i = 1; i <= kSatirSayisi; ++i) {
-                s.ParamByName(QStringLiteral("ID")).Clear();
-                s.ParamByName(QStringLiteral("FIRMA_KODU")).SetValue(QStringLiteral("001"));
-                s.ParamByName(QStringLiteral("YIL")).SetValue(2019);
-                s.ParamByName(QStringLiteral("KOD")).SetValue(kod(i));
-                s.ParamByName(QStringLiteral("AD")).SetValue(QStringLiteral("Satır adı"));
-                s.ParamByName(QStringLiteral("TUTAR")).SetValue(QVariant::fromValue(Currency::HamDegerden(i * 125)));
-                s.ParamByName(QStringLiteral("TARIH")).SetValue(QDate(2019, 1 + i % 12, 1 + i % 28));
-                s.ParamByName(QStringLiteral("ADET")).SetValue(qint64(i) << 32);
-                s.ExecQuery();
-                sonAnahtar = s.FieldByName(QStringLiteral("ID")).toLongLong();
+        qint64 sonAnahtar = 0, toplam = 0;
+        double yazma = 0;
+        int satir = 0;
+        try {
+            {
+                fisokuma::HamIfade s(
+                    v, v.DefaultUpdateTransaction()->Handle(),
+                    QStringLiteral("INSERT INTO PEL_B (ID, FIRMA_KODU, YIL, KOD, AD, TUTAR, TARIH, ADET) "
+                                   "VALUES (:ID, :FIRMA_KODU, :YIL, :KOD, :AD, :TUTAR, :TARIH, :ADET) "
+                                   "RETURNING ID"));
+                for (int i = 1; i <= kSatirSayisi; ++i) {
+                    s.Calistir({QVariant(), QStringLiteral("001"), 2019, kod(i), QStringLiteral("Satır adı"),
+                                QVariant::fromValue(Currency::HamDegerden(i * 125)),
+                                QDate(2019, 1 + i % 12, 1 + i % 28), qint64(i) << 32});
+                    sonAnahtar = s.Donen();
+                }
             }
             v.DefaultUpdateTransaction()->CommitRetaining();
+            yazma = saat.restart();
+            fisokuma::HamImlecleGez(
+                v, "SELECT ID, FIRMA_KODU, YIL, KOD, AD, TUTAR, TARIH, ADET FROM PEL_B WHERE YIL=? AND FIRMA_KODU=?",
+                {2019, QStringLiteral("001")}, [&](const char *b, const fisokuma::HamSutunlar &d) {
+                    ++satir;
+                    toplam += fisokuma::HamSayi(b, d, 0) + fisokuma::HamMetin(b, d, 3).size() +
+                              fisokuma::HamMetin(b, d, 4).size() + fisokuma::HamTutar(b, d, 5).Ham() +
+                              fisokuma::HamTarih(b, d, 6).day() + fisokuma::HamSayi(b, d, 7);
+                });
+        } catch (const Firebird::FbException &e) {
+            state.SkipWithError(fisokuma::hataMetni(e).c_str());
+            break;
         }
-        const double yazma = saat.restart();
-        Toplam toplam;
-        {
-            TSorgu s(&v, v.DefaultTransaction());
-            s.SetSQL(QStringLiteral("SELECT * FROM PEL_B WHERE YIL=:YIL AND FIRMA_KODU=:FIRMA_KODU"));
-            s.ParamByName(QStringLiteral("YIL")).SetValue(2019);
-            s.ParamByName(QStringLiteral("FIRMA_KODU")).SetValue(QStringLiteral("001"));
-            s.ExecQuery();
-            const int id = s.FieldIndex(QStringLiteral("ID")), k = s.FieldIndex(QStringLiteral("KOD")),
-                      a = s.FieldIndex(QStringLiteral("AD")), t = s.FieldIndex(QStringLiteral("TUTAR")),
-                      d = s.FieldIndex(QStringLiteral("TARIH")), n = s.FieldIndex(QStringLiteral("ADET"));
-            int satir = 0;
-            for (; !s.Eof(); s.Next(), ++satir)
-                toplam.ekle(s.Value(id), s.Value(k), s.Value(a), s.Value(t), s.Value(d), s.Value(n));
-            if (satir != kSatirSayisi)
-                state.SkipWithError("not every row came back");
-        }
+        if (satir != kSatirSayisi)
+            state.SkipWithError("not every row came back");
         const double okuma = saat.elapsed();
         benchmark::DoNotOptimize(toplam);
         benchmark::DoNotOptimize(sonAnahtar);
@@ -524,7 +521,7 @@ void BM_VOZTablo(benchmark::State &state)
         state.counters["ham_mib"] > 0 ? state.counters["depo_mib"] / state.counters["ham_mib"] : 0;
 }
 
-BENCHMARK(BM_HamTSorgu)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_HamInsertVeImlec)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_VOZInsertVeVOZTablo)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_HamImlec)
     ->Arg(100000)
