@@ -28,11 +28,6 @@ QString AlanNoSutunu(const QString &tablo, int alanNo)
     return b.FieldName;
 }
 
-QString TirnakliAd(const QString &ad)
-{
-    return u'"' + ad + u'"';
-}
-
 void FirmaYiliBagla(TSorgu &s, const QString &firma, int yil)
 {
     s.ParamByName(u"FIRMA"_s).SetValue(firma);

@@ -5,6 +5,7 @@
 
 #include "database/FbSorgu.h"
 #include "database/FbVeritabani.h"
+#include "database/SorguCalistir.h"
 
 #include <QList>
 #include <QPair>
@@ -22,7 +23,6 @@ TVeritabani *CalismaVeritabani();
 QStringList CalismaOkumaParametreleri();
 // The column of a table's older field number; an unknown number is a database error naming table and number.
 QString AlanNoSutunu(const QString &tablo, int alanNo);
-QString TirnakliAd(const QString &ad);
 // Binds :FIRMA and :YIL.
 void FirmaYiliBagla(TSorgu &s, const QString &firma, int yil);
 // The values of the columns in the firm's year's first row (by ID); empty when there is none.
