@@ -10,6 +10,7 @@
 #include "database/TabloAciklamalari.h"
 #include "database/VeriTasarimi.h"
 #include "database/VeritabaniOlusturucu.h"
+#include "database/ZorunluYazma.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,6 +23,8 @@
 
 #include <filesystem>
 #include <memory>
+
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -451,6 +454,9 @@ TFirmaYedekSonucu FirmaYiliniYedekle(const QString &firmaKodu, int yil, const QS
         yedek.DatabaseName = gecici;
         yedek.KullaniciAdi = canli->KullaniciAdi;
         yedek.Sifre = canli->Sifre;
+        // Nobody uses the file before it takes its name: it is written without waiting for the disk page by page,
+        // and forced to it once at the end.
+        ZorunluYazmaAyarla(gecici, canli->KullaniciAdi, canli->Sifre, false);
         yedek.Connect();
         {
             TTransaction ddl(&yedek, {u"write"_s, u"wait"_s, u"concurrency"_s});
@@ -520,6 +526,13 @@ TFirmaYedekSonucu FirmaYiliniYedekle(const QString &firmaKodu, int yil, const QS
             ddl.Commit();
         }
         yedek.Disconnect();
+        ZorunluYazmaAyarla(gecici, canli->KullaniciAdi, canli->Sifre, true);
+        {
+            QFile f(gecici);
+            if (!f.open(QIODevice::ReadOnly) || ::fsync(f.handle()) != 0)
+                throw TYedekHatasi{u"Yedek dosyası yazılamadı: %1"_s.arg(QDir::toNativeSeparators(dosya)),
+                                   f.errorString()};
+        }
 
         // Only a whole backup takes the name; one already there is replaced in the same step.
         std::error_code hata;
