@@ -4,6 +4,7 @@
 #include "database/Log.h"
 #include "database/Servisler.h"
 #include "database/VeritabaniOlusturucu.h"
+#include "database/ZorunluYazma.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -583,4 +584,28 @@ bool TVeritabani::yenidenBaglan(const TVeritabaniHatasi &hata)
         if (!devam)
             return false;
     }
+}
+
+void ZorunluYazmaAyarla(const QString &dosya, const QString &kullanici, const QString &sifre, bool acik)
+{
+    fbic::cagir([&](ThrowStatusWrapper *st) {
+        IXpbBuilder *dpb = fbic::util()->getXpbBuilder(st, IXpbBuilder::DPB, nullptr, 0);
+        try {
+            dpb->insertString(st, isc_dpb_user_name, kullanici.toUtf8().constData());
+            if (!sifre.isEmpty())
+                dpb->insertString(st, isc_dpb_password, sifre.toUtf8().constData());
+            dpb->insertInt(st, isc_dpb_force_write, acik ? 1 : 0);
+            const QByteArray ad = dosya.toUtf8();
+            IAttachment *a =
+                fbic::provider()->attachDatabase(st, ad.constData(), dpb->getBufferLength(st), dpb->getBuffer(st));
+            dpb->dispose();
+            dpb = nullptr;
+            a->detach(st);
+        } catch (...) {
+            if (dpb)
+                dpb->dispose();
+            throw;
+        }
+    });
+    baglantiSayisi.fetch_add(1, std::memory_order_relaxed);
 }

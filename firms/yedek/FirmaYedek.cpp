@@ -10,6 +10,7 @@
 #include "database/TabloAciklamalari.h"
 #include "database/VeriTasarimi.h"
 #include "database/VeritabaniOlusturucu.h"
+#include "database/ZorunluYazma.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,6 +23,8 @@
 
 #include <filesystem>
 #include <memory>
+
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -140,6 +143,96 @@ qint64 satirlariAktar(TVeritabani *kaynak, TTransaction *okuma, TVeritabani *hed
             her(adet);
     }
     return adet;
+}
+
+// A text as an SQL string literal.
+QString dizgi(const QString &metin)
+{
+    QString m = metin;
+    return u"'"_s + m.replace(u"'"_s, u"''"_s) + u"'"_s;
+}
+
+// Where the rows of a copy in the engine come from: another database, reached from inside the statement.
+struct TDisKaynak
+{
+    QString Yol;
+    QString Kullanici;
+    QString Sifre;
+    QString Rol;
+};
+
+TDisKaynak disKaynak(const TVeritabani &vt)
+{
+    return {vt.DatabaseName, vt.KullaniciAdi, vt.Sifre, vt.Rol};
+}
+
+// Copies the rows of the firm's year of a table from the other database into hedef inside the engine, in one
+// statement: no row crosses to the program, values (blobs, CHAR blanks) go as they are. The external statement
+// runs in a transaction of the other database tied to yazma, so that every table of one run reads the same
+// snapshot. The number copied.
+qint64 motordaAktar(TVeritabani *hedef, TTransaction *yazma, const TDisKaynak &kaynak, const QString &tablo,
+                    const QStringList &alanlar, const QString &firmaKodu, int yil)
+{
+    QStringList bildirimler, degiskenler;
+    for (int i = 0; i < alanlar.size(); ++i) {
+        bildirimler << u"DECLARE V%1 TYPE OF COLUMN %2.%3;"_s.arg(i).arg(tablo, alanlar.at(i));
+        degiskenler << u":V%1"_s.arg(i);
+    }
+    QString baglanti = u"ON EXTERNAL %1 AS USER %2"_s.arg(dizgi(kaynak.Yol), dizgi(kaynak.Kullanici));
+    if (!kaynak.Sifre.isEmpty())
+        baglanti += u" PASSWORD "_s + dizgi(kaynak.Sifre);
+    if (!kaynak.Rol.isEmpty())
+        baglanti += u" ROLE "_s + dizgi(kaynak.Rol);
+    const QString sql =
+        u"EXECUTE BLOCK RETURNS (ADET BIGINT) AS\n"
+        u"DECLARE F VARCHAR(255) = %1;\nDECLARE Y INTEGER = %2;\n%3\n"
+        u"BEGIN\n  ADET = 0;\n"
+        u"  FOR EXECUTE STATEMENT (%4) (F := :F, Y := :Y)\n    %5 WITH COMMON TRANSACTION\n    INTO %6 DO\n"
+        u"  BEGIN\n    INSERT INTO %7 (%8) VALUES (%6);\n    ADET = ADET + 1;\n  END\n  SUSPEND;\nEND"_s.arg(
+            dizgi(firmaKodu), QString::number(yil), bildirimler.join(u"\n"_s),
+            dizgi(u"SELECT %1 FROM %2 WHERE FIRMA_KODU = :F AND YIL = :Y ORDER BY ID"_s.arg(alanlar.join(u", "_s),
+                                                                                          tablo)),
+            baglanti, degiskenler.join(u", "_s), tablo, alanlar.join(u", "_s));
+    TSorgu s(hedef, yazma);
+    s.ParamCheck = false;
+    s.SetSQL(sql);
+    s.ExecQuery();
+    return s.Eof() ? 0 : s.Value(0).toLongLong();
+}
+
+// The statements that turn off the triggers and the indexes (those no constraint holds) of these tables of a
+// fresh file, and those that turn them on again, indexes rebuilt once.
+struct TKapatma
+{
+    QStringList Kapat;
+    QStringList Ac;
+};
+
+TKapatma tetikleyiciVeIndeksler(TVeritabani *vt, TTransaction *t, const QStringList &tablolar)
+{
+    TKapatma k;
+    TSorgu s(vt, t);
+    s.SetSQL(u"SELECT TRIM(RDB$TRIGGER_NAME) FROM RDB$TRIGGERS WHERE RDB$RELATION_NAME = :TABLO "
+             u"AND COALESCE(RDB$SYSTEM_FLAG, 0) = 0 AND COALESCE(RDB$TRIGGER_INACTIVE, 0) = 0"_s);
+    TSorgu i(vt, t);
+    i.SetSQL(u"SELECT TRIM(I.RDB$INDEX_NAME) FROM RDB$INDICES I WHERE I.RDB$RELATION_NAME = :TABLO "
+             u"AND COALESCE(I.RDB$SYSTEM_FLAG, 0) = 0 AND COALESCE(I.RDB$INDEX_INACTIVE, 0) = 0 "
+             u"AND NOT EXISTS (SELECT 1 FROM RDB$RELATION_CONSTRAINTS C WHERE C.RDB$INDEX_NAME = I.RDB$INDEX_NAME)"_s);
+    for (const QString &tablo : tablolar) {
+        s.ParamByName(u"TABLO"_s).SetValue(tablo);
+        for (s.ExecQuery(); !s.Eof(); s.Next()) {
+            k.Kapat << u"ALTER TRIGGER %1 INACTIVE"_s.arg(s.Value(0).toString());
+            k.Ac << u"ALTER TRIGGER %1 ACTIVE"_s.arg(s.Value(0).toString());
+        }
+        s.Close();
+        i.ParamByName(u"TABLO"_s).SetValue(tablo);
+        for (i.ExecQuery(); !i.Eof(); i.Next()) {
+            k.Kapat << u"ALTER INDEX %1 INACTIVE"_s.arg(i.Value(0).toString());
+            k.Ac << u"ALTER INDEX %1 ACTIVE"_s.arg(i.Value(0).toString());
+        }
+        i.Close();
+    }
+    return k;
 }
 
 QStringList alanAdlari(const TFirebirdTableCreator &tablo)
@@ -361,6 +454,9 @@ TFirmaYedekSonucu FirmaYiliniYedekle(const QString &firmaKodu, int yil, const QS
         yedek.DatabaseName = gecici;
         yedek.KullaniciAdi = canli->KullaniciAdi;
         yedek.Sifre = canli->Sifre;
+        // Nobody uses the file before it takes its name: it is written without waiting for the disk page by page,
+        // and forced to it once at the end.
+        ZorunluYazmaAyarla(gecici, canli->KullaniciAdi, canli->Sifre, false);
         yedek.Connect();
         {
             TTransaction ddl(&yedek, {u"write"_s, u"wait"_s, u"concurrency"_s});
@@ -372,9 +468,20 @@ TFirmaYedekSonucu FirmaYiliniYedekle(const QString &firmaKodu, int yil, const QS
                 &ddl);
             ddl.Commit();
         }
+        const QStringList tablolar = FirmaYiliTablolari(*tasarim);
+        // The file is new and nobody else's: its triggers and indexes wait until every row is in, then the
+        // indexes are built once. The copied rows carry what the triggers would have set.
+        TKapatma kapatma;
+        {
+            TTransaction ddl(&yedek, {u"write"_s, u"wait"_s, u"concurrency"_s});
+            kapatma = tetikleyiciVeIndeksler(&yedek, &ddl, tablolar);
+            for (const QString &komut : std::as_const(kapatma.Kapat))
+                yedek.Calistir(komut, &ddl);
+            ddl.Commit();
+        }
 
         TTransaction yazma(&yedek, {u"write"_s, u"wait"_s, u"concurrency"_s});
-        const QStringList tablolar = FirmaYiliTablolari(*tasarim);
+        const TDisKaynak kaynak = disKaynak(*canli);
         QList<TFirmaYedekTablosu> sayilar;
         for (int i = 0; i < tablolar.size(); ++i) {
             const QString &tablo = tablolar.at(i);
@@ -382,8 +489,7 @@ TFirmaYedekSonucu FirmaYiliniYedekle(const QString &firmaKodu, int yil, const QS
             const QString metin = u"%1 yedekleniyor.."_s.arg(TabloAciklamasi(tablo));
             ilerle(ilerleme, metin, konum);
             const qint64 adet =
-                satirlariAktar(canli, &okuma, &yedek, &yazma, tablo, alanAdlari(*tasarim->TabloBul(tablo)), firmaKodu,
-                               yil, [&](qint64) { ilerle(ilerleme, metin, konum); });
+                motordaAktar(&yedek, &yazma, kaynak, tablo, alanAdlari(*tasarim->TabloBul(tablo)), firmaKodu, yil);
             sayilar.append({tablo, adet});
             sonuc.KayitSayisi += adet;
         }
@@ -413,7 +519,20 @@ TFirmaYedekSonucu FirmaYiliniYedekle(const QString &firmaKodu, int yil, const QS
             }
         }
         yazma.Commit();
+        {
+            TTransaction ddl(&yedek, {u"write"_s, u"wait"_s, u"concurrency"_s});
+            for (const QString &komut : std::as_const(kapatma.Ac))
+                yedek.Calistir(komut, &ddl);
+            ddl.Commit();
+        }
         yedek.Disconnect();
+        ZorunluYazmaAyarla(gecici, canli->KullaniciAdi, canli->Sifre, true);
+        {
+            QFile f(gecici);
+            if (!f.open(QIODevice::ReadOnly) || ::fsync(f.handle()) != 0)
+                throw TYedekHatasi{u"Yedek dosyası yazılamadı: %1"_s.arg(QDir::toNativeSeparators(dosya)),
+                                   f.errorString()};
+        }
 
         // Only a whole backup takes the name; one already there is replaced in the same step.
         std::error_code hata;
@@ -484,13 +603,28 @@ TFirmaYedekSonucu FirmaYiliniGeriYukle(const QString &dosya, const QString &firm
             beklenen.insert(t.TabloAdi, t.KayitSayisi);
 
         TTransaction okuma(&y.Vt, {u"read"_s, u"nowait"_s, u"concurrency"_s});
+        // A database file of this machine takes the rows inside the engine, on an attachment of the restore's
+        // own (its link to the backup closes with it); one on a server, which cannot open the backup's copy
+        // here, takes them row by row.
+        const bool motorda = QFileInfo::exists(canli->DatabaseName);
+        TVeritabani kendi;
+        TVeritabani *hedef = canli;
+        if (motorda) {
+            kendi.DatabaseName = canli->DatabaseName;
+            kendi.KullaniciAdi = canli->KullaniciAdi;
+            kendi.Sifre = canli->Sifre;
+            kendi.Rol = canli->Rol;
+            kendi.Connect();
+            hedef = &kendi;
+        }
+        const TDisKaynak kaynak{y.Vt.DatabaseName, y.Vt.KullaniciAdi, y.Vt.Sifre, {}};
         // The whole year is replaced in this one transaction: it lands whole or not at all.
-        TTransaction yazma(canli, {u"write"_s, u"nowait"_s, u"rec_version"_s, u"read_committed"_s});
+        TTransaction yazma(hedef, {u"write"_s, u"nowait"_s, u"rec_version"_s, u"read_committed"_s});
         try {
             for (int i = 0; i < tablolar.size(); ++i) {
                 const QString &tablo = tablolar.at(i);
                 ilerle(ilerleme, u"%1 siliniyor.."_s.arg(TabloAciklamasi(tablo)), 10.0 * i / tablolar.size());
-                TSorgu s(canli, &yazma);
+                TSorgu s(hedef, &yazma);
                 s.SetSQL(u"DELETE FROM %1 WHERE FIRMA_KODU = :FIRMA_KODU AND YIL = :YIL"_s.arg(tablo));
                 s.ParamByName(u"FIRMA_KODU"_s).SetValue(firmaKodu);
                 s.ParamByName(u"YIL"_s).SetValue(yil);
@@ -512,21 +646,25 @@ TFirmaYedekSonucu FirmaYiliniGeriYukle(const QString &dosya, const QString &firm
                 for (const QString &alan : alanAdlari(*tasarim->TabloBul(tablo)))
                     if (yedektekiler.contains(alan))
                         alanlar << alan;
-                const qint64 adet = satirlariAktar(&y.Vt, &okuma, canli, &yazma, tablo, alanlar, firmaKodu, yil,
-                                                   [&](qint64) { ilerle(ilerleme, metin, konum); });
+                const qint64 adet =
+                    motorda ? motordaAktar(hedef, &yazma, kaynak, tablo, alanlar, firmaKodu, yil)
+                            : satirlariAktar(&y.Vt, &okuma, canli, &yazma, tablo, alanlar, firmaKodu, yil,
+                                             [&](qint64) { ilerle(ilerleme, metin, konum); });
                 if (adet != beklenen.value(tablo))
                     throw bozuk(u"%1 tablosundan %2 kayıt okundu, %3 olmalıydı."_s.arg(tablo).arg(adet).arg(
                         beklenen.value(tablo)));
-                sayaciIlerlet(canli, &yazma, tablo);
+                sayaciIlerlet(hedef, &yazma, tablo);
                 sonuc.KayitSayisi += adet;
             }
             ilerle(ilerleme, u"Geri yükleme tamamlanıyor.."_s, 100);
             yazma.Commit();
         } catch (...) {
             if (yazma.Active())
-                yazma.Rollback();
+                yazma.SessizGeriAl();
             throw;
         }
+        if (motorda)
+            kendi.Disconnect();
         okuma.Commit();
         y.Vt.Disconnect();
         sonuc.Tamam = true;

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 using namespace Qt::StringLiterals;
@@ -420,6 +421,121 @@ TEST_F(FirmaYedekTesti, ADamagedForeignOrNewerBackupIsRefusedAndChangesNothing)
     EXPECT_TRUE(g.Hata.startsWith(u"Yedekteki kayıtların numaraları bu veritabanında başka kayıtlarda kullanılıyor"_s))
         << g.Hata.toStdString() << " | " << g.Ayrinti.toStdString();
     ayniMi(cakisan, tumVeri());
+}
+
+// The backup file is filled with its triggers and indexes off: once written it has every one of them as the
+// template has it, its forced writes on, and the rows as the live database holds them, trigger-set columns too.
+TEST_F(FirmaYedekTesti, ABackupFileEndsWithTheTemplatesTriggersIndexesAndForcedWrites)
+{
+    veriDoldur();
+    ASSERT_TRUE(FirmaYiliniYedekle(u"F1"_s, 2024, yedek()).Tamam);
+    const QStringList sorgular{
+        u"SELECT TRIM(RDB$TRIGGER_NAME), COALESCE(RDB$TRIGGER_INACTIVE, 0) FROM RDB$TRIGGERS "
+        u"WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 ORDER BY 1"_s,
+        u"SELECT TRIM(RDB$INDEX_NAME), COALESCE(RDB$INDEX_INACTIVE, 0) FROM RDB$INDICES "
+        u"WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 ORDER BY 1"_s,
+        u"SELECT MON$FORCED_WRITES FROM MON$DATABASE"_s,
+    };
+    const auto oku = [&](const QString &dosya) {
+        // read from a copy: an attachment of the file itself would write to it
+        const QString kopya = Klasor() + u"/okunan.FDB"_s;
+        QFile::remove(kopya);
+        EXPECT_TRUE(QFile::copy(dosya, kopya));
+        QFile::setPermissions(kopya, QFile::ReadOwner | QFile::WriteOwner);
+        TVeritabani vt;
+        vt.DatabaseName = kopya;
+        vt.Connect();
+        QList<TSatirlar> sonuc;
+        for (const QString &sql : sorgular) {
+            TSorgu s(&vt, vt.DefaultTransaction());
+            s.SetSQL(sql);
+            TSatirlar satirlar;
+            for (s.ExecQuery(); !s.Eof(); s.Next())
+                satirlar << s.Satir();
+            sonuc << satirlar;
+        }
+        TSorgu s(&vt, vt.DefaultTransaction());
+        s.SetSQL(u"SELECT ID, HESAP_GUID FROM PEL_MUH_FIS ORDER BY ID"_s);
+        TSatirlar fisler;
+        for (s.ExecQuery(); !s.Eof(); s.Next())
+            fisler << s.Satir();
+        sonuc << fisler;
+        vt.Disconnect();
+        return sonuc;
+    };
+    const QList<TSatirlar> sablon = oku(FirmaYedekSablonu());
+    const QList<TSatirlar> yedekte = oku(yedek());
+    ASSERT_EQ(yedekte.size(), 4);
+    EXPECT_FALSE(sablon.at(0).isEmpty());
+    EXPECT_FALSE(sablon.at(1).isEmpty());
+    EXPECT_EQ(yedekte.at(0), sablon.at(0)); // triggers
+    EXPECT_EQ(yedekte.at(1), sablon.at(1)); // indexes
+    EXPECT_EQ(yedekte.at(2), TSatirlar{{QVariant(1)}});
+    const TSatirlar canli =
+        Satirlar(u"SELECT ID, HESAP_GUID FROM PEL_MUH_FIS WHERE FIRMA_KODU = 'F1' AND YIL = 2024 ORDER BY ID"_s);
+    EXPECT_EQ(yedekte.at(3).size(), 3);
+    EXPECT_EQ(yedekte.at(3), canli);
+}
+
+// A backup reads every table in one snapshot of the live database: a row another user commits while it runs is
+// in none of its tables, and the header counts what the tables hold.
+TEST_F(FirmaYedekTesti, ABackupReadsOneSnapshotWhateverOthersCommitMeanwhile)
+{
+    veriDoldur();
+    const qint64 once = firmaYiliSayisi(u"F1"_s, 2024);
+    bool yazildi = false;
+    const TFirmaYedekSonucu y = FirmaYiliniYedekle(u"F1"_s, 2024, yedek(), FirmaYedekSablonu(),
+                                                   [&](const QString &m, double) {
+                                                       if (!yazildi && m.startsWith(u"Muhasebe Fişleri"_s)) {
+                                                           yazildi = true;
+                                                           satirEkle(u"GNL_TANIMLAR"_s, u"F1"_s, 2024, 8);
+                                                           satirEkle(u"PEL_ORTAKLAR"_s, u"F1"_s, 2024, 8);
+                                                       }
+                                                       return true;
+                                                   });
+    ASSERT_TRUE(y.Tamam) << y.Hata.toStdString() << " " << y.Ayrinti.toStdString();
+    ASSERT_TRUE(yazildi);
+    EXPECT_EQ(firmaYiliSayisi(u"F1"_s, 2024), once + 2);
+    EXPECT_EQ(y.KayitSayisi, once);
+    TFirmaYedekBilgisi b;
+    ASSERT_TRUE(FirmaYedeginiOku(yedek(), &b).Tamam);
+    EXPECT_EQ(b.ToplamKayit(), once);
+}
+
+// A restore that fails in the middle, at the first table it fills or at the last, after rows of others are
+// already replaced: the live database stays as it was, row for row.
+TEST_F(FirmaYedekTesti, ARestoreFailingInTheMiddleLeavesTheLiveDatabaseAsItWas)
+{
+    veriDoldur();
+    ASSERT_TRUE(FirmaYiliniYedekle(u"F1"_s, 2024, yedek()).Tamam);
+    const QStringList tablolar = FirmaYiliTablolari(Tasarim());
+    QStringList dolu;
+    for (const char *t : kDoldurulanlar)
+        dolu << QString::fromLatin1(t);
+    std::sort(dolu.begin(), dolu.end(),
+              [&](const QString &a, const QString &b) { return tablolar.indexOf(a) < tablolar.indexOf(b); });
+    Calistir(u"UPDATE GNL_TANIMLAR SET KOD = 'şimdiki' WHERE FIRMA_KODU = 'F1' AND YIL = 2024"_s);
+    for (const QString &tablo : {dolu.first(), dolu.at(dolu.size() / 2), dolu.last()}) {
+        SCOPED_TRACE(tablo.toStdString());
+        // another firm's row takes the ID one of the backup's rows of that table has
+        const qint64 id = Tek(u"SELECT MAX(ID) FROM %1 WHERE FIRMA_KODU = 'F1' AND YIL = 2024"_s.arg(tablo)).toLongLong();
+        const qint64 eski = Tek(u"SELECT MAX(ID) FROM %1"_s.arg(tablo)).toLongLong();
+        const qint64 baskasi = Tek(u"SELECT MIN(ID) FROM %1 WHERE FIRMA_KODU = 'F2'"_s.arg(tablo)).toLongLong();
+        Calistir(u"UPDATE %1 SET ID = %2 WHERE ID = %3"_s.arg(tablo).arg(eski + 1000).arg(id));
+        Calistir(u"UPDATE %1 SET ID = %2 WHERE ID = %3"_s.arg(tablo).arg(id).arg(baskasi));
+        const QMap<QString, TSatirlar> once = tumVeri();
+        const TFirmaYedekSonucu g = FirmaYiliniGeriYukle(yedek(), u"F1"_s, 2024);
+        EXPECT_FALSE(g.Tamam);
+        EXPECT_TRUE(g.Hata.contains(u"Firmanın kayıtları değiştirilmedi."_s)) << g.Hata.toStdString();
+        ayniMi(once, tumVeri());
+        EXPECT_EQ(Tek(u"SELECT COUNT(*) FROM GNL_TANIMLAR WHERE KOD = 'şimdiki'"_s, true).toInt(), 3);
+        // the next case fails at its own table only
+        Calistir(u"UPDATE %1 SET ID = %2 WHERE ID = %3"_s.arg(tablo).arg(baskasi).arg(id));
+        Calistir(u"UPDATE %1 SET ID = %2 WHERE ID = %3"_s.arg(tablo).arg(id).arg(eski + 1000));
+    }
+    // and with nothing in the way the same backup comes back whole
+    EXPECT_TRUE(FirmaYiliniGeriYukle(yedek(), u"F1"_s, 2024).Tamam);
+    EXPECT_EQ(Tek(u"SELECT COUNT(*) FROM GNL_TANIMLAR WHERE KOD = 'şimdiki'"_s, true).toInt(), 0);
 }
 
 // A run the user cancels: a backup leaves no file (and keeps one already under the name), a restore cancelled in
