@@ -105,7 +105,8 @@ void MuavinHareketiOku(const TSorgu &q, TMuavinSatiriTemeli &s)
     s.ID = q.Value(0).toInt();
     // codes are trimmed: older lines may carry blanks after the code
     s.HesapKodu = q.Value(1).toString().trimmed();
-    s.Tarih = DegeriTariheCevir(q.Value(2)).date();
+    // the date alone: a local date-time made for every line costs more than reading the whole line
+    s.Tarih = DegerdenTarih(q.Value(2));
     s.FisNo = DegeriParayaCevir(q.Value(3));
 }
 
@@ -180,7 +181,7 @@ bool MuhasebeMuavinSatirlari(const TCalismaBaglami &Baglam, const QString &Kod1,
                 s.Alacak = DegeriParayaCevir(q.Value(9));
                 s.Miktar = q.Value(10).toDouble();
                 s.BelgeTuru = q.Value(11).toString().trimmed();
-                hesaplar[s.HesapKodu].push_back(s);
+                hesaplar[s.HesapKodu].push_back(std::move(s));
             });
         // the names of the asked accounts only: the cost follows the range, not the chart
         plan.fSecenekler.fBaslangicHesabi = suzgec.Kod1;

@@ -129,13 +129,17 @@ bool MuavinSatirlariHazirla(const TCalismaBaglami &Baglam, const QString &Kod1, 
         return ListeHatasi(Hata, QStringLiteral("Muavin defter hazırlanamadı.\n%1").arg(QString::fromUtf8(e.what())));
     }
 
+    size_t toplam = 0;
+    for (const auto &h : hesaplar)
+        toplam += h.size();
     Satirlar.clear();
-    for (auto i = hesaplar.cbegin(); i != hesaplar.cend(); ++i) {
+    Satirlar.reserve(toplam);
+    for (auto i = hesaplar.begin(); i != hesaplar.end(); ++i) {
         const auto *h = plan.HesapBul(i.key());
         // a line whose account the chart lacks keeps its row and counts in the balances
         const QString ad = h ? h->fHesapAdi : GecersizHesapAdi(i.key());
         Currency bakiye;
-        for (TSatir s : *i) {
+        for (TSatir &s : *i) {
             bakiye += Adim(s);
             s.Bakiye = bakiye;
             s.HesapAdi = ad;
