@@ -518,14 +518,15 @@ struct TEntegrasyon::Baglam
         return k;
     }
 
-    // The vouchers of this book and side posted under the number and special code.
+    // The vouchers of this book and side posted under the number and special code. Only the index on the number
+    // is to serve: joined with the one on (YIL, FIRMA_KODU, ...) it would walk every voucher of the year each time.
     QList<TKayitli> Entegreler(TTransaction &t, Currency entegreNo, qint16 ozelFisKodu) const
     {
         TSorgu &s = Onbellek->Al(Vt, t,
                                  "SELECT ID, FIS_NO, " + SiraAlani() + " FROM " + Liste() +
-                                     " WHERE YIL=:YIL AND FIRMA_KODU=:FIRMA AND ENTEGRE_KODU=:ENT AND "
+                                     " WHERE YIL+0=:YIL AND FIRMA_KODU||''=:FIRMA AND ENTEGRE_KODU=:ENT AND "
                                      "COALESCE(OZEL_FIS_KODU,0)=:OZEL" +
-                                     (Muhasebe ? QString() : QStringLiteral(" AND FIS_TURU=:TUR")));
+                                     (Muhasebe ? QString() : QStringLiteral(" AND FIS_TURU+0=:TUR")));
         s.ParamByName("YIL").SetValue(Yil);
         s.ParamByName("FIRMA").SetValue(Firma);
         if (!Muhasebe)

@@ -191,89 +191,85 @@ struct THamMesaj
 };
 
 // The same header and lines through two statements of the bare Firebird interface prepared once, numbers counted
-// in memory, one transaction per voucher committed with retaining.
-TOlcum hamInsert(TVeritabani &v)
+// in memory, one transaction per voucher committed with retaining. Firebird's errors leave as FbException.
+class THamInsert
 {
-    using namespace Firebird;
-    TOlcum o;
-    IMaster *m = fisokuma::master();
-    IStatus *durum = m->getStatus();
-    ThrowStatusWrapper st(durum);
-    try {
+public:
+    explicit THamInsert(TVeritabani &v)
+        : fDurum(fisokuma::master()->getStatus()), fSt(fDurum),
+          fBaslik(fSt, {THamMesaj::Tarih, THamMesaj::Para, THamMesaj::Tamsayi, THamMesaj::Metin, THamMesaj::Para,
+                        THamMesaj::Para}),
+          fSatir(fSt, {THamMesaj::Tarih, THamMesaj::Para, THamMesaj::Tamsayi, THamMesaj::Metin, THamMesaj::Metin,
+                       THamMesaj::Para, THamMesaj::Para, THamMesaj::Para})
+    {
+        using namespace Firebird;
         IAttachment *a = v.Attachment();
-        IXpbBuilder *tpb = m->getUtilInterface()->getXpbBuilder(&st, IXpbBuilder::TPB, nullptr, 0);
+        IXpbBuilder *tpb = fisokuma::master()->getUtilInterface()->getXpbBuilder(&fSt, IXpbBuilder::TPB, nullptr, 0);
         for (int etiket : {isc_tpb_write, isc_tpb_nowait, isc_tpb_rec_version, isc_tpb_read_committed})
-            tpb->insertTag(&st, etiket);
-        QElapsedTimer saat;
-        saat.start();
-        const double islemci = islemciSaniye();
-        const TIslemci ilk = TIslemci::Simdi();
-        ITransaction *t = a->startTransaction(&st, tpb->getBufferLength(&st), tpb->getBuffer(&st));
+            tpb->insertTag(&fSt, etiket);
+        fT = a->startTransaction(&fSt, tpb->getBufferLength(&fSt), tpb->getBuffer(&fSt));
         tpb->dispose();
-        const char *baslikSql =
+        fH = a->prepare(
+            &fSt, fT, 0,
             "INSERT INTO PEL_MUH_FIS_LISTESI (YIL, FIRMA_KODU, TARIH, FIS_NO, YEVMIYE_NO, ACIKLAMA, "
-            "FIS_TURU, FIS_TOPLAMI, ENTEGRE_KODU, OZEL_FIS_KODU) VALUES (2020, 'F1', ?, ?, ?, ?, 0, "
-            "?, ?, 1)";
-        const char *satirSql = "INSERT INTO PEL_MUH_FIS (YIL, FIRMA_KODU, TARIH, FIS_NO, YEVMIYE_NO, HESAP_KODU, "
-                               "ACIKLAMA, BORC, ALACAK, ENTEGRE_KODU, FIS_TIPI) VALUES (2020, 'F1', ?, ?, ?, ?, ?, ?, "
-                               "?, ?, 0)";
-        IStatement *h = a->prepare(&st, t, 0, baslikSql, 3, 0);
-        IStatement *s = a->prepare(&st, t, 0, satirSql, 3, 0);
-        THamMesaj hm(st, {THamMesaj::Tarih, THamMesaj::Para, THamMesaj::Tamsayi, THamMesaj::Metin, THamMesaj::Para,
-                          THamMesaj::Para});
-        THamMesaj sm(st, {THamMesaj::Tarih, THamMesaj::Para, THamMesaj::Tamsayi, THamMesaj::Metin, THamMesaj::Metin,
-                          THamMesaj::Para, THamMesaj::Para, THamMesaj::Para});
-        for (int i = 1; i <= gFis; ++i) {
+            "FIS_TURU, FIS_TOPLAMI, ENTEGRE_KODU, OZEL_FIS_KODU) VALUES (2020, 'F1', ?, ?, ?, ?, 0, ?, ?, 1)",
+            3, 0);
+        fS = a->prepare(&fSt, fT, 0,
+                        "INSERT INTO PEL_MUH_FIS (YIL, FIRMA_KODU, TARIH, FIS_NO, YEVMIYE_NO, HESAP_KODU, ACIKLAMA, "
+                        "BORC, ALACAK, ENTEGRE_KODU, FIS_TIPI) VALUES (2020, 'F1', ?, ?, ?, ?, ?, ?, ?, ?, 0)",
+                        3, 0);
+    }
+    ~THamInsert()
+    {
+        try {
+            fH->free(&fSt);
+            fS->free(&fSt);
+            fT->commit(&fSt);
+        } catch (const Firebird::FbException &) {
+        }
+        fDurum->dispose();
+    }
+    void Fisler(int bas, int son)
+    {
+        for (int i = bas; i <= son; ++i) {
             const Currency no = Currency::Tamsayi(i);
             const QByteArray acik = aciklama(i).toUtf8();
-            hm.tarih(0, tarih(i));
-            hm.para(1, no);
-            hm.tamsayi(2, i);
-            hm.metin(3, acik);
-            hm.para(4, tutar(i) + tutar(i) + tutar(i) + tutar(i));
-            hm.para(5, no);
-            h->execute(&st, t, hm.Meta, hm.Tampon.data(), nullptr, nullptr);
+            fBaslik.tarih(0, tarih(i));
+            fBaslik.para(1, no);
+            fBaslik.tamsayi(2, i);
+            fBaslik.metin(3, acik);
+            fBaslik.para(4, tutar(i) + tutar(i) + tutar(i) + tutar(i));
+            fBaslik.para(5, no);
+            fH->execute(&fSt, fT, fBaslik.Meta, fBaslik.Tampon.data(), nullptr, nullptr);
             for (int k = 0; k < kSatir; ++k) {
-                sm.tarih(0, tarih(i));
-                sm.para(1, no);
-                sm.tamsayi(2, i);
-                sm.metin(3, hesap(k).toUtf8());
-                sm.metin(4, acik);
-                sm.para(5, borc(i, k));
-                sm.para(6, alacak(i, k));
-                sm.para(7, no);
-                s->execute(&st, t, sm.Meta, sm.Tampon.data(), nullptr, nullptr);
+                fSatir.tarih(0, tarih(i));
+                fSatir.para(1, no);
+                fSatir.tamsayi(2, i);
+                fSatir.metin(3, hesap(k).toUtf8());
+                fSatir.metin(4, acik);
+                fSatir.para(5, borc(i, k));
+                fSatir.para(6, alacak(i, k));
+                fSatir.para(7, no);
+                fS->execute(&fSt, fT, fSatir.Meta, fSatir.Tampon.data(), nullptr, nullptr);
             }
-            t->commitRetaining(&st);
+            fT->commitRetaining(&fSt);
         }
-        t->commit(&st);
-        h->free(&st);
-        s->free(&st);
-        o.Islemci = islemciSaniye() - islemci;
-        o.Ayrinti = TIslemci::Simdi() - ilk;
-        o.Sure = double(saat.nsecsElapsed()) / 1e9;
-        // six statements and a commit of each voucher, by their count above
-        o.KomutFis = 1 + kSatir;
-        o.CommitFis = 1;
-    } catch (const FbException &e) {
-        std::fprintf(stderr, "%s\n", fisokuma::hataMetni(e).c_str());
-        o = TOlcum();
     }
-    durum->dispose();
-    return o;
-}
+    // a header and its lines, then the commit, by the loop above
+    static constexpr double kKomutFis = 1 + kSatir;
 
-// The posting object, one save per voucher; the statements and commits counted by the program's own counters.
-TOlcum entegrasyon(QString *hata)
+private:
+    Firebird::IStatus *fDurum;
+    Firebird::ThrowStatusWrapper fSt;
+    THamMesaj fBaslik, fSatir;
+    Firebird::ITransaction *fT = nullptr;
+    Firebird::IStatement *fH = nullptr, *fS = nullptr;
+};
+
+// The posting object, one save per voucher. False with the message when a save is refused.
+bool entegrasyonFisleri(TEntegrasyon &e, int bas, int son, QString *hata)
 {
-    TOlcum o;
-    TVeritabani::SayaclariSifirla();
-    QElapsedTimer saat;
-    saat.start();
-    const double islemci = islemciSaniye();
-    const TIslemci ilk = TIslemci::Simdi();
-    TEntegrasyon e(GecerliCalismaBaglami());
-    for (int i = 1; i <= gFis; ++i) {
+    for (int i = bas; i <= son; ++i) {
         e.Yeni();
         e.HataUyarisi = false;
         e.DefterTipi = edtMuhasebe;
@@ -286,44 +282,71 @@ TOlcum entegrasyon(QString *hata)
             e.FisMaddeleri.SatirEkle(hesap(k), QString(), borc(i, k), alacak(i, k));
         if (!e.Kaydet()) {
             *hata = e.HataMesaji();
-            return TOlcum();
+            return false;
         }
     }
-    o.Islemci = islemciSaniye() - islemci;
-    o.Ayrinti = TIslemci::Simdi() - ilk;
-    o.Sure = double(saat.nsecsElapsed()) / 1e9;
-    const TVeritabani::TSayaclar sayac = TVeritabani::Sayaclar();
-    o.KomutFis = double(sayac.Komut) / gFis;
-    o.CommitFis = double(sayac.Commit) / gFis;
-    return o;
+    return true;
 }
+
+// Vouchers a side writes before the other takes its turn: a change of the machine's load falls on both alike.
+constexpr int kDilim = 250;
 
 constexpr double kHedef = 1.2;
 
-// Both in one iteration, each on a fresh copy of the database: the bare inserts first, then the posting object.
+// Both sides in one iteration, each on a fresh copy of the database open side by side, taking turns by slices of
+// vouchers; each side's times are the sums over its slices. The posting object's statements and commits are
+// counted by the program's own counters.
 void BM_Entegrasyon(benchmark::State &state)
 {
     for (auto _ : state) {
+        Ortam hamOrtam, bizimOrtam;
+        // the posting object's context is the one opened last
+        if (!hamOrtam.ac() || !bizimOrtam.ac()) {
+            state.SkipWithError("the database could not be made");
+            return;
+        }
         TOlcum ham, biz;
-        {
-            Ortam o;
-            if (!o.ac()) {
-                state.SkipWithError("the database could not be made");
-                return;
-            }
-            ham = hamInsert(o.veritabani);
-        }
         QString hata;
-        {
-            Ortam o;
-            if (!o.ac()) {
-                state.SkipWithError("the database could not be made");
-                return;
+        try {
+            THamInsert hamYazici(hamOrtam.veritabani);
+            TEntegrasyon e(GecerliCalismaBaglami());
+            TVeritabani::SayaclariSifirla();
+            qint64 komut = 0, commit = 0;
+            const auto olc = [](TOlcum &o, const auto &is) {
+                QElapsedTimer saat;
+                saat.start();
+                const double islemci = islemciSaniye();
+                const TIslemci ilk = TIslemci::Simdi();
+                const bool tamam = is();
+                o.Islemci += islemciSaniye() - islemci;
+                const TIslemci fark = TIslemci::Simdi() - ilk;
+                o.Ayrinti = {o.Ayrinti.Kullanici + fark.Kullanici, o.Ayrinti.Sistem + fark.Sistem,
+                             o.Ayrinti.Yazma + fark.Yazma};
+                o.Sure += double(saat.nsecsElapsed()) / 1e9;
+                return tamam;
+            };
+            for (int bas = 1; bas <= gFis; bas += kDilim) {
+                const int son = std::min(gFis, bas + kDilim - 1);
+                olc(ham, [&] {
+                    hamYazici.Fisler(bas, son);
+                    return true;
+                });
+                const TVeritabani::TSayaclar once = TVeritabani::Sayaclar();
+                if (!olc(biz, [&] { return entegrasyonFisleri(e, bas, son, &hata); }))
+                    break;
+                const TVeritabani::TSayaclar sonra = TVeritabani::Sayaclar();
+                komut += sonra.Komut - once.Komut;
+                commit += sonra.Commit - once.Commit;
             }
-            biz = entegrasyon(&hata);
+            biz.KomutFis = double(komut) / gFis;
+            biz.CommitFis = double(commit) / gFis;
+            ham.KomutFis = THamInsert::kKomutFis;
+            ham.CommitFis = 1;
+        } catch (const Firebird::FbException &e) {
+            hata = QString::fromStdString(fisokuma::hataMetni(e));
         }
-        if (ham.Islemci <= 0 || biz.Islemci <= 0) {
-            state.SkipWithError(hata.isEmpty() ? "the raw inserts failed" : hata.toUtf8().constData());
+        if (!hata.isEmpty()) {
+            state.SkipWithError(hata.toUtf8().constData());
             return;
         }
         const double oran = biz.Islemci / ham.Islemci;
