@@ -314,18 +314,28 @@ TYeniFisNumarasi IslemdeFisNumarasiAl(TTransaction &t, TFisNumarasiTuru tur, qin
     TSorguOnbellegi yerel;
     TSorguOnbellegi &sorgular = onbellek ? *onbellek : yerel;
     TYeniFisNumarasi n;
-    qint32 yeniNo = 0;
-    // One statement raises the counter and locks its row until the caller's transaction ends.
+    // One statement raises the counter, locking its row until the caller's transaction ends, and reads the highest
+    // journal or sequence number (the descending indexes on (YIL, FIRMA_KODU[, FIS_TURU], number) give it at once).
+    const bool muhasebe = tur == TFisNumarasiTuru::Muhasebe;
+    const QString enBuyukSql =
+        muhasebe ? QStringLiteral("SELECT MAX(YEVMIYE_NO) FROM PEL_MUH_FIS_LISTESI WHERE YIL=:YIL AND "
+                                  "FIRMA_KODU=:FIRMAKODU")
+                 : QStringLiteral("SELECT MAX(SIRALI_FIS_NO) FROM PEL_ISL_FIS_LISTESI WHERE YIL=:YIL AND "
+                                  "FIRMA_KODU=:FIRMAKODU AND FIS_TURU=:TUR");
     for (int deneme = 0;; ++deneme) {
         TSorgu &u =
             sorgular.Al(vt, t,
                         QStringLiteral("UPDATE GNL_NUMARALAR SET ") + sayac + QStringLiteral("=COALESCE(") + sayac +
-                            QStringLiteral(", 0)+1 WHERE YIL=:YIL AND FIRMA_KODU=:FIRMAKODU RETURNING ") + sayac);
+                            QStringLiteral(", 0)+1 WHERE YIL=:YIL AND FIRMA_KODU=:FIRMAKODU RETURNING ") + sayac +
+                            QStringLiteral(", (") + enBuyukSql + u')');
         u.ParamByName(QStringLiteral("YIL")).SetValue(int(y));
         u.ParamByName(QStringLiteral("FIRMAKODU")).SetValue(f);
+        if (!muhasebe)
+            u.ParamByName(QStringLiteral("TUR")).SetValue(tur == TFisNumarasiTuru::Gelir ? 1 : 0);
         u.ExecQuery();
         // no row: the update still answers one row of nulls
         const QVariant deger = u.Eof() ? QVariant() : u.Value(0);
+        const QVariant enBuyuk = u.Eof() ? QVariant() : u.Value(1);
         u.Close();
         if (deger.isNull()) {
             if (deneme > 0)
@@ -333,28 +343,10 @@ TYeniFisNumarasi IslemdeFisNumarasiAl(TTransaction &t, TFisNumarasiTuru tur, qin
             satirOlustur(vt, y, f, false);
             continue;
         }
-        yeniNo = deger.toInt();
-        break;
+        n.FisNo = Currency::Tamsayi(deger.toInt());
+        n.SiraNo = (enBuyuk.isNull() ? 0 : enBuyuk.toInt()) + 1;
+        return n;
     }
-    n.FisNo = Currency::Tamsayi(yeniNo);
-
-    // The descending indexes on (YIL, FIRMA_KODU[, FIS_TURU], number) give the highest number at once.
-    const bool muhasebe = tur == TFisNumarasiTuru::Muhasebe;
-    TSorgu &m = sorgular.Al(
-        vt, t,
-        muhasebe
-            ? QStringLiteral("SELECT MAX(YEVMIYE_NO) FROM PEL_MUH_FIS_LISTESI WHERE YIL=:YIL AND FIRMA_KODU=:FIRMAKODU")
-            : QStringLiteral("SELECT MAX(SIRALI_FIS_NO) FROM PEL_ISL_FIS_LISTESI WHERE YIL=:YIL AND "
-                             "FIRMA_KODU=:FIRMAKODU AND FIS_TURU=:TUR"));
-    if (!muhasebe)
-        m.ParamByName(QStringLiteral("TUR")).SetValue(tur == TFisNumarasiTuru::Gelir ? 1 : 0);
-    m.ParamByName(QStringLiteral("YIL")).SetValue(int(y));
-    m.ParamByName(QStringLiteral("FIRMAKODU")).SetValue(f);
-    m.ExecQuery();
-    const QVariant enBuyuk = m.Eof() ? QVariant() : m.Value(0);
-    m.Close();
-    n.SiraNo = (enBuyuk.isNull() ? 0 : enBuyuk.toInt()) + 1;
-    return n;
 }
 
 qint32 YeniGenelReferansNo()

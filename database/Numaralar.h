@@ -58,7 +58,8 @@ TYeniFisNumarasi YeniGelirFisNo(qint16 Yil = -1, const QString &FirmaKodu = QStr
 // NumaraKilitCakismasi is true: roll back and try again (NumaraIcinBekle between tries). A missing counter row is
 // created on a short transaction of its own first.
 enum class TFisNumarasiTuru { Muhasebe, Gider, Gelir };
-// With a statement cache its two statements are prepared once for a batch.
+// One statement raises the counter and reads the highest number; with a statement cache it is prepared once for
+// a batch.
 TYeniFisNumarasi IslemdeFisNumarasiAl(TTransaction &t, TFisNumarasiTuru tur, qint16 Yil, const QString &FirmaKodu,
                                       TSorguOnbellegi *onbellek = nullptr);
 bool NumaraKilitCakismasi(const TVeritabaniHatasi &e);

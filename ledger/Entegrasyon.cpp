@@ -117,9 +117,11 @@ class THesapDenetimi
 public:
     enum TSonuc { hdTanimsiz, hdUstHesap, hdTanimli };
 
+    // tanimlilar: the ledger detail accounts of the firm and year found earlier by the same posting object, which
+    // this check adds to; a code found otherwise (missing, a parent account) is looked up again on the next save.
     THesapDenetimi(TSorguOnbellegi &onbellek, TVeritabani *vt, TTransaction *t, bool muhasebe, const QString &firma,
-                   qint32 yil)
-        : fOnbellek(onbellek), fVt(vt), fT(t), fMuhasebe(muhasebe), fFirma(firma), fYil(yil)
+                   qint32 yil, QSet<QString> &tanimlilar)
+        : fOnbellek(onbellek), fVt(vt), fT(t), fMuhasebe(muhasebe), fFirma(firma), fYil(yil), fTanimlilar(tanimlilar)
     {
     }
 
@@ -129,7 +131,8 @@ public:
     {
         QStringList yeni;
         for (const QString &k : kodlar)
-            if (!k.isEmpty() && k.size() <= 20 && !fSonuclar.contains(k) && !yeni.contains(k))
+            if (!k.isEmpty() && k.size() <= 20 && !fSonuclar.contains(k) && !fTanimlilar.contains(k) &&
+                !yeni.contains(k))
                 yeni << k;
         // a statement per count of codes, prepared once; a long voucher is looked up in slices
         constexpr int kDilim = 16;
@@ -158,13 +161,20 @@ public:
                 }
             }
             s.Close();
-            for (const QString &k : dilim)
-                fSonuclar.insert(k, !var.contains(k) ? hdTanimsiz : alt.contains(k) ? hdUstHesap : hdTanimli);
+            for (const QString &k : dilim) {
+                const TSonuc sonuc = !var.contains(k) ? hdTanimsiz : alt.contains(k) ? hdUstHesap : hdTanimli;
+                if (sonuc == hdTanimli)
+                    fTanimlilar.insert(k);
+                else
+                    fSonuclar.insert(k, sonuc);
+            }
         }
     }
 
     TSonuc Muhasebe(const QString &kod)
     {
+        if (fTanimlilar.contains(kod))
+            return hdTanimli;
         if (!fSonuclar.contains(kod))
             MuhasebeOnYukle({kod});
         return fSonuclar.value(kod, hdTanimsiz);
@@ -230,6 +240,7 @@ private:
     QString fFirma;
     qint32 fYil;
     QHash<QString, TSonuc> fSonuclar;
+    QSet<QString> &fTanimlilar;
     QHash<QString, int> fIsletme;
     bool fIsletmeYuklendi = false;
 };
@@ -444,6 +455,8 @@ struct TEntegrasyon::SorguOnbellegi : TSorguOnbellegi
             it = KilitTarihi.insert(anahtar, DonemKilitTarihi(firma, yil));
         return *it;
     }
+    // The ledger detail accounts the checks found, by "firm/year": a batch looks each account up once.
+    QHash<QString, QSet<QString>> DetayHesaplar;
     // Lines written through this object, and at which count the statistics were refreshed last.
     qint64 YazilanSatir = 0;
     qint64 IstatistikSatiri = 0;
@@ -505,14 +518,15 @@ struct TEntegrasyon::Baglam
         return k;
     }
 
-    // The vouchers of this book and side posted under the number and special code.
+    // The vouchers of this book and side posted under the number and special code. Only the index on the number
+    // is to serve: joined with the one on (YIL, FIRMA_KODU, ...) it would walk every voucher of the year each time.
     QList<TKayitli> Entegreler(TTransaction &t, Currency entegreNo, qint16 ozelFisKodu) const
     {
         TSorgu &s = Onbellek->Al(Vt, t,
                                  "SELECT ID, FIS_NO, " + SiraAlani() + " FROM " + Liste() +
-                                     " WHERE YIL=:YIL AND FIRMA_KODU=:FIRMA AND ENTEGRE_KODU=:ENT AND "
+                                     " WHERE YIL+0=:YIL AND FIRMA_KODU||''=:FIRMA AND ENTEGRE_KODU=:ENT AND "
                                      "COALESCE(OZEL_FIS_KODU,0)=:OZEL" +
-                                     (Muhasebe ? QString() : QStringLiteral(" AND FIS_TURU=:TUR")));
+                                     (Muhasebe ? QString() : QStringLiteral(" AND FIS_TURU+0=:TUR")));
         s.ParamByName("YIL").SetValue(Yil);
         s.ParamByName("FIRMA").SetValue(Firma);
         if (!Muhasebe)
@@ -759,7 +773,8 @@ bool TEntegrasyon::denetle(Baglam &b, QList<Parca> &parcalar)
         if (satirlar.isEmpty())
             fHatalar << QStringLiteral("-> Fiş Satırı Yok");
 
-        THesapDenetimi denetim(*b.Onbellek, b.Vt, b.Vt->DefaultTransaction(), b.Muhasebe, b.Firma, b.Yil);
+        THesapDenetimi denetim(*b.Onbellek, b.Vt, b.Vt->DefaultTransaction(), b.Muhasebe, b.Firma, b.Yil,
+                               fOnbellek.p->DetayHesaplar[b.Firma + u'/' + QString::number(b.Yil)]);
         if (b.Muhasebe) {
             QStringList kodlar;
             for (const auto &m : std::as_const(satirlar))

@@ -558,4 +558,38 @@ TEST_F(FisKaydiTesti, EveryAccountOfALongVoucherIsCheckedAsTheFirstOnes)
     EXPECT_EQ(Say("PEL_MUH_FIS"), 22);
 }
 
+// A batch through one posting object: an account found in the chart is not read again, the counter and the highest
+// journal number come in one statement, so a later voucher sends its header, its lines and that statement only. A
+// code the chart lacked is looked up again and passes once it is there.
+TEST_F(FisKaydiTesti, ABatchReadsAFoundAccountOnceAndAMissingOneAgain)
+{
+    TEntegrasyon e = MuhasebeFisi();
+    const auto fis = [&](const char *borcHesabi) {
+        e.Yeni();
+        e.DefterTipi = edtMuhasebe;
+        e.FisTipi = eftMahsup;
+        e.Kaynak = ekFisEkrani;
+        e.HataUyarisi = false;
+        e.FisTarihi = QDate(2020, 3, 5);
+        Satir(e, borcHesabi, TL(10), {});
+        Satir(e, "600.01", {}, TL(10));
+    };
+    fis("100.01");
+    ASSERT_TRUE(e.Kaydet()) << e.HataMesaji().toStdString();
+    fis("100.01");
+    TVeritabani::SayaclariSifirla();
+    ASSERT_TRUE(e.Kaydet()) << e.HataMesaji().toStdString();
+    EXPECT_EQ(TVeritabani::Sayaclar().Komut, 4);
+    EXPECT_EQ(e.YevmiyeNo(), 2);
+
+    fis("100.02");
+    EXPECT_FALSE(e.Kaydet());
+    EXPECT_EQ(e.Hatalar(), (QStringList{"-> Hesap Kodu Hatası", "100.02 : Hesap planında tanımlı değil."}));
+    Calistir("INSERT INTO PEL_MUH_HESAP_PLANI (YIL, FIRMA_KODU, HESAP_KODU) VALUES (2020, 'F1', '100.02')");
+    ASSERT_TRUE(e.Kaydet()) << e.HataMesaji().toStdString();
+    EXPECT_EQ(e.FisNo(), TL(3));
+    EXPECT_EQ(e.YevmiyeNo(), 3);
+    EXPECT_EQ(Say("PEL_MUH_FIS"), 6);
+}
+
 } // namespace
