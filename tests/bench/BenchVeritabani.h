@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <functional>
 #include <initializer_list>
 #include <vector>
 
@@ -66,3 +67,23 @@ struct TBenchVeritabani
         veritabani.Disconnect();
     }
 };
+
+// A database of the program made once per process under its file name, filled by doldur through the default update
+// transaction (committed here when doldur leaves it open), and copied for each run: its path, or empty when it
+// could not be made. A file of that name made before is taken as it is.
+inline QString BirKezYapilanVeritabani(const QString &dosyaAdi, const std::function<void(TVeritabani &)> &doldur)
+{
+    static QTemporaryDir klasor;
+    const QString y = klasor.path() + u'/' + dosyaAdi;
+    if (QFile::exists(y))
+        return y;
+    TBenchVeritabani o;
+    if (!o.ac())
+        return QString();
+    TVeritabani &v = o.veritabani;
+    doldur(v);
+    if (v.DefaultUpdateTransaction()->Active())
+        v.DefaultUpdateTransaction()->Commit();
+    v.Disconnect();
+    return QFile::copy(v.DatabaseName, y) ? y : QString();
+}

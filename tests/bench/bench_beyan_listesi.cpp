@@ -27,52 +27,45 @@ const char *const kKodlar[] = {"KDV1", "FORMBA", "FORMBS", "MUH", "KDV2", "OTV1"
 
 QString veritabani()
 {
-    static QTemporaryDir klasor;
-    const QString y = klasor.path() + u"/EBEYAN.FDB"_s;
-    if (QFile::exists(y))
-        return y;
-    TBenchVeritabani o;
-    if (!o.ac())
-        return QString();
-    TVeritabani &v = o.veritabani;
-    TTransaction *t = v.DefaultUpdateTransaction();
-    v.Calistir(u"INSERT INTO YON_KULLANICI_DETAYLARI (KULLANICI_GRUP_ADI, KULLANICI_KODU) VALUES ('G1', 'ALI')"_s, t);
-    TSorgu liste(&v, t), bilgi(&v, t), gib(&v, t);
-    liste.SetSQL(u"INSERT INTO GNL_FIRMA_LISTESI (YIL, FIRMA_KODU, LISTE_ADI, MODUL_MUHASEBE) "
-                 "VALUES (2024, :KOD, :AD, 1)"_s);
-    bilgi.SetSQL(u"INSERT INTO PEL_FIRMA_BILGILERI (YIL, FIRMA_KODU, UNVANI, BEYANNAME_MUKELLEFIYETLER, "
-                 "KDV_BEYANNAMESI, MUHTASAR_BEYANNAME, VERGI_KIMLIK_NO, KIMLIK_TC_KIMLIK_NO, SIRKET) "
-                 "VALUES (2024, :KOD, :AD, :BYN, 0, 1, :VKN, '', 1)"_s);
-    gib.SetSQL(u"INSERT INTO PEL_BYN_GIB_EBEYAN (TC_VERGI_NO, BEYANNAME_KODU, SUBE_NO, DURUM, UNVAN, DONEM, BEYAN_OID, "
-               "TAHAKKUK_OID, BEYANNAME_TURU, DONEM_BASLANGIC_AY, DONEM_BASLANGIC_YIL, DONEM_BITIS_AY, "
-               "DONEM_BITIS_YIL, YUKLEME_TARIHI) VALUES (:VKN, :KOD, 0, :DURUM, :AD, '202404202404', :OID, :TOID, "
-               ":KOD, 4, 2024, 4, 2024, DATE '2024-05-01')"_s);
-    for (int f = 0; f < kFirmaSayisi; ++f) {
-        const QString kod = u"F%1"_s.arg(f, 5, 10, QChar(u'0'));
-        const QString ad = u"FİRMA %1 LTD. ŞTİ."_s.arg(kFirmaSayisi - f);
-        const QString vkn = u"%1"_s.arg(1000000000 + f);
-        liste.ParamByName(u"KOD"_s).SetValue(kod);
-        liste.ParamByName(u"AD"_s).SetValue(ad);
-        liste.ExecQuery();
-        bilgi.ParamByName(u"KOD"_s).SetValue(kod);
-        bilgi.ParamByName(u"AD"_s).SetValue(ad);
-        bilgi.ParamByName(u"BYN"_s).SetValue(qint64(kMukellefiyetler));
-        bilgi.ParamByName(u"VKN"_s).SetValue(vkn);
-        bilgi.ExecQuery();
-        for (int k = 0; k < 10; ++k) {
-            const bool onayli = (f + k) % 2 == 0;
-            gib.ParamByName(u"VKN"_s).SetValue(vkn);
-            gib.ParamByName(u"KOD"_s).SetValue(QString::fromLatin1(kKodlar[k]));
-            gib.ParamByName(u"DURUM"_s).SetValue(onayli ? 2 : 1);
-            gib.ParamByName(u"AD"_s).SetValue(ad);
-            gib.ParamByName(u"OID"_s).SetValue(u"B%1_%2"_s.arg(f).arg(k));
-            gib.ParamByName(u"TOID"_s).SetValue(onayli ? u"T%1_%2"_s.arg(f).arg(k) : QString());
-            gib.ExecQuery();
+    return BirKezYapilanVeritabani(u"EBEYAN.FDB"_s, [&](TVeritabani &v) {
+        TTransaction *t = v.DefaultUpdateTransaction();
+        v.Calistir(u"INSERT INTO YON_KULLANICI_DETAYLARI (KULLANICI_GRUP_ADI, KULLANICI_KODU) VALUES ('G1', 'ALI')"_s,
+                   t);
+        TSorgu liste(&v, t), bilgi(&v, t), gib(&v, t);
+        liste.SetSQL(u"INSERT INTO GNL_FIRMA_LISTESI (YIL, FIRMA_KODU, LISTE_ADI, MODUL_MUHASEBE) "
+                     "VALUES (2024, :KOD, :AD, 1)"_s);
+        bilgi.SetSQL(u"INSERT INTO PEL_FIRMA_BILGILERI (YIL, FIRMA_KODU, UNVANI, BEYANNAME_MUKELLEFIYETLER, "
+                     "KDV_BEYANNAMESI, MUHTASAR_BEYANNAME, VERGI_KIMLIK_NO, KIMLIK_TC_KIMLIK_NO, SIRKET) "
+                     "VALUES (2024, :KOD, :AD, :BYN, 0, 1, :VKN, '', 1)"_s);
+        gib.SetSQL(
+            u"INSERT INTO PEL_BYN_GIB_EBEYAN (TC_VERGI_NO, BEYANNAME_KODU, SUBE_NO, DURUM, UNVAN, DONEM, BEYAN_OID, "
+            "TAHAKKUK_OID, BEYANNAME_TURU, DONEM_BASLANGIC_AY, DONEM_BASLANGIC_YIL, DONEM_BITIS_AY, "
+            "DONEM_BITIS_YIL, YUKLEME_TARIHI) VALUES (:VKN, :KOD, 0, :DURUM, :AD, '202404202404', :OID, :TOID, "
+            ":KOD, 4, 2024, 4, 2024, DATE '2024-05-01')"_s);
+        for (int f = 0; f < kFirmaSayisi; ++f) {
+            const QString kod = u"F%1"_s.arg(f, 5, 10, QChar(u'0'));
+            const QString ad = u"FİRMA %1 LTD. ŞTİ."_s.arg(kFirmaSayisi - f);
+            const QString vkn = u"%1"_s.arg(1000000000 + f);
+            liste.ParamByName(u"KOD"_s).SetValue(kod);
+            liste.ParamByName(u"AD"_s).SetValue(ad);
+            liste.ExecQuery();
+            bilgi.ParamByName(u"KOD"_s).SetValue(kod);
+            bilgi.ParamByName(u"AD"_s).SetValue(ad);
+            bilgi.ParamByName(u"BYN"_s).SetValue(qint64(kMukellefiyetler));
+            bilgi.ParamByName(u"VKN"_s).SetValue(vkn);
+            bilgi.ExecQuery();
+            for (int k = 0; k < 10; ++k) {
+                const bool onayli = (f + k) % 2 == 0;
+                gib.ParamByName(u"VKN"_s).SetValue(vkn);
+                gib.ParamByName(u"KOD"_s).SetValue(QString::fromLatin1(kKodlar[k]));
+                gib.ParamByName(u"DURUM"_s).SetValue(onayli ? 2 : 1);
+                gib.ParamByName(u"AD"_s).SetValue(ad);
+                gib.ParamByName(u"OID"_s).SetValue(u"B%1_%2"_s.arg(f).arg(k));
+                gib.ParamByName(u"TOID"_s).SetValue(onayli ? u"T%1_%2"_s.arg(f).arg(k) : QString());
+                gib.ExecQuery();
+            }
         }
-    }
-    t->Commit();
-    v.Disconnect();
-    return QFile::copy(v.DatabaseName, y) ? y : QString();
+    });
 }
 
 template <class TIs> void olc(benchmark::State &state, TIs is)

@@ -22,38 +22,29 @@ constexpr int kHesap = 500;
 // The database of the year, made once and copied for each run.
 QString yilVeritabani()
 {
-    static QTemporaryDir klasor;
-    const QString y = klasor.path() + u"/YIL.FDB"_s;
-    if (QFile::exists(y))
-        return y;
-    TBenchVeritabani o;
-    if (!o.ac())
-        return QString();
-    TVeritabani &v = o.veritabani;
-    TTransaction *t = v.DefaultUpdateTransaction();
-    v.Calistir(u"INSERT INTO GNL_FIRMA_LISTESI (YIL, FIRMA_KODU, LISTE_ADI) VALUES (2020, 'F1', 'Kuzey')"_s, t);
-    v.Calistir(uR"(EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN
-WHILE (I < %1) DO BEGIN
-  INSERT INTO PEL_MUH_HESAP_PLANI (YIL, FIRMA_KODU, HESAP_KODU, HESAP_ADI)
-  VALUES (2020, 'F1', '120.' || LPAD(:I, 4, '0'), 'MÜŞTERİ ' || :I);
-  I = I + 1;
-END
-END)"_s.arg(kHesap),
-               t);
-    v.Calistir(uR"(EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN
-WHILE (I < %1) DO BEGIN
-  INSERT INTO PEL_MUH_FIS (YIL, FIRMA_KODU, TARIH, FIS_NO, HESAP_KODU, ACIKLAMA, BORC, ALACAK)
-  VALUES (2020, 'F1', DATEADD(MOD(:I, 365) DAY TO DATE '2020-01-01'), :I / 10 + 1,
-    '120.' || LPAD(MOD(:I, %2), 4, '0'), 'SATIŞ FATURASI ' || :I, IIF(MOD(:I, 2) = 0, :I * 1.25, 0),
-    IIF(MOD(:I, 2) = 1, :I * 1.25, 0));
-  I = I + 1;
-END
-END)"_s.arg(kSatir)
-                   .arg(kHesap),
-               t);
-    t->Commit();
-    v.Disconnect();
-    return QFile::copy(v.DatabaseName, y) ? y : QString();
+    return BirKezYapilanVeritabani(u"YIL.FDB"_s, [&](TVeritabani &v) {
+        TTransaction *t = v.DefaultUpdateTransaction();
+        v.Calistir(u"INSERT INTO GNL_FIRMA_LISTESI (YIL, FIRMA_KODU, LISTE_ADI) VALUES (2020, 'F1', 'Kuzey')"_s, t);
+        v.Calistir(uR"(EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN
+    WHILE (I < %1) DO BEGIN
+      INSERT INTO PEL_MUH_HESAP_PLANI (YIL, FIRMA_KODU, HESAP_KODU, HESAP_ADI)
+      VALUES (2020, 'F1', '120.' || LPAD(:I, 4, '0'), 'MÜŞTERİ ' || :I);
+      I = I + 1;
+    END
+    END)"_s.arg(kHesap),
+                   t);
+        v.Calistir(uR"(EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN
+    WHILE (I < %1) DO BEGIN
+      INSERT INTO PEL_MUH_FIS (YIL, FIRMA_KODU, TARIH, FIS_NO, HESAP_KODU, ACIKLAMA, BORC, ALACAK)
+      VALUES (2020, 'F1', DATEADD(MOD(:I, 365) DAY TO DATE '2020-01-01'), :I / 10 + 1,
+        '120.' || LPAD(MOD(:I, %2), 4, '0'), 'SATIŞ FATURASI ' || :I, IIF(MOD(:I, 2) = 0, :I * 1.25, 0),
+        IIF(MOD(:I, 2) = 1, :I * 1.25, 0));
+      I = I + 1;
+    END
+    END)"_s.arg(kSatir)
+                       .arg(kHesap),
+                   t);
+    });
 }
 
 // Runs gbak with these arguments; false when it fails.

@@ -36,26 +36,17 @@ namespace {
 // A year of n vouchers (firm '001', 2019) over the days of the year, made once per size and copied for each run.
 QString fisListesiVeritabani(int n)
 {
-    static QTemporaryDir klasor;
-    const QString y = klasor.path() + u"/FISLER_%1.FDB"_s.arg(n);
-    if (QFile::exists(y))
-        return y;
-    TBenchVeritabani o;
-    if (!o.ac())
-        return QString();
-    TVeritabani &v = o.veritabani;
-    v.Calistir(uR"(EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN
-WHILE (I < %1) DO BEGIN
-  INSERT INTO PEL_MUH_FIS_LISTESI (YIL, FIRMA_KODU, TARIH, FIS_NO, YEVMIYE_NO, ACIKLAMA, FIS_TURU, FIS_TOPLAMI)
-  VALUES (2019, '001', DATEADD(MOD(:I, 365) DAY TO DATE '2019-01-01'), :I + 1, :I + 1,
-    'SATIŞ FATURASI ' || :I, MOD(:I, 5), :I * 1.25);
-  I = I + 1;
-END
-END)"_s.arg(n),
-               v.DefaultUpdateTransaction());
-    v.DefaultUpdateTransaction()->Commit();
-    v.Disconnect();
-    return QFile::copy(v.DatabaseName, y) ? y : QString();
+    return BirKezYapilanVeritabani(u"FISLER_%1.FDB"_s.arg(n), [&](TVeritabani &v) {
+        v.Calistir(uR"(EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN
+    WHILE (I < %1) DO BEGIN
+      INSERT INTO PEL_MUH_FIS_LISTESI (YIL, FIRMA_KODU, TARIH, FIS_NO, YEVMIYE_NO, ACIKLAMA, FIS_TURU, FIS_TOPLAMI)
+      VALUES (2019, '001', DATEADD(MOD(:I, 365) DAY TO DATE '2019-01-01'), :I + 1, :I + 1,
+        'SATIŞ FATURASI ' || :I, MOD(:I, 5), :I * 1.25);
+      I = I + 1;
+    END
+    END)"_s.arg(n),
+                   v.DefaultUpdateTransaction());
+    });
 }
 
 // One fill per repetition over a fresh copy of the year: the time of is(), which answers the rows it gave.
