@@ -1,8 +1,9 @@
 // The journal book of the year written to PDF as the book screen writes it (page by page from the cursor), beside a
-// bare QPdfWriter loop that writes the same lines: the lines of one statement drawn at fixed places, the same texts
-// on every line and the same lines on every page. Goal: peak memory within 1.3 times the bare loop's and flat from
-// a tenth of the lines to all of them. The subsidiary-ledger book of every account likewise, over growing months
-// of the 1,000,000 lines, beside its raw statement and the screen's list.
+// bare loop that writes the same lines: the bare Firebird cursor (no data set, no report pages), each voucher's
+// lines gathered by main account and side, the texts drawn straight on a QPdfWriter at the book's places in its
+// fonts. Goals: the book within 1.2 times the bare loop's time; peak memory within 1.3 times the bare loop's and flat
+// from a tenth of the lines to all of them. The subsidiary-ledger book of every account likewise, over growing
+// months of the 1,000,000 lines, beside its raw statement and the screen's list.
 //
 // Rows: 100,000, 300,000 and 1,000,000 voucher lines (--satir=N: a tenth, three tenths and N) on the ledger
 // benchmarks' year. ru_maxrss only grows and a forked copy starts with its parent's pages, so every writing runs in
@@ -21,6 +22,7 @@
 #include "ledger/MuavinSatirlari.h"
 #include "ledger/YevmiyeDefteri.h"
 #include "tests/bench/BenchAna.h"
+#include "tests/bench/BenchFisOkuma.h"
 #include "tests/bench/BenchHesapPlani.h"
 #include "tests/bench/BenchVeritabani.h"
 
@@ -30,6 +32,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QHash>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QProcess>
@@ -83,11 +86,50 @@ int programla(const QString &pdf)
     return 0;
 }
 
-// The bare loop: one statement with the names joined, the journal numbers counted on (the bench year has none
-// stored), the texts drawn at the book's places in its fonts, a page every as many lines.
-int yalin(const QString &pdf)
+// A column of the row message as the bare loop reads it: text (trimmed, empty for a null), a DECIMAL(18,4) as the
+// money type, a date.
+QString hamMetin(const char *b, const fisokuma::HamSutunlar &d, size_t k)
+{
+    if (*reinterpret_cast<const short *>(b + d.nul[k]))
+        return QString();
+    const char *y = b + d.ofset[k];
+    if (d.tip[k] == SQL_VARYING) {
+        quint16 uz;
+        std::memcpy(&uz, y, 2);
+        return QString::fromUtf8(y + 2, uz).trimmed();
+    }
+    return QString::fromUtf8(y, int(d.boy[k])).trimmed();
+}
+Currency hamPara(const char *b, const fisokuma::HamSutunlar &d, size_t k)
+{
+    qint64 ham = 0;
+    if (!*reinterpret_cast<const short *>(b + d.nul[k]))
+        std::memcpy(&ham, b + d.ofset[k], 8);
+    return Currency::HamDegerden(ham);
+}
+QDate hamTarih(const char *b, const fisokuma::HamSutunlar &d, size_t k)
+{
+    ISC_DATE x;
+    std::memcpy(&x, b + d.ofset[k], 4);
+    unsigned yil, ay, gun;
+    fisokuma::master()->getUtilInterface()->decodeDate(x, &yil, &ay, &gun);
+    return QDate(int(yil), int(ay), int(gun));
+}
+
+// The bare loop: the chart's names and the range's lines over the bare Firebird cursor (the journal numbers
+// counted on: the bench year has none stored), each voucher's lines gathered by main account and side as the book
+// prints them (the main account's line with its totals, the sub-accounts' lines with their amounts under it), the
+// texts drawn straight with QPainter::drawText at the book's places in its fonts, a page every as many lines.
+int yalin(TVeritabani &v, const QString &pdf)
 {
     const TDefterSecenekleri s = yil();
+    QHash<QString, QString> adlar;
+    fisokuma::HamImlecleGez(v, "SELECT HESAP_KODU, HESAP_ADI FROM PEL_MUH_HESAP_PLANI WHERE FIRMA_KODU='001' AND "
+                               "YIL=2019",
+                            [&](const char *b, const fisokuma::HamSutunlar &d) {
+                                adlar.insert(hamMetin(b, d, 0), hamMetin(b, d, 1));
+                            });
+
     QPdfWriter yazici(pdf);
     yazici.setResolution(Rapor::PdfCozunurlugu);
     yazici.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
@@ -102,7 +144,8 @@ int yalin(const QString &pdf)
     buyuk.Boyut = 12;
     const QFont duzYazi = Rapor::RaporYaziTipi(duz, duz.Boyut), kalinYazi = Rapor::RaporYaziTipi(kalin, kalin.Boyut),
                 buyukYazi = Rapor::RaporYaziTipi(buyuk, buyuk.Boyut);
-    const double sol[] = {10, 26, 45, 69, 154, 177, 200};
+    // madde no, tarih, hesap kodu, ad ve açıklama, ayrıntı, borç, alacak
+    const double sol[] = {10, 26, 45, 69, 131, 154, 177, 200};
     const auto yaz = [&](int k, double ust, const QString &m, bool sag = false) {
         if (!m.isEmpty())
             p.drawText(QRectF(sol[k] * mm, ust * mm, (sol[k + 1] - sol[k]) * mm, kDefterSatirYuksekligi * mm),
@@ -115,8 +158,8 @@ int yalin(const QString &pdf)
     const auto toplam = [&](const QString &ad) {
         p.setFont(kalinYazi);
         yaz(3, y, ad);
-        yaz(4, y, ParaHucresi(borc, s.Yil), true);
-        yaz(5, y, ParaHucresi(alacak, s.Yil), true);
+        yaz(5, y, ParaHucresi(borc, s.Yil), true);
+        yaz(6, y, ParaHucresi(alacak, s.Yil), true);
         y += kDefterSatirYuksekligi;
     };
     const auto yeniSatir = [&] {
@@ -135,51 +178,100 @@ int yalin(const QString &pdf)
         p.drawText(QRectF(10 * mm, 21 * mm, 140 * mm, 4.5 * mm), Qt::AlignLeft, u"Dönem: 01.01.2019 - 31.12.2019"_s);
         p.drawText(QRectF(150 * mm, 17 * mm, 50 * mm, 4.5 * mm), Qt::AlignRight, u"Sayfa No: %1"_s.arg(sayfaNo));
         p.setFont(kalinYazi);
-        const char *basliklar[] = {"Madde No", "Tarih", "Hesap Kodu", "Hesap Adı / Açıklama", "Borç", "Alacak"};
-        for (int k = 0; k < 6; ++k)
+        const char *basliklar[] = {"Madde No", "Tarih", "Hesap Kodu", "Hesap Adı / Açıklama", "Ayrıntı", "Borç",
+                                   "Alacak"};
+        for (int k = 0; k < 7; ++k)
             yaz(k, kDefterSutunBasligi, QString::fromUtf8(basliklar[k]), k >= 4);
         y = kDefterGovdeBasi;
         if (sayfaNo > 1)
             toplam(u"Önceki Sayfadan Nakli Yekün"_s);
     };
-
-    TSorguCalistir r(u"PEL_MUH_FIS"_s, dtQuery);
-    r.Ekle(u"SELECT F.TARIH, F.FIS_NO, F.HESAP_KODU, H.HESAP_ADI, "_s + SatirAciklamasiSql(true) +
-           u", F.BORC, F.ALACAK FROM PEL_MUH_FIS F LEFT JOIN PEL_MUH_HESAP_PLANI H ON H.FIRMA_KODU=F.FIRMA_KODU AND "
-           u"H.YIL=F.YIL AND H.HESAP_KODU=F.HESAP_KODU WHERE F.FIRMA_KODU='001' AND F.YIL=2019 "
-           u"ORDER BY F.TARIH, F.FIS_NO, F.ID"_s);
-    r.Execute();
-    QDate oncekiTarih;
-    Currency oncekiFis = Currency::Tamsayi(-1);
-    qint64 madde = 0;
-    for (TSorgu *q = r.Query(); q->Open() && !q->Eof(); q->Next()) {
-        const QDate tarih = q->Value(0).toDate();
-        const Currency fis = DegeriParayaCevir(q->Value(1));
-        if (tarih != oncekiTarih || fis != oncekiFis) {
-            yeniSatir();
-            p.setFont(kalinYazi);
-            yaz(0, y, QString::number(++madde));
-            yaz(1, y, tarih.toString(u"dd.MM.yyyy"_s));
-            yaz(3, y, u"Fiş No: %1"_s.arg(NumaraMetni(fis)));
-            y += kDefterSatirYuksekligi;
-            ++satir;
-            oncekiTarih = tarih;
-            oncekiFis = fis;
-        }
-        yeniSatir();
-        p.setFont(duzYazi);
-        const Currency b = DegeriParayaCevir(q->Value(5)), a = DegeriParayaCevir(q->Value(6));
-        const QString aciklama = q->Value(4).toString().trimmed();
-        const QString ad = q->Value(3).toString().trimmed();
-        yaz(2, y, q->Value(2).toString().trimmed());
-        yaz(3, y, aciklama.isEmpty() ? ad : ad + u" - "_s + aciklama);
-        yaz(4, y, ParaHucresi(b, s.Yil), true);
-        yaz(5, y, ParaHucresi(a, s.Yil), true);
-        borc += b;
-        alacak += a;
+    const auto satirBitti = [&] {
         y += kDefterSatirYuksekligi;
         ++satir;
-    }
+    };
+
+    struct TSatir
+    {
+        QString Kod, Aciklama;
+        Currency Borc, Alacak;
+    };
+    std::vector<TSatir> fis;
+    QDate fisTarihi;
+    Currency fisNo = Currency::Tamsayi(-1);
+    qint64 madde = 0;
+    const auto fisiYaz = [&] {
+        if (fis.empty())
+            return;
+        yeniSatir();
+        p.setFont(kalinYazi);
+        yaz(0, y, QString::number(++madde));
+        yaz(1, y, fisTarihi.toString(u"dd.MM.yyyy"_s));
+        yaz(3, y, u"Fiş No: %1"_s.arg(NumaraMetni(fisNo)));
+        satirBitti();
+        p.setFont(duzYazi);
+        const auto adVeAciklama = [&](const TSatir &f) {
+            const QString ad = adlar.value(f.Kod);
+            return f.Aciklama.isEmpty() ? ad : ad.isEmpty() ? f.Aciklama : ad + u" - "_s + f.Aciklama;
+        };
+        // the debit side, then the credit side; on each, the main accounts in the order they first come
+        std::vector<bool> yazildi(fis.size(), false);
+        for (const bool alacakli : {false, true})
+            for (size_t i = 0; i < fis.size(); ++i) {
+                const auto yaninda = [&](const TSatir &f) {
+                    return (f.Borc == Currency() && f.Alacak != Currency()) == alacakli;
+                };
+                if (yazildi[i] || !yaninda(fis[i]))
+                    continue;
+                const QString ana = fis[i].Kod.left(3).trimmed();
+                std::vector<size_t> grup;
+                Currency b, a;
+                for (size_t j = i; j < fis.size(); ++j)
+                    if (!yazildi[j] && yaninda(fis[j]) && fis[j].Kod.left(3).trimmed() == ana) {
+                        grup.push_back(j);
+                        yazildi[j] = true;
+                        b += fis[j].Borc;
+                        a += fis[j].Alacak;
+                    }
+                const bool kendisi = grup.size() == 1 && fis[i].Kod == ana;
+                yeniSatir();
+                yaz(2, y, ana);
+                yaz(3, y, kendisi ? adVeAciklama(fis[i]) : adlar.value(ana));
+                yaz(5, y, ParaHucresi(b, s.Yil), true);
+                yaz(6, y, ParaHucresi(a, s.Yil), true);
+                borc += b;
+                alacak += a;
+                satirBitti();
+                if (kendisi)
+                    continue;
+                for (const size_t j : grup) {
+                    yeniSatir();
+                    yaz(2, y, fis[j].Kod);
+                    yaz(3, y, adVeAciklama(fis[j]));
+                    yaz(4, y, ParaHucresi(alacakli ? fis[j].Alacak - fis[j].Borc : fis[j].Borc - fis[j].Alacak, s.Yil),
+                        true);
+                    satirBitti();
+                }
+            }
+        fis.clear();
+    };
+    fisokuma::HamImlecleGez(
+        v,
+        (u"SELECT F.TARIH, F.FIS_NO, F.HESAP_KODU, "_s + SatirAciklamasiSql(true) +
+         u", F.BORC, F.ALACAK FROM PEL_MUH_FIS F WHERE F.FIRMA_KODU='001' AND F.YIL=2019 ORDER BY F.TARIH, F.FIS_NO, "
+         u"F.ID"_s)
+            .toUtf8(),
+        [&](const char *b, const fisokuma::HamSutunlar &d) {
+            const QDate tarih = hamTarih(b, d, 0);
+            const Currency no = hamPara(b, d, 1);
+            if (tarih != fisTarihi || no != fisNo) {
+                fisiYaz();
+                fisTarihi = tarih;
+                fisNo = no;
+            }
+            fis.push_back({hamMetin(b, d, 2), hamMetin(b, d, 3), hamPara(b, d, 4), hamPara(b, d, 5)});
+        });
+    fisiYaz();
     toplam(u"Genel Toplam"_s);
     return p.end() ? 0 : -1;
 }
@@ -245,7 +337,7 @@ int cocuk(int argc, char **argv)
                       : std::strcmp(tur, "muavin") == 0       ? muavinProgramla(pdf, aylar)
                       : std::strcmp(tur, "muavinsorgu") == 0  ? muavinSorgusu(aylar)
                       : std::strcmp(tur, "muavinliste") == 0  ? muavinListesi(aylar)
-                                                              : yalin(pdf);
+                                                              : yalin(o.veritabani, pdf);
     const double sure = double(saat.nsecsElapsed()) / 1e9;
     if (sonuc != 0)
         return 4;
