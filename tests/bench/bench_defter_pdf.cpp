@@ -7,7 +7,7 @@
 //
 // Rows: 100,000, 300,000 and 1,000,000 voucher lines (--satir=N: a tenth, three tenths and N) on the ledger
 // benchmarks' year. ru_maxrss only grows and a forked copy starts with its parent's pages, so every writing runs in
-// a program of its own (this one started again) and reports the peak of its own memory (VmHWM): the figures of
+// a program of its own (the book this one started again, the bare loop bench_defter_pdf_yalin) and reports the peak of its own memory (VmHWM): the figures of
 // one size do not carry into the next.
 
 #include "common/Currency.h"
@@ -22,7 +22,6 @@
 #include "ledger/MuavinSatirlari.h"
 #include "ledger/YevmiyeDefteri.h"
 #include "tests/bench/BenchAna.h"
-#include "tests/bench/BenchFisOkuma.h"
 #include "tests/bench/BenchHesapPlani.h"
 #include "tests/bench/BenchVeritabani.h"
 
@@ -32,7 +31,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QHash>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QProcess>
@@ -84,196 +82,6 @@ int programla(const QString &pdf)
         return -1;
     }
     return 0;
-}
-
-// A column of the row message as the bare loop reads it: text (trimmed, empty for a null), a DECIMAL(18,4) as the
-// money type, a date.
-QString hamMetin(const char *b, const fisokuma::HamSutunlar &d, size_t k)
-{
-    if (*reinterpret_cast<const short *>(b + d.nul[k]))
-        return QString();
-    const char *y = b + d.ofset[k];
-    if (d.tip[k] == SQL_VARYING) {
-        quint16 uz;
-        std::memcpy(&uz, y, 2);
-        return QString::fromUtf8(y + 2, uz).trimmed();
-    }
-    return QString::fromUtf8(y, int(d.boy[k])).trimmed();
-}
-Currency hamPara(const char *b, const fisokuma::HamSutunlar &d, size_t k)
-{
-    qint64 ham = 0;
-    if (!*reinterpret_cast<const short *>(b + d.nul[k]))
-        std::memcpy(&ham, b + d.ofset[k], 8);
-    return Currency::HamDegerden(ham);
-}
-QDate hamTarih(const char *b, const fisokuma::HamSutunlar &d, size_t k)
-{
-    ISC_DATE x;
-    std::memcpy(&x, b + d.ofset[k], 4);
-    unsigned yil, ay, gun;
-    fisokuma::master()->getUtilInterface()->decodeDate(x, &yil, &ay, &gun);
-    return QDate(int(yil), int(ay), int(gun));
-}
-
-// The bare loop: the chart's names and the range's lines over the bare Firebird cursor (the journal numbers
-// counted on: the bench year has none stored), each voucher's lines gathered by main account and side as the book
-// prints them (the main account's line with its totals, the sub-accounts' lines with their amounts under it), the
-// texts drawn straight with QPainter::drawText at the book's places in its fonts, a page every as many lines.
-int yalin(TVeritabani &v, const QString &pdf)
-{
-    const TDefterSecenekleri s = yil();
-    QHash<QString, QString> adlar;
-    fisokuma::HamImlecleGez(v, "SELECT HESAP_KODU, HESAP_ADI FROM PEL_MUH_HESAP_PLANI WHERE FIRMA_KODU='001' AND "
-                               "YIL=2019",
-                            [&](const char *b, const fisokuma::HamSutunlar &d) {
-                                adlar.insert(hamMetin(b, d, 0), hamMetin(b, d, 1));
-                            });
-
-    QPdfWriter yazici(pdf);
-    yazici.setResolution(Rapor::PdfCozunurlugu);
-    yazici.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
-    QPainter p;
-    if (!p.begin(&yazici))
-        return -1;
-    const double mm = yazici.resolution() / 25.4;
-    Rapor::TYaziTipi duz, kalin;
-    duz.Boyut = kalin.Boyut = 8;
-    kalin.Kalin = true;
-    Rapor::TYaziTipi buyuk = kalin;
-    buyuk.Boyut = 12;
-    const QFont duzYazi = Rapor::RaporYaziTipi(duz, duz.Boyut), kalinYazi = Rapor::RaporYaziTipi(kalin, kalin.Boyut),
-                buyukYazi = Rapor::RaporYaziTipi(buyuk, buyuk.Boyut);
-    // madde no, tarih, hesap kodu, ad ve açıklama, ayrıntı, borç, alacak
-    const double sol[] = {10, 26, 45, 69, 131, 154, 177, 200};
-    const auto yaz = [&](int k, double ust, const QString &m, bool sag = false) {
-        if (!m.isEmpty())
-            p.drawText(QRectF(sol[k] * mm, ust * mm, (sol[k + 1] - sol[k]) * mm, kDefterSatirYuksekligi * mm),
-                       (sag ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop, m);
-    };
-    const int govde = DefterGovdeSatirSayisi(0);
-    int sayfaNo = 0, satir = govde;
-    double y = 0;
-    Currency borc, alacak;
-    const auto toplam = [&](const QString &ad) {
-        p.setFont(kalinYazi);
-        yaz(3, y, ad);
-        yaz(5, y, ParaHucresi(borc, s.Yil), true);
-        yaz(6, y, ParaHucresi(alacak, s.Yil), true);
-        y += kDefterSatirYuksekligi;
-    };
-    const auto yeniSatir = [&] {
-        if (satir < govde)
-            return;
-        if (sayfaNo > 0) {
-            toplam(u"Nakli Yekün"_s);
-            yazici.newPage();
-        }
-        ++sayfaNo;
-        satir = 0;
-        p.setFont(buyukYazi);
-        p.drawText(QRectF(10 * mm, 10 * mm, 190 * mm, 6 * mm), Qt::AlignHCenter | Qt::AlignTop, u"YEVMİYE DEFTERİ"_s);
-        p.setFont(duzYazi);
-        p.drawText(QRectF(10 * mm, 17 * mm, 140 * mm, 4.5 * mm), Qt::AlignLeft, s.FirmaUnvani);
-        p.drawText(QRectF(10 * mm, 21 * mm, 140 * mm, 4.5 * mm), Qt::AlignLeft, u"Dönem: 01.01.2019 - 31.12.2019"_s);
-        p.drawText(QRectF(150 * mm, 17 * mm, 50 * mm, 4.5 * mm), Qt::AlignRight, u"Sayfa No: %1"_s.arg(sayfaNo));
-        p.setFont(kalinYazi);
-        const char *basliklar[] = {"Madde No", "Tarih", "Hesap Kodu", "Hesap Adı / Açıklama", "Ayrıntı", "Borç",
-                                   "Alacak"};
-        for (int k = 0; k < 7; ++k)
-            yaz(k, kDefterSutunBasligi, QString::fromUtf8(basliklar[k]), k >= 4);
-        y = kDefterGovdeBasi;
-        if (sayfaNo > 1)
-            toplam(u"Önceki Sayfadan Nakli Yekün"_s);
-    };
-    const auto satirBitti = [&] {
-        y += kDefterSatirYuksekligi;
-        ++satir;
-    };
-
-    struct TSatir
-    {
-        QString Kod, Aciklama;
-        Currency Borc, Alacak;
-    };
-    std::vector<TSatir> fis;
-    QDate fisTarihi;
-    Currency fisNo = Currency::Tamsayi(-1);
-    qint64 madde = 0;
-    const auto fisiYaz = [&] {
-        if (fis.empty())
-            return;
-        yeniSatir();
-        p.setFont(kalinYazi);
-        yaz(0, y, QString::number(++madde));
-        yaz(1, y, fisTarihi.toString(u"dd.MM.yyyy"_s));
-        yaz(3, y, u"Fiş No: %1"_s.arg(NumaraMetni(fisNo)));
-        satirBitti();
-        p.setFont(duzYazi);
-        const auto adVeAciklama = [&](const TSatir &f) {
-            const QString ad = adlar.value(f.Kod);
-            return f.Aciklama.isEmpty() ? ad : ad.isEmpty() ? f.Aciklama : ad + u" - "_s + f.Aciklama;
-        };
-        // the debit side, then the credit side; on each, the main accounts in the order they first come
-        std::vector<bool> yazildi(fis.size(), false);
-        for (const bool alacakli : {false, true})
-            for (size_t i = 0; i < fis.size(); ++i) {
-                const auto yaninda = [&](const TSatir &f) {
-                    return (f.Borc == Currency() && f.Alacak != Currency()) == alacakli;
-                };
-                if (yazildi[i] || !yaninda(fis[i]))
-                    continue;
-                const QString ana = fis[i].Kod.left(3).trimmed();
-                std::vector<size_t> grup;
-                Currency b, a;
-                for (size_t j = i; j < fis.size(); ++j)
-                    if (!yazildi[j] && yaninda(fis[j]) && fis[j].Kod.left(3).trimmed() == ana) {
-                        grup.push_back(j);
-                        yazildi[j] = true;
-                        b += fis[j].Borc;
-                        a += fis[j].Alacak;
-                    }
-                const bool kendisi = grup.size() == 1 && fis[i].Kod == ana;
-                yeniSatir();
-                yaz(2, y, ana);
-                yaz(3, y, kendisi ? adVeAciklama(fis[i]) : adlar.value(ana));
-                yaz(5, y, ParaHucresi(b, s.Yil), true);
-                yaz(6, y, ParaHucresi(a, s.Yil), true);
-                borc += b;
-                alacak += a;
-                satirBitti();
-                if (kendisi)
-                    continue;
-                for (const size_t j : grup) {
-                    yeniSatir();
-                    yaz(2, y, fis[j].Kod);
-                    yaz(3, y, adVeAciklama(fis[j]));
-                    yaz(4, y, ParaHucresi(alacakli ? fis[j].Alacak - fis[j].Borc : fis[j].Borc - fis[j].Alacak, s.Yil),
-                        true);
-                    satirBitti();
-                }
-            }
-        fis.clear();
-    };
-    fisokuma::HamImlecleGez(
-        v,
-        (u"SELECT F.TARIH, F.FIS_NO, F.HESAP_KODU, "_s + SatirAciklamasiSql(true) +
-         u", F.BORC, F.ALACAK FROM PEL_MUH_FIS F WHERE F.FIRMA_KODU='001' AND F.YIL=2019 ORDER BY F.TARIH, F.FIS_NO, "
-         u"F.ID"_s)
-            .toUtf8(),
-        [&](const char *b, const fisokuma::HamSutunlar &d) {
-            const QDate tarih = hamTarih(b, d, 0);
-            const Currency no = hamPara(b, d, 1);
-            if (tarih != fisTarihi || no != fisNo) {
-                fisiYaz();
-                fisTarihi = tarih;
-                fisNo = no;
-            }
-            fis.push_back({hamMetin(b, d, 2), hamMetin(b, d, 3), hamPara(b, d, 4), hamPara(b, d, 5)});
-        });
-    fisiYaz();
-    toplam(u"Genel Toplam"_s);
-    return p.end() ? 0 : -1;
 }
 
 // The subsidiary-ledger book of every account over the first months of the year, as its screen's "Gönder" writes it.
@@ -333,11 +141,10 @@ int cocuk(int argc, char **argv)
     saat.start();
     const int aylar = argc > 5 ? std::atoi(argv[5]) : 12;
     const char *tur = argv[2];
-    const int sonuc = std::strcmp(tur, "program") == 0        ? programla(pdf)
-                      : std::strcmp(tur, "muavin") == 0       ? muavinProgramla(pdf, aylar)
-                      : std::strcmp(tur, "muavinsorgu") == 0  ? muavinSorgusu(aylar)
-                      : std::strcmp(tur, "muavinliste") == 0  ? muavinListesi(aylar)
-                                                              : yalin(o.veritabani, pdf);
+    const int sonuc = std::strcmp(tur, "muavin") == 0        ? muavinProgramla(pdf, aylar)
+                      : std::strcmp(tur, "muavinsorgu") == 0 ? muavinSorgusu(aylar)
+                      : std::strcmp(tur, "muavinliste") == 0 ? muavinListesi(aylar)
+                                                             : programla(pdf);
     const double sure = double(saat.nsecsElapsed()) / 1e9;
     if (sonuc != 0)
         return 4;
@@ -365,8 +172,12 @@ void BM_YevmiyePdf(benchmark::State &state)
     QTemporaryDir klasor;
     for (auto _ : state) {
         QProcess p;
-        p.start(QCoreApplication::applicationFilePath(),
-                {u"--cocuk"_s, state.range(1) == 0 ? u"program"_s : u"yalin"_s, yol, klasor.filePath(u"d.pdf"_s)});
+        // the bare loop is a program of its own, which holds none of the book's code
+        if (state.range(1) == 0)
+            p.start(QCoreApplication::applicationFilePath(),
+                    {u"--cocuk"_s, u"program"_s, yol, klasor.filePath(u"d.pdf"_s)});
+        else
+            p.start(QStringLiteral(BENCH_DEFTER_YALIN), {yol, klasor.filePath(u"d.pdf"_s)});
         if (!p.waitForFinished(-1) || p.exitCode() != 0) {
             std::fprintf(stderr, "%s", p.readAllStandardError().constData());
             state.SkipWithError("the writing failed");
