@@ -53,19 +53,27 @@ QString ParaMetni(Currency tutar, int yil, TParaMetniSecenekleri secenekler)
         return QString();
     const TBicimAyarlari &b = BicimAyarlari();
     const QChar binlik = secenekler.BinlikAyraci.isNull() ? b.BinlikAyraci : secenekler.BinlikAyraci;
+    // Written backwards into one buffer: books and lists write this for every cell, so no text on the way.
+    // At most 20 digits, 6 separators, a sign, the decimal separator and 4 decimals.
+    char16_t tampon[32];
+    char16_t *bas = tampon + sizeof tampon / sizeof tampon[0];
     const quint64 kesirOlcegi = quint64(onunKuvveti(ondalik));
-    const QString rakamlar = QString::number(birim / kesirOlcegi);
-    QString metin;
-    if (ham < 0 && birim > 0)
-        metin += u'-';
-    for (qsizetype i = 0; i < rakamlar.size(); ++i) {
-        if (secenekler.Gruplu && i > 0 && (rakamlar.size() - i) % 3 == 0)
-            metin += binlik;
-        metin += rakamlar.at(i);
+    quint64 kesir = birim % kesirOlcegi, tam = birim / kesirOlcegi;
+    if (ondalik > 0) {
+        for (int i = 0; i < ondalik; ++i, kesir /= 10)
+            *--bas = char16_t(u'0' + kesir % 10);
+        *--bas = b.OndalikAyraci.unicode();
     }
-    if (ondalik > 0)
-        metin += b.OndalikAyraci + QString::number(birim % kesirOlcegi).rightJustified(ondalik, u'0');
-    return metin;
+    for (int i = 0;; ++i, tam /= 10) {
+        if (secenekler.Gruplu && i > 0 && i % 3 == 0)
+            *--bas = binlik.unicode();
+        *--bas = char16_t(u'0' + tam % 10);
+        if (tam < 10)
+            break;
+    }
+    if (ham < 0 && birim > 0)
+        *--bas = u'-';
+    return QString(reinterpret_cast<const QChar *>(bas), tampon + sizeof tampon / sizeof tampon[0] - bas);
 }
 
 bool ParaMetniOku(const QString &metin, Currency &sonuc)

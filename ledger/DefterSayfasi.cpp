@@ -2,9 +2,39 @@
 
 #include "components/rapor/MetinOlcusu.h"
 
+#include <QCoreApplication>
+#include <QGuiApplication>
+
 #include <algorithm>
+#include <vector>
 
 using namespace Rapor;
+
+namespace {
+
+// A cell's height in the books' font of the size: a book asks it for every text of every line, measured once per
+// size and weight (and per whether fonts are there to measure).
+double hucreYuksekligi(const TYaziTipi &Yazi)
+{
+    struct TOlcu
+    {
+        double Boyut;
+        bool Kalin, YaziVar;
+        double Yukseklik;
+    };
+    thread_local std::vector<TOlcu> bilinenler;
+    const bool yaziVar = qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr;
+    for (const TOlcu &o : bilinenler)
+        if (o.Boyut == Yazi.Boyut && o.Kalin == Yazi.Kalin && o.YaziVar == yaziVar)
+            return o.Yukseklik;
+    const double yukseklik = HucreYuksekligi(Yazi);
+    if (bilinenler.size() > 16)
+        bilinenler.clear();
+    bilinenler.push_back({Yazi.Boyut, Yazi.Kalin, yaziVar, yukseklik});
+    return yukseklik;
+}
+
+} // namespace
 
 THazirNesne DefterMetni(double Sol, double Ust, double Genislik, const QString &Metin, TYatayHizalama Hiza, bool Kalin,
                         double Boyut)
@@ -17,7 +47,7 @@ THazirNesne DefterMetni(double Sol, double Ust, double Genislik, const QString &
     n.YaziTipi.Boyut = Boyut;
     n.YaziTipi.Kalin = Kalin;
     // A line of a larger font (the title) is as high as the font needs, the capitals' marks included.
-    n.Alan = QRectF(Sol, Ust, Genislik, std::max(kDefterSatirYuksekligi, HucreYuksekligi(n.YaziTipi)));
+    n.Alan = QRectF(Sol, Ust, Genislik, std::max(kDefterSatirYuksekligi, hucreYuksekligi(n.YaziTipi)));
     return n;
 }
 

@@ -1,5 +1,7 @@
 #include "ledger/YevmiyeDefteri.h"
 
+#include "common/Cevirmeler_Metin.h"
+#include "common/Cevirmeler_Sayi.h"
 #include "common/Cevirmeler_Tarih.h"
 #include "common/GelismisAciklama.h"
 #include "common/ParaBicimi.h"
@@ -373,37 +375,6 @@ TKayitliNumaralar kayitliNumaralar(const TDefterSecenekleri &s, const std::vecto
     return ilkNumaradanOnce ? TKayitliNumaralar::IlkNumaradanOnce : TKayitliNumaralar::Gecerli;
 }
 
-TKayitliNumaralar kayitliNumaralar(const TDefterSecenekleri &s)
-{
-    return kayitliNumaralar(s, kayitliMaddeler(s));
-}
-
-// The vouchers of the year in their order, before the date when it is given: their date, number and journal
-// number to the receiver; gives the highest journal number so far. Yoksay sets the stored numbers aside: every entry
-// then counts on from the first number.
-qint64 maddeleriSay(const TDefterSecenekleri &s, const QDate &once, bool yoksay,
-                    const std::function<void(const TMaddeAnahtari &, qint64)> &madde = {})
-{
-    const qint32 tasdik = TasdikliYevmiyeBaslangici(s.FirmaKodu, s.Yil);
-    qint64 son = (tasdik > 0 ? tasdik : 1) - 1;
-    TSorguCalistir r(QStringLiteral("PEL_MUH_FIS"), dtQuery);
-    r.Ekle(QStringLiteral("SELECT TARIH, FIS_NO, MAX(YEVMIYE_NO) FROM PEL_MUH_FIS WHERE FIRMA_KODU=:FIRMA_KODU AND "
-                          "YIL=:YIL"));
-    if (once.isValid())
-        r.Ekle(QStringLiteral("AND TARIH<:TARIH1"));
-    r.Ekle(QStringLiteral("GROUP BY TARIH, FIS_NO ORDER BY TARIH, FIS_NO"));
-    kapsam(r, s);
-    if (once.isValid())
-        r.ParamByName(QStringLiteral("TARIH1")).SetValue(once);
-    r.Execute();
-    for (TSorgu *q = r.Query(); q->Open() && !q->Eof(); q->Next()) {
-        const qint64 no = maddeNumarasi(son, yoksay ? 0 : DegeriBuyukTamsayiyaCevir(q->Value(2)));
-        if (madde)
-            madde({q->Value(0).toDate(), DegeriParayaCevir(q->Value(1))}, no);
-    }
-    return son;
-}
-
 // The journal number of every voucher of the year, from one reading of the vouchers: their stored numbers are
 // judged first, then given out as the book prints them.
 QMap<TMaddeAnahtari, qint64> maddeNumaralari(const TDefterSecenekleri &s)
@@ -420,6 +391,9 @@ QMap<TMaddeAnahtari, qint64> maddeNumaralari(const TDefterSecenekleri &s)
 
 QString satirAciklamasi(const QString &ham)
 {
+    // a text without the parts' separator is its one part, trimmed: most lines, without the parsing
+    if (!ham.contains(u'*'))
+        return MetniKirp(ham);
     TGelismisAciklama a;
     GelismisAciklamaAyristir(ham, a);
     QStringList p;
@@ -542,11 +516,28 @@ bool YevmiyeDefteriYaz(const TDefterSecenekleri &Secenekler, TSayfaHedefi &Hedef
     if (!DefterAraligiHazirla(s, Hata))
         return false;
     const QHash<QString, QString> adlar = hesapAdlari(s);
-    // the vouchers of the range take their numbers as they come, counting on from those before it: no voucher of
-    // the year is held
-    const TKayitliNumaralar kayitli = kayitliNumaralar(s);
+    // the vouchers of the range take their numbers as they come, counting on from those before it; the year's
+    // vouchers (a few fields each, no lines, not held while the pages are written) also give the range's days and
+    // its largest number to the columns
+    std::vector<TKayitliMadde> maddeler = kayitliMaddeler(s);
+    const TKayitliNumaralar kayitli = kayitliNumaralar(s, maddeler);
     const bool yoksay = kayitli != TKayitliNumaralar::Gecerli;
-    const qint64 oncekiSon = maddeleriSay(s, s.BaslangicTarihi, yoksay);
+    const qint32 tasdik = TasdikliYevmiyeBaslangici(s.FirmaKodu, s.Yil);
+    qint64 oncekiSon = (tasdik > 0 ? tasdik : 1) - 1, enBuyukNo = 0;
+    std::vector<QDate> gunler;
+    for (qint64 son = oncekiSon; const TKayitliMadde &m : maddeler) {
+        if (m.Tarih > s.BitisTarihi)
+            break;
+        const qint64 no = maddeNumarasi(son, yoksay ? 0 : m.EnBuyuk);
+        if (m.Tarih < s.BaslangicTarihi) {
+            oncekiSon = son;
+            continue;
+        }
+        enBuyukNo = std::max(enBuyukNo, no);
+        if (gunler.empty() || gunler.back() != m.Tarih)
+            gunler.push_back(m.Tarih);
+    }
+    std::vector<TKayitliMadde>().swap(maddeler);
 
     const auto uret = [&](const TSatirAlici &al) {
         TSorguCalistir r(QStringLiteral("PEL_MUH_FIS"), dtQuery);
@@ -600,6 +591,78 @@ bool YevmiyeDefteriYaz(const TDefterSecenekleri &Secenekler, TSayfaHedefi &Hedef
         }
         fisiVer();
     };
+    // What the columns must hold without reading the lines twice: the range's days and largest entry number, per
+    // code of the range the smallest and largest amount its lines can show in the detail column, the smallest and
+    // largest total of a main account's line (grouped by entry, main account and side, as the lines print), the sums
+    // of those totals of either sign (the most a carried total can run to) and the range's sums, which the grand
+    // total shows. Two grouped readings, no lines.
+    const TSatirlar olcum = [&](const TSatirAlici &al) {
+        if (gunler.empty())
+            return;
+        TDefterSatiri b;
+        b.Tur = TDefterSatiri::Baslik;
+        b.Metin[0] = QString::number(enBuyukNo);
+        for (const QDate &gun : gunler) {
+            b.Metin[1] = gun.toString(QStringLiteral("dd.MM.yyyy"));
+            al(b);
+        }
+        b.Metin[0].clear();
+        b.Metin[1].clear();
+        const QString alacakli = QStringLiteral("F.BORC=0 AND F.ALACAK<>0");
+        const QString aralik = QStringLiteral(" FROM PEL_MUH_FIS F WHERE F.FIRMA_KODU=:FIRMA_KODU AND F.YIL=:YIL AND "
+                                              "F.TARIH>=:TARIH1 AND F.TARIH<=:TARIH2");
+        const auto oku = [&](const QString &sql, const std::function<void(TSorgu &)> &satir) {
+            TSorguCalistir r(QStringLiteral("PEL_MUH_FIS"), dtQuery);
+            r.Ekle(sql);
+            kapsam(r, s);
+            r.ParamByName(QStringLiteral("TARIH1")).SetValue(s.BaslangicTarihi);
+            r.ParamByName(QStringLiteral("TARIH2")).SetValue(s.BitisTarihi);
+            r.Execute();
+            for (TSorgu *q = r.Query(); q->Open() && !q->Eof(); q->Next())
+                satir(*q);
+        };
+        // a sub-account's amount: its debit less its credit on the debit side, the other way on the credit side
+        TDefterSatiri a;
+        a.Tur = TDefterSatiri::Ayrinti;
+        oku(QStringLiteral("SELECT F.HESAP_KODU, MIN(CASE WHEN NOT (%1) THEN F.BORC-F.ALACAK END), MAX(CASE WHEN NOT "
+                           "(%1) THEN F.BORC-F.ALACAK END), MIN(CASE WHEN %1 THEN F.ALACAK END), MAX(CASE WHEN %1 "
+                           "THEN F.ALACAK END)")
+                    .arg(alacakli) +
+                aralik + QStringLiteral(" GROUP BY F.HESAP_KODU"),
+            [&](TSorgu &q) {
+                const QString kod = q.Value(0).toString().trimmed();
+                for (const QString &k : {kod, anaHesap(kod)}) {
+                    b.Metin[2] = k;
+                    al(b);
+                }
+                for (int i = 1; i <= 4; ++i)
+                    if (!DegerBosMu(q.Value(i))) {
+                        a.Ek = DegeriParayaCevir(q.Value(i));
+                        al(a);
+                    }
+            });
+        b.Metin[2].clear();
+        oku(QStringLiteral("SELECT MIN(B), MAX(B), MIN(A), MAX(A), SUM(B), SUM(A), SUM(IIF(B>0, B, 0)), SUM(IIF(A>0, "
+                           "A, 0)), SUM(IIF(B<0, B, 0)), SUM(IIF(A<0, A, 0)) FROM (SELECT SUM(F.BORC) AS B, "
+                           "SUM(F.ALACAK) AS A") +
+                aralik +
+                QStringLiteral(" GROUP BY F.TARIH, F.FIS_NO, SUBSTRING(TRIM(F.HESAP_KODU) FROM 1 FOR 3), IIF(%1, 1, "
+                               "0))")
+                    .arg(alacakli),
+            [&](TSorgu &q) {
+                // the lines' totals at both ends, and the totals the pages carry, which run no further than the
+                // sums of the lines' totals of either sign
+                for (const auto &[borc, alacak] : {std::pair{0, 2}, {1, 3}, {6, 7}, {8, 9}}) {
+                    b.Borc = DegeriParayaCevir(q.Value(borc));
+                    b.Alacak = DegeriParayaCevir(q.Value(alacak));
+                    al(b);
+                }
+                TDefterSatiri toplam;
+                toplam.Borc = DegeriParayaCevir(q.Value(4));
+                toplam.Alacak = DegeriParayaCevir(q.Value(5));
+                al(toplam);
+            });
+    };
     // Madde no, tarih, hesap kodu, ad ve açıklama, ayrıntı (the sub-accounts' amounts), borç, alacak
     static const std::vector<TDefterSutunu> sutunlar = {{10, 16, TYatayHizalama::Sol},  {26, 19, TYatayHizalama::Sol},
                                                         {45, 24, TYatayHizalama::Sol},  {69, 62, TYatayHizalama::Sol},
@@ -609,7 +672,7 @@ bool YevmiyeDefteriYaz(const TDefterSecenekleri &Secenekler, TSayfaHedefi &Hedef
             {QStringLiteral("Madde No"), QStringLiteral("Tarih"), QStringLiteral("Hesap Kodu"),
              QStringLiteral("Hesap Adı / Açıklama"), QStringLiteral("Ayrıntı"), QStringLiteral("Borç"),
              QStringLiteral("Alacak")},
-            QStringLiteral("Bu dönemde yevmiye kaydı yok."), uret, Hedef, {}, sutunlar, kAyrintili);
+            QStringLiteral("Bu dönemde yevmiye kaydı yok."), uret, Hedef, olcum, sutunlar, kAyrintili);
     return true;
 }
 

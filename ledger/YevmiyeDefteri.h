@@ -45,8 +45,9 @@ bool YevmiyeDefteriHazirla(const TDefterSecenekleri &Secenekler, Rapor::THazirRa
 // posting, the journal's main-account line), and the account's totals.
 bool KebirDefteriHazirla(const TDefterSecenekleri &Secenekler, Rapor::THazirRapor &Hedef, QString *Hata = nullptr);
 
-// The same books handed to the target page by page as each is finished: a book of any length holds one page (a
-// range is read twice, the first time for the columns' widths). A target that refuses a page ends the book there.
+// The same books handed to the target page by page as each is finished: a book of any length holds one page (the
+// columns' widths come from grouped readings of the range, its lines are read once). A target that refuses a page
+// ends the book there.
 bool YevmiyeDefteriYaz(const TDefterSecenekleri &Secenekler, Rapor::TSayfaHedefi &Hedef, QString *Hata = nullptr);
 bool KebirDefteriYaz(const TDefterSecenekleri &Secenekler, Rapor::TSayfaHedefi &Hedef, QString *Hata = nullptr);
 

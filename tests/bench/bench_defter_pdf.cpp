@@ -1,12 +1,13 @@
 // The journal book of the year written to PDF as the book screen writes it (page by page from the cursor), beside a
-// bare QPdfWriter loop that writes the same lines: the lines of one statement drawn at fixed places, the same texts
-// on every line and the same lines on every page. Goal: peak memory within 1.3 times the bare loop's and flat from
-// a tenth of the lines to all of them. The subsidiary-ledger book of every account likewise, over growing months
-// of the 1,000,000 lines, beside its raw statement and the screen's list.
+// bare loop that writes the same lines: the bare Firebird cursor (no data set, no report pages), each voucher's
+// lines gathered by main account and side, the texts drawn straight on a QPdfWriter at the book's places in its
+// fonts. Goals: the book within 1.2 times the bare loop's time; peak memory within 1.3 times the bare loop's and flat
+// from a tenth of the lines to all of them. The subsidiary-ledger book of every account likewise, over growing
+// months of the 1,000,000 lines, beside its raw statement and the screen's list.
 //
 // Rows: 100,000, 300,000 and 1,000,000 voucher lines (--satir=N: a tenth, three tenths and N) on the ledger
 // benchmarks' year. ru_maxrss only grows and a forked copy starts with its parent's pages, so every writing runs in
-// a program of its own (this one started again) and reports the peak of its own memory (VmHWM): the figures of
+// a program of its own (the book this one started again, the bare loop bench_defter_pdf_yalin) and reports the peak of its own memory (VmHWM): the figures of
 // one size do not carry into the next.
 
 #include "common/Currency.h"
@@ -83,107 +84,6 @@ int programla(const QString &pdf)
     return 0;
 }
 
-// The bare loop: one statement with the names joined, the journal numbers counted on (the bench year has none
-// stored), the texts drawn at the book's places in its fonts, a page every as many lines.
-int yalin(const QString &pdf)
-{
-    const TDefterSecenekleri s = yil();
-    QPdfWriter yazici(pdf);
-    yazici.setResolution(Rapor::PdfCozunurlugu);
-    yazici.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
-    QPainter p;
-    if (!p.begin(&yazici))
-        return -1;
-    const double mm = yazici.resolution() / 25.4;
-    Rapor::TYaziTipi duz, kalin;
-    duz.Boyut = kalin.Boyut = 8;
-    kalin.Kalin = true;
-    Rapor::TYaziTipi buyuk = kalin;
-    buyuk.Boyut = 12;
-    const QFont duzYazi = Rapor::RaporYaziTipi(duz, duz.Boyut), kalinYazi = Rapor::RaporYaziTipi(kalin, kalin.Boyut),
-                buyukYazi = Rapor::RaporYaziTipi(buyuk, buyuk.Boyut);
-    const double sol[] = {10, 26, 45, 69, 154, 177, 200};
-    const auto yaz = [&](int k, double ust, const QString &m, bool sag = false) {
-        if (!m.isEmpty())
-            p.drawText(QRectF(sol[k] * mm, ust * mm, (sol[k + 1] - sol[k]) * mm, kDefterSatirYuksekligi * mm),
-                       (sag ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop, m);
-    };
-    const int govde = DefterGovdeSatirSayisi(0);
-    int sayfaNo = 0, satir = govde;
-    double y = 0;
-    Currency borc, alacak;
-    const auto toplam = [&](const QString &ad) {
-        p.setFont(kalinYazi);
-        yaz(3, y, ad);
-        yaz(4, y, ParaHucresi(borc, s.Yil), true);
-        yaz(5, y, ParaHucresi(alacak, s.Yil), true);
-        y += kDefterSatirYuksekligi;
-    };
-    const auto yeniSatir = [&] {
-        if (satir < govde)
-            return;
-        if (sayfaNo > 0) {
-            toplam(u"Nakli Yekün"_s);
-            yazici.newPage();
-        }
-        ++sayfaNo;
-        satir = 0;
-        p.setFont(buyukYazi);
-        p.drawText(QRectF(10 * mm, 10 * mm, 190 * mm, 6 * mm), Qt::AlignHCenter | Qt::AlignTop, u"YEVMİYE DEFTERİ"_s);
-        p.setFont(duzYazi);
-        p.drawText(QRectF(10 * mm, 17 * mm, 140 * mm, 4.5 * mm), Qt::AlignLeft, s.FirmaUnvani);
-        p.drawText(QRectF(10 * mm, 21 * mm, 140 * mm, 4.5 * mm), Qt::AlignLeft, u"Dönem: 01.01.2019 - 31.12.2019"_s);
-        p.drawText(QRectF(150 * mm, 17 * mm, 50 * mm, 4.5 * mm), Qt::AlignRight, u"Sayfa No: %1"_s.arg(sayfaNo));
-        p.setFont(kalinYazi);
-        const char *basliklar[] = {"Madde No", "Tarih", "Hesap Kodu", "Hesap Adı / Açıklama", "Borç", "Alacak"};
-        for (int k = 0; k < 6; ++k)
-            yaz(k, kDefterSutunBasligi, QString::fromUtf8(basliklar[k]), k >= 4);
-        y = kDefterGovdeBasi;
-        if (sayfaNo > 1)
-            toplam(u"Önceki Sayfadan Nakli Yekün"_s);
-    };
-
-    TSorguCalistir r(u"PEL_MUH_FIS"_s, dtQuery);
-    r.Ekle(u"SELECT F.TARIH, F.FIS_NO, F.HESAP_KODU, H.HESAP_ADI, "_s + SatirAciklamasiSql(true) +
-           u", F.BORC, F.ALACAK FROM PEL_MUH_FIS F LEFT JOIN PEL_MUH_HESAP_PLANI H ON H.FIRMA_KODU=F.FIRMA_KODU AND "
-           u"H.YIL=F.YIL AND H.HESAP_KODU=F.HESAP_KODU WHERE F.FIRMA_KODU='001' AND F.YIL=2019 "
-           u"ORDER BY F.TARIH, F.FIS_NO, F.ID"_s);
-    r.Execute();
-    QDate oncekiTarih;
-    Currency oncekiFis = Currency::Tamsayi(-1);
-    qint64 madde = 0;
-    for (TSorgu *q = r.Query(); q->Open() && !q->Eof(); q->Next()) {
-        const QDate tarih = q->Value(0).toDate();
-        const Currency fis = DegeriParayaCevir(q->Value(1));
-        if (tarih != oncekiTarih || fis != oncekiFis) {
-            yeniSatir();
-            p.setFont(kalinYazi);
-            yaz(0, y, QString::number(++madde));
-            yaz(1, y, tarih.toString(u"dd.MM.yyyy"_s));
-            yaz(3, y, u"Fiş No: %1"_s.arg(NumaraMetni(fis)));
-            y += kDefterSatirYuksekligi;
-            ++satir;
-            oncekiTarih = tarih;
-            oncekiFis = fis;
-        }
-        yeniSatir();
-        p.setFont(duzYazi);
-        const Currency b = DegeriParayaCevir(q->Value(5)), a = DegeriParayaCevir(q->Value(6));
-        const QString aciklama = q->Value(4).toString().trimmed();
-        const QString ad = q->Value(3).toString().trimmed();
-        yaz(2, y, q->Value(2).toString().trimmed());
-        yaz(3, y, aciklama.isEmpty() ? ad : ad + u" - "_s + aciklama);
-        yaz(4, y, ParaHucresi(b, s.Yil), true);
-        yaz(5, y, ParaHucresi(a, s.Yil), true);
-        borc += b;
-        alacak += a;
-        y += kDefterSatirYuksekligi;
-        ++satir;
-    }
-    toplam(u"Genel Toplam"_s);
-    return p.end() ? 0 : -1;
-}
-
 // The subsidiary-ledger book of every account over the first months of the year, as its screen's "Gönder" writes it.
 int muavinProgramla(const QString &pdf, int aylar)
 {
@@ -241,11 +141,10 @@ int cocuk(int argc, char **argv)
     saat.start();
     const int aylar = argc > 5 ? std::atoi(argv[5]) : 12;
     const char *tur = argv[2];
-    const int sonuc = std::strcmp(tur, "program") == 0        ? programla(pdf)
-                      : std::strcmp(tur, "muavin") == 0       ? muavinProgramla(pdf, aylar)
-                      : std::strcmp(tur, "muavinsorgu") == 0  ? muavinSorgusu(aylar)
-                      : std::strcmp(tur, "muavinliste") == 0  ? muavinListesi(aylar)
-                                                              : yalin(pdf);
+    const int sonuc = std::strcmp(tur, "muavin") == 0        ? muavinProgramla(pdf, aylar)
+                      : std::strcmp(tur, "muavinsorgu") == 0 ? muavinSorgusu(aylar)
+                      : std::strcmp(tur, "muavinliste") == 0 ? muavinListesi(aylar)
+                                                             : programla(pdf);
     const double sure = double(saat.nsecsElapsed()) / 1e9;
     if (sonuc != 0)
         return 4;
@@ -273,8 +172,12 @@ void BM_YevmiyePdf(benchmark::State &state)
     QTemporaryDir klasor;
     for (auto _ : state) {
         QProcess p;
-        p.start(QCoreApplication::applicationFilePath(),
-                {u"--cocuk"_s, state.range(1) == 0 ? u"program"_s : u"yalin"_s, yol, klasor.filePath(u"d.pdf"_s)});
+        // the bare loop is a program of its own, which holds none of the book's code
+        if (state.range(1) == 0)
+            p.start(QCoreApplication::applicationFilePath(),
+                    {u"--cocuk"_s, u"program"_s, yol, klasor.filePath(u"d.pdf"_s)});
+        else
+            p.start(QStringLiteral(BENCH_DEFTER_YALIN), {yol, klasor.filePath(u"d.pdf"_s)});
         if (!p.waitForFinished(-1) || p.exitCode() != 0) {
             std::fprintf(stderr, "%s", p.readAllStandardError().constData());
             state.SkipWithError("the writing failed");

@@ -480,7 +480,8 @@ TEST_F(DefterTesti, SubsidiaryLedgerBookRunsTheBalanceOfEachAccount)
 }
 
 // A negative line (a correction typed as a minus amount, taken back by a positive one) is the widest amount of the
-// books: its column grows to hold it, so that no amount runs into the next column.
+// books: its column grows to hold it, so that no amount runs into the next column. The journal sizes its columns
+// from grouped readings, without reading its lines twice.
 TEST_F(DefterTesti, ANegativeLineWidensItsColumnInTheBooks)
 {
     Fisler();
@@ -492,12 +493,21 @@ TEST_F(DefterTesti, ANegativeLineWidensItsColumnInTheBooks)
         Satir("2024-02-20", fisNo++, "600", "0", tutar, QStringLiteral("DÜZELTME"));
     }
     static const QRegularExpression tutarMetni(QStringLiteral("^-?[\\d.]+,\\d\\d( [BA])?$"));
-    for (const bool muavin : {false, true}) {
-        SCOPED_TRACE(muavin ? "subsidiary ledger" : "general ledger");
+    // the journal shows the negative voucher's main accounts and its sub-account's amount
+    const struct
+    {
+        const char *ad;
+        bool (*hazirla)(const TDefterSecenekleri &, Rapor::THazirRapor &, QString *);
+        int eksi;
+    } kitaplar[] = {{"journal", &YevmiyeDefteriHazirla, 3},
+                    {"general ledger", &KebirDefteriHazirla, 2},
+                    {"subsidiary ledger", &muavinHazirla, 2}};
+    for (const auto &k : kitaplar) {
+        SCOPED_TRACE(k.ad);
         Rapor::THazirRapor rapor;
         TDefterSecenekleri s = Subat();
         s.SayfaSatirSayisi = 0;
-        ASSERT_TRUE(muavin ? MuavinDefteriHazirla(s, {}, {}, rapor) : KebirDefteriHazirla(s, rapor));
+        ASSERT_TRUE(k.hazirla(s, rapor, nullptr));
         int eksi = 0;
         for (const Rapor::THazirSayfa &sayfa : rapor.Sayfalar)
             for (const Rapor::THazirNesne &n : sayfa.Nesneler)
@@ -505,7 +515,7 @@ TEST_F(DefterTesti, ANegativeLineWidensItsColumnInTheBooks)
                     eksi += n.Metin == QStringLiteral("-99.999.999,99");
                     EXPECT_GE(n.Alan.width() + 0.01, DefterMetinGenisligi(n.Metin)) << n.Metin.toStdString();
                 }
-        EXPECT_EQ(eksi, 2);
+        EXPECT_EQ(eksi, k.eksi);
     }
 }
 

@@ -10,6 +10,8 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 namespace Rapor {
 
@@ -95,39 +97,106 @@ Qt::Alignment YatayHizasi(TYatayHizalama Hiza)
     return Qt::AlignLeft;
 }
 
+// A font drawn on a device: pages draw thousands of texts in a handful of fonts, each made once per device.
+struct TCizimYazisi
+{
+    TYaziTipi Tip;
+    double PikselMm;
+    int Dpi;
+    QFont Yazi;
+    double Isaret;
+};
+
+// A text laid out in one of those fonts at a width: a book repeats many of its texts (a day, a code, a name, a
+// caption on every page), which are then shaped once and drawn wherever they stand again.
+struct TMetinAnahtari
+{
+    QString Metin;
+    int Yazi;
+    double Genislik;
+    int Hiza;
+    bool Kaydir;
+    bool operator==(const TMetinAnahtari &o) const
+    {
+        return Yazi == o.Yazi && Genislik == o.Genislik && Hiza == o.Hiza && Kaydir == o.Kaydir && Metin == o.Metin;
+    }
+};
+size_t qHash(const TMetinAnahtari &k, size_t tohum = 0)
+{
+    return qHashMulti(tohum, k.Metin, k.Yazi, k.Genislik, k.Hiza, k.Kaydir);
+}
+struct TDizilmisMetin
+{
+    std::shared_ptr<QTextLayout> Duzen;
+    double Yukseklik = 0, EnGenis = 0;
+};
+
+// Per thread, so a page drawn on another thread keeps its own; both stay small (the texts are forgotten in a
+// batch once they are many).
+thread_local std::vector<TCizimYazisi> tYazilar;
+thread_local QHash<TMetinAnahtari, TDizilmisMetin> tMetinler;
+constexpr int kEnCokYazi = 32, kEnCokMetin = 2048;
+
+int cizimYazisi(const TYaziTipi &Tip, double PikselMm, QPaintDevice *Aygit)
+{
+    const int dpi = Aygit ? Aygit->logicalDpiY() : 0;
+    for (size_t i = 0; i < tYazilar.size(); ++i) {
+        const TCizimYazisi &y = tYazilar[i];
+        if (y.PikselMm == PikselMm && y.Dpi == dpi && y.Tip.Boyut == Tip.Boyut && y.Tip.Kalin == Tip.Kalin &&
+            y.Tip.Italik == Tip.Italik && y.Tip.AltiCizili == Tip.AltiCizili && y.Tip.Ad == Tip.Ad)
+            return int(i);
+    }
+    if (tYazilar.size() >= size_t(kEnCokYazi)) {
+        // the texts name fonts by their place
+        tYazilar.clear();
+        tMetinler.clear();
+    }
+    const QFont yazi = CizimYaziTipi(Tip, PikselMm, Aygit);
+    tYazilar.push_back({Tip, PikselMm, dpi, yazi, BuyukHarfIsaretPikseli(yazi, Aygit)});
+    return int(tYazilar.size() - 1);
+}
+
 void MetinCiz(QPainter &Boyaci, const THazirNesne &Nesne, const QRectF &Alan, double PikselMm)
 {
     if (Nesne.Metin.isEmpty())
         return;
-    QString metin = Nesne.Metin;
-    metin.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    metin.replace(QLatin1Char('\n'), QChar::LineSeparator);
-    metin.replace(QLatin1Char('\r'), QChar::LineSeparator);
-
     const double boslukX = MetinBoslukX * PikselMm, boslukY = MetinBoslukY * PikselMm;
     const double genislik = std::max(1.0, Alan.width() - 2 * boslukX);
+    const int yaziNo = cizimYazisi(Nesne.YaziTipi, PikselMm, Boyaci.device());
+    const TCizimYazisi &yazi = tYazilar[size_t(yaziNo)];
 
-    QTextLayout duzen(metin, CizimYaziTipi(Nesne.YaziTipi, PikselMm, Boyaci.device()), Boyaci.device());
-    QTextOption secenek;
-    secenek.setAlignment(YatayHizasi(Nesne.Yatay));
-    secenek.setWrapMode(Nesne.KelimeKaydir ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
-    duzen.setTextOption(secenek);
-    duzen.setCacheEnabled(true);
+    TMetinAnahtari anahtar{Nesne.Metin, yaziNo, genislik, int(Nesne.Yatay), Nesne.KelimeKaydir};
+    auto bulunan = tMetinler.constFind(anahtar);
+    if (bulunan == tMetinler.constEnd()) {
+        QString metin = Nesne.Metin;
+        metin.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+        metin.replace(QLatin1Char('\n'), QChar::LineSeparator);
+        metin.replace(QLatin1Char('\r'), QChar::LineSeparator);
 
-    double yukseklik = 0, enGenis = 0;
-    duzen.beginLayout();
-    for (QTextLine satir = duzen.createLine(); satir.isValid(); satir = duzen.createLine()) {
-        satir.setLineWidth(genislik);
-        satir.setPosition(QPointF(0, yukseklik));
-        yukseklik += satir.height();
-        enGenis = std::max(enGenis, satir.naturalTextWidth());
+        TDizilmisMetin d;
+        d.Duzen = std::make_shared<QTextLayout>(metin, yazi.Yazi, Boyaci.device());
+        QTextOption secenek;
+        secenek.setAlignment(YatayHizasi(Nesne.Yatay));
+        secenek.setWrapMode(Nesne.KelimeKaydir ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+        d.Duzen->setTextOption(secenek);
+        d.Duzen->setCacheEnabled(true);
+        d.Duzen->beginLayout();
+        for (QTextLine satir = d.Duzen->createLine(); satir.isValid(); satir = d.Duzen->createLine()) {
+            satir.setLineWidth(genislik);
+            satir.setPosition(QPointF(0, d.Yukseklik));
+            d.Yukseklik += satir.height();
+            d.EnGenis = std::max(d.EnGenis, satir.naturalTextWidth());
+        }
+        d.Duzen->endLayout();
+        if (tMetinler.size() >= kEnCokMetin)
+            tMetinler.clear();
+        bulunan = tMetinler.insert(std::move(anahtar), std::move(d));
     }
-    duzen.endLayout();
+    const TDizilmisMetin &d = *bulunan;
 
     // The marks of the capitals may stand above the font's ascent: the first line keeps room for them.
-    const double isaret = BuyukHarfIsaretPikseli(duzen.font(), Boyaci.device());
-    double ust = Alan.top() + boslukY + isaret;
-    const double bos = Alan.height() - 2 * boslukY - isaret - yukseklik;
+    double ust = Alan.top() + boslukY + yazi.Isaret;
+    const double bos = Alan.height() - 2 * boslukY - yazi.Isaret - d.Yukseklik;
     // A text taller than its frame starts at the top, so that its first line shows whole and the rest is cut.
     if (bos > 0 && Nesne.Dikey == TDikeyHizalama::Orta)
         ust += bos / 2;
@@ -136,12 +205,14 @@ void MetinCiz(QPainter &Boyaci, const THazirNesne &Nesne, const QRectF &Alan, do
 
     Boyaci.setPen(Nesne.YaziTipi.Renk.isValid() ? Nesne.YaziTipi.Renk : QColor(Qt::black));
     // Clipping costs a path per object in a PDF: only for a text that does not fit.
-    const bool tasar = bos < -0.5 || enGenis > genislik + 0.5;
+    const bool tasar = bos < -0.5 || d.EnGenis > genislik + 0.5;
     if (tasar) {
         Boyaci.save();
         Boyaci.setClipRect(Alan, Qt::IntersectClip);
     }
-    duzen.draw(&Boyaci, QPointF(Alan.left() + boslukX, ust));
+    // held while drawn: a text drawn within another's drawing cannot free it
+    const std::shared_ptr<QTextLayout> duzen = d.Duzen;
+    duzen->draw(&Boyaci, QPointF(Alan.left() + boslukX, ust));
     if (tasar)
         Boyaci.restore();
 }
