@@ -113,7 +113,9 @@ void TBeyanname_DosyalariGuncelle::listele()
         for (int s = 0; s < int(std::size(hucreler)); ++s)
             t->setItem(r, s, new QTableWidgetItem(hucreler[s]));
     }
-    t->resizeColumnsToContents();
+    // an empty list keeps the columns as the layout gives them, so its heads stay readable
+    if (t->rowCount() > 0)
+        t->resizeColumnsToContents();
 }
 
 void BeyanKitiEkraniniKaydet()
