@@ -2,20 +2,32 @@
 
 #include "common/DosyaYazici.h"
 #include "common/ag/HttpIstemcisi.h"
-#include "database/Ayarlar.h"
 
+#include <QSettings>
 #include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+const QString kAdresAnahtari = u"Beyanname/Kit Adresi"_s;
+
+QSettings oturumAyarlari()
+{
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, u"KORDIVAN"_s, u"Ver.4"_s);
+}
+
+} // namespace
+
 QString BeyanKitiAdresi()
 {
-    try {
-        return AyarOku(atGenel, QString::fromLatin1(kBeyanKitiAdresiAyari)).toString().trimmed();
-    } catch (const std::exception &) {
-        // no database to read it from: no address
-        return QString();
-    }
+    return oturumAyarlari().value(kAdresAnahtari).toString().trimmed();
+}
+
+void BeyanKitiAdresiAta(const QString &adres)
+{
+    QSettings ayarlar = oturumAyarlari();
+    ayarlar.setValue(kAdresAnahtari, adres.trimmed());
 }
 
 TKitSonucu BeyanKitiniIndir(const QUrl &adres, const QString &veriKlasoru, THttpIstemcisi &istemci,
@@ -27,9 +39,8 @@ TKitSonucu BeyanKitiniIndir(const QUrl &adres, const QString &veriKlasoru, THttp
         return sonuc;
     };
     if (adres.isEmpty())
-        return reddet(
-            u"Beyanname kitinin internet adresi ayarlanmamış: Ayarlar'ın genel bölümünde \"%1\" ayarına "
-            "idarenin kit dosyasının https adresini yazınız."_s.arg(QString::fromLatin1(kBeyanKitiAdresiAyari)));
+        return reddet(u"Beyanname kitinin internet adresi verilmemiş: idarenin kit dosyasının https adresini "
+                      "\"Adres\" kutusuna yazınız."_s);
     if (!adres.isValid() || adres.scheme().compare(u"https"_s, Qt::CaseInsensitive) != 0 || adres.host().isEmpty())
         return reddet(u"Beyanname kitinin adresi (%1) https ile başlayan bir internet adresi değil; kit güvenli "
                       "olmayan bir bağlantıdan alınmaz."_s.arg(adres.toDisplayString()));

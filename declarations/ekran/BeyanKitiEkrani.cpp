@@ -32,6 +32,7 @@ TBeyanname_DosyalariGuncelle::TBeyanname_DosyalariGuncelle(QWidget *parent)
     VelnaForm1->setKayitGunluguIslemCinsi(windowTitle());
     ui->grDosyalar->horizontalHeader()->setStretchLastSection(true);
     ui->lblVeriKlasoru->setText(u"Veri klasörü: "_s + QDir::toNativeSeparators(ProgramVeriKlasoru()));
+    ui->edAdres_NM->setText(BeyanKitiAdresi());
     connect(ui->btnZipSec, &QToolButton::clicked, this, [this] {
         const QString d = QFileDialog::getOpenFileName(this, windowTitle(), Kit(),
                                                        u"Zip dosyaları (*.zip *.ZIP);;Bütün dosyalar (*)"_s);
@@ -78,11 +79,15 @@ bool TBeyanname_DosyalariGuncelle::InternettenAl()
 {
     const QString veri = ProgramVeriKlasoru();
     ui->lblVeriKlasoru->setText(u"Veri klasörü: "_s + QDir::toNativeSeparators(veri));
+    const QString adres = ui->edAdres_NM->text().trimmed();
     std::unique_ptr<THttpIstemcisi> istemci(HttpIstemcisiOlustur(u"UTF-8"_s));
     {
         TBeklemeMesaji bekleme(u"Beyanname kiti indiriliyor..."_s);
-        fSonuc = BeyanKitiniIndir(QUrl(BeyanKitiAdresi()), veri, *istemci);
+        fSonuc = BeyanKitiniIndir(QUrl(adres), veri, *istemci);
     }
+    // the address a kit came from is offered the next time
+    if (fSonuc.Alindi)
+        BeyanKitiAdresiAta(adres);
     return sonucuGoster();
 }
 

@@ -28,7 +28,8 @@ public:
     void KitAta(const QString &kit);
     // Takes the chosen kit; false when there was none or it was refused.
     bool Guncelle();
-    // Downloads the kit from the address the settings give and takes it; false when it could not.
+    // Downloads the kit from the address in its box and takes it; false when it could not. The address of a kit
+    // taken is kept for the next time.
     bool InternettenAl();
     const TKitSonucu &SonSonuc() const { return fSonuc; }
 

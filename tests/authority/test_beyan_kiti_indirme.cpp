@@ -115,7 +115,7 @@ TEST_F(BeyanKitiIndirme, AFetchThatCannotBeTrustedOrDoesNotComeWholeChangesNothi
         TKitSinirlari Sinirlar;
         QString Neden;
     } durumlar[] = {
-        {"no address", QString(), {}, u"internet adresi ayarlanmamış"_s},
+        {"no address", QString(), {}, u"internet adresi verilmemiş"_s},
         {"plain http", http, {}, u"https ile başlayan bir internet adresi değil"_s},
         {"not found", fSunucu.Adres(u"/yok.zip"_s), {}, u"Beyanname kiti indirilemedi:"_s},
         {"untrusted certificate", yabanci.Adres(), {}, u"Beyanname kiti indirilemedi:"_s},

@@ -2,6 +2,7 @@
 // list the return tells the user to take the kit and stores nothing; the kit's command opens its screen, refuses a
 // kit with a broken schema leaving the data folder as it was, takes one made from the authority's files, and the
 // return then writes the version the list gives.
+#include "authority/BeyanKitiIndirme.h"
 #include "common/ProgramKlasorleri.h"
 #include "declarations/BeyanKiti.h"
 #include "declarations/ekran/BeyanKitiEkrani.h"
@@ -197,15 +198,15 @@ TEST_F(KDV1Kiti, TheKitsCommandTakesTheAuthoritysKitAndTheReturnWritesTheListedV
     EXPECT_TRUE(r[0][0].toString().contains(u"kodVer=\"KDV1_27\""_s)) << r[0][0].toString().toStdString();
 }
 
-// "İnternetten Al" takes the kit from the address of the general setting, over https only: without the setting it
-// says where to give one and changes nothing; from a stand-in whose certificate the test trusts, the kit goes in and
-// the return then writes the version its list gives.
+// "İnternetten Al" takes the kit from the address in its box, over https only: without one it says where to give it
+// and changes nothing; from a stand-in whose certificate the test trusts, the kit goes in, its address is kept for the
+// next time, and the return then writes the version its list gives.
 TEST_F(KDV1Kiti, TheKitsScreenTakesTheKitFromItsHttpsAddress)
 {
     const QSslConfiguration eski = QSslConfiguration::defaultConfiguration();
     const auto geri = qScopeGuard([&] {
         QSslConfiguration::setDefaultConfiguration(eski);
-        ProgramdaCalistir(u"DELETE FROM YON_AYARLAR WHERE AYAR_KODU = 'ayrBeyanKitiAdresi'"_s);
+        BeyanKitiAdresiAta(QString());
     });
     QSslConfiguration c = eski;
     c.addCaCertificate(TGibTestSunucusu::TestKokSertifikasi());
@@ -233,17 +234,20 @@ TEST_F(KDV1Kiti, TheKitsScreenTakesTheKitFromItsHttpsAddress)
     ASSERT_NE(k, nullptr) << mesajlar().toStdString();
     const QMap<QString, QByteArray> once = durum(veri->path());
     program->mesajlar.clear();
+    k->ui->edAdres_NM->clear();
     EXPECT_FALSE(k->InternettenAl());
-    EXPECT_TRUE(mesajlar().contains(u"\"ayrBeyanKitiAdresi\" ayarına"_s)) << mesajlar().toStdString();
+    EXPECT_TRUE(mesajlar().contains(u"\"Adres\" kutusuna yazınız"_s)) << mesajlar().toStdString();
     EXPECT_EQ(durum(veri->path()), once);
 
-    ProgramdaCalistir(u"UPDATE OR INSERT INTO YON_AYARLAR (AYAR_TURU, AYAR_KODU, AYAR_DEGERI) VALUES (0, "
-                      "'ayrBeyanKitiAdresi', '%1') MATCHING (AYAR_TURU, AYAR_KODU)"_s.arg(sunucu.Adres(u"/kit.zip"_s)));
+    // a long address, as the authority's are, is kept whole
+    const QString adres = sunucu.Adres(u"/kit.zip"_s) + u"?surum=eBeyanname_Uygulama_Hazirlama_Kilavuzu_133"_s;
+    k->ui->edAdres_NM->setText(adres);
     program->mesajlar.clear();
     ASSERT_TRUE(k->InternettenAl()) << mesajlar().toStdString();
     EXPECT_TRUE(mesajlar().contains(u"2 dosya veri klasörüne alındı."_s)) << mesajlar().toStdString();
     EXPECT_EQ(oku(veri->filePath(u"XSD/KDV1_27.xsd"_s)), sema);
     ASSERT_EQ(sunucu.Istekler.size(), 1);
+    EXPECT_EQ(BeyanKitiAdresi(), adres);
 
     program->mesajlar.clear();
     TBeyanname_KDV1 *f = kdv1();
