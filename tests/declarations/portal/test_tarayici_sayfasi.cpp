@@ -210,10 +210,12 @@ TEST(TarayiciSayfasi, OnlyAUsersClickOpensAWebAddressOnTheDesktop)
         return n;
     };
     sayfa.Yukle(QUrl(sunucu.Adres(u"/kendiliginden"_s)));
-    // the page's windows come in any order and the new page's text after its address: wait for all of them
+    // the page's windows come in any order and the new page's text after its address; once the web window has
+    // loaded its address here the page that asked for the other window is gone, so that one may never be asked
+    // for: every one that was is refused
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
-            return sayfa.Adres() == QUrl(QString::fromUtf8(yeni)) && webDisi() >= 1 &&
+            return sayfa.Adres() == QUrl(QString::fromUtf8(yeni)) &&
                    sayfa.ReddedilenPencere() == oncekiRet + webDisi() && sayfa.Metin() == u"yeni"_s;
         },
         30000))
