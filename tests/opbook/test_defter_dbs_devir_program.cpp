@@ -49,8 +49,7 @@ protected:
         ASSERT_TRUE(Dbs.Baslat());
         ASSERT_TRUE(fGunluk.isValid());
         DBSGunlukKlasoruAta(fGunluk.path());
-        calistir(u"UPDATE OR INSERT INTO YON_AYARLAR (AYAR_TURU, AYAR_KODU, AYAR_DEGERI) VALUES (0, '%1', '%2') "
-                 "MATCHING (AYAR_TURU, AYAR_KODU)"_s.arg(QString::fromLatin1(kDbsSunucuAdresiAyari), Dbs.Adres()));
+        calistir(Dbs.AdresAyariSql());
     }
     void TearDown() override
     {

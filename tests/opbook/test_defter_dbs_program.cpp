@@ -33,8 +33,7 @@ protected:
         if (HasFatalFailure())
             return;
         ASSERT_TRUE(Dbs.Baslat());
-        calistir(u"UPDATE OR INSERT INTO YON_AYARLAR (AYAR_TURU, AYAR_KODU, AYAR_DEGERI) VALUES (0, '%1', '%2') "
-                 "MATCHING (AYAR_TURU, AYAR_KODU)"_s.arg(QString::fromLatin1(kDbsSunucuAdresiAyari), Dbs.Adres()));
+        calistir(Dbs.AdresAyariSql());
     }
     TDbsTestSunucusu Dbs;
 };

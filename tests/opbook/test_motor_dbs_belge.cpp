@@ -176,8 +176,7 @@ protected:
         TamVeritabaniTesti::SetUp();
         ASSERT_TRUE(fGunluk.isValid());
         ASSERT_TRUE(Dbs.Baslat());
-        Calistir(u"UPDATE OR INSERT INTO YON_AYARLAR (AYAR_TURU, AYAR_KODU, AYAR_DEGERI) VALUES (0, '%1', '%2') "
-                 "MATCHING (AYAR_TURU, AYAR_KODU)"_s.arg(QString::fromLatin1(kDbsSunucuAdresiAyari), Dbs.Adres()));
+        Calistir(Dbs.AdresAyariSql());
         DBSOturumu = TDBSOturumu();
         DBSOturumu.SMMM_ApiKey = u"SMMMKEY0123456789ABC"_s;
         DBSOturumu.SMMM_ApiSecret = u"SMMMSECRET0123456789"_s;

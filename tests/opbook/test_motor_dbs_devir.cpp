@@ -161,8 +161,7 @@ protected:
         ASSERT_TRUE(fAnahtar.isValid() && fGunluk.isValid());
         SifrelemeAnahtarDosyasiAta(fAnahtar.filePath(u"Pelorin.anahtar"_s));
         ASSERT_TRUE(Dbs.Baslat());
-        Calistir(u"UPDATE OR INSERT INTO YON_AYARLAR (AYAR_TURU, AYAR_KODU, AYAR_DEGERI) VALUES (0, '%1', '%2') "
-                 "MATCHING (AYAR_TURU, AYAR_KODU)"_s.arg(QString::fromLatin1(kDbsSunucuAdresiAyari), Dbs.Adres()));
+        Calistir(Dbs.AdresAyariSql());
         const QString key = GizliMetinSifrele(u"ENTKEY0123456789ABCD"_s);
         AgServisleri().KurulumSirriOku = [key](const QString &) { return GizliMetinCoz(key); };
         DBSOturumu = TDBSOturumu();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "authority/DefterBeyan.h"
 #include "tests/support/TestSunucu.h"
 
 #include <QByteArray>
@@ -23,6 +24,13 @@ public:
     bool Baslat();
     // The base address, without "/rs/".
     QString Adres() const { return Sunucu.Adres(); }
+    // The statement that points the program's general setting at this stand-in.
+    QString AdresAyariSql() const
+    {
+        return QStringLiteral("UPDATE OR INSERT INTO YON_AYARLAR (AYAR_TURU, AYAR_KODU, AYAR_DEGERI) VALUES (0, '%1', "
+                              "'%2') MATCHING (AYAR_TURU, AYAR_KODU)")
+            .arg(QString::fromLatin1(kDbsSunucuAdresiAyari), Adres());
+    }
 
     // Error codes the steps answer with ("" for none).
     QString EntegratorHataKodu;
