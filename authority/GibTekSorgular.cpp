@@ -27,7 +27,7 @@
 #include "framework/vxLookup.h"
 #include "framework/vxTarih.h"
 #include "framework/vxTarihAraligi.h"
-#include "office/PDFGoster.h"
+#include "components/pdf/PDFGoster.h"
 
 #include <QAction>
 #include <QBuffer>

@@ -29,7 +29,7 @@
 #include "framework/VelnaForm.h"
 #include "framework/VelnaProje.h"
 #include "framework/arayuz/NesneBalonu.h"
-#include "office/PDFGoster.h"
+#include "components/pdf/PDFGoster.h"
 
 #include <QAbstractProxyModel>
 #include <QAction>

@@ -16,7 +16,7 @@
 #include "framework/VelnaForm.h"
 #include "framework/vxTarih.h"
 #include "framework/vxTarihAraligi.h"
-#include "office/PDFGoruntuleyici.h"
+#include "components/pdf/PDFGoruntuleyici.h"
 #include "tests/ledger/FirmaEkraniTesti.h"
 #include "tests/support/GibTestSunucusu.h"
 #include "tests/support/ListeBaskisi.h"

@@ -17,7 +17,7 @@
 #include "framework/VelnaForm.h"
 #include "framework/VelnaProje.h"
 #include "framework/arayuz/NesneBalonu.h"
-#include "office/PDFGoruntuleyici.h"
+#include "components/pdf/PDFGoruntuleyici.h"
 #include "tests/support/GibTestSunucusu.h"
 #include "tests/support/GirisliProgram.h"
 #include "tests/support/ListeBaskisi.h"

@@ -2,8 +2,8 @@
 #include "framework/MesajKutusu.h"
 #include "framework/UygulamaOlaylari.h"
 #include "framework/Velna.h"
-#include "office/PDFGoruntuleyici.h"
-#include "office/PDFGoster.h"
+#include "components/pdf/PDFGoruntuleyici.h"
+#include "components/pdf/PDFGoster.h"
 
 #include <QBuffer>
 #include <QDir>

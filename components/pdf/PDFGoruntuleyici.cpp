@@ -1,4 +1,4 @@
-#include "office/PDFGoruntuleyici.h"
+#include "components/pdf/PDFGoruntuleyici.h"
 
 #include "common/DosyaYazici.h"
 #include "common/Cevirmeler_Dosya.h"
@@ -7,7 +7,7 @@
 #include "database/Firma.h"
 #include "framework/MesajKutusu.h"
 #include "framework/Velna.h"
-#include "office/PDFGoster.h"
+#include "components/pdf/PDFGoster.h"
 #include "ui_PDFGoruntuleyici.h"
 
 #include <QActionGroup>
