@@ -4,6 +4,7 @@
 #include "common/Cevirmeler_Tarih.h"
 #include "common/ProgramKlasorleri.h"
 #include "components/rapor/RaporModeli.h"
+#include "components/rapor/SayfaDeposu.h"
 #include "components/rapor/cikti/RaporCiktilari.h"
 #include "components/rapor/onizleme/Onizleme.h"
 #include "database/Firma.h"
@@ -51,20 +52,40 @@ void TDefterEkrani::defteriBirak()
 {
     Onizleme->RaporAta(nullptr);
     fDefter.reset();
+    fSayfaDeposu.reset();
 }
 
 bool TDefterEkrani::DefterHazirla()
 {
     defteriBirak();
-    auto defter = std::make_unique<Rapor::THazirRapor>();
     QString hata;
-    if (!defterHazirla(*defter, hata)) {
+    const auto uyar = [&hata] {
         MesajKutusuGoster(hata, QStringLiteral("DİKKAT !"), mrDikkat1, Dugmeler({dgTamam}));
         return false;
+    };
+    if (fYazici) {
+        // a long range's pages would not fit in memory: they wait in a file, the preview reads those it shows
+        auto depo = std::make_unique<Rapor::TSayfaDeposu>();
+        if (!fYazici(*depo, hata)) {
+            if (!depo->Hata().isEmpty())
+                hata = depo->Hata();
+            return uyar();
+        }
+        fSayfaDeposu = std::move(depo);
+        Onizleme->KaynakAta(fSayfaDeposu.get());
+        return true;
     }
+    auto defter = std::make_unique<Rapor::THazirRapor>();
+    if (!defterHazirla(*defter, hata))
+        return uyar();
     fDefter = std::move(defter);
     Onizleme->RaporAta(fDefter.get());
     return true;
+}
+
+const Rapor::TSayfaKaynagi *TDefterEkrani::Sayfalar() const
+{
+    return Onizleme ? Onizleme->Kaynak() : nullptr;
 }
 
 bool TDefterEkrani::PdfKaydet()
@@ -76,7 +97,7 @@ bool TDefterEkrani::PdfKaydet()
     };
     if (dosya.isEmpty())
         return uyar(QStringLiteral("PDF dosyasının adını giriniz."));
-    if (!fDefter && !fYazici && !DefterHazirla())
+    if (!fDefter && !fSayfaDeposu && !fYazici && !DefterHazirla())
         return false;
     // The default place, the documents folder, may have gone since the screen named it.
     if (QFileInfo(dosya).absolutePath() ==
@@ -85,6 +106,21 @@ bool TDefterEkrani::PdfKaydet()
     QString hata;
     if (fDefter) {
         if (!Rapor::DosyayaAktar(*fDefter, dosya, QString(), false, &hata))
+            return uyar(QStringLiteral("%1 yazılamadı.\n%2").arg(dosya, hata));
+    } else if (fSayfaDeposu) {
+        // the book shown, from its file of pages
+        Rapor::TPdfSayfaYazici yazici(dosya);
+        yazici.Baslat(fSayfaDeposu->Baslik());
+        for (int i = 0; i < fSayfaDeposu->SayfaSayisi(); ++i) {
+            const auto sayfa = fSayfaDeposu->Sayfa(i);
+            if (!sayfa)
+                return uyar(QStringLiteral("%1 yazılamadı.\nDefterin %2. sayfası geçici dosyasından okunamadı.")
+                                .arg(dosya)
+                                .arg(i + 1));
+            if (!yazici.SayfaYaz(*sayfa))
+                break;
+        }
+        if (!yazici.Bitir(&hata))
             return uyar(QStringLiteral("%1 yazılamadı.\n%2").arg(dosya, hata));
     } else {
         // a long range would not fit in memory as prepared pages: each goes to the file as it is finished

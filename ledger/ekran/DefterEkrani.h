@@ -21,7 +21,9 @@ struct TDefterSecenekleri;
 namespace Rapor {
 struct THazirRapor;
 class TOnizleme;
+class TSayfaDeposu;
 class TSayfaHedefi;
+class TSayfaKaynagi;
 } // namespace Rapor
 
 class TDefterEkrani : public TPelorinForm
@@ -40,7 +42,11 @@ public:
     // when the screen can hand its pages on, else prepared and shown first. An empty name, bad fields or an
     // unwritable file are told and answer false.
     bool PdfKaydet();
+    // The book shown when the screen prepares its pages in memory (a screen that hands them on page by page keeps
+    // them in a file: Defter() is nullptr, Sayfalar() reads them).
     const Rapor::THazirRapor *Defter() const { return fDefter.get(); }
+    // The pages shown, either way; nullptr when none.
+    const Rapor::TSayfaKaynagi *Sayfalar() const;
 
 protected:
     // The controller under the screen's registered name, the caption its messages carry.
@@ -65,6 +71,7 @@ private:
     void defteriBirak();
     QString fBaslik;
     std::unique_ptr<Rapor::THazirRapor> fDefter;
+    std::unique_ptr<Rapor::TSayfaDeposu> fSayfaDeposu;
     TDefterYazici fYazici;
     TvxDateEdit *fBaslangic = nullptr;
     TvxDateEdit *fBitis = nullptr;

@@ -13,6 +13,7 @@
 #include "common/Currency.h"
 #include "common/ParaBicimi.h"
 #include "components/rapor/MetinOlcusu.h"
+#include "components/rapor/SayfaDeposu.h"
 #include "components/rapor/cikti/RaporCiktilari.h"
 #include "database/DBYardimci.h"
 #include "database/FbSorgu.h"
@@ -124,6 +125,19 @@ int muavinListesi(int aylar)
                : -1;
 }
 
+// The general ledger of the year as its screen shows it: laid out into the file of pages the preview reads, and
+// its first page read back to be drawn.
+int kebirOnizleme()
+{
+    Rapor::TSayfaDeposu depo;
+    QString hata;
+    if (!KebirDefteriYaz(yil(), depo, &hata) || !depo.Sayfa(0)) {
+        std::fprintf(stderr, "%s\n", qPrintable(hata.isEmpty() ? depo.Hata() : hata));
+        return -1;
+    }
+    return 0;
+}
+
 // One writing in this program started again: "--cocuk <tur> <database> <pdf> [<months>]"; prints the seconds, the
 // peak memory and the file's size.
 int cocuk(int argc, char **argv)
@@ -144,6 +158,7 @@ int cocuk(int argc, char **argv)
     const int sonuc = std::strcmp(tur, "muavin") == 0        ? muavinProgramla(pdf, aylar)
                       : std::strcmp(tur, "muavinsorgu") == 0 ? muavinSorgusu(aylar)
                       : std::strcmp(tur, "muavinliste") == 0 ? muavinListesi(aylar)
+                      : std::strcmp(tur, "kebironizleme") == 0 ? kebirOnizleme()
                                                              : programla(pdf);
     const double sure = double(saat.nsecsElapsed()) / 1e9;
     if (sonuc != 0)
@@ -193,6 +208,34 @@ void BM_YevmiyePdf(benchmark::State &state)
     }
 }
 BENCHMARK(BM_YevmiyePdf)->ArgsProduct({{0, 1, 2}, {0, 1}})->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
+// The general ledger's preview of the year (range(1) 0), laid out into its file of pages up to its first page
+// shown, beside the ledger's raw statements read row by row in the bare loop's program (1). Goals: within 1.3
+// times the statements' time and peak memory at every size.
+void BM_KebirOnizleme(benchmark::State &state)
+{
+    const int satir = boyut(state);
+    const QString yol = BenchHesapPlaniVeritabani(100, satir);
+    QTemporaryDir klasor;
+    for (auto _ : state) {
+        QProcess p;
+        if (state.range(1) == 0)
+            p.start(QCoreApplication::applicationFilePath(),
+                    {u"--cocuk"_s, u"kebironizleme"_s, yol, klasor.filePath(u"k.pdf"_s)});
+        else
+            p.start(QStringLiteral(BENCH_DEFTER_YALIN), {yol, u"-"_s, u"kebir"_s});
+        if (!p.waitForFinished(-1) || p.exitCode() != 0) {
+            std::fprintf(stderr, "%s", p.readAllStandardError().constData());
+            state.SkipWithError("the preview failed");
+            return;
+        }
+        const QList<QByteArray> s = p.readAllStandardOutput().trimmed().split(' ');
+        state.SetIterationTime(s.value(0).toDouble());
+        state.counters["tepe_MB"] = s.value(1).toDouble();
+        state.counters["satir"] = satir;
+    }
+}
+BENCHMARK(BM_KebirOnizleme)->ArgsProduct({{0, 1, 2}, {0, 1}})->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
 // The subsidiary-ledger book of every account over 3, 6 and 12 months of the year's lines (range(0)), beside its
 // raw statement and the screen's list of the same months (range(1) 0: the book, 1: the statement, 2: the list).

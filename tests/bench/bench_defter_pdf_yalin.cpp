@@ -1,5 +1,6 @@
 // The journal benchmark's bare loop, a program of its own: "<database> <pdf>" writes the book's lines of firm 001,
-// 2019 to the PDF and prints the seconds, the peak memory (VmHWM, MiB) and the file's size. It reads over the bare
+// 2019 to the PDF and prints the seconds, the peak memory (VmHWM, MiB) and the file's size; "<database> - kebir"
+// reads the general ledger's statements of the year row by row and prints the same (a size of 0). It reads over the bare
 // Firebird cursor and draws straight on a QPdfWriter; of the program it takes only the page frame's figures, the
 // fonts and the money text, so that both sides draw the same texts in the same places.
 
@@ -11,6 +12,7 @@
 #include "ledger/ListeModeli.h"
 #include "ledger/MuavinSatirlari.h"
 #include "tests/bench/BenchFisOkuma.h"
+#include "tests/bench/BenchKebir.h"
 #include "tests/bench/BenchVeritabani.h"
 
 #include <QDate>
@@ -247,7 +249,13 @@ int main(int argc, char **argv)
     const QString pdf = QString::fromLocal8Bit(argv[2]);
     int sonuc = -1;
     try {
-        sonuc = yalin(o.veritabani, pdf);
+        if (argc > 3 && std::strcmp(argv[3], "kebir") == 0) {
+            for (const QString &sql : KebirSorgulari())
+                fisokuma::HamImlecOku(o.veritabani,
+                                      KebirSorgusuDoldur(sql, QDate(2019, 1, 1), QDate(2019, 12, 31)).toUtf8());
+            sonuc = 0;
+        } else
+            sonuc = yalin(o.veritabani, pdf);
     } catch (const Firebird::FbException &e) {
         std::fprintf(stderr, "%s\n", fisokuma::hataMetni(e).c_str());
     }

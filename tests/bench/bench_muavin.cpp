@@ -14,6 +14,7 @@
 #include "tests/bench/BenchAna.h"
 #include "tests/bench/BenchFisOkuma.h"
 #include "tests/bench/BenchHesapPlani.h"
+#include "tests/bench/BenchKebir.h"
 #include "tests/bench/BenchVeritabani.h"
 
 #include <QCoreApplication>
@@ -64,27 +65,10 @@ QString adSorgusu(const QString &kod)
            kodKosulu(kod);
 }
 
-// The general ledger's statements: the main accounts' names, the journal numbers of the year, the carried sums
-// and the lines of the range.
-QStringList kebirSorgulari()
-{
-    return {
-        u"SELECT HESAP_KODU, HESAP_ADI FROM PEL_MUH_HESAP_PLANI WHERE FIRMA_KODU=:FIRMA_KODU AND YIL=:YIL AND "
-        u"CHAR_LENGTH(TRIM(HESAP_KODU))<=3"_s,
-        u"SELECT TARIH, FIS_NO, MAX(YEVMIYE_NO) FROM PEL_MUH_FIS WHERE FIRMA_KODU=:FIRMA_KODU AND YIL=:YIL "
-        u"GROUP BY TARIH, FIS_NO ORDER BY TARIH, FIS_NO"_s,
-        u"SELECT SUBSTRING(F.HESAP_KODU FROM 1 FOR 3) AS KEBIR, SUM(F.BORC), SUM(F.ALACAK) FROM PEL_MUH_FIS F "
-        u"WHERE F.FIRMA_KODU=:FIRMA_KODU AND F.YIL=:YIL AND F.TARIH<:BAS_TARIH GROUP BY 1"_s,
-        u"SELECT SUBSTRING(F.HESAP_KODU FROM 1 FOR 3) AS KEBIR, F.TARIH, F.FIS_NO, "_s + SatirAciklamasiSql(true) +
-            u", F.BORC, F.ALACAK FROM PEL_MUH_FIS F WHERE F.FIRMA_KODU=:FIRMA_KODU AND F.YIL=:YIL AND "
-            u"F.TARIH>=:BAS_TARIH AND F.TARIH<=:BIT_TARIH ORDER BY 1, F.TARIH, F.FIS_NO, F.ID"_s,
-    };
-}
-
 const QString &veritabani()
 {
     static const QString yol = [] {
-        QStringList planlar = kebirSorgulari();
+        QStringList planlar = KebirSorgulari();
         planlar << devirSorgusu(u"100.00.000"_s) << satirSorgusu(u"100.00.000"_s) << adSorgusu(u"100.00.000"_s);
         return BenchHesapPlaniVeritabani(100, gSatir, planlar);
     }();
@@ -98,12 +82,8 @@ const QDate kBas(2019, 7, 1), kBit(2019, 12, 31);
 int sorgulariOku(TVeritabani &v, const QStringList &sorgular)
 {
     int satir = 0;
-    for (QString sql : sorgular) {
-        sql.replace(u":FIRMA_KODU"_s, u"'001'"_s)
-            .replace(u":YIL"_s, u"2019"_s)
-            .replace(u":BAS_TARIH"_s, u"DATE '%1'"_s.arg(kBas.toString(Qt::ISODate)))
-            .replace(u":BIT_TARIH"_s, u"DATE '%1'"_s.arg(kBit.toString(Qt::ISODate)));
-        const fisokuma::HamOkuma h = fisokuma::HamImlecOku(v, sql.toUtf8());
+    for (const QString &sql : sorgular) {
+        const fisokuma::HamOkuma h = fisokuma::HamImlecOku(v, KebirSorgusuDoldur(sql, kBas, kBit).toUtf8());
         benchmark::DoNotOptimize(h.toplam);
         satir += h.satir;
     }
@@ -149,7 +129,7 @@ void BM_Muavin(benchmark::State &state)
 
 void BM_KebirSorgulari(benchmark::State &state)
 {
-    olc(state, [](TVeritabani &v) { return double(sorgulariOku(v, kebirSorgulari())); });
+    olc(state, [](TVeritabani &v) { return double(sorgulariOku(v, KebirSorgulari())); });
 }
 
 // The general-ledger book of the range, laid out on its pages.

@@ -227,8 +227,18 @@ TEST_F(Ciktilar, TheBooksKeepEveryTextInsideItsColumn)
         ekran->edBaslangic->setDate(QDate(2024, 1, 1));
         ekran->edBitis->setDate(QDate(2024, 12, 31));
         ASSERT_TRUE(ekran->DefterHazirla()) << mesajlar().toStdString();
-        const Rapor::THazirRapor *defter = ekran->Defter();
-        ASSERT_NE(defter, nullptr);
+        // the two books keep their pages in a file: read back, they are the pages shown
+        ASSERT_EQ(ekran->Defter(), nullptr);
+        const Rapor::TSayfaKaynagi *sayfalar = ekran->Sayfalar();
+        ASSERT_NE(sayfalar, nullptr);
+        ASSERT_GT(sayfalar->SayfaSayisi(), 0);
+        Rapor::THazirRapor okunan;
+        for (int i = 0; i < sayfalar->SayfaSayisi(); ++i) {
+            const auto sayfa = sayfalar->Sayfa(i);
+            ASSERT_NE(sayfa, nullptr);
+            okunan.Sayfalar.push_back(*sayfa);
+        }
+        const Rapor::THazirRapor *defter = &okunan;
         for (const Rapor::THazirSayfa &s : defter->Sayfalar)
             for (const Rapor::THazirNesne &n : s.Nesneler) {
                 if (n.Tur != Rapor::TNesneTuru::Metin || n.Metin.isEmpty())

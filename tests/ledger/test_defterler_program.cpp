@@ -134,7 +134,7 @@ TEST_F(DefterProgrami, YazdirWithNoBookShownWritesTheBookOfTheFieldsStraightToTh
         ekran->edDosya_NM->setText(akan);
         m().AksiyonTetiklendi(aksiyon("actIslemler_Yazdir"));
         EXPECT_EQ(program->mesajlar, QStringList{u"%1 kaydedildi."_s.arg(akan)});
-        EXPECT_EQ(ekran->Defter(), nullptr);
+        EXPECT_EQ(ekran->Sayfalar(), nullptr);
         EXPECT_EQ(ekran->Onizleme->SayfaSayisi(), 0);
         const QString metin = pdfMetni(akan);
         EXPECT_TRUE(metin.contains(u"1.250,00"_s)) << metin.toStdString();
@@ -157,7 +157,7 @@ TEST_F(DefterProgrami, AReversedRangeIsRefusedAndAnUnwritableFileSaysSo)
     ekran->edBitis->setDate(QDate(2024, 3, 1));
     m().AksiyonTetiklendi(aksiyon("actIslemler_Hazirla"));
     EXPECT_EQ(program->mesajlar, QStringList{u"Başlangıç tarihi bitiş tarihinden sonra olamaz."_s});
-    EXPECT_EQ(ekran->Defter(), nullptr);
+    EXPECT_EQ(ekran->Sayfalar(), nullptr);
 
     program->mesajlar.clear();
     ekran->edBaslangic->setDate(QDate(2024, 3, 1));

@@ -6,6 +6,7 @@
 #include "framework/Velna.h"
 #include "framework/VelnaProje.h"
 #include "framework/vxTarih.h"
+#include "components/rapor/SayfaDeposu.h"
 #include "ledger/ekran/EnvanterDefteri.h"
 #include "tests/ledger/EnvanterYili.h"
 #include "tests/ledger/FirmaEkraniTesti.h"
@@ -83,15 +84,17 @@ TEST_F(EnvanterDefteri, ADayOutsideTheYearIsRefusedAndAnUnwritableFileSaysSo)
     ekran->edTarih->setDate(QDate(2023, 12, 31));
     m().AksiyonTetiklendi(aksiyon("actIslemler_Hazirla"));
     EXPECT_EQ(program->mesajlar, QStringList{u"Envanter tarihi çalışma yılı (2024) içinde olmalıdır."_s});
-    EXPECT_EQ(ekran->Defter(), nullptr);
+    EXPECT_EQ(ekran->Sayfalar(), nullptr);
 
     // an emptied field is the year's end
     program->mesajlar.clear();
     ekran->edTarih->setDate(QDate());
     m().AksiyonTetiklendi(aksiyon("actIslemler_Hazirla"));
     EXPECT_TRUE(program->mesajlar.isEmpty()) << mesajlar().toStdString();
-    ASSERT_NE(ekran->Defter(), nullptr);
-    const auto &nesneler = ekran->Defter()->Sayfalar.front().Nesneler;
+    ASSERT_NE(ekran->Sayfalar(), nullptr);
+    const auto ilk = ekran->Sayfalar()->Sayfa(0);
+    ASSERT_NE(ilk, nullptr);
+    const auto &nesneler = ilk->Nesneler;
     EXPECT_TRUE(
         std::any_of(nesneler.begin(), nesneler.end(), [](const auto &n) { return n.Metin == u"Tarih: 31.12.2024"_s; }));
 

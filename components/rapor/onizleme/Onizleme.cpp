@@ -38,19 +38,17 @@ public:
         horizontalScrollBar()->setSingleStep(20);
     }
 
-    const THazirSayfa *sayfa() const
+    std::shared_ptr<const THazirSayfa> sayfa() const
     {
-        const THazirRapor *r = fOnizleme->fRapor;
+        const TSayfaKaynagi *k = fOnizleme->fKaynak;
         const int n = fOnizleme->fSayfa;
-        if (!r || n < 1 || n > int(r->Sayfalar.size()))
-            return nullptr;
-        return &r->Sayfalar[size_t(n - 1)];
+        return k ? k->Sayfa(n - 1) : nullptr;
     }
 
     // The page's size in mm; A4 when there is no page.
     QSizeF sayfaMm() const
     {
-        if (const THazirSayfa *s = sayfa())
+        if (const auto s = sayfa())
             return {s->Genislik, s->Yukseklik};
         return {210, 297};
     }
@@ -115,7 +113,7 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter p(viewport());
-        const THazirSayfa *s = sayfa();
+        const auto s = sayfa();
         if (!s)
             return;
         const QSize boyut = sayfaPiksel();
@@ -169,7 +167,10 @@ public:
         if (role == Qt::DecorationRole) {
             if (QImage *resim = fOnbellek.object(index.row()))
                 return *resim;
-            const THazirSayfa &s = fOnizleme->Rapor()->Sayfalar[size_t(index.row())];
+            const auto sayfa = fOnizleme->Kaynak()->Sayfa(index.row());
+            if (!sayfa)
+                return {};
+            const THazirSayfa &s = *sayfa;
             const double pxmm = kKucukGenislik / std::max(1.0, s.Genislik);
             QImage resim(kKucukGenislik, int(std::lround(s.Yukseklik * pxmm)), QImage::Format_RGB32);
             resim.fill(Qt::white);
@@ -227,7 +228,20 @@ TOnizleme::~TOnizleme() = default;
 
 void TOnizleme::RaporAta(const THazirRapor *Rapor)
 {
+    fRaporSayfalari = Rapor ? std::make_unique<TRaporSayfalari>(*Rapor) : nullptr;
+    kaynagiAta(Rapor, fRaporSayfalari.get());
+}
+
+void TOnizleme::KaynakAta(const TSayfaKaynagi *Kaynak)
+{
+    fRaporSayfalari.reset();
+    kaynagiAta(nullptr, Kaynak);
+}
+
+void TOnizleme::kaynagiAta(const THazirRapor *Rapor, const TSayfaKaynagi *Kaynak)
+{
     fRapor = Rapor;
+    fKaynak = Kaynak;
     fSayfa = 0;
     Yenile();
     sayfaAyarla(SayfaSayisi() > 0 ? 1 : 0, true);
@@ -252,7 +266,7 @@ void TOnizleme::Temizle()
 
 int TOnizleme::SayfaSayisi() const
 {
-    return fRapor ? int(fRapor->Sayfalar.size()) : 0;
+    return fKaynak ? fKaynak->SayfaSayisi() : 0;
 }
 
 void TOnizleme::sayfaAyarla(int sayfa, bool sinyal)
@@ -359,7 +373,10 @@ bool TOnizleme::aramaYap(int basSayfa, int basNesne)
     // Every page once, starting at basSayfa from object basNesne, and the part of the start page before it.
     for (int adim = 0; adim <= n; ++adim) {
         const int sayfa = (basSayfa - 1 + adim) % n + 1;
-        const auto &nesneler = fRapor->Sayfalar[size_t(sayfa - 1)].Nesneler;
+        const auto sayfaNesneleri = fKaynak->Sayfa(sayfa - 1);
+        if (!sayfaNesneleri)
+            continue;
+        const auto &nesneler = sayfaNesneleri->Nesneler;
         const int ilk = adim == 0 ? basNesne : 0;
         const int son = adim == n ? std::min(basNesne, int(nesneler.size())) : int(nesneler.size());
         for (int i = ilk; i < son; ++i) {

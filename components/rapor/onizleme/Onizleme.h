@@ -5,9 +5,12 @@
 // panel. The report is not owned; after its pages change, Yenile() must be called.
 
 #include "components/rapor/RaporModeli.h"
+#include "components/rapor/SayfaDeposu.h"
 
 #include <QAbstractScrollArea>
 #include <QWidget>
+
+#include <memory>
 
 class QListView;
 class QSplitter;
@@ -29,6 +32,10 @@ public:
     // The pages shown; nullptr shows nothing. Goes to the first page.
     void RaporAta(const THazirRapor *Rapor);
     const THazirRapor *Rapor() const { return fRapor; }
+    // Pages read as they are shown (a long book's file of pages), not owned; nullptr shows nothing. Rapor() is
+    // then nullptr.
+    void KaynakAta(const TSayfaKaynagi *Kaynak);
+    const TSayfaKaynagi *Kaynak() const { return fKaynak; }
     // The report's pages changed: page count, thumbnails and the current page (kept when still there) refreshed.
     void Yenile();
     void Temizle();
@@ -82,8 +89,11 @@ private:
     friend class TSayfaAlani;
     bool aramaYap(int basSayfa, int basNesne);
     void sayfaAyarla(int sayfa, bool sinyal);
+    void kaynagiAta(const THazirRapor *Rapor, const TSayfaKaynagi *Kaynak);
 
     const THazirRapor *fRapor = nullptr;
+    std::unique_ptr<TRaporSayfalari> fRaporSayfalari;
+    const TSayfaKaynagi *fKaynak = nullptr;
     int fSayfa = 0;
     double fZoom = 1;
     TYakinlastirmaKipi fKip = TYakinlastirmaKipi::TumSayfa;

@@ -3,6 +3,7 @@
 
 #include "components/rapor/RaporTasarimDosyasi.h"
 #include "components/rapor/onizleme/BaskiOnIzleme.h"
+#include "components/rapor/onizleme/Onizleme.h"
 #include "components/rapor/onizleme/Servisler.h"
 #include "test_onizleme_ortak.h"
 
@@ -511,3 +512,35 @@ TEST_F(OnizlemePenceresi, ADamagedDesignEndsTheRequestAndLeavesNothingToPrint)
 }
 
 } // namespace
+
+// A long book's pages kept in a file: the preview pages, finds and draws thumbnails reading only the pages it shows.
+TEST(OnizlemeSayfaDeposu, PagesFindsAndDrawsThePagesOfAFile)
+{
+    TSayfaDeposu depo;
+    depo.Baslat(u"KEBİR DEFTERİ"_s);
+    for (int i = 1; i <= 30; ++i) {
+        THazirSayfa s;
+        THazirNesne n;
+        n.Alan = QRectF(20, 20, 100, 8);
+        n.Metin = u"Satır %1"_s.arg(i * 10);
+        s.Nesneler.push_back(n);
+        ASSERT_TRUE(depo.SayfaEkle(std::move(s)));
+    }
+    TOnizleme o;
+    o.resize(800, 600);
+    o.show();
+    o.KaynakAta(&depo);
+    EXPECT_EQ(o.Rapor(), nullptr);
+    EXPECT_EQ(o.SayfaSayisi(), 30);
+    EXPECT_EQ(o.GecerliSayfa(), 1);
+    ASSERT_TRUE(o.Bul(u"satır 250"_s));
+    EXPECT_EQ(o.BulunanSayfa(), 25);
+    EXPECT_EQ(o.GecerliSayfa(), 25);
+    o.SonSayfa();
+    EXPECT_EQ(o.GecerliSayfa(), 30);
+    o.KucukResimleriGoster(true);
+    const QModelIndex ilk = o.KucukResimler()->model()->index(29, 0);
+    EXPECT_FALSE(ilk.data(Qt::DecorationRole).value<QImage>().isNull());
+    o.KaynakAta(nullptr);
+    EXPECT_EQ(o.SayfaSayisi(), 0);
+}
