@@ -375,17 +375,32 @@ TKayitliNumaralar kayitliNumaralar(const TDefterSecenekleri &s, const std::vecto
     return ilkNumaradanOnce ? TKayitliNumaralar::IlkNumaradanOnce : TKayitliNumaralar::Gecerli;
 }
 
+// The journal number of every voucher of the year, in the vouchers' order: a year of vouchers held in one block.
+using TMaddeNumaralari = std::vector<std::pair<TMaddeAnahtari, qint64>>;
+
+qint64 maddeNumarasiBul(const TMaddeNumaralari &Numaralar, const TMaddeAnahtari &Madde)
+{
+    const auto i = std::lower_bound(Numaralar.cbegin(), Numaralar.cend(), Madde,
+                                    [](const auto &n, const TMaddeAnahtari &m) { return n.first < m; });
+    return i != Numaralar.cend() && i->first == Madde ? i->second : 0;
+}
+
 // The journal number of every voucher of the year, from one reading of the vouchers: their stored numbers are
 // judged first, then given out as the book prints them.
-QMap<TMaddeAnahtari, qint64> maddeNumaralari(const TDefterSecenekleri &s)
+TMaddeNumaralari maddeNumaralari(const TDefterSecenekleri &s)
 {
     const std::vector<TKayitliMadde> maddeler = kayitliMaddeler(s);
     const bool yoksay = kayitliNumaralar(s, maddeler) != TKayitliNumaralar::Gecerli;
     const qint32 tasdik = TasdikliYevmiyeBaslangici(s.FirmaKodu, s.Yil);
     qint64 son = (tasdik > 0 ? tasdik : 1) - 1;
-    QMap<TMaddeAnahtari, qint64> numaralar;
+    TMaddeNumaralari numaralar;
+    numaralar.reserve(maddeler.size());
     for (const TKayitliMadde &m : maddeler)
-        numaralar.insert({m.Tarih, m.FisNo}, maddeNumarasi(son, yoksay ? 0 : m.EnBuyuk));
+        numaralar.emplace_back(TMaddeAnahtari{m.Tarih, m.FisNo}, maddeNumarasi(son, yoksay ? 0 : m.EnBuyuk));
+    // each voucher once, in date and number order as the reading gives them
+    const auto once = [](const auto &a, const auto &b) { return a.first < b.first; };
+    if (!std::is_sorted(numaralar.begin(), numaralar.end(), once))
+        std::sort(numaralar.begin(), numaralar.end(), once);
     return numaralar;
 }
 
@@ -688,7 +703,7 @@ bool KebirDefteriYaz(const TDefterSecenekleri &Secenekler, TSayfaHedefi &Hedef, 
     if (!DefterAraligiHazirla(s, Hata))
         return false;
     const QHash<QString, QString> adlar = hesapAdlari(s, true);
-    const QMap<TMaddeAnahtari, qint64> numaralar = maddeNumaralari(s);
+    const TMaddeNumaralari numaralar = maddeNumaralari(s);
 
     // What every main account carries from before the range (grouped, as the lines before it are few or many),
     // and over the whole range its sums, the sums of its amounts' sizes and its smallest and largest line, which
@@ -769,7 +784,7 @@ bool KebirDefteriYaz(const TDefterSecenekleri &Secenekler, TSayfaHedefi &Hedef, 
                 yon = satirYonu;
                 h = TDefterSatiri();
                 h.Metin[0] = madde.first.toString(QStringLiteral("dd.MM.yyyy"));
-                h.Metin[1] = QString::number(numaralar.value(madde));
+                h.Metin[1] = QString::number(maddeNumarasiBul(numaralar, madde));
                 h.Metin[3] = satirAciklamasi(q->Value(3).toString());
             }
             h.Borc += DegeriParayaCevir(q->Value(4));
@@ -790,9 +805,9 @@ bool KebirDefteriYaz(const TDefterSecenekleri &Secenekler, TSayfaHedefi &Hedef, 
         al(m);
         qint64 enBuyukNo = 0;
         QDate onceki;
-        for (auto i = numaralar.cbegin(); i != numaralar.cend(); ++i) {
-            enBuyukNo = std::max(enBuyukNo, i.value());
-            const QDate gun = i.key().first;
+        for (const auto &[madde, no] : numaralar) {
+            enBuyukNo = std::max(enBuyukNo, no);
+            const QDate gun = madde.first;
             if (gun != onceki && gun >= s.BaslangicTarihi && gun <= s.BitisTarihi) {
                 m.Metin[0] = gun.toString(gunBicimi);
                 al(m);

@@ -208,6 +208,8 @@ TEST(DosyaYazicilariKaynak, EveryWholeFileGoesThroughTheOneWriter)
         {QStringLiteral("components/izgara/IzgaraOtomatikKayit.cpp"), QStringLiteral("Append")},
         // the filing service's activity log, appended to a few lines at a time
         {QStringLiteral("authority/DefterBeyan.cpp"), QStringLiteral("Append")},
+        // a shown book's pages in the process's private temporary folder, written and read back while it is shown
+        {QStringLiteral("components/rapor/SayfaDeposu.cpp"), QStringLiteral("ReadWrite")},
     };
     QStringList bulunan;
     QList<int> kullanilan(std::size(izinler), 0);
