@@ -185,6 +185,19 @@ QString TarihiKisaMetneCevir(const QDate &tarih)
     return DegerdenMetin(QVariant(Gecerli(tarih)));
 }
 
+QString TarihiGunAyYilMetnineCevir(const QDate &tarih)
+{
+    if (!tarih.isValid() || tarih.year() < 1 || tarih.year() > 9999)
+        return tarih.toString(QStringLiteral("dd.MM.yyyy"));
+    int y = tarih.year();
+    const int a = tarih.month(), g = tarih.day();
+    char16_t m[10] = {char16_t(u'0' + g / 10), char16_t(u'0' + g % 10), u'.', char16_t(u'0' + a / 10),
+                      char16_t(u'0' + a % 10), u'.'};
+    for (int i = 9; i >= 6; --i, y /= 10)
+        m[i] = char16_t(u'0' + y % 10);
+    return QString(reinterpret_cast<const QChar *>(m), 10);
+}
+
 QString TarihMetniniYilAyGunYap(const QString &metin)
 {
     return metin.mid(6, 4) + metin.mid(3, 2) + metin.mid(0, 2);

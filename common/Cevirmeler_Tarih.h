@@ -39,6 +39,9 @@ QString TarihiYilAyGunMetnineCevir(const QDate &tarih);
 QString TarihiISOMetneCevir(const QDate &tarih);
 // The short date format of BicimAyarlari().
 QString TarihiKisaMetneCevir(const QDate &tarih);
+// "dd.mm.yyyy" as a book prints it, for every line of a long book (QDate::toString parses its format each call);
+// empty for an invalid date, as QDate::toString gives.
+QString TarihiGunAyYilMetnineCevir(const QDate &tarih);
 // "dd.mm.yyyy" -> "yyyymmdd" by position; the separators are not looked at.
 QString TarihMetniniYilAyGunYap(const QString &metin);
 // "OCAK" .. "ARALIK"; empty outside 1..12.

@@ -582,7 +582,7 @@ bool YevmiyeDefteriYaz(const TDefterSecenekleri &Secenekler, TSayfaHedefi &Hedef
                         return false;
                 }
             b.Metin[0] = QString::number(maddeNumarasi(son, yoksay ? 0 : kayitliNo));
-            b.Metin[1] = anahtar.first.toString(QStringLiteral("dd.MM.yyyy"));
+            b.Metin[1] = TarihiGunAyYilMetnineCevir(anahtar.first);
             b.Metin[3] = QStringLiteral("Fiş No: %1").arg(NumaraMetni(anahtar.second));
             if (!al(b))
                 return false;
@@ -618,7 +618,7 @@ bool YevmiyeDefteriYaz(const TDefterSecenekleri &Secenekler, TSayfaHedefi &Hedef
         b.Tur = TDefterSatiri::Baslik;
         b.Metin[0] = QString::number(enBuyukNo);
         for (const QDate &gun : gunler) {
-            b.Metin[1] = gun.toString(QStringLiteral("dd.MM.yyyy"));
+            b.Metin[1] = TarihiGunAyYilMetnineCevir(gun);
             al(b);
         }
         b.Metin[0].clear();
@@ -783,7 +783,7 @@ bool KebirDefteriYaz(const TDefterSecenekleri &Secenekler, TSayfaHedefi &Hedef, 
                 madde = satirMaddesi;
                 yon = satirYonu;
                 h = TDefterSatiri();
-                h.Metin[0] = madde.first.toString(QStringLiteral("dd.MM.yyyy"));
+                h.Metin[0] = TarihiGunAyYilMetnineCevir(madde.first);
                 h.Metin[1] = QString::number(maddeNumarasiBul(numaralar, madde));
                 h.Metin[3] = satirAciklamasi(q->Value(3).toString());
             }
@@ -809,7 +809,7 @@ bool KebirDefteriYaz(const TDefterSecenekleri &Secenekler, TSayfaHedefi &Hedef, 
             enBuyukNo = std::max(enBuyukNo, no);
             const QDate gun = madde.first;
             if (gun != onceki && gun >= s.BaslangicTarihi && gun <= s.BitisTarihi) {
-                m.Metin[0] = gun.toString(gunBicimi);
+                m.Metin[0] = TarihiGunAyYilMetnineCevir(gun);
                 al(m);
                 onceki = gun;
             }

@@ -66,6 +66,10 @@ TEST(Tarih, SabitMetinler)
         EXPECT_EQ(TarihiYilAyGunMetnineCevir(d.tarih), d.yilAyGun) << Yaz(d.tarih);
         EXPECT_EQ(TarihiISOMetneCevir(d.tarih), d.iso) << Yaz(d.tarih);
     }
+    // the book's day as QDate::toString gives it, faster
+    for (const QDate &t : {T(15, 3, 2019), T(1, 12, 2020), T(29, 2, 2024), T(31, 12, 9999), T(2, 1, 5), SifirTarih(),
+                           QDate()})
+        EXPECT_EQ(TarihiGunAyYilMetnineCevir(t), t.toString(u"dd.MM.yyyy"_s)) << Yaz(t);
     EXPECT_EQ(TarihMetniniYilAyGunYap(u"15.03.2019"_s), u"20190315"_s);
     EXPECT_EQ(TarihMetniniYilAyGunYap(u"15/03/2019"_s), u"20190315"_s);
     EXPECT_EQ(TarihMetniniYilAyGunYap(QString()), QString());
