@@ -129,7 +129,7 @@ void TEkKesintiler::Assign(const TEkKesintiler *kaynak)
 
 void TPersonelBilgisi::Temizle()
 {
-    static_cast<TPersonelAlanlari &>(*this) = TPersonelAlanlari();
+    static_cast<TPersonelDegerleri &>(*this) = TPersonelDegerleri();
     Bordro.Temizle();
     Ucret.Clear();
     Puantaj.Temizle();
@@ -139,7 +139,7 @@ void TPersonelBilgisi::Assign(const TPersonelBilgisi *kaynak)
 {
     if (!kaynak)
         return Temizle();
-    static_cast<TPersonelAlanlari &>(*this) = *kaynak;
+    static_cast<TPersonelDegerleri &>(*this) = *kaynak;
     Bordro.Assign(&kaynak->Bordro);
     AsgariUcreteGoreBordro.Assign(&kaynak->AsgariUcreteGoreBordro);
     Ucret.Assign(&kaynak->Ucret);

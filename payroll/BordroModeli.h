@@ -36,6 +36,20 @@ enum TIsgucuTuru {
 };
 Q_DECLARE_FLAGS(TIsgucuTurleri, TIsgucuTuru)
 
+// The groups of a person's fields a read asks for: all, payroll only, bank, identity, ledger account codes,
+// residence, telephones, contract.
+enum TPersonelAlani {
+    paTumu = 1,
+    paBordro = 2,
+    paBanka = 4,
+    paKimlik = 8,
+    paHesapKodlari = 16,
+    paIkamet = 32,
+    paIletisim = 64,
+    paSozlesme = 128
+};
+Q_DECLARE_FLAGS(TPersonelAlanlari, TPersonelAlani)
+
 // An owning list whose items get an identifier unique within it when added; the sorts move items by it.
 template <class T> class TKoleksiyon
 {
@@ -253,7 +267,7 @@ public:
 // ---- Persons ----
 
 // The fields of a person in a period; TPersonelBilgisi adds the payslips, wage lines and attendance.
-struct TPersonelAlanlari
+struct TPersonelDegerleri
 {
     Reel PersonelId = 0;
     QString AdiSoyadi, TCKimlikNo, SicilNo;
@@ -301,7 +315,7 @@ struct TPersonelAlanlari
     qint32 DosyadakiYeri = 0;
 };
 
-class TPersonelBilgisi : public TPersonelAlanlari
+class TPersonelBilgisi : public TPersonelDegerleri
 {
 public:
     TPersonelBilgisi() = default;
@@ -525,3 +539,4 @@ public:
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(Bordro::TTarihOlaylari)
 Q_DECLARE_OPERATORS_FOR_FLAGS(Bordro::TIsgucuTurleri)
+Q_DECLARE_OPERATORS_FOR_FLAGS(Bordro::TPersonelAlanlari)

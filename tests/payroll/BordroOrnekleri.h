@@ -55,7 +55,9 @@ public:
         Ortam.Yil = yil;
         Ortam.UcretTanimlari = &Tanimlar;
         Ortam.Parametreler = &fParametreler;
-        Ortam.Bildir = [this](const QString &baslik, const QString &mesaj) { Mesajlar << baslik + QStringLiteral(": ") + mesaj; };
+        Ortam.Bildir = [this](const QString &baslik, const QString &mesaj) {
+            Mesajlar << baslik + QStringLiteral(": ") + mesaj;
+        };
         Bordro::TUcretTanimi &asil = Tanimlar.Add();
         asil.UcretId = 1;
         asil.UcretAdi = QStringLiteral("Asıl Ücret");

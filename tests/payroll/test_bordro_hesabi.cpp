@@ -199,6 +199,80 @@ TEST(Bordro, The2017AllowanceShortfallIsKeptInSeptemberAndPaidFromNovember)
     EXPECT_EQ(b.KumulatifAgiFarki2017, TL("158.12"));
 }
 
+TEST(Bordro, FromSeptember2018TheAllowanceTopsUpToTheJanuaryNetAgainstTheAverage)
+{
+    const TBordroParametreleri &prm = TBordroParametreleri::Yuklu();
+    struct Durum
+    {
+        QDate giris;
+        const char *kumulatif;
+        int gun;
+        const char *beklenen;
+    } durumlar[] = {
+        {{2018, 5, 2}, "3600.00", 30, "300.00"}, // two earlier months averaging 1,800.00
+        {{2019, 2, 1}, "2100.00", 30, "100.00"}, // hired in February: one earlier month, above the January net
+        {{2018, 5, 2}, "3600.00", 29, "100.00"}, // not a full month
+    };
+    for (const Durum &c : durumlar) {
+        THesapOrtami o;
+        o.Yil = o.Baglam.Yil = 2019;
+        o.Parametreler = &prm;
+        TDonemBilgisi d;
+        d.Donem = QDate(2019, 3, 1);
+        TPersonelBilgisi p;
+        p.AsgariGecimIndirimi = true;
+        p.IseGirisTarihi = c.giris;
+        p.OcakAsgariUcretliNeti = TL("2000.00");
+        TUcretBordrosu &b = p.Bordro;
+        b.GunSayisi = c.gun;
+        b.OzelGiderInd = 100;
+        b.NetUcret = 1700;
+        b.IlaveAgiyeEsasKumulatifUcret = TutardanReel(TL(c.kumulatif));
+        AgiYilKurallariniUygula(o, d, p, b);
+        EXPECT_EQ(Kurus(b.OzelGiderInd), QString::fromLatin1(c.beklenen)) << c.kumulatif << " " << c.gun;
+    }
+}
+
+TEST(Bordro, SubjectAmountsWithExemptionsPerDayAndDisability)
+{
+    TOrnekBordro o(2019);
+    TUcretTanimi &yemek = o.Tanimlar.Add();
+    yemek.UcretId = 60;
+    yemek.Muafasan_Prim = true;
+    yemek.MuafTuru_Prim = 1;
+    yemek.PrimMuafiyetTutari = 10;
+    yemek.MuafAsan_GV = true;
+    yemek.MuafTuru_Vergi = 1;
+    yemek.VergiMuafiyetTutari = 15;
+    yemek.TamUcret_DV = true;
+    TDonemBilgisi &d = o.Donem(QDate(2019, 3, 1));
+    TPersonelBilgisi &p = o.Personel(d, 1, "3000.00");
+    p.Bordro.GunSayisi = 20;
+    p.SakatlikIndirimi = 2;
+    TUcretBilgisi &l = p.Ucret.Add();
+    l.UcretId = 60;
+    l.GunSayisi = 22;
+    l.ToplamUcret = 400;
+    l.TanimBagla(&yemek);
+    PersonelBordrosunuHesapla(o.Ortam, d, p, false);
+    const TUcretBordrosu &b = p.Bordro;
+    // premium: the line's 22 days exempt at 10.00; tax: the payslip's 20 days at 15.00
+    EXPECT_EQ(Kurus(b.SSKMatrahi), u"3180.00");
+    EXPECT_EQ(Kurus(b.GVyeTabiSSKMatrahi), u"3100.00");
+    EXPECT_EQ(Kurus(b.DVneTabiSSKMatrahi), u"3400.00");
+    EXPECT_EQ(Kurus(b.SosyalYardimveDigerOdemeler), u"400.00");
+    // the second degree's monthly 650.00 for 20 of 30 days
+    EXPECT_EQ(Kurus(b.SakatlikIndirimi), u"433.33");
+    EXPECT_EQ(AsilUcretSirasi(p), 0);
+    TPersonelBilgisi bos;
+    EXPECT_EQ(AsilUcretSirasi(bos), -1);
+    TUcretTanimi asilSayilan;
+    asilSayilan.AsilUcret = true;
+    bos.Ucret.Add().UcretId = 9;
+    bos.Ucret.Add().TanimBagla(&asilSayilan);
+    EXPECT_EQ(AsilUcretSirasi(bos), 1);
+}
+
 TEST(Bordro, AllowanceMinimumNetOfAPartialMonthAndOfAYearWithoutRows)
 {
     const TBordroParametreleri &prm = TBordroParametreleri::Yuklu();
