@@ -38,6 +38,16 @@ void DonemKontrolu(const THesapOrtami &o, const TDonemBilgisi &donem)
 
 } // namespace
 
+THesapOrtami THesapOrtami::Hazirla(TCalismaBaglami baglam, const TUcretTanimlari *ucretTanimlari)
+{
+    THesapOrtami o;
+    o.Parametreler = &TBordroParametreleri::Yuklu();
+    o.Yil = baglam.Yil;
+    o.Baglam = std::move(baglam);
+    o.UcretTanimlari = ucretTanimlari;
+    return o;
+}
+
 Currency ReeldenTutar(Reel deger)
 {
     const Reel ham = std::round(deger * Reel(Currency::Olcek));

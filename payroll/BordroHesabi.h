@@ -29,6 +29,10 @@ struct THesapOrtami
     std::function<void(const QString &baslik, const QString &mesaj)> Bildir;
 
     int ParaYili() const { return Baglam.Yil > 0 ? Baglam.Yil : Yil; }
+
+    // For the working context's firm and year with the shipped dated file; throws TBordroHatasi naming the file
+    // when it is missing or damaged, so no payslip is computed without it.
+    static THesapOrtami Hazirla(TCalismaBaglami baglam, const TUcretTanimlari *ucretTanimlari);
 };
 
 // The money rule of the working year on an extended float: two decimals from 2005, whole units before.

@@ -2,6 +2,7 @@
 // ceiling by insurance kind, the tariff at its bounds, the allowance's year rules and caps, the private pension,
 // and the errors: no parameters, a period without its day count, an overtime line without hours.
 
+#include "common/ProgramKlasorleri.h"
 #include "payroll/BordroHesabi.h"
 #include "payroll/BordroParametreleri.h"
 #include "tests/payroll/BordroOrnekleri.h"
@@ -444,6 +445,34 @@ TEST(BordroParametreleri, AMissingOrDamagedFileIsAnErrorNamingIt)
     } catch (const TBordroHatasi &h) {
         EXPECT_TRUE(h.Mesaj().startsWith(u"Bordro parametreleri dosyası bulunamadı: "_s + yok)) << h.what();
     }
+}
+
+TEST(BordroParametreleri, WithoutTheShippedFileNoPayslipIsComputed)
+{
+    TCalismaBaglami baglam;
+    baglam.FirmaKodu = u"B1"_s;
+    baglam.Yil = 2019;
+    TUcretTanimlari tanimlar;
+    EXPECT_EQ(THesapOrtami::Hazirla(baglam, &tanimlar).Parametreler, &TBordroParametreleri::Yuklu());
+
+    const QString eski = ProgramVeriKlasoru();
+    QTemporaryDir bosKlasor;
+    ProgramVeriKlasoruAta(bosKlasor.path());
+    try {
+        THesapOrtami::Hazirla(baglam, &tanimlar);
+        ADD_FAILURE() << "prepared without the file";
+    } catch (const TBordroHatasi &h) {
+        EXPECT_TRUE(h.Mesaj().contains(u"kodlar/BordroParametreleri.txt"_s)) << h.what();
+    }
+    ProgramVeriKlasoruAta(eski);
+
+    TOrnekBordro o(2019);
+    TDonemBilgisi &d = o.Donem(QDate(2019, 3, 1));
+    TPersonelBilgisi &p = o.Personel(d, 1, "2558.40");
+    o.Ortam.Parametreler = nullptr;
+    EXPECT_THROW(PersonelBordrosunuHesapla(o.Ortam, d, p, false), TBordroHatasi);
+    EXPECT_EQ(p.Bordro.NetUcret, 0);
+    EXPECT_EQ(p.Bordro.ToplamUcret, 0);
 }
 
 TEST(BordroParametreleri, ValuesHoldFromTheirDayUntilTheNextRow)
