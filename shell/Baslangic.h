@@ -90,11 +90,3 @@ TMerkez *ProgramiBaslat();
 extern QString RaporKlasoru;
 // Identity numbers are queried automatically (a general setting).
 extern bool KimlikNoOtomatikSorgula;
-// Holidays as "dd/mm/yyyy" texts, for payroll; empty until the holiday file is loaded.
-extern QStringList TatilGunleri;
-// The lines of the holiday file into day/month/year texts, from last to first: a line of fewer than two
-// comma-separated parts, a half-day line (" 1/2 ") or a second part without "/" as its 5th character is dropped;
-// otherwise "yyyy/mm/dd" of the second part becomes "dd/mm/yyyy".
-void TatilSatirlariniDonustur(QStringList &Satirlar);
-// Loads the holiday file into TatilGunleri once (only while the list is empty and the file exists).
-void TatilGunleriniYukle(const QString &Dosya);

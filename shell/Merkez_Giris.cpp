@@ -14,6 +14,7 @@
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
 #include "framework/VelnaProje.h"
+#include "payroll/TatilGunleri.h"
 #include "shell/Baslangic.h"
 #include "shell/Data.h"
 #include "shell/Form_Giris.h"
