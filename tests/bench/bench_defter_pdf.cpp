@@ -173,6 +173,24 @@ struct TOlcum
 };
 std::map<std::pair<int, int>, TOlcum> gOlcumler;
 
+// One writing as a process of its own (this program with "--cocuk", or the bare loop): its time and memory as it
+// printed them, or false with the benchmark told why.
+bool cocukCalistir(benchmark::State &state, const QString &program, const QStringList &argumanlar, TOlcum &o)
+{
+    QProcess p;
+    p.start(program, argumanlar);
+    if (!p.waitForFinished(-1) || p.exitCode() != 0) {
+        std::fprintf(stderr, "%s", p.readAllStandardError().constData());
+        state.SkipWithError("the writing failed");
+        return false;
+    }
+    const QList<QByteArray> s = p.readAllStandardOutput().trimmed().split(' ');
+    o = {s.value(0).toDouble(), s.value(1).toDouble(), s.value(2).toDouble() / (1024.0 * 1024.0)};
+    state.SetIterationTime(o.Sure);
+    state.counters["tepe_MB"] = o.TepeMb;
+    return true;
+}
+
 int boyut(const benchmark::State &state)
 {
     static const int paylar[] = {1, 3, 10};
@@ -186,22 +204,15 @@ void BM_YevmiyePdf(benchmark::State &state)
     const QString yol = BenchHesapPlaniVeritabani(100, satir);
     QTemporaryDir klasor;
     for (auto _ : state) {
-        QProcess p;
+        TOlcum o;
         // the bare loop is a program of its own, which holds none of the book's code
-        if (state.range(1) == 0)
-            p.start(QCoreApplication::applicationFilePath(),
-                    {u"--cocuk"_s, u"program"_s, yol, klasor.filePath(u"d.pdf"_s)});
-        else
-            p.start(QStringLiteral(BENCH_DEFTER_YALIN), {yol, klasor.filePath(u"d.pdf"_s)});
-        if (!p.waitForFinished(-1) || p.exitCode() != 0) {
-            std::fprintf(stderr, "%s", p.readAllStandardError().constData());
-            state.SkipWithError("the writing failed");
+        const bool calisti =
+            state.range(1) == 0
+                ? cocukCalistir(state, QCoreApplication::applicationFilePath(),
+                                {u"--cocuk"_s, u"program"_s, yol, klasor.filePath(u"d.pdf"_s)}, o)
+                : cocukCalistir(state, QStringLiteral(BENCH_DEFTER_YALIN), {yol, klasor.filePath(u"d.pdf"_s)}, o);
+        if (!calisti)
             return;
-        }
-        const QList<QByteArray> s = p.readAllStandardOutput().trimmed().split(' ');
-        TOlcum o{s.value(0).toDouble(), s.value(1).toDouble(), s.value(2).toDouble() / (1024.0 * 1024.0)};
-        state.SetIterationTime(o.Sure);
-        state.counters["tepe_MB"] = o.TepeMb;
         state.counters["pdf_MB"] = o.PdfMb;
         state.counters["satir"] = satir;
         gOlcumler[{satir, int(state.range(1))}] = o;
@@ -218,20 +229,14 @@ void BM_KebirOnizleme(benchmark::State &state)
     const QString yol = BenchHesapPlaniVeritabani(100, satir);
     QTemporaryDir klasor;
     for (auto _ : state) {
-        QProcess p;
-        if (state.range(1) == 0)
-            p.start(QCoreApplication::applicationFilePath(),
-                    {u"--cocuk"_s, u"kebironizleme"_s, yol, klasor.filePath(u"k.pdf"_s)});
-        else
-            p.start(QStringLiteral(BENCH_DEFTER_YALIN), {yol, u"-"_s, u"kebir"_s});
-        if (!p.waitForFinished(-1) || p.exitCode() != 0) {
-            std::fprintf(stderr, "%s", p.readAllStandardError().constData());
-            state.SkipWithError("the preview failed");
+        TOlcum o;
+        const bool calisti =
+            state.range(1) == 0
+                ? cocukCalistir(state, QCoreApplication::applicationFilePath(),
+                                {u"--cocuk"_s, u"kebironizleme"_s, yol, klasor.filePath(u"k.pdf"_s)}, o)
+                : cocukCalistir(state, QStringLiteral(BENCH_DEFTER_YALIN), {yol, u"-"_s, u"kebir"_s}, o);
+        if (!calisti)
             return;
-        }
-        const QList<QByteArray> s = p.readAllStandardOutput().trimmed().split(' ');
-        state.SetIterationTime(s.value(0).toDouble());
-        state.counters["tepe_MB"] = s.value(1).toDouble();
         state.counters["satir"] = satir;
     }
 }
@@ -249,18 +254,12 @@ void BM_MuavinPdf(benchmark::State &state)
     const QString yol = BenchHesapPlaniVeritabani(100, gSatir);
     QTemporaryDir klasor;
     for (auto _ : state) {
-        QProcess p;
-        p.start(QCoreApplication::applicationFilePath(), {u"--cocuk"_s, QString::fromLatin1(turler[state.range(1)]),
-                                                          yol, klasor.filePath(u"m.pdf"_s), QString::number(ay)});
-        if (!p.waitForFinished(-1) || p.exitCode() != 0) {
-            std::fprintf(stderr, "%s", p.readAllStandardError().constData());
-            state.SkipWithError("the writing failed");
+        TOlcum o;
+        if (!cocukCalistir(state, QCoreApplication::applicationFilePath(),
+                           {u"--cocuk"_s, QString::fromLatin1(turler[state.range(1)]), yol, klasor.filePath(u"m.pdf"_s),
+                            QString::number(ay)},
+                           o))
             return;
-        }
-        const QList<QByteArray> s = p.readAllStandardOutput().trimmed().split(' ');
-        TOlcum o{s.value(0).toDouble(), s.value(1).toDouble(), s.value(2).toDouble() / (1024.0 * 1024.0)};
-        state.SetIterationTime(o.Sure);
-        state.counters["tepe_MB"] = o.TepeMb;
         state.counters["ay"] = ay;
         gMuavinOlcumleri[{ay, int(state.range(1))}] = o;
     }
