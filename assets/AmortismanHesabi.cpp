@@ -124,7 +124,6 @@ void kaydiYaz(TSorgu &s, const TDonemAmortismani &h)
     s.ParamByName(u"DBE"_s).SetValue(SabPara(a.DBasEnfFonu));
     s.ParamByName(u"BAE"_s).SetValue(SabPara(a.BAEnfFonu));
     s.ParamByName(u"ENFA"_s).SetValue(SabPara(a.DBasEnfFonu - a.BAEnfFonu));
-    s.ParamByName(u"J"_s).SetValue(SabPara(h.J));
 }
 
 // The year's columns: the funds carried, every increase of the year 0.
@@ -189,6 +188,7 @@ TAmortismanCalismasi DonemAmortismanlariniAyir(const TCalismaBaglami &Baglam, in
                 }
                 if (buYil) {
                     kaydiYaz(guncelle, h);
+                    guncelle.ParamByName(u"J"_s).SetValue(SabPara(h.J));
                     guncelle.ParamByName(u"ID"_s).SetValue(buYil->ID);
                     guncelle.ExecQuery();
                 } else {

@@ -444,7 +444,9 @@ QList<TKartMesaji> BilgileriKontrolEt(const TCalismaBaglami &Baglam, const TSabi
             return l << TKartMesaji{u"Sabit kıymetin hurdaya ayrılabilmesi için \"Hurdaya Ayrılma Tarihi\" "
                                     "bölümünü doldurmanız gerekmektedir"_s,
                                     eksik, kaSatisTarihi};
-        if (k.SatisTutari + k.SatisKDV != Currency() && SatisEntegreGerekli(k, a, satisYeniden, Baglam.Yil)) {
+        // a sale without its date is asked for the date: without it the posting could never be due
+        if (k.SatisTuru == 1 && k.SatisTutari + k.SatisKDV != Currency() &&
+            (!k.SatisTarihi.isValid() || SatisEntegreGerekli(k, a, satisYeniden, Baglam.Yil))) {
             if (!k.SatisTarihi.isValid())
                 return l << TKartMesaji{u"\"Satış Tarihi\" bölümünü dorlurmanız gerekmektedir."_s, eksik,
                                         kaSatisTarihi};
