@@ -1,8 +1,11 @@
 // The fixed-asset engines on a real DATA.FDB: the period run and its year-end records (read back by the
-// ledger-declaration carry-over), the quarter's deletion, the card's checks and code proposal, the groups.
+// ledger-declaration carry-over), the quarter's deletion, the card's checks and code proposal, the groups, the list
+// by status, the code change and the two books.
 #include "assets/AmortismanHesabi.h"
 #include "assets/SabitKiymetGruplari.h"
 #include "assets/SabitKiymetKarti.h"
+#include "assets/SabitKiymetListesi.h"
+#include "assets/AmortismanDefteri.h"
 #include "database/FbVeritabani.h"
 #include "opbook/DefterBeyanDevirFisi.h"
 #include "records/kayitlar/Demirbaslar.h"
@@ -317,6 +320,88 @@ TEST_F(DemirbasMotoru, GroupTree)
     Calistir(u"DELETE FROM PEL_SABIT_KIYMET"_s);
     EXPECT_EQ(SabitKiymetGrubuSil(baglam(), u"253 01 002"_s), QString());
     EXPECT_EQ(SabitKiymetGruplari(baglam()).size(), 2);
+}
+
+TEST_F(DemirbasMotoru, ListByStatusAndOldLira)
+{
+    Demirbas(u"M1"_s, u"A1"_s, "2008-03-01", "100", 20, 5);
+    Demirbas(u"M1"_s, u"E1"_s, "2003-06-01", "5000000000", 20, 5); // life over in 2008
+    Demirbas(u"M1"_s, u"S1"_s, "2007-06-01", "300", 20, 5, false, 1, "2008-02-01");
+    Demirbas(u"M1"_s, u"H1"_s, "2007-06-01", "300", 20, 5, false, 2, "2008-02-01");
+    Demirbas(u"M1"_s, u"Z1"_s, "2008-01-10", "100", 20, 0); // life 0: depreciated in its purchase year
+    const auto kodlar = [this](const QSet<int> &d) {
+        QStringList l;
+        for (const TSabitKiymetSatiri &r : SabitKiymetListesi(baglam(u"M1"_s, 2008), d))
+            l << r.Kart.DemirbasKodu;
+        return l;
+    };
+    EXPECT_EQ(kodlar({1, 2}), (QStringList{u"A1"_s, u"Z1"_s, u"E1"_s}));
+    EXPECT_EQ(kodlar({3}), QStringList{u"S1"_s});
+    EXPECT_EQ(kodlar({4}), QStringList{u"H1"_s});
+    const QList<TSabitKiymetSatiri> l = SabitKiymetListesi(baglam(u"M1"_s, 2008), {2});
+    ASSERT_EQ(l.size(), 1);
+    EXPECT_EQ(l[0].Kart.AlisTutari, tl("5000.00"));
+    EXPECT_EQ(DurumMetni(SabitKiymetDurumu(0, SabitKiymetSonYili(QDate(2008, 1, 10), 0), 2008)), u"Aktif"_s);
+    EXPECT_EQ(DurumMetni(l[0].Durum), u"Faydalı Ömrü Bitmiş"_s);
+}
+
+TEST_F(DemirbasMotoru, CodeChangeMovesCardAndRecords)
+{
+    Demirbas(u"M1"_s, u"A1"_s, "2024-03-01", "100", 20, 5);
+    Demirbas(u"M1"_s, u"A2"_s, "2024-03-01", "100", 20, 5);
+    Kayit(u"M1"_s, u"A1"_s, "2023-12-31", "1", "1");
+    Kayit(u"M1"_s, u"A1"_s, "2024-12-31", "1", "1");
+    TSabitKiymetIslemi s = SabitKiymetKodDegistir(baglam(), u"A1"_s, u"A2"_s);
+    EXPECT_FALSE(s.Basarili);
+    EXPECT_EQ(s.Mesaj, u"\"A2\" kodu başka bir sabit kıymette kullanılmıştır. Bu nedenle işleme devam edilemez."_s);
+    s = SabitKiymetKodDegistir(baglam(), u"A1"_s, u"  "_s);
+    EXPECT_EQ(s.Mesaj, u"Lütfen \"YENİ SABİT KIYMET KODU\" bölümünü doldurunuz."_s);
+    s = SabitKiymetKodDegistir(baglam(), u"YOK"_s, u"A9"_s);
+    EXPECT_EQ(s.Mesaj,
+              u"\"YOK\" kodlu herhangi bir sabit kıymet bulunamamıştır. Bu nedenle işleme devam edilemez."_s);
+    s = SabitKiymetKodDegistir(baglam(), u" A1 "_s, u"A3"_s);
+    ASSERT_TRUE(s.Basarili) << s.Mesaj.toStdString();
+    EXPECT_EQ(s.Mesaj, u"\"A1\" kodu başarıyla \"A3\" olarak değiştirilmiştir."_s);
+    EXPECT_EQ(kayitSayisi(u"A3"_s), 2);
+    EXPECT_EQ(kayitSayisi(u"A1"_s), 0);
+    EXPECT_TRUE(SabitKiymetVarMi(baglam(), u"A3"_s));
+    EXPECT_FALSE(SabitKiymetVarMi(baglam(), u"A1"_s));
+
+    ASSERT_TRUE(SabitKiymetSil(baglam(), u"A3"_s).Basarili);
+    EXPECT_FALSE(SabitKiymetVarMi(baglam(), u"A3"_s));
+    EXPECT_EQ(kayitSayisi(u"A3"_s), 0);
+    EXPECT_EQ(SabitKiymetSil(baglam(), u"A3"_s).Mesaj, u"Aradığınız bilgi demirbaş kayıtları içerisinde bulunamadı."_s);
+}
+
+TEST_F(DemirbasMotoru, BookAndPeriodicTable)
+{
+    Demirbas(u"M1"_s, u"T1"_s, "2023-01-10", "1000", 50, 2, false, 0, nullptr, false, u"255"_s);
+    Calistir(u"UPDATE PEL_SABIT_KIYMET SET AMORTISMAN_ORANI_2=40 WHERE DEMIRBAS_KODU='T1'"_s);
+    Kayit(u"M1"_s, u"T1"_s, "2023-12-31", "500", "500");
+    Demirbas(u"M1"_s, u"S1"_s, "2020-01-10", "1000", 20, 5, false, 1, "2023-05-01");
+    Demirbas(u"M1"_s, u"S2"_s, "2020-01-10", "1000", 20, 5, false, 1, "2024-05-01");
+    Calistir(u"INSERT INTO PEL_SABIT_KIYMET_GRUPLARI (YIL, FIRMA_KODU, SABIT_KIYMET_GRUP_KODU, SABIT_KIYMET_GRUP_ADI) "
+             "VALUES (2023, 'M1', '255', 'Demirbaşlar')"_s);
+    for (int q = 1; q <= 4; ++q)
+        ASSERT_TRUE(DonemAmortismanlariniAyir(baglam(), q).Basarili);
+
+    const QList<TAmortismanDefteriSatiri> defter = AmortismanDefteri(baglam(), false, true, false);
+    ASSERT_EQ(defter.size(), 1);
+    EXPECT_EQ(defter[0].Oran, 40); // the second year's rate
+    EXPECT_TRUE(defter[0].KayitVar);
+    EXPECT_EQ(defter[0].EnvanterDegeri, tl("500.00"));
+    EXPECT_EQ(defter[0].CariYil, defter[0].SonBirikmis - defter[0].Birikmis);
+
+    const QList<TDonemselAmortismanSatiri> tablo = DonemselAmortismanTablosu(baglam(), true, false, false, false);
+    ASSERT_EQ(tablo.size(), 2); // the asset sold a year before is not listed
+    EXPECT_EQ(tablo[0].Kodu, u"T1"_s);
+    EXPECT_EQ(tablo[0].Oran, 50);
+    // the group is not defined for 2024
+    EXPECT_EQ(tablo[0].GrupMetni, u"255 - TANIMSIZ GRUP!!"_s);
+    EXPECT_EQ(tablo[1].Kodu, u"S2"_s);
+    EXPECT_EQ(tablo[1].CikisSekli, u"Satıldı"_s);
+    EXPECT_EQ(tablo[1].Q2, Currency());
+    EXPECT_EQ(DonemselAmortismanTablosu(baglam(), true, false, true, false).size(), 3);
 }
 
 } // namespace
