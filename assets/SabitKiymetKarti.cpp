@@ -367,6 +367,7 @@ TKartAcilisi KartAcilisi(const TSabitKiymet &k)
 {
     TKartAcilisi a;
     a.Yeni = false;
+    a.SatisTuru = k.SatisTuru;
     a.AlisTutari = k.AlisTutari;
     a.AlisKDV = k.AlisKDV;
     a.AlisTarihi = k.AlisTarihi;
@@ -387,13 +388,15 @@ bool AlisEntegreGerekli(const TSabitKiymet &k, const TKartAcilisi &a, bool yenid
 
 bool SatisEntegreGerekli(const TSabitKiymet &k, const TKartAcilisi &a, bool yeniden, int yil)
 {
-    const bool degisti = k.SatisTutari != a.SatisTutari || k.SatisKDV != a.SatisKDV || k.SatisTarihi != a.SatisTarihi;
+    const bool degisti = k.SatisTutari != a.SatisTutari || k.SatisKDV != a.SatisKDV ||
+                         k.SatisTarihi != a.SatisTarihi || k.SatisTuru != a.SatisTuru;
     return k.SatisTuru == 1 && (yeniden || degisti) && k.SatisTarihi.isValid() && k.SatisTarihi.year() == yil;
 }
 
 bool HurdaEntegreGerekli(const TSabitKiymet &k, const TKartAcilisi &a, bool yeniden, int yil)
 {
-    return k.SatisTuru == 2 && (yeniden || k.SatisTarihi != a.SatisTarihi) && k.SatisTarihi.isValid() &&
+    return k.SatisTuru == 2 && (yeniden || k.SatisTarihi != a.SatisTarihi || k.SatisTuru != a.SatisTuru) &&
+           k.SatisTarihi.isValid() &&
            k.SatisTarihi.year() == yil;
 }
 

@@ -89,6 +89,8 @@ struct TKartMesaji
 struct TKartAcilisi
 {
     bool Yeni = true;
+    // The exit kind: a card turned from sold to scrapped (or back) posts again.
+    qint32 SatisTuru = 0;
     Currency AlisTutari, AlisKDV, SatisTutari, SatisKDV;
     QDate AlisTarihi, SatisTarihi;
     Currency AlisEntegreKodu, SatisEntegreKodu;

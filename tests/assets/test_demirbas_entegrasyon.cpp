@@ -4,6 +4,7 @@
 #include "assets/AmortismanEntegrasyonu.h"
 #include "assets/AmortismanHesabi.h"
 #include "assets/SabitKiymetKarti.h"
+#include "assets/SabitKiymetListesi.h"
 #include "database/FbVeritabani.h"
 #include "tests/assets/DemirbasYili.h"
 #include "tests/support/TestVeritabani.h"
@@ -98,6 +99,7 @@ protected:
         // the stored card with its exit date, so the quarters stop with the sale
         TKartAcilisi a;
         a.Yeni = false;
+        a.SatisTuru = k.SatisTuru;
         a.AlisTutari = k.AlisTutari;
         a.AlisKDV = k.AlisKDV;
         a.AlisTarihi = k.AlisTarihi;
@@ -315,6 +317,47 @@ TEST_F(DemirbasEntegrasyonu, QuarterlyDepreciationVoucher)
     EXPECT_EQ(isl[0][1].toInt(), 0);
     EXPECT_EQ(isl[0][2].toString().trimmed(), u"AMORT01"_s);
     EXPECT_EQ(isl[0][3].value<Currency>(), tl("500.00"));
+}
+
+TEST_F(DemirbasEntegrasyonu, ScrappingAndTheListsDelete)
+{
+    // a ledger scrapping: accumulated and net value against the cost
+    TSabitKiymet k = MuhasebeKarti(QString());
+    eskiDemirbas(u"M1"_s, u"H1"_s, k);
+    TKartKaydi s = degistir(u"H1"_s, [](TSabitKiymet &c) {
+        c.SatisTuru = 2;
+        c.SatisTutari = Currency();
+        c.SatisKDV = Currency();
+        c.TahsilTutarlari = {};
+    });
+    ASSERT_TRUE(s.Kaydedildi) << s.Hata.toStdString();
+    EXPECT_TRUE(s.SatisEntegre);
+    EXPECT_EQ(satirlar(19), (QStringList{u"253 01 0,00 1.000,00"_s, u"257 01 500,00 0,00"_s,
+                                         u"689 01 500,00 0,00"_s}));
+    EXPECT_EQ(Tek(u"SELECT ACIKLAMA FROM PEL_MUH_FIS_LISTESI WHERE OZEL_FIS_KODU=19"_s, true).toString().trimmed(),
+              u"SABİT KIYMETİN HURDAYA AYRILMASI - Bilgisayar"_s);
+
+    // a single-entry scrapping takes the earlier sale vouchers away and posts none
+    eskiDemirbas(u"I1"_s, u"H2"_s, IsletmeKarti(QString()));
+    ASSERT_TRUE(degistir(u"H2"_s, [](TSabitKiymet &) {}, u"I1"_s, true).Kaydedildi);
+    EXPECT_EQ(fisSayisi(19, "PEL_ISL_FIS_LISTESI"), 2);
+    s = degistir(u"H2"_s, [](TSabitKiymet &c) { c.SatisTuru = 2; }, u"I1"_s, true);
+    ASSERT_TRUE(s.Kaydedildi) << s.Hata.toStdString();
+    EXPECT_EQ(fisSayisi(19, "PEL_ISL_FIS_LISTESI"), 0);
+    EXPECT_EQ(Tek(u"SELECT SATIS_TURU FROM PEL_SABIT_KIYMET WHERE DEMIRBAS_KODU='H2'"_s, true).toInt(), 2);
+
+    // the list's delete: the card, its records and its purchase voucher of the year
+    TSabitKiymet a = MuhasebeKarti(u"A1"_s);
+    ASSERT_TRUE(kaydet(a).Kaydedildi);
+    EXPECT_EQ(fisSayisi(17), 1);
+    const TSabitKiymetIslemi sil = SabitKiymetSil(baglam(), u"A1"_s);
+    ASSERT_TRUE(sil.Basarili) << sil.Mesaj.toStdString();
+    EXPECT_EQ(fisSayisi(17), 0);
+    EXPECT_FALSE(SabitKiymetVarMi(baglam(), u"A1"_s));
+    // the scrapped asset's voucher of the year goes with it, its records too
+    ASSERT_TRUE(SabitKiymetSil(baglam(), u"H1"_s).Basarili);
+    EXPECT_EQ(fisSayisi(19), 0);
+    EXPECT_EQ(Tek(u"SELECT COUNT(*) FROM PEL_SABIT_KIYMET_AMORTIS WHERE DEMIRBAS_KODU='H1'"_s, true).toInt(), 0);
 }
 
 } // namespace
