@@ -195,12 +195,13 @@ QString firmaKodu(const TCalismaBaglami &b)
 
 // The firm's rows of a statement's condition, in table order.
 QList<TSabitKiymet> satirlar(const TCalismaBaglami &b, const QString &kosul,
-                             const std::function<void(TSorgu &)> &parametreler)
+                             const std::function<void(TSorgu &)> &parametreler,
+                             const QString &sira = u"ID"_s)
 {
     TVeritabani *vt = SabVeritabani(b);
     TTransaction t(vt, KisaOkumaParametreleri());
     TSorgu s(vt, &t);
-    s.SetSQL(u"SELECT * FROM PEL_SABIT_KIYMET WHERE FIRMA_KODU=:FIRMA"_s + kosul + u" ORDER BY ID"_s);
+    s.SetSQL(u"SELECT * FROM PEL_SABIT_KIYMET WHERE FIRMA_KODU=:FIRMA"_s + kosul + u" ORDER BY "_s + sira);
     s.ParamByName(u"FIRMA"_s).SetValue(firmaKodu(b));
     if (parametreler)
         parametreler(s);
@@ -313,6 +314,11 @@ bool SabitKiymetOku(const TCalismaBaglami &Baglam, const QString &kod, TSabitKiy
         return false;
     kart = l.first();
     return true;
+}
+
+QList<TSabitKiymet> SabitKiymetleriOku(const TCalismaBaglami &Baglam)
+{
+    return satirlar(Baglam, QString(), {}, u"ALIS_TARIHI DESC, ID"_s);
 }
 
 bool SabitKiymetVarMi(const TCalismaBaglami &Baglam, const QString &kod)

@@ -57,6 +57,8 @@ struct TSabitKiymet
 // The row of the code; false when there is none.
 bool SabitKiymetOku(const TCalismaBaglami &Baglam, const QString &kod, TSabitKiymet &kart);
 bool SabitKiymetVarMi(const TCalismaBaglami &Baglam, const QString &kod);
+// Every row of the firm, latest purchase first.
+QList<TSabitKiymet> SabitKiymetleriOku(const TCalismaBaglami &Baglam);
 
 // DEM-0012A -> DEM-0013A, KOD -> KOD0001, "" -> 0001, 9999 -> 0000.
 QString KodArtir(const QString &metin);

@@ -62,25 +62,7 @@ QList<TSabitKiymetSatiri> SabitKiymetListesi(const TCalismaBaglami &Baglam, cons
         t.Commit();
     }
     QList<TSabitKiymetSatiri> l;
-    // the firm's rows; the card's reader in table order, then latest purchase first
-    TSabitKiymet bos;
-    QList<TSabitKiymet> kartlar;
-    {
-        TTransaction t(vt, KisaOkumaParametreleri());
-        TSorgu s(vt, &t);
-        s.SetSQL(u"SELECT DEMIRBAS_KODU FROM PEL_SABIT_KIYMET WHERE FIRMA_KODU=:FIRMA ORDER BY ALIS_TARIHI DESC, ID"_s);
-        s.ParamByName(u"FIRMA"_s).SetValue(Baglam.FirmaKodu.trimmed().left(8));
-        QStringList kodlar;
-        for (s.ExecQuery(); !s.Eof(); s.Next())
-            kodlar << s.Value(0).toString().trimmed();
-        s.Close();
-        t.Commit();
-        for (const QString &kod : kodlar) {
-            TSabitKiymet k;
-            if (SabitKiymetOku(Baglam, kod, k))
-                kartlar << k;
-        }
-    }
+    QList<TSabitKiymet> kartlar = SabitKiymetleriOku(Baglam);
     for (TSabitKiymet &k : kartlar) {
         TSabitKiymetSatiri r;
         r.AlisYili = k.AlisTarihi.isValid() ? k.AlisTarihi.year() : 0;
