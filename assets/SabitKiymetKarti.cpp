@@ -353,6 +353,29 @@ QString KodArtir(const QString &metin)
     return onEk + yeni + sonEk;
 }
 
+bool IktisadiKiymetBul(const TCalismaBaglami &Baglam, const QString &madde, TIktisadiKiymet &kiymet)
+{
+    TVeritabani *vt = SabVeritabani(Baglam);
+    TTransaction t(vt, KisaOkumaParametreleri());
+    TSorgu s(vt, &t);
+    // the firm's own entry before the shared one
+    s.SetSQL(u"SELECT FAYDALI_OMUR, ORAN, ACIKLAMA FROM PEL_ISL_DBS_KODLAR WHERE VARLIK_TURU='iktisadi_kiymet' AND "
+             "MADDE=:MADDE AND (FIRMA_KODU IS NULL OR TRIM(FIRMA_KODU)='' OR FIRMA_KODU=:FIRMA) AND "
+             "COALESCE(SILINDI, 0)=0 ORDER BY FIRMA_KODU DESC NULLS LAST, ID"_s);
+    s.ParamByName(u"MADDE"_s).SetValue(madde.trimmed());
+    s.ParamByName(u"FIRMA"_s).SetValue(firmaKodu(Baglam));
+    s.ExecQuery();
+    const bool var = !s.Eof();
+    if (var) {
+        kiymet.FaydaliOmur = s.Value(0).toInt();
+        kiymet.Oran = s.Value(1).isNull() ? 0.0 : s.Value(1).toDouble();
+        kiymet.Aciklama = s.Value(2).toString().trimmed();
+    }
+    s.Close();
+    t.Commit();
+    return var;
+}
+
 QString GruptakiSonKod(const TCalismaBaglami &Baglam, const QString &grup)
 {
     QString enBuyuk;

@@ -62,6 +62,15 @@ QList<TSabitKiymet> SabitKiymetleriOku(const TCalismaBaglami &Baglam);
 
 // DEM-0012A -> DEM-0013A, KOD -> KOD0001, "" -> 0001, 9999 -> 0000.
 QString KodArtir(const QString &metin);
+// The entry of the depreciable-asset list (the single-entry book's codes of kind "iktisadi_kiymet") of the item:
+// its useful life, rate and description; false when there is none.
+struct TIktisadiKiymet
+{
+    int FaydaliOmur = 0;
+    double Oran = 0;
+    QString Aciklama;
+};
+bool IktisadiKiymetBul(const TCalismaBaglami &Baglam, const QString &madde, TIktisadiKiymet &kiymet);
 // The greatest code (text order) among the firm's assets of the group; empty when none.
 QString GruptakiSonKod(const TCalismaBaglami &Baglam, const QString &grup);
 // The code a new card of the group is given.

@@ -49,6 +49,17 @@ TSabYeniSabitKiymet_Sanal::TSabYeniSabitKiymet_Sanal(QWidget *parent)
     });
     connect(ui->edKod, &QLineEdit::editingFinished, this,
             [this] { ui->edKod->setText(SabitKiymetKoduDuzelt(TurkceBuyukHarfeCevir(ui->edKod->text()))); });
+    // choosing an entry of the depreciable-asset list brings its useful life and rate
+    connect(ui->edAtikKodu, &QLineEdit::editingFinished, this, [this] {
+        TIktisadiKiymet k;
+        if (IktisadiKiymetBul(GecerliCalismaBaglami(), ui->edAtikKodu->text(), k)) {
+            ui->edFaydaliOmur->setValue(k.FaydaliOmur);
+            ui->edOran->setValue(k.Oran);
+            ui->lbAtikAciklama->setText(k.Aciklama);
+        } else {
+            ui->lbAtikAciklama->clear();
+        }
+    });
     connect(ui->chOnceki, &QCheckBox::toggled, this, [this](bool acik) {
         for (QWidget *w : {static_cast<QWidget *>(ui->edOncekiEnvanter), static_cast<QWidget *>(ui->edOncekiBirikmis),
                            static_cast<QWidget *>(ui->edOncekiBAYD), static_cast<QWidget *>(ui->edOncekiBAEnf),

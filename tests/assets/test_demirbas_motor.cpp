@@ -176,6 +176,19 @@ TEST_F(DemirbasMotoru, CodeProposal)
     EXPECT_EQ(YeniKodOner(baglam(), u" 253 01 "_s), u"DEM-0100"_s);
     EXPECT_EQ(YeniKodOner(baglam(), u"255"_s), u"0001"_s);
     EXPECT_EQ(SabitKiymetKoduDuzelt(u"A/B.C*"_s), u"A_B C_"_s);
+
+    // the depreciable-asset list gives the life and the rate; the firm's own entry first
+    Calistir(u"INSERT INTO PEL_ISL_DBS_KODLAR (VARLIK_TURU, MADDE, KOD, FAYDALI_OMUR, ORAN, ACIKLAMA) VALUES "
+             "('iktisadi_kiymet', '1.1.1', '1', 50, 2, 'Beton bina')"_s);
+    Calistir(u"INSERT INTO PEL_ISL_DBS_KODLAR (FIRMA_KODU, VARLIK_TURU, MADDE, KOD, FAYDALI_OMUR, ORAN, ACIKLAMA) "
+             "VALUES ('M1', 'iktisadi_kiymet', '1.1.1', '1', 40, 2.5, 'Firmanın binası')"_s);
+    TIktisadiKiymet k;
+    ASSERT_TRUE(IktisadiKiymetBul(baglam(), u"1.1.1"_s, k));
+    EXPECT_EQ(k.FaydaliOmur, 40);
+    EXPECT_EQ(k.Oran, 2.5);
+    ASSERT_TRUE(IktisadiKiymetBul(baglam(u"I1"_s), u"1.1.1"_s, k));
+    EXPECT_EQ(k.Aciklama, u"Beton bina"_s);
+    EXPECT_FALSE(IktisadiKiymetBul(baglam(), u"9.9"_s, k));
 }
 
 // The messages of the checks, in order.
