@@ -20,6 +20,8 @@
 #include "framework/TemelFormlar.h"
 #include "framework/VelnaForm.h"
 #include "framework/VelnaProje.h"
+#include "components/rapor/RaporVeriSeti.h"
+#include "components/rapor/onizleme/BaskiOnIzleme.h"
 #include "ledger/ekran/CalismaEkrani.h"
 
 #include <QTableView>
@@ -33,8 +35,9 @@ QString oranMetni(double oran)
     return QString::number(oran, 'f', 2);
 }
 
-void raporYazdir(QTableView *grid, const QString &dosya, const QString &baslik,
-                 QList<QPair<QString, QVariant>> degiskenler)
+// The design lays out the list's rows by the fields named, in the model's column order.
+void raporYazdir(QWidget *ekran, QTableView *grid, const QString &dosya, const QString &baslik,
+                 const QStringList &alanlar, QList<QPair<QString, QVariant>> degiskenler)
 {
     TRaporYazdirmaIstegi istek;
     istek.RaporDosyasi = dosya;
@@ -43,6 +46,17 @@ void raporYazdir(QTableView *grid, const QString &dosya, const QString &baslik,
     istek.Grid = grid;
     degiskenler.prepend({u"RaporAdi"_s, baslik});
     istek.Degiskenler = std::move(degiskenler);
+    istek.DegiskenDoldur = [ekran, grid, alanlar] {
+        if (Rapor::TfrxcxReport *r = Rapor::AktifRaporAl()) {
+            auto *veri = ekran->findChild<Rapor::TModelVeriSeti *>(u"frxListe"_s);
+            if (!veri) {
+                veri = new Rapor::TModelVeriSeti(u"Liste"_s, ekran);
+                veri->setObjectName(u"frxListe"_s);
+            }
+            veri->SetModel(grid->model(), alanlar);
+            r->DataSetBagla(veri, u"MasterData1"_s);
+        }
+    };
     RaporuYazdir(istek);
 }
 
@@ -176,7 +190,10 @@ bool TSabSabitKiymetler::SatiriSil()
 
 void TSabSabitKiymetler::Yazdir()
 {
-    raporYazdir(ui->grListe, u"Sabit Kıymetler Listesi.fr3"_s, u"SABİT KIYMETLER LİSTESİ"_s, {});
+    raporYazdir(this, ui->grListe, u"Sabit Kıymetler Listesi.fr3"_s, u"SABİT KIYMETLER LİSTESİ"_s,
+                {u"Kodu"_s, u"Adi"_s, u"Miktar"_s, u"Birim"_s, u"Omur"_s, u"AlisTarihi"_s, u"AlisTutari"_s,
+                 u"AlisKDV"_s, u"AlisToplam"_s, u"Durumu"_s, u"SatisTarihi"_s, u"SatisTutari"_s, u"Grubu"_s},
+                {});
 }
 
 // ---- The code change ----
@@ -358,7 +375,10 @@ void TSabAmortismanDefteri::Hazirla()
 
 void TSabAmortismanDefteri::Yazdir()
 {
-    raporYazdir(ui->grListe, u"Amortisman Defteri.fr3"_s, u"AMORTİSMAN DEFTERİ"_s,
+    raporYazdir(this, ui->grListe, u"Amortisman Defteri.fr3"_s, u"AMORTİSMAN DEFTERİ"_s,
+                {u"No"_s, u"Sube"_s, u"Kodu"_s, u"Adi"_s, u"AlisTarihi"_s, u"Oran"_s, u"Yontem"_s, u"KKEG"_s,
+                 u"AlisTutari"_s, u"Envanter"_s, u"Birikmis"_s, u"YDFonu"_s, u"DonemYDFonu"_s, u"DegerArtisi"_s,
+                 u"AmortismanArtisi"_s, u"CariYil"_s, u"SonEnvanter"_s, u"SonBirikmis"_s, u"SonYDFonu"_s},
                 {{u"Dönem"_s, QString::number(Firma.Yil)},
                  {u"AktifOlmayan"_s, evetHayir(ui->chAktifOlmayan->isChecked())},
                  {u"Satılan"_s, evetHayir(ui->chSatilan->isChecked())},
@@ -421,7 +441,10 @@ void TSabDonemselAmortismanlar::Hazirla()
 
 void TSabDonemselAmortismanlar::Yazdir()
 {
-    raporYazdir(ui->grListe, u"Dönemsel Amortisman Raporu.fr3"_s, u"DÖNEMSEL AMORTİSMAN RAPORU"_s,
+    raporYazdir(this, ui->grListe, u"Dönemsel Amortisman Raporu.fr3"_s, u"DÖNEMSEL AMORTİSMAN RAPORU"_s,
+                {u"Grup"_s, u"Kodu"_s, u"Adi"_s, u"Sube"_s, u"AlisTarihi"_s, u"AlisTutari"_s, u"Oran"_s, u"Yontem"_s,
+                 u"Yillik"_s, u"Q1"_s, u"Q2"_s, u"Q3"_s, u"Q4"_s, u"CikisTarihi"_s, u"CikisTutari"_s,
+                 u"CikisSekli"_s, u"No"_s},
                 {{u"Dönem"_s, QString::number(Firma.Yil)},
                  {u"Aktif"_s, evetHayir(ui->chAktif->isChecked())},
                  {u"AktifOlmayan"_s, evetHayir(ui->chAktifOlmayan->isChecked())},

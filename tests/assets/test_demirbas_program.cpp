@@ -3,6 +3,7 @@
 #include "assets/ekran/SabitKiymetEkranlari.h"
 #include "assets/ekran/SabitKiymetGrupDialoglari.h"
 #include "assets/ekran/SabitKiymetKartiDialogu.h"
+#include "components/rapor/onizleme/BaskiOnIzleme.h"
 #include "database/Firma.h"
 #include "framework/MesajKutusu.h"
 #include "framework/Velna.h"
@@ -85,7 +86,17 @@ TEST_F(DemirbasProgram, EachCommandOpensItsScreen)
     EXPECT_NE(ac<TSabSabitKiymetKodDegistir>("actSabitKiymet_KodDegisikligi"), nullptr);
     EXPECT_NE(ac<TSabDonemAmortismanlariniAyir>("actSabitKiymet_DonemAmortismanlariHesapla"), nullptr);
     EXPECT_NE(ac<TSabDefterlereEntegre>("actSabitKiymet_DefterEntegrasyonu"), nullptr);
-    EXPECT_NE(ac<TSabAmortismanDefteri>("actSabitKiymet_AmortismanDefteri"), nullptr);
+    auto *defter = ac<TSabAmortismanDefteri>("actSabitKiymet_AmortismanDefteri");
+    ASSERT_NE(defter, nullptr);
+    // the book's print names its year and options
+    defter->Hazirla();
+    defter->Yazdir();
+    ASSERT_NE(Rapor::AktifRaporAl(), nullptr);
+    QStringList metinler;
+    for (const Rapor::THazirSayfa &p : Rapor::AktifRaporAl()->Hazir().Sayfalar)
+        for (const Rapor::THazirNesne &n : p.Nesneler)
+            metinler << n.Metin;
+    EXPECT_TRUE(metinler.join(u'\n').contains(u"Dönem : 2024"_s)) << metinler.join(u'\n').toStdString();
     EXPECT_NE(ac<TSabDonemselAmortismanlar>("actSabitKiymet_DonemselAmortismanRaporu"), nullptr);
 
     // the group command shows the group list
@@ -136,4 +147,17 @@ TEST_F(DemirbasProgram, ACardIsAddedAndPostedFromTheList)
               1);
     EXPECT_EQ(liste->mdListe->rowCount(), 1);
     program->ModalCevabi = nullptr;
+
+    // the list prints its rows through its design
+    liste->Yazdir();
+    Rapor::TfrxcxReport *rapor = Rapor::AktifRaporAl();
+    ASSERT_NE(rapor, nullptr);
+    QStringList metinler;
+    for (const Rapor::THazirSayfa &p : rapor->Hazir().Sayfalar)
+        for (const Rapor::THazirNesne &n : p.Nesneler)
+            metinler << n.Metin;
+    const QString hepsi = metinler.join(u'\n');
+    EXPECT_TRUE(hepsi.contains(u"SABİT KIYMETLER LİSTESİ"_s)) << hepsi.toStdString();
+    EXPECT_TRUE(hepsi.contains(u"DEM-0001"_s)) << hepsi.toStdString();
+    EXPECT_TRUE(hepsi.contains(u"Yazıcı"_s));
 }
