@@ -360,4 +360,36 @@ TEST_F(DemirbasEntegrasyonu, ScrappingAndTheListsDelete)
     EXPECT_EQ(Tek(u"SELECT COUNT(*) FROM PEL_SABIT_KIYMET_AMORTIS WHERE DEMIRBAS_KODU='H1'"_s, true).toInt(), 0);
 }
 
+TEST_F(DemirbasEntegrasyonu, PreviousPeriodRecordWrittenOnce)
+{
+    TSabitKiymet k = MuhasebeKarti(u"P1"_s);
+    k.AlisTarihi = QDate(2022, 5, 1);
+    TOncekiDonemBilgisi o;
+    o.Kaydet = true;
+    o.EnvanterDegeri = tl("700.00");
+    o.Birikmis = tl("300.00");
+    o.DBasYDArtisi = tl("5.00");
+    TKartAcilisi a;
+    ASSERT_TRUE(SabitKiymetKaydet(baglam(), k, a, o, false, false, false).Kaydedildi);
+    o.Birikmis = tl("350.00");
+    ASSERT_TRUE(SabitKiymetKaydet(baglam(), k, a, o, false, false, false).Kaydedildi);
+    const auto l = Satirlar(u"SELECT TARIH, ENVANTER_DEGERI, YENI_B_AMORTISMAN_TUTARI, YENI_D_BAS_Y_DEGER_FONU, OZEL_KOD "
+                            "FROM PEL_SABIT_KIYMET_AMORTIS WHERE DEMIRBAS_KODU='P1'"_s,
+                            true);
+    ASSERT_EQ(l.size(), 1);
+    EXPECT_EQ(l[0][0].toDate(), QDate(2023, 12, 31));
+    EXPECT_EQ(l[0][1].value<Currency>(), tl("700.00"));
+    EXPECT_EQ(l[0][2].value<Currency>(), tl("350.00"));
+    EXPECT_EQ(l[0][3].value<Currency>(), tl("5.00"));
+    EXPECT_EQ(l[0][4].value<Currency>(), Currency::Tamsayi(1));
+    // the page reads the record back; the year's computation opens from it
+    EXPECT_EQ(OncekiDonemOku(baglam(), k).Birikmis, tl("350.00"));
+    ASSERT_TRUE(DonemAmortismanlariniAyir(baglam(), 1).Basarili);
+    EXPECT_EQ(Tek(u"SELECT BIRIKMIS_AMORTISMAN FROM PEL_SABIT_KIYMET_AMORTIS WHERE DEMIRBAS_KODU='P1' AND "
+                  "TARIH='2024-12-31'"_s,
+                  true)
+                  .value<Currency>(),
+              tl("350.00"));
+}
+
 } // namespace

@@ -12,6 +12,7 @@
 #include "framework/vxTarih.h"
 #include "shell/Merkez.h"
 #include "tests/support/GirisliProgram.h"
+#include "ui_SabitKiymetGrupDialoglari.h"
 #include "ui_SabitKiymetKartiDialogu.h"
 
 #include <QLineEdit>
@@ -110,6 +111,30 @@ TEST_F(DemirbasProgram, EachCommandOpensItsScreen)
     ASSERT_TRUE(a->isEnabled());
     m().AksiyonTetiklendi(a);
     EXPECT_TRUE(gosterildi);
+
+    // choosing in the list: only a code without children
+    calistir(u"INSERT INTO PEL_SABIT_KIYMET_GRUPLARI (YIL, FIRMA_KODU, SABIT_KIYMET_GRUP_KODU, SABIT_KIYMET_GRUP_ADI) "
+             "VALUES (2024, 'SK1', '253', 'Tesisler')"_s);
+    calistir(u"INSERT INTO PEL_SABIT_KIYMET_GRUPLARI (YIL, FIRMA_KODU, SABIT_KIYMET_GRUP_KODU, SABIT_KIYMET_GRUP_ADI) "
+             "VALUES (2024, 'SK1', '253 01', 'Makineler')"_s);
+    QString secilen;
+    program->ModalCevabi = [&](QDialog &d) {
+        auto *g = qobject_cast<TSabSabitKiymetGuruplari_Sanal *>(&d);
+        if (!g)
+            return int(QDialog::Rejected);
+        EXPECT_EQ(g->ui->grGruplar->rowCount(), 2);
+        g->ui->grGruplar->setCurrentCell(0, 0);
+        EXPECT_FALSE(g->Sec());
+        g->ui->grGruplar->setCurrentCell(1, 0);
+        EXPECT_TRUE(g->Sec());
+        secilen = g->GurupKodu;
+        return int(QDialog::Accepted);
+    };
+    program->mesajlar.clear();
+    EXPECT_TRUE(SabitKiymetGuruplariFormu()->Execute(true, QString()));
+    EXPECT_EQ(secilen, u"253 01"_s);
+    EXPECT_EQ(mesajlar(), u"Sadece muavin hesap seviyesinde bir kod seçebilirsiniz"_s);
+    program->ModalCevabi = nullptr;
 }
 
 TEST_F(DemirbasProgram, ACardIsAddedAndPostedFromTheList)
