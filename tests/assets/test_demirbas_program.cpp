@@ -14,6 +14,7 @@
 #include "tests/support/GirisliProgram.h"
 #include "ui_SabitKiymetGrupDialoglari.h"
 #include "ui_SabitKiymetKartiDialogu.h"
+#include "ui_SabitKiymetlerEkrani.h"
 
 #include <QLineEdit>
 #include <QTableView>
@@ -83,7 +84,15 @@ protected:
 
 TEST_F(DemirbasProgram, EachCommandOpensItsScreen)
 {
-    EXPECT_NE(ac<TSabSabitKiymetler>("actSabitKiymet_SabitKiymetleriDuzenle"), nullptr) << mesajlar().toStdString();
+    auto *liste = ac<TSabSabitKiymetler>("actSabitKiymet_SabitKiymetleriDuzenle");
+    ASSERT_NE(liste, nullptr) << mesajlar().toStdString();
+    // the sale columns show while sold or scrapped assets are asked for
+    EXPECT_TRUE(liste->ui->grListe->isColumnHidden(10));
+    liste->ui->chSatilan->setChecked(true);
+    EXPECT_FALSE(liste->ui->grListe->isColumnHidden(10));
+    EXPECT_FALSE(liste->ui->grListe->isColumnHidden(11));
+    liste->ui->chSatilan->setChecked(false);
+    EXPECT_TRUE(liste->ui->grListe->isColumnHidden(11));
     EXPECT_NE(ac<TSabSabitKiymetKodDegistir>("actSabitKiymet_KodDegisikligi"), nullptr);
     EXPECT_NE(ac<TSabDonemAmortismanlariniAyir>("actSabitKiymet_DonemAmortismanlariHesapla"), nullptr);
     EXPECT_NE(ac<TSabDefterlereEntegre>("actSabitKiymet_DefterEntegrasyonu"), nullptr);
