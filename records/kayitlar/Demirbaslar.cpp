@@ -4,11 +4,13 @@
 #include "common/Cevirmeler_Tarih.h"
 #include "records/kayitlar/VergiTakip.h"
 #include "database/DBYardimci.h"
+#include "database/FbHata.h"
 #include "database/FbSorgu.h"
 #include "database/CalismaBaglami.h"
 #include "database/FbVeritabani.h"
 #include "database/SorguCalistir.h"
 
+#include <QByteArray>
 #include <QHash>
 
 #include <stdexcept>
@@ -50,27 +52,49 @@ template <class T> void sil(std::vector<std::unique_ptr<T>> &liste, int Index)
     liste.erase(liste.begin() + Index);
 }
 
-QString metin(const TSorgu &r, const char *alan)
+// A statement's columns by name, looked up once per statement rather than once per row and column.
+class TAlanlar
 {
-    const QVariant v = r.FieldByName(QString::fromLatin1(alan));
+public:
+    explicit TAlanlar(const TSorgu &s) : fSorgu(s)
+    {
+        for (int i = 0; i < s.FieldCount(); ++i)
+            fIndeks.insert(s.Alan(i).Ad.trimmed().toUpper().toLatin1(), i);
+    }
+    QVariant operator()(const char *alan) const
+    {
+        const auto it = fIndeks.constFind(QByteArray(alan));
+        if (it == fIndeks.constEnd())
+            throw TVeritabaniHatasi(QStringLiteral("%1 isimli alan bulunamadı.").arg(QString::fromLatin1(alan)));
+        return fSorgu.Value(*it);
+    }
+
+private:
+    const TSorgu &fSorgu;
+    QHash<QByteArray, int> fIndeks;
+};
+
+QString metin(const TAlanlar &r, const char *alan)
+{
+    const QVariant v = r(alan);
     return v.isNull() ? QString() : v.toString().trimmed();
 }
 
-Currency tutar(const TSorgu &r, const char *alan)
+Currency tutar(const TAlanlar &r, const char *alan)
 {
-    return DegeriParayaCevir(r.FieldByName(QString::fromLatin1(alan)));
+    return DegeriParayaCevir(r(alan));
 }
 
-double oran(const TSorgu &r, const char *alan)
+double oran(const TAlanlar &r, const char *alan)
 {
-    const QVariant v = r.FieldByName(QString::fromLatin1(alan));
+    const QVariant v = r(alan);
     return v.isNull() ? 0.0 : v.toDouble();
 }
 
-void donemOku(const TSorgu &r, TDemirbasDonemBilgisi &p, qint32 calisilanYil)
+void donemOku(const TAlanlar &r, TDemirbasDonemBilgisi &p, qint32 calisilanYil)
 {
-    p.ID = r.FieldByName(u"ID"_s).toInt();
-    p.Tarih = VariantTariheCevir(r.FieldByName(u"TARIH"_s));
+    p.ID = r("ID").toInt();
+    p.Tarih = VariantTariheCevir(r("TARIH"));
     p.EnvanterDegeri = tutar(r, "ENVANTER_DEGERI");
     p.BirikmisAmortisman = tutar(r, "BIRIKMIS_AMORTISMAN");
     p.DBasYDArtisi = tutar(r, "D_BAS_Y_DEGER_ARTIS_FONU");
@@ -253,44 +277,46 @@ void TDemirbaslar::Oku(const QString &IstenenDemirbasKodu)
     if (!istenen.isEmpty())
         r.ParamByName(u"KOD"_s).SetValue(istenen);
     QHash<QString, TDemirbasBilgisi *> kodlar;
-    for (r.ExecQuery(); !r.Eof(); r.Next()) {
-        const QString kod = metin(r, "DEMIRBAS_KODU");
-        const QDate alis = VariantTariheCevir(r.FieldByName(u"ALIS_TARIHI"_s));
+    r.ExecQuery();
+    const TAlanlar ra(r);
+    for (; !r.Eof(); r.Next()) {
+        const QString kod = metin(ra, "DEMIRBAS_KODU");
+        const QDate alis = VariantTariheCevir(ra("ALIS_TARIHI"));
         const int A = alis.isValid() ? alis.year() : 0;
         if (A > CalisilanYil)
             continue;
         TDemirbasBilgisi &d = *DemirbasEkle();
         kodlar.insert(kod, &d);
         d.DemirbasKodu = kod;
-        d.SubeKodu = metin(r, "SUBE_KODU");
-        d.GrupKodu = metin(r, "DEMIRBAS_GRUBU");
-        d.GrupAdi = metin(r, "GRUP_ADI"); // a group not defined for the year leaves it empty
-        d.AmortismanYontemi = DegeriTamsayiyaCevir(r.FieldByName(u"AMORTISMAN_YONTEMI"_s));
+        d.SubeKodu = metin(ra, "SUBE_KODU");
+        d.GrupKodu = metin(ra, "DEMIRBAS_GRUBU");
+        d.GrupAdi = metin(ra, "GRUP_ADI"); // a group not defined for the year leaves it empty
+        d.AmortismanYontemi = DegeriTamsayiyaCevir(ra("AMORTISMAN_YONTEMI"));
         d.Yontem = d.AmortismanYontemi != 0 ? ayHizlandirilmis : ayNormal;
-        d.DemirbasAdi = metin(r, "DEMIRBAS_ADI_CINSI");
+        d.DemirbasAdi = metin(ra, "DEMIRBAS_ADI_CINSI");
         d.AlisTarihi = alis;
-        d.AmortismanSuresi = DegeriTamsayiyaCevir(r.FieldByName(u"AMORTISMAN_FAYDALI_OMUR"_s));
-        d.AmortismanOrani1 = oran(r, "AMORTISMAN_ORANI");
-        d.AmortismanOrani2 = oran(r, "AMORTISMAN_ORANI_2");
-        d.CikisTarihi = VariantTariheCevir(r.FieldByName(u"SATIS_HURDA_TARIHI"_s));
+        d.AmortismanSuresi = DegeriTamsayiyaCevir(ra("AMORTISMAN_FAYDALI_OMUR"));
+        d.AmortismanOrani1 = oran(ra, "AMORTISMAN_ORANI");
+        d.AmortismanOrani2 = oran(ra, "AMORTISMAN_ORANI_2");
+        d.CikisTarihi = VariantTariheCevir(ra("SATIS_HURDA_TARIHI"));
         d.SatisTarihi = d.CikisTarihi;
-        d.BirikmisAmortismanHesapKodu = metin(r, "B_AMORTISMAN_HESAP_KODU");
-        d.AmordismanGideriHesapKodu = metin(r, "AMORTISMAN_GID_HESAP_KODU");
-        d.KKEdilmeyenKisim = oran(r, "K_K_EDILMEYEN_KISIM");
+        d.BirikmisAmortismanHesapKodu = metin(ra, "B_AMORTISMAN_HESAP_KODU");
+        d.AmordismanGideriHesapKodu = metin(ra, "AMORTISMAN_GID_HESAP_KODU");
+        d.KKEdilmeyenKisim = oran(ra, "K_K_EDILMEYEN_KISIM");
         // An asset of the old-lira years worked on in the new lira.
         const bool cevir = CalisilanYil >= 2005 && A <= 2004;
         const auto tl = [cevir](Currency a) { return cevir ? EskiTLdenYeniTLye(a) : a; };
-        d.AlisTutari = tl(tutar(r, "ALIS_TUTARI_NET"));
-        d.AlisKDV = tl(tutar(r, "KDV"));
-        d.SatisTutari = tl(tutar(r, "SATIS_TUTARI_NET"));
+        d.AlisTutari = tl(tutar(ra, "ALIS_TUTARI_NET"));
+        d.AlisKDV = tl(tutar(ra, "KDV"));
+        d.SatisTutari = tl(tutar(ra, "SATIS_TUTARI_NET"));
         d.CikisTutari = d.SatisTutari;
-        d.SatisKDV = tl(tutar(r, "SATIS_K_D_V"));
+        d.SatisKDV = tl(tutar(ra, "SATIS_K_D_V"));
         d.SonYil = std::max(A, A + d.AmortismanSuresi - 1);
-        d.KistDonem = DegeriMantiksalaCevir(r.FieldByName(u"KIST_DONEM_UYGULAMASI"_s));
-        d.SatisTuru = DegeriTamsayiyaCevir(r.FieldByName(u"SATIS_TURU"_s));
+        d.KistDonem = DegeriMantiksalaCevir(ra("KIST_DONEM_UYGULAMASI"));
+        d.SatisTuru = DegeriTamsayiyaCevir(ra("SATIS_TURU"));
         d.Satildi = d.SatisTuru == 1;
         d.HurdayaAyrildi = d.SatisTuru == 2;
-        d.AmortismanAyrilmasin = DegeriMantiksalaCevir(r.FieldByName(u"AMORTISMAN_AYRILMASIN"_s));
+        d.AmortismanAyrilmasin = DegeriMantiksalaCevir(ra("AMORTISMAN_AYRILMASIN"));
     }
     r.Close();
     if (DemirbasListesi.empty()) {
@@ -305,10 +331,12 @@ void TDemirbaslar::Oku(const QString &IstenenDemirbasKodu)
     a.ParamByName(u"FIRMAKODU"_s).SetValue(FirmaKodu);
     if (!istenen.isEmpty())
         a.ParamByName(u"KOD"_s).SetValue(istenen);
-    for (a.ExecQuery(); !a.Eof(); a.Next()) {
-        TDemirbasBilgisi *d = kodlar.value(metin(a, "DEMIRBAS_KODU"));
+    a.ExecQuery();
+    const TAlanlar aa(a);
+    for (; !a.Eof(); a.Next()) {
+        TDemirbasBilgisi *d = kodlar.value(metin(aa, "DEMIRBAS_KODU"));
         if (d)
-            donemOku(a, *d->DonemEkle(), CalisilanYil);
+            donemOku(aa, *d->DonemEkle(), CalisilanYil);
     }
     a.Close();
     t.Commit();

@@ -1,7 +1,7 @@
 // The period depreciation of a firm's year (every asset and its records read once, the year-end record of each
 // rewritten in one transaction) beside the same reads and writes through statements prepared once: the asset
 // rows, their records, and one update per asset of the year's record. Goal: within 1.5 times the plain
-// statements.
+// statements' processor time (islemci); the elapsed time is shown beside it.
 //
 // Assets: 5,000 with ten years of records each, or --satir=N.
 #include "assets/AmortismanHesabi.h"
@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+#include <ctime>
 
 using namespace Qt::StringLiterals;
 
@@ -60,6 +61,15 @@ END)")
     return yol;
 }
 
+// The processor time of the whole process so far, in seconds: the embedded engine works in the caller's thread and
+// its own, and both count; a shared disk makes the elapsed time of the commit a poor measure.
+double islemciSaniye()
+{
+    timespec z{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &z);
+    return double(z.tv_sec) + double(z.tv_nsec) / 1e9;
+}
+
 bool ac(TBenchVeritabani &o, benchmark::State &state)
 {
     if (veritabani().isEmpty() || !o.ac(veritabani())) {
@@ -79,6 +89,7 @@ void BM_HamOkumaYazma(benchmark::State &state)
         TVeritabani &v = o.veritabani;
         QElapsedTimer saat;
         saat.start();
+        const double islemci = islemciSaniye();
         TTransaction t(&v, KisaYazmaParametreleri());
         TSorgu a(&v, &t), k(&v, &t), u(&v, &t);
         a.SetSQL(u"SELECT * FROM PEL_SABIT_KIYMET WHERE FIRMA_KODU=:F ORDER BY ID"_s);
@@ -103,6 +114,7 @@ void BM_HamOkumaYazma(benchmark::State &state)
         }
         t.Commit();
         state.SetIterationTime(double(saat.nsecsElapsed()) / 1e9);
+        state.counters["islemci"] = islemciSaniye() - islemci;
         state.counters["demirbas"] = n;
     }
 }
@@ -119,8 +131,10 @@ void BM_DonemAmortismani(benchmark::State &state)
         b.Veritabani = &o.veritabani;
         QElapsedTimer saat;
         saat.start();
+        const double islemci = islemciSaniye();
         const TAmortismanCalismasi s = DonemAmortismanlariniAyir(b, 4);
         state.SetIterationTime(double(saat.nsecsElapsed()) / 1e9);
+        state.counters["islemci"] = islemciSaniye() - islemci;
         if (!s.Basarili)
             state.SkipWithError(s.Hata.toStdString().c_str());
         state.counters["demirbas"] = s.Yazilan;
