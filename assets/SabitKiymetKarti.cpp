@@ -103,35 +103,35 @@ QList<TAlan> alanlar(const TSabitKiymet &k)
     };
 }
 
-QString metin(const TSorgu &s, const char *ad)
+QString metin(const TSabAlanlar &s, const char *ad)
 {
-    const QVariant v = s.FieldByName(QString::fromLatin1(ad));
+    const QVariant v = s(ad);
     return v.isNull() ? QString() : v.toString().trimmed();
 }
 
-Currency para(const TSorgu &s, const char *ad)
+Currency para(const TSabAlanlar &s, const char *ad)
 {
-    return DegeriParayaCevir(s.FieldByName(QString::fromLatin1(ad)));
+    return DegeriParayaCevir(s(ad));
 }
 
-int tamsayi(const TSorgu &s, const char *ad)
+int tamsayi(const TSabAlanlar &s, const char *ad)
 {
-    return DegeriTamsayiyaCevir(s.FieldByName(QString::fromLatin1(ad)));
+    return DegeriTamsayiyaCevir(s(ad));
 }
 
-double reel(const TSorgu &s, const char *ad)
+double reel(const TSabAlanlar &s, const char *ad)
 {
-    const QVariant v = s.FieldByName(QString::fromLatin1(ad));
+    const QVariant v = s(ad);
     return v.isNull() ? 0.0 : v.toDouble();
 }
 
-QDate tarihOku(const TSorgu &s, const char *ad)
+QDate tarihOku(const TSabAlanlar &s, const char *ad)
 {
-    const QDate d = VariantTariheCevir(s.FieldByName(QString::fromLatin1(ad)));
+    const QDate d = VariantTariheCevir(s(ad));
     return d.isValid() && d.year() > 1900 ? d : QDate();
 }
 
-void satirOku(const TSorgu &s, TSabitKiymet &k)
+void satirOku(const TSabAlanlar &s, TSabitKiymet &k)
 {
     k.DemirbasGrubu = metin(s, "DEMIRBAS_GRUBU");
     k.DemirbasKodu = metin(s, "DEMIRBAS_KODU");
@@ -160,9 +160,9 @@ void satirOku(const TSorgu &s, TSabitKiymet &k)
     k.Oran = reel(s, "AMORTISMAN_ORANI");
     k.Oran2 = reel(s, "AMORTISMAN_ORANI_2");
     k.Yontem = tamsayi(s, "AMORTISMAN_YONTEMI");
-    k.KistDonem = MantiksalDegerOku(s.FieldByName(u"KIST_DONEM_UYGULAMASI"_s));
-    k.AmortismanAyrilmasin = MantiksalDegerOku(s.FieldByName(u"AMORTISMAN_AYRILMASIN"_s));
-    k.IzDegeriBirak = MantiksalDegerOku(s.FieldByName(u"IZ_DEGERI_BIRAK"_s));
+    k.KistDonem = MantiksalDegerOku(s("KIST_DONEM_UYGULAMASI"));
+    k.AmortismanAyrilmasin = MantiksalDegerOku(s("AMORTISMAN_AYRILMASIN"));
+    k.IzDegeriBirak = MantiksalDegerOku(s("IZ_DEGERI_BIRAK"));
     k.BAmortismanHesapKodu = metin(s, "B_AMORTISMAN_HESAP_KODU");
     k.AmortismanGideriHesapKodu = metin(s, "AMORTISMAN_GID_HESAP_KODU");
     k.SatisTuru = tamsayi(s, "SATIS_TURU");
@@ -182,7 +182,7 @@ void satirOku(const TSorgu &s, TSabitKiymet &k)
     k.KKEGider950HesapKodu = metin(s, "KKE_GIDER_950_HESAP_KODU");
     k.KKEGider951HesapKodu = metin(s, "KKE_GIDER_951_HESAP_KODU");
     k.Notlar = metin(s, "NOTLAR");
-    k.YenidenDegerleme = MantiksalDegerOku(s.FieldByName(u"Y_DEGERLEME_YAPILSIN"_s));
+    k.YenidenDegerleme = MantiksalDegerOku(s("Y_DEGERLEME_YAPILSIN"));
     k.MDVHesapKodu = metin(s, "MDV_Y_DEGER_HESAP_KODU");
     k.AlisEntegreKodu = para(s, "ALIS_ENTEGRE_KODU");
     k.SatisEntegreKodu = para(s, "SATIS_ENTEGRE_KODU");
@@ -206,9 +206,11 @@ QList<TSabitKiymet> satirlar(const TCalismaBaglami &b, const QString &kosul,
     if (parametreler)
         parametreler(s);
     QList<TSabitKiymet> l;
-    for (s.ExecQuery(); !s.Eof(); s.Next()) {
+    s.ExecQuery();
+    const TSabAlanlar alanlar(s);
+    for (; !s.Eof(); s.Next()) {
         TSabitKiymet k;
-        satirOku(s, k);
+        satirOku(alanlar, k);
         l << k;
     }
     s.Close();

@@ -8,6 +8,20 @@
 
 using namespace Qt::StringLiterals;
 
+TSabAlanlar::TSabAlanlar(const TSorgu &s) : fSorgu(s)
+{
+    for (int i = 0; i < s.FieldCount(); ++i)
+        fIndeks.insert(s.Alan(i).Ad.trimmed().toUpper().toLatin1(), i);
+}
+
+QVariant TSabAlanlar::operator()(const char *alan) const
+{
+    const auto it = fIndeks.constFind(QByteArray(alan));
+    if (it == fIndeks.constEnd())
+        throw TVeritabaniHatasi(u"%1 isimli alan bulunamadı."_s.arg(QString::fromLatin1(alan)));
+    return fSorgu.Value(*it);
+}
+
 TVeritabani *SabVeritabani(const TCalismaBaglami &Baglam)
 {
     if (!Baglam.Tam())

@@ -6,7 +6,9 @@
 #include "common/Currency.h"
 #include "database/CalismaBaglami.h"
 
+#include <QByteArray>
 #include <QDate>
+#include <QHash>
 #include <QString>
 #include <QVariant>
 
@@ -32,6 +34,20 @@ inline QVariant SabPara(Currency c)
 {
     return QVariant::fromValue(c);
 }
+
+class TSorgu;
+// A statement's columns by name, looked up once per statement rather than once per row and column; an unknown
+// name raises the database layer's error.
+class TSabAlanlar
+{
+public:
+    explicit TSabAlanlar(const TSorgu &s);
+    QVariant operator()(const char *alan) const;
+
+private:
+    const TSorgu &fSorgu;
+    QHash<QByteArray, int> fIndeks;
+};
 
 // The connection of the context; throws the database layer's error when there is none.
 class TVeritabani;
