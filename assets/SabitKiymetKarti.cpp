@@ -530,8 +530,10 @@ TCikisDegerleri CikisDegerleriniHesapla(const TCalismaBaglami &Baglam, const TSa
     c.Maliyet = tl(k.AlisTutari);
     c.Birikmis = p->BirikmisAmortisman + p->OCA_MAR_Amortisman + p->NIS_HAZ_Amortisman + p->TEM_EYL_Amortisman;
     c.NetDeger = c.Maliyet - c.Birikmis;
-    c.SatisTutari = tl(k.SatisTutari);
-    c.SatisKDV = tl(k.SatisKDV);
+    // the sale is in the money of its own year: one typed in 2005 or later of an old-lira asset is not divided
+    const bool satisEski = Baglam.Yil >= 2005 && k.SatisTarihi.isValid() && k.SatisTarihi.year() <= 2004;
+    c.SatisTutari = satisEski ? EskiTLdenYeniTLye(k.SatisTutari) : k.SatisTutari;
+    c.SatisKDV = satisEski ? EskiTLdenYeniTLye(k.SatisKDV) : k.SatisKDV;
     return c;
 }
 

@@ -392,4 +392,43 @@ TEST_F(DemirbasEntegrasyonu, PreviousPeriodRecordWrittenOnce)
               tl("350.00"));
 }
 
+TEST_F(DemirbasEntegrasyonu, OldLiraAssetSoldInTheNewLira)
+{
+    FirmalariYaz([this](const QString &c) { Calistir(c); }, 2008);
+    TSabitKiymet k = MuhasebeKarti(u"E1"_s);
+    k.AlisTarihi = QDate(2003, 6, 1);
+    k.AlisTutari = Currency::Tamsayi(5000000000LL);
+    k.AlisKDV = Currency();
+    k.SatisTuru = 1;
+    k.SatisTarihi = QDate(2008, 3, 1);
+    k.SatisBelgeNo = u"S-1"_s;
+    k.SatisTutari = tl("700.00");
+    k.SatisKDV = tl("126.00");
+    k.TahsilHesaplari[0] = u"100 01"_s;
+    k.TahsilTutarlari[0] = tl("826.00");
+    Calistir(u"INSERT INTO PEL_SABIT_KIYMET_AMORTIS (FIRMA_KODU, DEMIRBAS_KODU, TARIH, BIRIKMIS_AMORTISMAN) VALUES "
+             "('M1', 'E1', '2007-12-31', 4000)"_s);
+    TCalismaBaglami b = baglam();
+    b.Yil = 2008;
+    // the card is stored first, as the user had entered it in its year
+    TKartAcilisi a;
+    a.Yeni = false;
+    a.SatisTuru = 1;
+    a.AlisTarihi = k.AlisTarihi;
+    a.AlisTutari = k.AlisTutari;
+    TKartAcilisi ilk = a;
+    ilk.SatisTarihi = k.SatisTarihi;
+    ilk.SatisTutari = k.SatisTutari;
+    ilk.SatisKDV = k.SatisKDV;
+    ASSERT_TRUE(SabitKiymetKaydet(b, k, ilk, {}, false, false, false).Kaydedildi);
+    const TCikisDegerleri c = CikisDegerleriniHesapla(b, k);
+    ASSERT_TRUE(c.KayitVar);
+    EXPECT_EQ(c.Maliyet, tl("5000.00"));
+    // its life ended in 2007: the record of its last depreciation year holds what it leaves with
+    EXPECT_EQ(c.Birikmis, tl("4000.00"));
+    EXPECT_EQ(c.NetDeger, tl("1000.00"));
+    EXPECT_EQ(c.SatisTutari, tl("700.00"));
+    EXPECT_EQ(c.SatisKDV, tl("126.00"));
+}
+
 } // namespace
