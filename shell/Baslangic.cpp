@@ -25,6 +25,7 @@
 #include "framework/TemelFormlar.h"
 #include "framework/Velna.h"
 #include "ledger/ekran/BankaAktarimi.h"
+#include "assets/ekran/SabitKiymetEkranlari.h"
 #include "opbook/ekran/DefterBeyanDevirFisiEkrani.h"
 #include "opbook/ekran/DefterBeyanOnline.h"
 #include "opbook/ekran/DefterBeyanSistemVarliklari.h"
@@ -306,6 +307,7 @@ void UygulamayiHazirla()
     FisEkranlariniKaydet();
     DefterBeyanSistemVarliklariEkraniniKaydet();
     DefterBeyanDevirFisiEkraniniKaydet();
+    SabitKiymetEkranlariniKaydet();
     DefterBeyanOnlineEkraniniKaydet();
     DefterBeyanEkraniniKaydet();
     EDefterHazirlaEkraniniKaydet();

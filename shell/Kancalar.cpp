@@ -1,5 +1,6 @@
 #include "shell/Kancalar.h"
 
+#include "assets/ekran/SabitKiymetEkranlari.h"
 #include "authority/ENoter.h"
 #include "authority/Servisler.h"
 #include "authority/ekran/GibBaglan.h"
@@ -607,6 +608,10 @@ void MerkezKancalariniBagla(TMerkez *Merkez)
         m.Proje->CariHesaplarKancasi = [Merkez] {
             if (Merkez->FirmaKontrol())
                 CariHesaplariDuzenle();
+        };
+        m.Proje->SabitKiymetGruplariKancasi = [Merkez] {
+            if (Merkez->FirmaKontrol())
+                SabitKiymetGruplariniAc();
         };
         m.Proje->KayitlardaAraKancasi = [Merkez] {
             TKayitlardaAraSecimi secilen;

@@ -243,6 +243,12 @@ const TAksiyonIstisnasi AksiyonIstisnalari[] = {
      mDefterBeyan},
     {"actIsletme_DefterBeyan_Online", "DefterBeyan_Online", nullptr, mDefterBeyan},
     {"actIsletme_DefterBeyan_SabitKiymet_DevirFisi", "DBS_SabitKiymet_DevirFisi", nullptr, mDefterBeyan},
+    {"actSabitKiymet_SabitKiymetleriDuzenle", "SabSabitKiymetler", nullptr, -1},
+    {"actSabitKiymet_KodDegisikligi", "SabSabitKiymetKodDegistir", nullptr, -1},
+    {"actSabitKiymet_DonemAmortismanlariHesapla", "SabDonemAmortismanlariniAyir", nullptr, -1},
+    {"actSabitKiymet_DefterEntegrasyonu", "SabDefterlereEntegre", nullptr, -1},
+    {"actSabitKiymet_AmortismanDefteri", "SabAmortismanDefteri", nullptr, -1},
+    {"actSabitKiymet_DonemselAmortismanRaporu", "SabDonemselAmortismanlar", nullptr, -1},
 };
 
 // Hidden from the start.

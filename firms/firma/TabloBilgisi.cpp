@@ -168,7 +168,8 @@ void TabloBilgisiniBul(const QString &veriKlasoru, const QString &dosyaAdi, TFDB
     bilgi = TFDBTabloBilgisi();
     // Older names use backslashes; either separator is taken.
     QString ad = QString(dosyaAdi).replace(u'\\', u'/');
-    const int v = ad.indexOf(u".vvd"_s);
+    // the names are matched without regard to case: "Dem.Vvd" as "dem.vvd"
+    const int v = ad.indexOf(u".vvd"_s, 0, Qt::CaseInsensitive);
     if (v >= 0)
         ad.replace(v, 4, u".vdb"_s);
     QString klasor = QString(veriKlasoru).replace(u'\\', u'/');

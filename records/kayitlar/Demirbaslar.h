@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/Currency.h"
+
 #include <QDate>
 #include <QString>
 #include <QtGlobal>
@@ -14,22 +16,29 @@ enum TAmortismanHesaplamaYontemi { ayNormal, ayHizlandirilmis };
 
 struct TDemirbasOzeti
 {
-    double AlisDegeri = 0, YenidenDegerlemeArtislari = 0, BirikmisAmortisman = 0, EnvanterDegeri = 0;
+    Currency AlisDegeri, YenidenDegerlemeArtislari, BirikmisAmortisman, EnvanterDegeri;
 };
 
 // One depreciation record of an asset; a new one is all zero.
 struct TDemirbasDonemBilgisi
 {
+    qint32 ID = 0;
     QDate Tarih;
-    double EnvanterDegeri = 0, BirikmisAmortisman = 0, DBasYDArtisi = 0, BAYDARtisi = 0, YenidenDegerlemeFonu = 0,
-           DonemAmortismani = 0, DonemDBasYDArtisi = 0, DonemBAYDArtisi = 0, DonemYDFonu = 0, YeniDemirbasDegeri = 0,
-           YeniBirikmisAmortisman = 0, YeniDBasYDArtisi = 0, YeniBAYDArtisi = 0, YeniYenidenDegerlemeFonu = 0,
-           YeniDBasEnfArtisi = 0, YeniBAEnfArtisi = 0, DonemDBasEnfArtisi = 0, DonemBAEnfArtisi = 0,
-           DonemEnfYDArtisi = 0, OzelKod = 0, EntegreKodu = 0, OCA_MAR_Amortisman = 0, NIS_HAZ_Amortisman = 0,
-           TEM_EYL_Amortisman = 0, EKI_ARA_Amortisman = 0;
+    Currency EnvanterDegeri, BirikmisAmortisman, DBasYDArtisi, BAYDARtisi, YenidenDegerlemeFonu, DonemAmortismani,
+        DonemDBasYDArtisi, DonemBAYDArtisi, DonemYDFonu, YeniDemirbasDegeri, YeniBirikmisAmortisman, YeniDBasYDArtisi,
+        YeniBAYDArtisi, YeniYenidenDegerlemeFonu, YeniDBasEnfArtisi, YeniBAEnfArtisi, DonemDBasEnfArtisi,
+        DonemBAEnfArtisi, DonemEnfYDArtisi, OzelKod, EntegreKodu, OCA_MAR_Amortisman, NIS_HAZ_Amortisman,
+        TEM_EYL_Amortisman, EKI_ARA_Amortisman;
+    // The integration numbers of the vouchers that posted each quarter; 0 when not posted.
+    Currency OCA_MAR_Entegre, NIS_HAZ_Entegre, TEM_EYL_Entegre, EKI_ARA_Entegre;
+    // The quarter's amount or integration number, quarter 1 to 4.
+    Currency Ceyrek(int q) const;
+    Currency CeyrekEntegre(int q) const;
 };
 
 class TDemirbaslar;
+class TVeritabani;
+struct TCalismaBaglami;
 
 // One asset; it owns its depreciation records.
 class TDemirbasBilgisi
@@ -61,14 +70,16 @@ public:
     TAmortismanHesaplamaYontemi Yontem = ayNormal;
     QString BirikmisAmortismanHesapKodu, AmordismanGideriHesapKodu;
     double KKEdilmeyenKisim = 0;
-    double AlisTutari = 0, AlisKDV = 0, SatisTutari = 0, SatisKDV = 0;
+    Currency AlisTutari, AlisKDV, SatisTutari, SatisKDV;
     qint32 AmortismanYontemi = 0;
+    // 0 held, 1 sold, 2 scrapped.
+    qint32 SatisTuru = 0;
     qint32 SonYil = 0;
     bool KistDonem = false;
     TDemirbasOzeti DemirbasOzeti;
     bool Satildi = false, HurdayaAyrildi = false, AmortismanAyrilmasin = false;
     QDate CikisTarihi;
-    double CikisTutari = 0;
+    Currency CikisTutari;
     TDemirbaslar *Owner = nullptr;
 };
 
@@ -91,8 +102,12 @@ public:
     // Every asset of the firm bought up to the working year, or only the one asked for (none when it does not
     // exist), with its depreciation records. Raises before reading when the firm code or the year is missing.
     void Oku(const QString &IstenenDemirbasKodu = QString());
+    // The same for the context's firm, year and database.
+    void Oku(const TCalismaBaglami &Baglam, const QString &IstenenDemirbasKodu = QString());
 
     std::vector<std::unique_ptr<TDemirbasBilgisi>> DemirbasListesi;
     QString FirmaKodu;
     qint32 CalisilanYil = 0;
+    // null: the program's connection.
+    TVeritabani *Veritabani = nullptr;
 };

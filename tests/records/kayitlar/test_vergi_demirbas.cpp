@@ -72,8 +72,8 @@ TEST_F(Demirbaslar, OldLiraAssetsReadForALaterYear)
 
     const TDemirbasBilgisi &a = *d.Demirbas(0);
     EXPECT_EQ(a.DemirbasKodu, "D1");
-    EXPECT_EQ(a.AlisTutari, 5000);
-    EXPECT_EQ(a.AlisKDV, 500);
+    EXPECT_EQ(a.AlisTutari, Currency::Tamsayi(5000));
+    EXPECT_EQ(a.AlisKDV, Currency::Tamsayi(500));
     EXPECT_EQ(a.SonYil, 2007);
     EXPECT_EQ(a.GrupAdi, "Taşıtlar");
     EXPECT_TRUE(a.Satildi);
@@ -81,11 +81,11 @@ TEST_F(Demirbaslar, OldLiraAssetsReadForALaterYear)
     EXPECT_EQ(a.Owner, &d);
     ASSERT_EQ(a.Count(), 2);
     const TDemirbasDonemBilgisi &p2004 = *a.Donemler(0), &p2005 = *a.Donemler(1);
-    EXPECT_EQ(p2004.BirikmisAmortisman, 2000);
-    EXPECT_EQ(p2004.YenidenDegerlemeFonu, 2000 - 1);
-    EXPECT_EQ(p2004.OCA_MAR_Amortisman, 1000000); // the quarters and the codes stay as stored
-    EXPECT_EQ(p2004.EntegreKodu, 77);
-    EXPECT_EQ(p2005.BirikmisAmortisman, 3000);
+    EXPECT_EQ(p2004.BirikmisAmortisman, Currency::Tamsayi(2000));
+    EXPECT_EQ(p2004.YenidenDegerlemeFonu, Currency::Tamsayi(2000 - 1));
+    EXPECT_EQ(p2004.OCA_MAR_Amortisman, Currency::Tamsayi(1000000)); // the quarters and the codes stay as stored
+    EXPECT_EQ(p2004.EntegreKodu, Currency::Tamsayi(77));
+    EXPECT_EQ(p2005.BirikmisAmortisman, Currency::Tamsayi(3000));
     EXPECT_EQ(a.DonemBul(QDate(2005, 12, 31)), &p2005);
     EXPECT_EQ(a.DonemBul(QDate(2005, 12, 30)), nullptr);
 
@@ -99,8 +99,8 @@ TEST_F(Demirbaslar, OldLiraAssetsReadForALaterYear)
     d.CalisilanYil = 2004;
     d.Oku();
     ASSERT_EQ(d.Count(), 1);
-    EXPECT_EQ(d.Demirbas(0)->AlisTutari, 5000000000.0);
-    EXPECT_EQ(d.Demirbas(0)->Donemler(0)->BirikmisAmortisman, 2000000000.0);
+    EXPECT_EQ(d.Demirbas(0)->AlisTutari, Currency::Tamsayi(5000000000LL));
+    EXPECT_EQ(d.Demirbas(0)->Donemler(0)->BirikmisAmortisman, Currency::Tamsayi(2000000000LL));
 
     d.CalisilanYil = 2006;
     d.Oku("D3");
