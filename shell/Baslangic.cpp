@@ -87,6 +87,8 @@
 #include "shell/konsol/VeriYonetici_Sanal.h"
 #include "vat/ekran/KDV1Ekrani.h"
 #include "vat/ekran/KdvKapanisiEkrani.h"
+#include "office/belge/ekran/Belgelerim.h"
+#include "office/belge/ekran/DosyaYoneticisi.h"
 
 #include <QAbstractItemView>
 #include <QDate>
@@ -349,6 +351,8 @@ void UygulamayiHazirla()
     SunucuAraclariniKaydet();
     FisKurtarEkraniniKaydet();
     MuhsgkEkranlariniKaydet();
+    BelgelerimSinifiniKaydet();
+    DosyaYoneticisiSinifiniKaydet();
     Yetki::YetkileriOlustur();
     ProgramKancalariniBagla();
 }
