@@ -1,0 +1,330 @@
+#include "components/pdf/PDFGoruntuleyici.h"
+#include "database/FbVeritabani.h"
+#include "database/Firma.h"
+#include "framework/MesajKutusu.h"
+#include "framework/Velna.h"
+#include "office/belge/ekran/Belgelerim.h"
+#include "office/belge/ekran/DosyaEkleDuzenle.h"
+#include "office/belge/ekran/DosyaYoneticisi.h"
+#include "office/belge/ekran/DosyaYonetimi.h"
+#include "office/belge/ekran/Servisler.h"
+#include "tests/support/TestVeritabani.h"
+
+#include <QBuffer>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileSystemModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMimeData>
+#include <QPainter>
+#include <QPdfDocument>
+#include <QPdfWriter>
+#include <QPushButton>
+#include <QSettings>
+#include <QStandardItemModel>
+#include <QTemporaryDir>
+#include <QTreeView>
+#include <QTreeWidget>
+#include <QUrl>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QByteArray OrnekPdf()
+{
+    QByteArray veri;
+    QBuffer b(&veri);
+    b.open(QIODevice::WriteOnly);
+    QPdfWriter w(&b);
+    QPainter p(&w);
+    p.drawText(QPointF(100, 100), u"Belge"_s);
+    p.end();
+    return veri;
+}
+
+QString Yaz(const QString &yol, const QByteArray &icerik)
+{
+    QDir().mkpath(QFileInfo(yol).path());
+    QFile f(yol);
+    f.open(QIODevice::WriteOnly);
+    f.write(icerik);
+    return yol;
+}
+
+// The viewer and the message boxes answered; what the viewer was handed and the messages' texts kept.
+struct TYanitlar
+{
+    QStringList Mesajlar;
+    QStringList Gosterilen;
+    QList<QByteArray> Belgeler;
+    std::function<int(QDialog &)> Diger;
+    TMesajDugmesi Cevap = dgTamam;
+    TYanitlar()
+    {
+        ModalYanitlayiciAta([this](QDialog &d) {
+            if (auto *g = qobject_cast<TPDFGoruntuleyici *>(&d)) {
+                Gosterilen << g->DosyaAdi();
+                Belgeler << g->Stream();
+                return int(QDialog::Accepted);
+            }
+            return Diger ? Diger(d) : int(QDialog::Rejected);
+        });
+        MesajYanitlayiciAta([this](TMesajFormu_Sanal &f) {
+            Mesajlar << f.Metin->text();
+            return Cevap;
+        });
+    }
+    ~TYanitlar()
+    {
+        ModalYanitlayiciAta(nullptr);
+        MesajYanitlayiciAta(nullptr);
+    }
+};
+
+class BelgeEkranTesti : public TamVeritabaniTesti
+{
+protected:
+    void SetUp() override
+    {
+        TamVeritabaniTesti::SetUp();
+        FirmaSec(u"F1"_s, 2024);
+    }
+    int Satir() { return Tek(u"SELECT COUNT(*) FROM GNL_DOSYALAR"_s, true).toInt(); }
+    QTemporaryDir fKlasor;
+};
+
+void Birak(QWidget &hedef, const QStringList &yollar)
+{
+    QMimeData veri;
+    QList<QUrl> adresler;
+    for (const QString &y : yollar)
+        adresler << QUrl::fromLocalFile(y);
+    veri.setUrls(adresler);
+    QDragEnterEvent giris(QPoint(5, 5), Qt::CopyAction, &veri, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&hedef, &giris);
+    QDropEvent olay(QPointF(5, 5), Qt::CopyAction, &veri, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&hedef, &olay);
+}
+
+TEST_F(BelgeEkranTesti, PanelTakesDroppedFilesShowsSizesAndOpensPdfsInTheViewer)
+{
+    TDosyaYonetimi p;
+    p.Ac(QUuid());
+    const QString buyuk = Yaz(fKlasor.filePath(u"buyuk.bin"_s), QByteArray(1048576, 'x'));
+    const QString kucuk = Yaz(fKlasor.filePath(u"kucuk.bin"_s), QByteArray(1048575, 'x'));
+    Birak(p, {buyuk, kucuk});
+    ASSERT_EQ(p.grDosyalar->topLevelItemCount(), 2) << "two dropped files give two rows";
+    EXPECT_EQ(p.grDosyalar->topLevelItem(0)->text(1), u"1,00 MB"_s);
+    EXPECT_EQ(p.grDosyalar->topLevelItem(1)->text(1), u"1024,00 KB"_s);
+    EXPECT_EQ(p.lblAdet->text(), u"2 Adet"_s);
+    EXPECT_FALSE(p.btnAc->isHidden()) << "the last added row is focused";
+    p.SatiriSec(-1);
+    EXPECT_TRUE(p.btnAc->isHidden());
+    EXPECT_TRUE(p.btnSil->isHidden());
+
+    const QByteArray pdf = OrnekPdf();
+    const QString belge = Yaz(fKlasor.filePath(u"Sözleşme.pdf"_s), pdf);
+    ASSERT_EQ(p.DosyalariEkle({belge}), 1);
+    TYanitlar y;
+    ASSERT_EQ(p.OdaktakiSira(), 2);
+    p.SeciliyiAc();
+    EXPECT_EQ(y.Gosterilen, QStringList{u"Sözleşme.pdf"_s});
+
+    // the host's save: refused by name while a source is gone, then written once under the owner's GUID
+    const QUuid sahip = QUuid::createUuid();
+    QFile::rename(kucuk, kucuk + u".tasindi"_s);
+    EXPECT_TRUE(p.KaydetmeEngeli().contains(kucuk));
+    EXPECT_FALSE(p.Kaydet(sahip));
+    EXPECT_EQ(y.Mesajlar.size(), 1);
+    EXPECT_EQ(Satir(), 0);
+    p.SatiriSec(1);
+    p.Sil();
+    ASSERT_TRUE(p.Kaydet(sahip));
+    EXPECT_EQ(Satir(), 2);
+
+    TDosyaYonetimi q;
+    q.Ac(sahip, 5000);
+    ASSERT_EQ(q.grDosyalar->topLevelItemCount(), 2);
+    q.SatiriSec(1);
+    q.SeciliyiAc();
+    ASSERT_EQ(y.Belgeler.size(), 2);
+    EXPECT_EQ(y.Belgeler.at(1), pdf) << "the stored PDF shows in the same viewer";
+}
+
+TEST_F(BelgeEkranTesti, FolderBrowserSearchesAndKeepsAnUnchangedFolder)
+{
+    const QString ortak = fKlasor.filePath(u"ortak"_s);
+    Yaz(ortak + u"/2024/ocak_fatura.pdf"_s, QByteArray(1023, 'a'));
+    Yaz(ortak + u"/2024/2024_ocak.txt"_s, QByteArray(2048, 'b'));
+    Yaz(ortak + u"/diger.txt"_s, "c");
+    BelgeServisleri().OrtakBelgelerKlasoru = [&] { return ortak + u'/'; };
+    BelgeServisleri().KisiselBelgelerKlasoru = [&] { return fKlasor.path(); };
+    {
+        TBelgelerim b;
+        EXPECT_EQ(b.KokKlasor(), QDir::cleanPath(ortak)) << "the shown choice applies at creation";
+        b.edAra->setText(u"   "_s);
+        b.Ara();
+        EXPECT_EQ(b.lvSonuclar->topLevelItemCount(), 0);
+        b.edAra->setText(u"fatura 2024"_s);
+        b.Ara();
+        QMap<QString, QString> boyutlar;
+        for (int i = 0; i < b.lvSonuclar->topLevelItemCount(); ++i)
+            boyutlar.insert(b.lvSonuclar->topLevelItem(i)->text(TBelgelerim::ssDosyaAdi),
+                            b.lvSonuclar->topLevelItem(i)->text(TBelgelerim::ssBoyut));
+        EXPECT_EQ(boyutlar, (QMap<QString, QString>{{u"ocak_fatura.pdf"_s, u" KB"_s}, {u"2024_ocak.txt"_s, u"2 KB"_s}}));
+        EXPECT_FALSE(b.btnBaslat->isHidden());
+        EXPECT_TRUE(b.btnIptal->isHidden());
+
+        // a folder chosen in the tree stays when the unchanged setting is applied again
+        b.KlasorSec(ortak + u"/2024"_s);
+        const QModelIndex secili = b.KlasorAgaci->currentIndex();
+        ASSERT_TRUE(secili.isValid());
+        BelgelerimKlasorunuYenile();
+        b.CalismaKlasoruUygula();
+        EXPECT_EQ(b.KlasorAgaci->currentIndex(), secili);
+        EXPECT_EQ(b.GecerliKlasor(), QDir::cleanPath(ortak + u"/2024"_s));
+        b.aCalismaKlasoru->setCurrentIndex(1);
+        EXPECT_EQ(b.KokKlasor(), QDir::cleanPath(fKlasor.path()));
+
+        // the PDF found opens in the program's viewer
+        TYanitlar y;
+        for (int i = 0; i < b.lvSonuclar->topLevelItemCount(); ++i)
+            if (b.lvSonuclar->topLevelItem(i)->text(0).endsWith(u".pdf"_s))
+                b.lvSonuclar->setCurrentItem(b.lvSonuclar->topLevelItem(i));
+        b.SonucuAc();
+        EXPECT_EQ(y.Gosterilen, QStringList{u"ocak_fatura.pdf"_s});
+    }
+    BelgeServisleri() = {};
+}
+
+TEST_F(BelgeEkranTesti, NewDocumentProgramThatDoesNotStartSaysSo)
+{
+    QTemporaryDir ayarlar;
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, ayarlar.path());
+    {
+        QSettings s(QSettings::IniFormat, QSettings::UserScope, u"KORDIVAN"_s, u"Ver.4"_s);
+        s.setValue(u"Yeni Belge Programları/Word"_s, u"/yok/boyle-bir-program --writer"_s);
+    }
+    EXPECT_EQ(TBelgelerim::YeniBelgeKomutu(1), u"libreoffice --calc"_s);
+    TBelgelerim b;
+    TYanitlar y;
+    EXPECT_FALSE(b.YeniBelge(0));
+    ASSERT_EQ(y.Mesajlar.size(), 1);
+    EXPECT_TRUE(y.Mesajlar.at(0).contains(u"/yok/boyle-bir-program --writer"_s)) << y.Mesajlar.at(0).toStdString();
+}
+
+TEST_F(BelgeEkranTesti, ManagerAddsThroughTheDialogShowsThePdfAndDeletesOnlyTheChecked)
+{
+    const QByteArray pdf = OrnekPdf();
+    const QString dosya = Yaz(fKlasor.filePath(u"Beyan Ocak.pdf"_s), pdf);
+    TYanitlar y;
+    y.Diger = [&](QDialog &d) {
+        if (auto *f = qobject_cast<TDosyaEkleDuzenle_Sanal *>(&d)) {
+            f->cbTipi->setCurrentIndex(f->cbTipi->findData(1));
+            f->cbDosyaTuru->setEditText(u"BEYANNAME"_s);
+            f->edAltTuru->setText(u"KDV1"_s);
+            f->DosyaSec(dosya);
+            return f->Kaydet() ? int(QDialog::Accepted) : int(QDialog::Rejected);
+        }
+        return int(QDialog::Rejected);
+    };
+    TDosyaYoneticisi m;
+    m.Ekle();
+    ASSERT_EQ(Satir(), 1) << y.Mesajlar.join(u'|').toStdString();
+    EXPECT_EQ(Tek(u"SELECT DOSYA_ADI || '|' || DOSYA_UZANTISI || '|' || DOSYA_ACIKLAMASI FROM GNL_DOSYALAR"_s, true),
+              u"Beyan Ocak|pdf|Beyan Ocak"_s);
+    ASSERT_GT(m.mdListe->rowCount(), 0);
+    // BEYAN/BİLDİRİM > KDV1 > the document
+    const QModelIndex grup = m.mdListe->index(0, 0);
+    EXPECT_EQ(grup.data().toString(), u"BEYAN/BİLDİRİM"_s);
+    const QModelIndex kdv = m.mdListe->index(0, 0, grup);
+    EXPECT_EQ(kdv.data().toString(), u"KDV1"_s);
+    const QModelIndex belge = m.mdListe->index(0, 0, kdv);
+    ASSERT_NE(m.Belge(belge), nullptr);
+    m.tvListe->setCurrentIndex(belge);
+    m.BelgeyiAc();
+    ASSERT_EQ(y.Belgeler.size(), 1);
+    EXPECT_EQ(y.Belgeler.at(0), pdf);
+
+    y.Mesajlar.clear();
+    m.Sil();
+    EXPECT_EQ(y.Mesajlar, QStringList{u"Öncelikle silmek istediğiniz dosyaları listeden seçiniz."_s});
+    EXPECT_EQ(Satir(), 1);
+    // checking the group checks what is below it; a "No" deletes nothing, a "Yes" the checked document
+    m.mdListe->itemFromIndex(grup)->setCheckState(Qt::Checked);
+    EXPECT_EQ(m.mdListe->itemFromIndex(belge)->checkState(), Qt::Checked);
+    y.Cevap = dgHayir;
+    m.Sil();
+    EXPECT_EQ(Satir(), 1);
+    y.Cevap = dgEvet;
+    m.Sil();
+    EXPECT_EQ(Satir(), 0);
+}
+
+TEST_F(BelgeEkranTesti, ManagerMailsTheCheckedDocumentsWithTheirSubject)
+{
+    QTemporaryDir betikKlasoru;
+    const QString kayit = betikKlasoru.filePath(u"argumanlar.txt"_s);
+    {
+        QFile f(betikKlasoru.filePath(u"xdg-email"_s));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n--\\n' \"$a\"; done > ") +
+                QFile::encodeName(kayit) + "\n");
+        f.close();
+        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    Calistir(u"INSERT INTO GNL_FIRMA_LISTESI (YIL, FIRMA_KODU, LISTE_ADI) VALUES (2024, 'F1', 'ABC LTD')"_s);
+    for (const QString &tur : {u"BEYANNAME"_s, u"TAHAKKUK"_s}) {
+        TFirmaBelgesi b;
+        b.Tip = 1;
+        b.DosyaTuru = tur;
+        b.DosyaAltTuru = u"KDV1"_s;
+        ASSERT_GT(FirmaBelgesiKaydet(GecerliCalismaBaglami(), b,
+                                     Yaz(fKlasor.filePath(tur + u".pdf"_s), "%PDF-1.4 " + tur.toUtf8()), {}),
+                  0);
+    }
+    TYanitlar y;
+    TDosyaYoneticisi m;
+    m.Hazirla();
+    ASSERT_GT(m.mdListe->rowCount(), 0);
+    m.mdListe->item(0, 0)->setCheckState(Qt::Checked);
+    // every firm: refused
+    m.aFirma->setCurrentIndex(0);
+    m.Hazirla();
+    m.mdListe->item(0, 0)->setCheckState(Qt::Checked);
+    m.EPostaGonder();
+    EXPECT_EQ(y.Mesajlar, QStringList{u"E-Posta gönderimi yalnızca \"Firma\" kriteri \"Çalışılan Firma\" değerinde ise "
+                                      "kullanılabilir."_s});
+    m.aFirma->setCurrentIndex(1);
+    m.Hazirla();
+    m.mdListe->item(0, 0)->setCheckState(Qt::Checked);
+
+    const QByteArray eskiYol = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(betikKlasoru.path()) + ":" + eskiYol);
+    const QString eskiPosta = Firma.Iletisim.IsIletisim.ePosta;
+    Firma.Iletisim.IsIletisim.ePosta.clear();
+    m.EPostaGonder();
+    qputenv("PATH", eskiYol);
+    Firma.Iletisim.IsIletisim.ePosta = eskiPosta;
+
+    QFile f(kayit);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QStringList a = QString::fromUtf8(f.readAll()).split(u"\n--\n"_s);
+    a.removeLast();
+    ASSERT_GE(a.size(), 9) << a.join(u" | "_s).toStdString();
+    EXPECT_EQ(a.mid(0, 3), (QStringList{u"--utf8"_s, u"--subject"_s, u"Katma Değer Vergisi Beyan ve Tahakkukunuz"_s}));
+    EXPECT_TRUE(a.at(4).startsWith(u"Sayın ABC LTD (F1),\r\n"_s)) << a.at(4).toStdString();
+    EXPECT_TRUE(a.at(4).contains(u"\r\n1. Katma Değer Vergisi BEYANNAME\r\n2. Katma Değer Vergisi TAHAKKUK\r\n"_s));
+    EXPECT_EQ(a.at(5), u"--attach"_s);
+    EXPECT_TRUE(a.at(6).startsWith(BelgeGeciciKlasoru())) << a.at(6).toStdString();
+    EXPECT_EQ(QFileInfo(a.at(6)).fileName(), u"BEYANNAME.pdf"_s);
+    EXPECT_EQ(a.size(), 9) << "no recipient without the firm's address: the composer asks";
+}
+
+} // namespace
