@@ -445,6 +445,7 @@ QList<int> BelgeSeviyeleri(const QList<TYapiOgesi> &Yapi, const TBelgeFiltresi &
 TBelgeDugumu *TBelgeDugumu::CocukEkle(std::unique_ptr<TBelgeDugumu> d)
 {
     d->Ust = this;
+    d->Sira = int(Cocuklar.size());
     Cocuklar.push_back(std::move(d));
     return Cocuklar.back().get();
 }
@@ -489,6 +490,8 @@ void eritme(TBelgeDugumu &d)
                               std::make_move_iterator(torunlar.end()));
         }
     }
+    for (std::size_t i = 0; i < d.Cocuklar.size(); ++i)
+        d.Cocuklar[i]->Sira = int(i);
 }
 
 } // namespace

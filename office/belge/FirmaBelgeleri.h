@@ -116,6 +116,8 @@ struct TBelgeDugumu
     // 0 unchecked, 1 partly (some children), 2 checked: what the screen's check boxes say.
     int Isaret = 0;
     TBelgeDugumu *Ust = nullptr;
+    // Its place among its parent's children.
+    int Sira = 0;
     std::vector<std::unique_ptr<TBelgeDugumu>> Cocuklar;
 
     bool Grup() const { return Belge < 0; }

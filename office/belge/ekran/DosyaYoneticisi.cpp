@@ -8,6 +8,7 @@
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
 #include "office/belge/EkDosyalari.h"
+#include "office/belge/ekran/BelgeAgaciModeli.h"
 #include "office/belge/ekran/DosyaEkleDuzenle.h"
 
 #include <QCheckBox>
@@ -25,7 +26,6 @@
 #include <QMimeDatabase>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QStandardItemModel>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -33,16 +33,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kDugumRolu = Qt::UserRole + 1;
-
 void dikkat(const QString &metin)
 {
     MesajKutusuGoster(metin, u"DİKKAT !"_s, mrDikkat1, Dugmeler({dgTamam}));
-}
-
-QString tarihMetni(const QDate &d)
-{
-    return d.isValid() ? QLocale().toString(d, QLocale::ShortFormat) : QString();
 }
 
 } // namespace
@@ -134,10 +127,7 @@ TDosyaYoneticisi::TDosyaYoneticisi(QWidget *parent) : TPelorinForm(parent)
     pd->addStretch();
     yatay->addWidget(panel);
 
-    mdListe = new QStandardItemModel(0, sSutunSayisi, this);
-    mdListe->setHorizontalHeaderLabels({u"Açıklama"_s, u"Tipi"_s, u"Alt Türü"_s, u"Türü"_s, u"Yıl"_s, u"Ay"_s,
-                                        u"Firma Adı"_s, u"Dosya Adı"_s, u"Uzantı"_s, u"Dosya Boyutu"_s,
-                                        u"Başlangıç Dönemi"_s, u"Bitiş Dönemi"_s, u"Ekleme Tarihi"_s});
+    mdListe = new TBelgeAgaciModeli(this);
     tvListe = new QTreeView(this);
     tvListe->setObjectName(u"tvListe"_s);
     tvListe->setModel(mdListe);
@@ -146,7 +136,6 @@ TDosyaYoneticisi::TDosyaYoneticisi(QWidget *parent) : TPelorinForm(parent)
     tvListe->setUniformRowHeights(true);
     yatay->addWidget(tvListe, 1);
 
-    connect(mdListe, &QStandardItemModel::itemChanged, this, &TDosyaYoneticisi::isaretDegisti);
     connect(tvListe, &QTreeView::activated, this, &TDosyaYoneticisi::BelgeyiAc);
     connect(aHiyerarsi, &QComboBox::currentIndexChanged, this, &TDosyaYoneticisi::GorunumDegisti);
     for (QComboBox *c : {aFirma, aAy, aTipi})
@@ -242,8 +231,7 @@ void TDosyaYoneticisi::GorunumDegisti()
 
 void TDosyaYoneticisi::bosalt()
 {
-    const QSignalBlocker b(mdListe);
-    mdListe->removeRows(0, mdListe->rowCount());
+    mdListe->Ayarla(nullptr, nullptr, false);
     fKok.reset();
     fBelgeler.clear();
     sutunlariAyarla();
@@ -253,60 +241,15 @@ void TDosyaYoneticisi::sutunlariAyarla()
 {
     const TBelgeFiltresi f = Filtre();
     BelgeSeviyeleri(Yapi(), f, TumFirmalar(), &fGorunenler);
-    const std::pair<int, int> boyutlar[] = {{sTipi, bbTip}, {sAltTuru, bbAltTur}, {sTuru, bbDosyaTuru},
-                                            {sYil, bbYil},  {sAy, bbAy},           {sFirmaAdi, bbFirmaAdi}};
+    using M = TBelgeAgaciModeli;
+    const std::pair<int, int> boyutlar[] = {{M::sTipi, bbTip}, {M::sAltTuru, bbAltTur}, {M::sTuru, bbDosyaTuru},
+                                            {M::sYil, bbYil},  {M::sAy, bbAy},           {M::sFirmaAdi, bbFirmaAdi}};
     for (const auto &[sutun, boyut] : boyutlar)
         tvListe->setColumnHidden(sutun, !fGorunenler.contains(boyut));
-    for (int s : {int(sDosyaAdi), int(sUzanti), int(sDosyaBoyutu)})
+    for (int s : {int(M::sDosyaAdi), int(M::sUzanti), int(M::sDosyaBoyutu), int(M::sEklemeTarihi)})
         tvListe->setColumnHidden(s, !cbDosyaBilgisi->isChecked());
-    for (int s : {int(sBaslangic), int(sBitis)})
+    for (int s : {int(M::sBaslangic), int(M::sBitis)})
         tvListe->setColumnHidden(s, !cbDonemBilgisi->isChecked());
-    tvListe->setColumnHidden(sEklemeTarihi, !cbDosyaBilgisi->isChecked());
-}
-
-QStandardItem *TDosyaYoneticisi::dugumEkle(QStandardItem *Ust, TBelgeDugumu &Dugum)
-{
-    static QMimeDatabase turler;
-    static QFileIconProvider simgeler;
-    QList<QStandardItem *> satir;
-    for (int i = 0; i < sSutunSayisi; ++i)
-        satir << new QStandardItem;
-    QStandardItem *ilk = satir.first();
-    ilk->setData(QVariant::fromValue<quintptr>(quintptr(&Dugum)), kDugumRolu);
-    ilk->setCheckable(true);
-    ilk->setCheckState(Qt::Unchecked);
-    if (Dugum.Grup()) {
-        ilk->setText(Dugum.GrupAdi);
-    } else {
-        const TFirmaBelgesi &b = fBelgeler[std::size_t(Dugum.Belge)];
-        const QString aciklama = BelgeGorunenAciklamasi(b);
-        ilk->setText(aciklama.isEmpty() ? u"Diğer"_s : aciklama);
-        satir[sTipi]->setText(DosyaKategorisiAdi(quint8(std::clamp(b.Tip, 0, 255))));
-        satir[sAltTuru]->setText(b.DosyaAltTuru);
-        satir[sTuru]->setText(b.DosyaTuru);
-        satir[sYil]->setText(b.GonderimYil > 0 ? QString::number(b.GonderimYil) : QString());
-        satir[sAy]->setText(GonderimAyAdi(b.GonderimAy));
-        satir[sFirmaAdi]->setText(b.FirmaAdi);
-        satir[sDosyaAdi]->setText(b.DosyaAdi);
-        satir[sUzanti]->setText(b.DosyaUzantisi);
-        satir[sDosyaBoyutu]->setText(b.DosyaBoyutu > 0 ? QLocale().toString(qint64(b.DosyaBoyutu)) : QString());
-        satir[sDosyaBoyutu]->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        satir[sBaslangic]->setText(tarihMetni(b.DonemBaslangic));
-        satir[sBitis]->setText(tarihMetni(b.DonemBitis));
-        satir[sEklemeTarihi]->setText(QLocale().toString(b.EklemeTarihi, QLocale::ShortFormat));
-        if (cbSistemSimgeleri->isChecked() && !b.DosyaUzantisi.isEmpty()) {
-            const QMimeType tur = turler.mimeTypeForFile(u"a."_s + b.DosyaUzantisi, QMimeDatabase::MatchExtension);
-            ilk->setIcon(QIcon::fromTheme(tur.iconName(), simgeler.icon(QFileIconProvider::File)));
-            ilk->setToolTip(tur.comment());
-        }
-    }
-    if (Ust)
-        Ust->appendRow(satir);
-    else
-        mdListe->appendRow(satir);
-    for (auto &c : Dugum.Cocuklar)
-        dugumEkle(ilk, *c);
-    return ilk;
 }
 
 void TDosyaYoneticisi::Hazirla()
@@ -328,15 +271,10 @@ void TDosyaYoneticisi::Hazirla()
     }
     const int gorunum = aHiyerarsi->currentData().toInt();
     fKok = BelgeAgaciKur(fBelgeler, BelgeSeviyeleri(Yapi(), f, TumFirmalar()), gorunum, TumFirmalar());
-    {
-        const QSignalBlocker b(mdListe);
-        for (auto &c : fKok->Cocuklar)
-            dugumEkle(nullptr, *c);
-    }
-    tvListe->reset();
+    mdListe->Ayarla(&fBelgeler, fKok.get(), cbSistemSimgeleri->isChecked());
     if (mdListe->rowCount() > 0)
         tvListe->expand(mdListe->index(0, 0));
-    tvListe->resizeColumnToContents(sAciklama);
+    tvListe->resizeColumnToContents(TBelgeAgaciModeli::sAciklama);
     std::function<QModelIndex(const QModelIndex &)> bul = [&](const QModelIndex &ust) -> QModelIndex {
         for (int i = 0; i < mdListe->rowCount(ust); ++i) {
             const QModelIndex x = mdListe->index(i, 0, ust);
@@ -359,9 +297,7 @@ void TDosyaYoneticisi::Hazirla()
 
 TBelgeDugumu *TDosyaYoneticisi::Dugum(const QModelIndex &Index) const
 {
-    if (!Index.isValid() || !fKok)
-        return nullptr;
-    return reinterpret_cast<TBelgeDugumu *>(Index.siblingAtColumn(0).data(kDugumRolu).value<quintptr>());
+    return fKok ? mdListe->Dugum(Index) : nullptr;
 }
 
 const TFirmaBelgesi *TDosyaYoneticisi::Belge(const QModelIndex &Index) const
@@ -372,60 +308,9 @@ const TFirmaBelgesi *TDosyaYoneticisi::Belge(const QModelIndex &Index) const
     return &fBelgeler[std::size_t(d->Belge)];
 }
 
-void TDosyaYoneticisi::Isaretle(QStandardItem *Oge, Qt::CheckState Durum)
-{
-    if (Oge)
-        Oge->setCheckState(Durum);
-}
-
-void TDosyaYoneticisi::isaretDegisti(QStandardItem *Oge)
-{
-    if (fIsaretleniyor || !Oge || Oge->column() != 0 || !Oge->isCheckable())
-        return;
-    fIsaretleniyor = true;
-    const Qt::CheckState durum = Oge->checkState();
-    // a node's choice goes to everything below it, and its parents show whether all, some or none is chosen
-    if (durum != Qt::PartiallyChecked) {
-        const std::function<void(QStandardItem *)> asagi = [&](QStandardItem *o) {
-            for (int i = 0; i < o->rowCount(); ++i) {
-                o->child(i)->setCheckState(durum);
-                asagi(o->child(i));
-            }
-        };
-        asagi(Oge);
-    }
-    for (QStandardItem *u = Oge->parent(); u; u = u->parent()) {
-        int secili = 0, kismi = 0;
-        for (int i = 0; i < u->rowCount(); ++i) {
-            secili += u->child(i)->checkState() == Qt::Checked ? 1 : 0;
-            kismi += u->child(i)->checkState() == Qt::PartiallyChecked ? 1 : 0;
-        }
-        u->setCheckState(secili == u->rowCount() ? Qt::Checked
-                         : secili + kismi > 0    ? Qt::PartiallyChecked
-                                                 : Qt::Unchecked);
-    }
-    fIsaretleniyor = false;
-}
-
-void TDosyaYoneticisi::isaretleriAktar()
-{
-    const std::function<void(QStandardItem *)> gez = [&](QStandardItem *o) {
-        for (int i = 0; i < o->rowCount(); ++i) {
-            QStandardItem *c = o->child(i);
-            if (auto *d = reinterpret_cast<TBelgeDugumu *>(c->data(kDugumRolu).value<quintptr>()))
-                d->Isaret = c->checkState() == Qt::Checked ? 2 : c->checkState() == Qt::PartiallyChecked ? 1 : 0;
-            gez(c);
-        }
-    };
-    gez(mdListe->invisibleRootItem());
-}
-
 bool TDosyaYoneticisi::isaretliVar()
 {
-    if (!fKok)
-        return false;
-    isaretleriAktar();
-    return IsaretliDugumSayisi(*fKok) > 0;
+    return fKok && IsaretliDugumSayisi(*fKok) > 0;
 }
 
 void TDosyaYoneticisi::Ekle()

@@ -15,8 +15,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QSpinBox;
-class QStandardItem;
-class QStandardItemModel;
+class TBelgeAgaciModeli;
 class QTreeView;
 class TVelnaForm;
 
@@ -24,23 +23,6 @@ class TDosyaYoneticisi : public TPelorinForm
 {
     Q_OBJECT
 public:
-    enum TSutun {
-        sAciklama,
-        sTipi,
-        sAltTuru,
-        sTuru,
-        sYil,
-        sAy,
-        sFirmaAdi,
-        sDosyaAdi,
-        sUzanti,
-        sDosyaBoyutu,
-        sBaslangic,
-        sBitis,
-        sEklemeTarihi,
-        sSutunSayisi
-    };
-
     explicit TDosyaYoneticisi(QWidget *parent = nullptr);
     ~TDosyaYoneticisi() override;
 
@@ -53,7 +35,7 @@ public:
     QPushButton *btnHazirla = nullptr, *btnEkle = nullptr, *btnDuzenle = nullptr, *btnSil = nullptr,
                 *btnGenislet = nullptr, *btnDaralt = nullptr, *btnDisariCikart = nullptr, *btnEPosta = nullptr;
     QTreeView *tvListe = nullptr;
-    QStandardItemModel *mdListe = nullptr;
+    TBelgeAgaciModeli *mdListe = nullptr;
 
     // The filters the settings give.
     TBelgeFiltresi Filtre() const;
@@ -78,21 +60,16 @@ public:
     const TFirmaBelgesi *Belge(const QModelIndex &Index) const;
     const std::vector<TFirmaBelgesi> &Belgeler() const { return fBelgeler; }
     const TBelgeDugumu *Kok() const { return fKok.get(); }
-    void Isaretle(QStandardItem *Oge, Qt::CheckState Durum);
 
 private:
     void bosalt();
     void yapiyiDoldur(const QList<TYapiOgesi> &Yapi);
     void sutunlariAyarla();
-    void isaretleriAktar();
-    void isaretDegisti(QStandardItem *Oge);
-    QStandardItem *dugumEkle(QStandardItem *Ust, TBelgeDugumu &Dugum);
     bool isaretliVar();
 
     std::vector<TFirmaBelgesi> fBelgeler;
     std::unique_ptr<TBelgeDugumu> fKok;
     QList<int> fGorunenler;
-    bool fIsaretleniyor = false;
 };
 
 void DosyaYoneticisiSinifiniKaydet();

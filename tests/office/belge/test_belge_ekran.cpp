@@ -26,7 +26,7 @@
 #include <QPdfWriter>
 #include <QPushButton>
 #include <QSettings>
-#include <QStandardItemModel>
+#include "office/belge/ekran/BelgeAgaciModeli.h"
 #include <QTemporaryDir>
 #include <QTreeView>
 #include <QTreeWidget>
@@ -257,8 +257,8 @@ TEST_F(BelgeEkranTesti, ManagerAddsThroughTheDialogShowsThePdfAndDeletesOnlyTheC
     EXPECT_EQ(y.Mesajlar, QStringList{u"Öncelikle silmek istediğiniz dosyaları listeden seçiniz."_s});
     EXPECT_EQ(Satir(), 1);
     // checking the group checks what is below it; a "No" deletes nothing, a "Yes" the checked document
-    m.mdListe->itemFromIndex(grup)->setCheckState(Qt::Checked);
-    EXPECT_EQ(m.mdListe->itemFromIndex(belge)->checkState(), Qt::Checked);
+    m.mdListe->setData(grup, Qt::Checked, Qt::CheckStateRole);
+    EXPECT_EQ(belge.data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
     y.Cevap = dgHayir;
     m.Sil();
     EXPECT_EQ(Satir(), 1);
@@ -293,17 +293,17 @@ TEST_F(BelgeEkranTesti, ManagerMailsTheCheckedDocumentsWithTheirSubject)
     TDosyaYoneticisi m;
     m.Hazirla();
     ASSERT_GT(m.mdListe->rowCount(), 0);
-    m.mdListe->item(0, 0)->setCheckState(Qt::Checked);
+    m.mdListe->setData(m.mdListe->index(0, 0), Qt::Checked, Qt::CheckStateRole);
     // every firm: refused
     m.aFirma->setCurrentIndex(0);
     m.Hazirla();
-    m.mdListe->item(0, 0)->setCheckState(Qt::Checked);
+    m.mdListe->setData(m.mdListe->index(0, 0), Qt::Checked, Qt::CheckStateRole);
     m.EPostaGonder();
     EXPECT_EQ(y.Mesajlar, QStringList{u"E-Posta gönderimi yalnızca \"Firma\" kriteri \"Çalışılan Firma\" değerinde ise "
                                       "kullanılabilir."_s});
     m.aFirma->setCurrentIndex(1);
     m.Hazirla();
-    m.mdListe->item(0, 0)->setCheckState(Qt::Checked);
+    m.mdListe->setData(m.mdListe->index(0, 0), Qt::Checked, Qt::CheckStateRole);
 
     const QByteArray eskiYol = qgetenv("PATH");
     qputenv("PATH", QFile::encodeName(betikKlasoru.path()) + ":" + eskiYol);

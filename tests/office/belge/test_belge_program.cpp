@@ -15,7 +15,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QStandardItemModel>
+#include "office/belge/ekran/BelgeAgaciModeli.h"
 #include <QTemporaryDir>
 #include <QTreeView>
 
