@@ -11,6 +11,7 @@
 #include "office/belge/ekran/BelgeAgaciModeli.h"
 #include "office/belge/ekran/DosyaEkleDuzenle.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
@@ -24,6 +25,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMimeDatabase>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTreeView>
@@ -263,10 +265,19 @@ void TDosyaYoneticisi::Hazirla()
         odakGrup = d->GrupAdi;
     bosalt();
     const TBelgeFiltresi f = Filtre();
+    // The query runs on the worker thread while events go on: the screen stays locked meanwhile.
+    setEnabled(false);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QString hata;
     try {
         fBelgeler = FirmaBelgeleriniOku(GecerliCalismaBaglami(), f, true);
     } catch (const TVeritabaniHatasi &e) {
-        dikkat(u"Dosyalar okunamadı.\n"_s + e.Mesaj());
+        hata = e.Mesaj();
+    }
+    QApplication::restoreOverrideCursor();
+    setEnabled(true);
+    if (!hata.isEmpty()) {
+        dikkat(u"Dosyalar okunamadı.\n"_s + hata);
         return;
     }
     const int gorunum = aHiyerarsi->currentData().toInt();
@@ -369,13 +380,33 @@ void TDosyaYoneticisi::DisariCikart()
     d.setLabelText(QFileDialog::FileName, u"Klasör :"_s);
     if (ModalGoster(&d) != QDialog::Accepted || d.selectedFiles().isEmpty())
         return;
+    const QString klasor = d.selectedFiles().constFirst();
+    QProgressDialog ilerleme(u"Dosyalar dışarı çıkartılıyor..."_s, u"İptal"_s, 0, IsaretliDugumSayisi(*fKok), this);
+    ilerleme.setObjectName(u"DisariCikartmaIlerlemesi"_s);
+    ilerleme.setWindowModality(Qt::WindowModal);
+    ilerleme.setMinimumDuration(0);
+    int adim = 0;
     QString hata;
+    bool tamam = false;
     try {
-        if (!BelgeleriDisariCikart(GecerliCalismaBaglami(), *fKok, fBelgeler, d.selectedFiles().constFirst(), &hata))
-            dikkat(hata);
+        tamam = BelgeleriDisariCikart(
+            GecerliCalismaBaglami(), *fKok, fBelgeler, klasor, &hata,
+            [&ilerleme] {
+                QCoreApplication::processEvents();
+                return ilerleme.wasCanceled();
+            },
+            [&] { ilerleme.setValue(++adim); });
     } catch (const TVeritabaniHatasi &e) {
-        dikkat(u"Dosyalar dışarı çıkartılamadı.\n"_s + e.Mesaj());
+        hata = u"Dosyalar dışarı çıkartılamadı.\n"_s + e.Mesaj();
     }
+    const bool iptal = ilerleme.wasCanceled();
+    ilerleme.reset();
+    if (!tamam)
+        dikkat(hata);
+    else
+        MesajKutusuGoster(iptal ? u"Dışarı çıkartma iptal edildi; %1 öğe \"%2\" klasörüne yazıldı."_s.arg(adim).arg(klasor)
+                                : u"%1 öğe \"%2\" klasörüne dışarı çıkartıldı."_s.arg(adim).arg(klasor),
+                          u"BİLGİ"_s, mrTamam1, Dugmeler({dgTamam}));
 }
 
 void TDosyaYoneticisi::EPostaGonder()

@@ -1,3 +1,4 @@
+#include "common/Servisler.h"
 #include "components/pdf/PDFGoruntuleyici.h"
 #include "database/FbVeritabani.h"
 #include "database/Firma.h"
@@ -16,6 +17,7 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
@@ -157,6 +159,48 @@ TEST_F(BelgeEkranTesti, PanelTakesDroppedFilesShowsSizesAndOpensPdfsInTheViewer)
     EXPECT_EQ(y.Belgeler.at(1), pdf) << "the stored PDF shows in the same viewer";
 }
 
+// A stored script opens only after a "Yes", and then as a private copy without its execute bit; a text file opens
+// without a question.
+TEST_F(BelgeEkranTesti, AFileTheDesktopWouldRunAsksFirst)
+{
+    QStringList acilan;
+    OrtakServisler().DosyaAcmaKancasi = [&](const QString &yol) {
+        acilan << yol;
+        return true;
+    };
+    const QString betik = Yaz(fKlasor.filePath(u"kur.sh"_s), "#!/bin/sh\necho\n");
+    QFile::setPermissions(betik, QFile::permissions(betik) | QFile::ExeOwner);
+    const QString metin = Yaz(fKlasor.filePath(u"not.txt"_s), "not");
+    const QUuid sahip = QUuid::createUuid();
+    {
+        TDosyaYonetimi p;
+        p.Ac(QUuid());
+        p.DosyalariEkle({betik, metin});
+        ASSERT_TRUE(p.Kaydet(sahip));
+    }
+    TDosyaYonetimi p;
+    p.Ac(sahip);
+    ASSERT_EQ(p.grDosyalar->topLevelItemCount(), 2);
+    TYanitlar y;
+    y.Cevap = dgHayir;
+    p.SatiriSec(0);
+    p.SeciliyiAc();
+    EXPECT_EQ(y.Mesajlar.size(), 1);
+    EXPECT_TRUE(acilan.isEmpty());
+    y.Cevap = dgEvet;
+    p.SeciliyiAc();
+    ASSERT_EQ(acilan.size(), 1);
+    EXPECT_NE(acilan.at(0), betik);
+    EXPECT_TRUE(acilan.at(0).startsWith(BelgeGeciciKlasoru()));
+    EXPECT_FALSE(QFileInfo(acilan.at(0)).isExecutable());
+    y.Mesajlar.clear();
+    p.SatiriSec(1);
+    p.SeciliyiAc();
+    EXPECT_TRUE(y.Mesajlar.isEmpty());
+    EXPECT_EQ(acilan.size(), 2);
+    OrtakServisler().DosyaAcmaKancasi = nullptr;
+}
+
 TEST_F(BelgeEkranTesti, FolderBrowserSearchesAndKeepsAnUnchangedFolder)
 {
     const QString ortak = fKlasor.filePath(u"ortak"_s);
@@ -265,6 +309,41 @@ TEST_F(BelgeEkranTesti, ManagerAddsThroughTheDialogShowsThePdfAndDeletesOnlyTheC
     y.Cevap = dgEvet;
     m.Sil();
     EXPECT_EQ(Satir(), 0);
+}
+
+TEST_F(BelgeEkranTesti, ManagerExportsTheCheckedGroupIntoTheChosenFolder)
+{
+    TFirmaBelgesi b;
+    b.Tip = 2;
+    b.DosyaTuru = u"A/B"_s;
+    const qint64 id =
+        FirmaBelgesiKaydet(GecerliCalismaBaglami(), b, Yaz(fKlasor.filePath(u"kira.pdf"_s), "%PDF-1.4 kira"), {});
+    ASSERT_GT(id, 0);
+    Calistir(u"UPDATE GNL_DOSYALAR SET DOSYA_ADI = '..\\..\\x.pdf' WHERE ID = %1"_s.arg(id));
+    QTemporaryDir hedef;
+    TYanitlar y;
+    y.Diger = [&](QDialog &d) {
+        if (auto *f = qobject_cast<QFileDialog *>(&d)) {
+            f->setDirectory(hedef.path());
+            f->selectFile(hedef.path());
+            return int(QDialog::Accepted);
+        }
+        return int(QDialog::Rejected);
+    };
+    TDosyaYoneticisi m;
+    m.DisariCikart();
+    EXPECT_EQ(y.Mesajlar, QStringList{u"İşleme başlamadan önce dışarı çıkartılacak dosyaları işaretlemeniz "
+                                      "gerekmektedir."_s});
+    m.Hazirla();
+    ASSERT_GT(m.mdListe->rowCount(), 0);
+    m.mdListe->setData(m.mdListe->index(0, 0), Qt::Checked, Qt::CheckStateRole);
+    y.Mesajlar.clear();
+    m.DisariCikart();
+    ASSERT_EQ(y.Mesajlar.size(), 1);
+    EXPECT_TRUE(y.Mesajlar.at(0).startsWith(u"3 öğe"_s)) << y.Mesajlar.at(0).toStdString();
+    QFile f(hedef.filePath(u"FİRMA/A_B/x.pdf"_s));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("%PDF-1.4 kira"));
 }
 
 TEST_F(BelgeEkranTesti, ManagerMailsTheCheckedDocumentsWithTheirSubject)
