@@ -4,6 +4,7 @@
 #include "database/Firma.h"
 #include "framework/MesajKutusu.h"
 #include "framework/Velna.h"
+#include "ui_DosyaEkleDuzenle.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -45,18 +46,6 @@ QString altTurBasligi(int tip)
     }
 }
 
-// A date edit whose lowest value stands for "no date".
-QDateEdit *tarihKutusu(QWidget *sahip, const QString &ad)
-{
-    auto *d = new QDateEdit(sahip);
-    d->setObjectName(ad);
-    d->setCalendarPopup(true);
-    d->setMinimumDate(QDate(1899, 12, 30));
-    d->setSpecialValueText(u" "_s);
-    d->setDate(d->minimumDate());
-    return d;
-}
-
 QDate tarihi(const QDateEdit *d)
 {
     return d->date() == d->minimumDate() ? QDate() : d->date();
@@ -66,104 +55,37 @@ QDate tarihi(const QDateEdit *d)
 
 TDosyaEkleDuzenle_Sanal::TDosyaEkleDuzenle_Sanal(QWidget *parent) : QDialog(parent)
 {
+    Ui::TDosyaEkleDuzenle_Sanal ui;
+    ui.setupUi(this);
     setObjectName(u"DosyaEkleDuzenle"_s);
-    setWindowTitle(u"DOSYA"_s);
-    auto *dikey = new QVBoxLayout(this);
-    auto *bilgi = new QLabel(u"Bu form ile dosya arşivine yeni dosya ekleyebilir veya düzenleyebilirsiniz"_s, this);
-    bilgi->setWordWrap(true);
-    dikey->addWidget(bilgi);
-
-    auto *ust = new QGroupBox(u"Dosya"_s, this);
-    auto *uf = new QFormLayout(ust);
-    edDosyaAdi = new QLineEdit(ust);
-    edDosyaAdi->setObjectName(u"edDosyaAdi"_s);
-    edDosyaAdi->setReadOnly(true);
-    btnDosyaSec = new QPushButton(u"..."_s, ust);
-    btnDosyaSec->setObjectName(u"btnDosyaSec"_s);
-    auto *dosyaSatiri = new QHBoxLayout;
-    dosyaSatiri->addWidget(edDosyaAdi, 1);
-    dosyaSatiri->addWidget(btnDosyaSec);
-    lblDosyaAdi = new QLabel(u"Dosya Adı"_s, ust);
-    uf->addRow(lblDosyaAdi, dosyaSatiri);
-    edDosyaAciklamasi = new QLineEdit(ust);
-    edDosyaAciklamasi->setObjectName(u"edDosyaAciklamasi"_s);
-    edDosyaAciklamasi->setMaxLength(100);
-    uf->addRow(u"Dosya Açıklaması"_s, edDosyaAciklamasi);
-    cbDurum = new QComboBox(ust);
-    cbDurum->setObjectName(u"cbDurum"_s);
-    cbDurum->addItems({u"Aktif"_s, u"Süresi Bitti"_s, u"Kaldırıldı"_s});
-    uf->addRow(u"Dosya Durumu"_s, cbDurum);
-    dikey->addWidget(ust);
-
-    auto *bilgiGrubu = new QGroupBox(u"Dosya Bilgisi"_s, this);
-    auto *bf = new QFormLayout(bilgiGrubu);
-    cbTipi = new QComboBox(bilgiGrubu);
-    cbTipi->setObjectName(u"cbTipi"_s);
+    cbTipi = ui.cbTipi;
+    cbDosyaTuru = ui.cbDosyaTuru;
+    lblAltTuru = ui.lblAltTuru;
+    edAltTuru = ui.edAltTuru;
+    lblGonderimYil = ui.lblGonderimYil;
+    lblGonderimAy = ui.lblGonderimAy;
+    edGonderimYil = ui.edGonderimYil;
+    edGonderimAy = ui.edGonderimAy;
+    edBaslangic = ui.edBaslangic;
+    edBitis = ui.edBitis;
+    edEklemeZamani = ui.edEklemeZamani;
+    edBoyut = ui.edBoyut;
+    edUzanti = ui.edUzanti;
+    lblDosyaAdi = ui.lblDosyaAdi;
+    edDosyaAdi = ui.edDosyaAdi;
+    btnDosyaSec = ui.btnDosyaSec;
+    edDosyaAciklamasi = ui.edDosyaAciklamasi;
+    cbDurum = ui.cbDurum;
+    edAciklama = ui.edAciklama;
+    btnKaydet = ui.btnKaydet;
+    btnKapat = ui.btnKapat;
+    // the lowest date stands for "no date"
+    for (QDateEdit *d : {edBaslangic, edBitis})
+        d->setDate(d->minimumDate());
     QList<TDosyaKategorisiOgesi> kategoriler;
     DosyaKategorileriniDoldur(kategoriler, false);
     for (const TDosyaKategorisiOgesi &k : std::as_const(kategoriler))
         cbTipi->addItem(k.Baslik, k.Deger);
-    bf->addRow(u"Tipi"_s, cbTipi);
-    cbDosyaTuru = new QComboBox(bilgiGrubu);
-    cbDosyaTuru->setObjectName(u"cbDosyaTuru"_s);
-    cbDosyaTuru->setEditable(true);
-    bf->addRow(u"Dosya Türü"_s, cbDosyaTuru);
-    lblAltTuru = new QLabel(bilgiGrubu);
-    edAltTuru = new QLineEdit(bilgiGrubu);
-    edAltTuru->setObjectName(u"edAltTuru"_s);
-    edAltTuru->setMaxLength(50);
-    bf->addRow(lblAltTuru, edAltTuru);
-    lblGonderimYil = new QLabel(u"Beyan Gönderim Yıl"_s, bilgiGrubu);
-    edGonderimYil = new QSpinBox(bilgiGrubu);
-    edGonderimYil->setObjectName(u"edGonderimYil"_s);
-    edGonderimYil->setRange(0, 9999);
-    edGonderimYil->setSpecialValueText(u" "_s);
-    bf->addRow(lblGonderimYil, edGonderimYil);
-    lblGonderimAy = new QLabel(u"Beyan Gönderim Ay"_s, bilgiGrubu);
-    edGonderimAy = new QSpinBox(bilgiGrubu);
-    edGonderimAy->setObjectName(u"edGonderimAy"_s);
-    edGonderimAy->setRange(0, 12);
-    edGonderimAy->setSpecialValueText(u" "_s);
-    bf->addRow(lblGonderimAy, edGonderimAy);
-    dikey->addWidget(bilgiGrubu);
-
-    auto *tarihler = new QGroupBox(u"Tarihler"_s, this);
-    auto *tf = new QFormLayout(tarihler);
-    edBaslangic = tarihKutusu(tarihler, u"edBaslangic"_s);
-    edBitis = tarihKutusu(tarihler, u"edBitis"_s);
-    tf->addRow(u"Başlangıç Dönemi"_s, edBaslangic);
-    tf->addRow(u"Bitiş Dönemi"_s, edBitis);
-    dikey->addWidget(tarihler);
-
-    auto *teknik = new QGroupBox(u"Teknik Detaylar"_s, this);
-    auto *kf = new QFormLayout(teknik);
-    edEklemeZamani = new QLineEdit(teknik);
-    edEklemeZamani->setReadOnly(true);
-    kf->addRow(u"Ekleme Zamanı"_s, edEklemeZamani);
-    edBoyut = new QLineEdit(teknik);
-    edBoyut->setReadOnly(true);
-    kf->addRow(u"Dosya Boyutu"_s, edBoyut);
-    edUzanti = new QLineEdit(teknik);
-    edUzanti->setReadOnly(true);
-    kf->addRow(u"Dosya Uzantısı"_s, edUzanti);
-    dikey->addWidget(teknik);
-
-    auto *aciklama = new QGroupBox(u"Açıklama"_s, this);
-    auto *ad = new QVBoxLayout(aciklama);
-    edAciklama = new QTextEdit(aciklama);
-    edAciklama->setObjectName(u"edAciklama"_s);
-    ad->addWidget(edAciklama);
-    dikey->addWidget(aciklama, 1);
-
-    auto *dugmeler = new QHBoxLayout;
-    dugmeler->addStretch();
-    btnKaydet = new QPushButton(u"Kaydet"_s, this);
-    btnKaydet->setObjectName(u"btnKaydet"_s);
-    btnKapat = new QPushButton(u"Kapat"_s, this);
-    btnKapat->setObjectName(u"btnKapat"_s);
-    dugmeler->addWidget(btnKaydet);
-    dugmeler->addWidget(btnKapat);
-    dikey->addLayout(dugmeler);
 
     connect(cbTipi, &QComboBox::currentIndexChanged, this, [this] {
         cbDosyaTuru->setEditText(QString());

@@ -5,6 +5,7 @@
 #include "database/FbHata.h"
 #include "framework/MesajKutusu.h"
 #include "framework/Velna.h"
+#include "ui_DosyaYonetimi.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -58,40 +59,17 @@ void BelgeDosyasiniAc(const QString &Yol, const QString &GorunenAd)
 
 TDosyaYonetimi::TDosyaYonetimi(QWidget *parent) : QWidget(parent), fVeriler(GecerliCalismaBaglami())
 {
+    Ui::TDosyaYonetimi ui;
+    ui.setupUi(this);
     setObjectName(u"DosyaYonetimi"_s);
-    setAcceptDrops(true);
-    auto *dikey = new QVBoxLayout(this);
-    dikey->setContentsMargins(0, 0, 0, 0);
-    auto *dugmeler = new QHBoxLayout;
-    const auto dugme = [this, dugmeler](const QString &ad, const QString &baslik) {
-        auto *b = new QPushButton(baslik, this);
-        b->setObjectName(ad);
-        dugmeler->addWidget(b);
-        return b;
-    };
-    btnEkle = dugme(u"btnEkle"_s, u"Ekle"_s);
-    btnSil = dugme(u"btnSil"_s, u"Sil"_s);
-    btnBul = dugme(u"btnBul"_s, u"Bul"_s);
-    btnAc = dugme(u"btnAc"_s, u"Aç"_s);
-    btnFarkliKaydet = dugme(u"btnFarkliKaydet"_s, u"Farklı Kaydet"_s);
-    dugmeler->addStretch();
-    dikey->addLayout(dugmeler);
-    edBul = new QLineEdit(this);
-    edBul->setObjectName(u"edBul"_s);
-    edBul->setPlaceholderText(u"Aranacak metin"_s);
-    edBul->hide();
-    dikey->addWidget(edBul);
-    grDosyalar = new QTreeWidget(this);
-    grDosyalar->setObjectName(u"grDosyalar"_s);
-    grDosyalar->setRootIsDecorated(false);
-    grDosyalar->setHeaderLabels({u"Dosya Adı"_s, u"Boyut"_s, u"Ekleme Tarihi"_s, u"Dosya Türü"_s});
-    grDosyalar->setSelectionMode(QAbstractItemView::SingleSelection);
-    grDosyalar->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grDosyalar->setAcceptDrops(false);
-    dikey->addWidget(grDosyalar, 1);
-    lblAdet = new QLabel(this);
-    lblAdet->setObjectName(u"lblAdet"_s);
-    dikey->addWidget(lblAdet);
+    btnEkle = ui.btnEkle;
+    btnSil = ui.btnSil;
+    btnBul = ui.btnBul;
+    btnAc = ui.btnAc;
+    btnFarkliKaydet = ui.btnFarkliKaydet;
+    edBul = ui.edBul;
+    grDosyalar = ui.grDosyalar;
+    lblAdet = ui.lblAdet;
 
     connect(btnEkle, &QPushButton::clicked, this, &TDosyaYonetimi::Ekle);
     connect(btnSil, &QPushButton::clicked, this, &TDosyaYonetimi::Sil);

@@ -28,6 +28,7 @@
 #include <QPdfWriter>
 #include <QPushButton>
 #include <QSettings>
+#include <QSpinBox>
 #include "office/belge/ekran/BelgeAgaciModeli.h"
 #include <QTemporaryDir>
 #include <QTreeView>
@@ -270,7 +271,13 @@ TEST_F(BelgeEkranTesti, ManagerAddsThroughTheDialogShowsThePdfAndDeletesOnlyTheC
     TYanitlar y;
     y.Diger = [&](QDialog &d) {
         if (auto *f = qobject_cast<TDosyaEkleDuzenle_Sanal *>(&d)) {
+            f->cbTipi->setCurrentIndex(f->cbTipi->findData(2));
+            EXPECT_TRUE(f->edAltTuru->isHidden()) << "a firm document has no sub-type";
+            EXPECT_TRUE(f->edGonderimYil->isHidden());
             f->cbTipi->setCurrentIndex(f->cbTipi->findData(1));
+            EXPECT_EQ(f->lblAltTuru->text(), u"Beyan Kodu"_s);
+            EXPECT_FALSE(f->edGonderimYil->isHidden());
+            EXPECT_FALSE(f->edDosyaAdi->isHidden()) << "a new document chooses its file";
             f->cbDosyaTuru->setEditText(u"BEYANNAME"_s);
             f->edAltTuru->setText(u"KDV1"_s);
             f->DosyaSec(dosya);
@@ -285,16 +292,36 @@ TEST_F(BelgeEkranTesti, ManagerAddsThroughTheDialogShowsThePdfAndDeletesOnlyTheC
               u"Beyan Ocak|pdf|Beyan Ocak"_s);
     ASSERT_GT(m.mdListe->rowCount(), 0);
     // BEYAN/BİLDİRİM > KDV1 > the document
-    const QModelIndex grup = m.mdListe->index(0, 0);
+    QModelIndex grup = m.mdListe->index(0, 0);
     EXPECT_EQ(grup.data().toString(), u"BEYAN/BİLDİRİM"_s);
-    const QModelIndex kdv = m.mdListe->index(0, 0, grup);
+    QModelIndex kdv = m.mdListe->index(0, 0, grup);
     EXPECT_EQ(kdv.data().toString(), u"KDV1"_s);
-    const QModelIndex belge = m.mdListe->index(0, 0, kdv);
+    QModelIndex belge = m.mdListe->index(0, 0, kdv);
     ASSERT_NE(m.Belge(belge), nullptr);
     m.tvListe->setCurrentIndex(belge);
     m.BelgeyiAc();
     ASSERT_EQ(y.Belgeler.size(), 1);
     EXPECT_EQ(y.Belgeler.at(0), pdf);
+
+    // editing keeps the file: its name is not offered
+    bool adGizli = false;
+    y.Diger = [&](QDialog &d) {
+        if (auto *f = qobject_cast<TDosyaEkleDuzenle_Sanal *>(&d)) {
+            adGizli = f->edDosyaAdi->isHidden();
+            f->edDosyaAciklamasi->setText(u"ocak beyanı"_s);
+            return f->Kaydet() ? int(QDialog::Accepted) : int(QDialog::Rejected);
+        }
+        return int(QDialog::Rejected);
+    };
+    m.Duzenle();
+    EXPECT_TRUE(adGizli);
+    EXPECT_EQ(Tek(u"SELECT DOSYA_ACIKLAMASI || '|' || DOSYA_ADI || '|' || DOSYA_ALT_TURU FROM GNL_DOSYALAR"_s, true),
+              u"Ocak beyanı|Beyan Ocak|KDV1"_s);
+    // the tree was built again, the edited document focused again
+    grup = m.mdListe->index(0, 0);
+    belge = m.mdListe->index(0, 0, m.mdListe->index(0, 0, grup));
+    EXPECT_EQ(m.tvListe->currentIndex(), belge);
+    EXPECT_EQ(belge.data().toString(), u"Ocak beyanı"_s);
 
     y.Mesajlar.clear();
     m.Sil();
