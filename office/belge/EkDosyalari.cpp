@@ -103,19 +103,19 @@ QString GeciciKopyaYaz(const QString &Ad, const QByteArray &Icerik, QString *Hat
 
 bool CalistirilabilirDosyaMi(const QString &Yol)
 {
-    static const QStringList uzantilar{
-        u"exe"_s, u"com"_s, u"bat"_s, u"cmd"_s, u"msi"_s, u"scr"_s, u"pif"_s, u"vbs"_s, u"js"_s,   u"jse"_s,
-        u"wsf"_s, u"ps1"_s, u"lnk"_s, u"sh"_s,  u"bash"_s, u"zsh"_s, u"csh"_s, u"ksh"_s, u"py"_s,  u"pl"_s,
-        u"rb"_s,  u"run"_s, u"bin"_s, u"jar"_s, u"desktop"_s, u"appimage"_s, u"deb"_s, u"rpm"_s};
+    static const QStringList uzantilar{u"exe"_s,  u"com"_s, u"bat"_s, u"cmd"_s,     u"msi"_s,      u"scr"_s, u"pif"_s,
+                                       u"vbs"_s,  u"js"_s,  u"jse"_s, u"wsf"_s,     u"ps1"_s,      u"lnk"_s, u"sh"_s,
+                                       u"bash"_s, u"zsh"_s, u"csh"_s, u"ksh"_s,     u"py"_s,       u"pl"_s,  u"rb"_s,
+                                       u"run"_s,  u"bin"_s, u"jar"_s, u"desktop"_s, u"appimage"_s, u"deb"_s, u"rpm"_s};
     const QFileInfo bilgi(Yol);
     if (uzantilar.contains(bilgi.suffix().toLower()))
         return true;
     if (bilgi.exists() && bilgi.isFile() && bilgi.isExecutable())
         return true;
     const QMimeType tur = QMimeDatabase().mimeTypeForFile(Yol);
-    for (const char *ad : {"application/x-executable", "application/x-sharedlib", "application/x-shellscript",
-                           "application/x-desktop", "application/x-ms-dos-executable", "application/x-msdownload",
-                           "application/x-elf"})
+    for (const char *ad :
+         {"application/x-executable", "application/x-sharedlib", "application/x-shellscript", "application/x-desktop",
+          "application/x-ms-dos-executable", "application/x-msdownload", "application/x-elf"})
         if (tur.inherits(QLatin1String(ad)))
             return true;
     return false;

@@ -35,8 +35,8 @@ QString ustHarf(const QString &s)
 
 QString GonderimAyAdi(int Ay)
 {
-    static const char *const adlar[] = {"OCAK", "ŞUBAT", "MART", "NİSAN", "MAYIS", "HAZİRAN",
-                                        "TEMMUZ", "AĞUSTOS", "EYLÜL", "EKİM", "KASIM", "ARALIK"};
+    static const char *const adlar[] = {"OCAK",   "ŞUBAT",   "MART",  "NİSAN", "MAYIS", "HAZİRAN",
+                                        "TEMMUZ", "AĞUSTOS", "EYLÜL", "EKİM",  "KASIM", "ARALIK"};
     if (Ay < 1 || Ay > 12)
         return QString();
     return QString::number(Ay).rightJustified(2, u'0') + u"-"_s + QString::fromUtf8(adlar[Ay - 1]);
@@ -388,8 +388,8 @@ QList<TYapiOgesi> VarsayilanYapi(int Gorunum)
 {
     switch (Gorunum) {
     case bgGruplamaOlmadan:
-        return {{bbTip, false},  {bbDosyaTuru, false}, {bbAltTur, false},
-                {bbYil, false},  {bbAy, false},        {bbFirmaAdi, false}};
+        return {{bbTip, false}, {bbDosyaTuru, false}, {bbAltTur, false},
+                {bbYil, false}, {bbAy, false},        {bbFirmaAdi, false}};
     case bgBeyanDoneme:
         return {{bbFirmaAdi, false}, {bbTip, false}, {bbYil, true},
                 {bbAltTur, true},    {bbAy, true},   {bbDosyaTuru, false}};
@@ -397,8 +397,7 @@ QList<TYapiOgesi> VarsayilanYapi(int Gorunum)
         return {{bbFirmaAdi, false}, {bbTip, false}, {bbAltTur, true},
                 {bbYil, true},       {bbAy, true},   {bbDosyaTuru, false}};
     default:
-        return {{bbFirmaAdi, false}, {bbTip, true}, {bbYil, true},
-                {bbAltTur, true},    {bbAy, true},  {bbDosyaTuru, true}};
+        return {{bbFirmaAdi, false}, {bbTip, true}, {bbYil, true}, {bbAltTur, true}, {bbAy, true}, {bbDosyaTuru, true}};
     }
 }
 
@@ -497,7 +496,7 @@ void eritme(TBelgeDugumu &d)
 } // namespace
 
 std::unique_ptr<TBelgeDugumu> BelgeAgaciKur(const std::vector<TFirmaBelgesi> &Belgeler, const QList<int> &Seviyeler,
-                                           int Gorunum, bool TumFirmalar)
+                                            int Gorunum, bool TumFirmalar)
 {
     auto kok = std::make_unique<TBelgeDugumu>();
     kok->GrupAdi = u"Root"_s;
@@ -546,7 +545,8 @@ QString BelgeEPostaKonusu(const std::vector<const TFirmaBelgesi *> &Belgeler)
     for (const TFirmaBelgesi *b : Belgeler) {
         if (!b)
             continue;
-        const QString anahtar = b->DosyaAltTuru.trimmed().isEmpty() ? b->DosyaTuru.trimmed() : b->DosyaAltTuru.trimmed();
+        const QString anahtar =
+            b->DosyaAltTuru.trimmed().isEmpty() ? b->DosyaTuru.trimmed() : b->DosyaAltTuru.trimmed();
         if (BeyanBenzeriMi(*b)) {
             const QString tur = TurkceKucukHarfeCevir(b->DosyaTuru.trimmed());
             beyan = beyan || tur == u"beyanname"_s;

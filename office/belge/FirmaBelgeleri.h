@@ -128,7 +128,7 @@ struct TBelgeDugumu
 // in Turkish upper case (the category name at "Tip"); in the general view a category-1 declaration-like document
 // has no type group. Except without levels, groups of empty name dissolve into their parents and empty groups go.
 std::unique_ptr<TBelgeDugumu> BelgeAgaciKur(const std::vector<TFirmaBelgesi> &Belgeler, const QList<int> &Seviyeler,
-                                           int Gorunum, bool TumFirmalar);
+                                            int Gorunum, bool TumFirmalar);
 
 // ---- e-mail and export ----
 

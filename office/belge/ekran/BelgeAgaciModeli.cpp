@@ -8,7 +8,9 @@
 
 using namespace Qt::StringLiterals;
 
-TBelgeAgaciModeli::TBelgeAgaciModeli(QObject *parent) : QAbstractItemModel(parent) {}
+TBelgeAgaciModeli::TBelgeAgaciModeli(QObject *parent) : QAbstractItemModel(parent)
+{
+}
 
 void TBelgeAgaciModeli::Ayarla(const std::vector<TFirmaBelgesi> *Belgeler, TBelgeDugumu *Kok, bool Simgeler)
 {
@@ -98,7 +100,9 @@ QVariant TBelgeAgaciModeli::data(const QModelIndex &index, int role) const
     if (role != Qt::DisplayRole)
         return {};
     const QLocale yer;
-    const auto tarih = [&yer](const QDate &t) { return t.isValid() ? yer.toString(t, QLocale::ShortFormat) : QString(); };
+    const auto tarih = [&yer](const QDate &t) {
+        return t.isValid() ? yer.toString(t, QLocale::ShortFormat) : QString();
+    };
     switch (index.column()) {
     case sAciklama: {
         const QString a = BelgeGorunenAciklamasi(b);
@@ -146,8 +150,8 @@ void TBelgeAgaciModeli::degistiBildir(TBelgeDugumu &Dugum)
     if (Dugum.Cocuklar.empty())
         return;
     Q_EMIT dataChanged(createIndex(0, 0, Dugum.Cocuklar.front().get()),
-                     createIndex(int(Dugum.Cocuklar.size()) - 1, 0, Dugum.Cocuklar.back().get()),
-                     {Qt::CheckStateRole});
+                       createIndex(int(Dugum.Cocuklar.size()) - 1, 0, Dugum.Cocuklar.back().get()),
+                       {Qt::CheckStateRole});
     for (auto &c : Dugum.Cocuklar)
         if (c->Grup())
             degistiBildir(*c);
@@ -190,9 +194,9 @@ Qt::ItemFlags TBelgeAgaciModeli::flags(const QModelIndex &index) const
 
 QVariant TBelgeAgaciModeli::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    static const char *const basliklar[] = {"Açıklama",     "Tipi",         "Alt Türü",      "Türü", "Yıl",
-                                            "Ay",           "Firma Adı",    "Dosya Adı",     "Uzantı",
-                                            "Dosya Boyutu", "Başlangıç Dönemi", "Bitiş Dönemi", "Ekleme Tarihi"};
+    static const char *const basliklar[] = {
+        "Açıklama", "Tipi",         "Alt Türü",         "Türü",         "Yıl",          "Ay", "Firma Adı", "Dosya Adı",
+        "Uzantı",   "Dosya Boyutu", "Başlangıç Dönemi", "Bitiş Dönemi", "Ekleme Tarihi"};
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= sSutunSayisi)
         return {};
     return QString::fromUtf8(basliklar[section]);

@@ -10,15 +10,13 @@
 #include "office/belge/BelgeArama.h"
 #include "office/belge/ekran/DosyaYonetimi.h"
 #include "office/belge/ekran/Servisler.h"
+#include "ui_Belgelerim.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QFileIconProvider>
 #include <QFileInfo>
 #include <QFileSystemModel>
-#include <QFormLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListView>
@@ -28,11 +26,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QSettings>
-#include <QSplitter>
-#include <QTabWidget>
 #include <QTreeView>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
@@ -58,88 +53,45 @@ QString klasorMetni(QString k)
 
 TBelgelerim::TBelgelerim(QWidget *parent) : TPelorinForm(parent), fArama(std::make_unique<TDosyaAra>())
 {
-    setObjectName(u"Belgelerim"_s);
     VelnaForm1 = new TVelnaForm(this);
     VelnaForm1->setObjectName(u"VelnaForm1"_s);
     VelnaForm1->setFormBasligi(u"BELGELERİM"_s);
     VelnaForm1->setFormTipi(tftCalismaEkrani);
     VelnaForm1->setKayitGunluguIslemCinsi(u"Belgelerim"_s);
 
-    auto *yatay = new QHBoxLayout(this);
-    auto *panel = new QWidget(this);
-    panel->setObjectName(u"dxLayoutOzelPanel"_s);
-    auto *pd = new QVBoxLayout(panel);
-    auto *form = new QFormLayout;
-    aCalismaKlasoru = new QComboBox(panel);
-    aCalismaKlasoru->setObjectName(u"aCalismaKlasoru"_s);
-    aCalismaKlasoru->addItems({u"Ortak Belgeler"_s, u"Kişisel Belgelerim"_s});
-    form->addRow(u"Çalışma Klasörü"_s, aCalismaKlasoru);
-    aGorunum = new QComboBox(panel);
-    aGorunum->setObjectName(u"aGorunum"_s);
-    aGorunum->addItems({u"Büyük Simgeler"_s, u"Küçük Simgeler"_s, u"Liste"_s, u"Detaylı"_s});
-    aGorunum->setCurrentIndex(2);
-    form->addRow(u"Görünüm"_s, aGorunum);
-    pd->addLayout(form);
-    auto *yeni = new QGroupBox(u"Yeni Belge Oluştur"_s, panel);
-    auto *yd = new QVBoxLayout(yeni);
-    const auto dugme = [](QWidget *sahip, QLayout *yer, const QString &ad, const QString &baslik) {
-        auto *b = new QPushButton(baslik, sahip);
-        b->setObjectName(ad);
-        yer->addWidget(b);
-        return b;
-    };
-    btnWord = dugme(yeni, yd, u"btnWord"_s, u"&Word"_s);
-    btnExcel = dugme(yeni, yd, u"btnExcel"_s, u"E&xcel"_s);
-    btnPowerPoint = dugme(yeni, yd, u"btnPowerPoint"_s, u"&PowerPoint"_s);
-    btnAccess = dugme(yeni, yd, u"btnAccess"_s, u"A&ccess"_s);
-    pd->addWidget(yeni);
-    auto *ara = new QGroupBox(u"Dosyalarda Ara"_s, panel);
-    auto *ad = new QVBoxLayout(ara);
-    edAra = new QLineEdit(ara);
-    edAra->setObjectName(u"edAra"_s);
-    ad->addWidget(edAra);
-    btnBaslat = dugme(ara, ad, u"btnBaslat"_s, u"&Başlat"_s);
-    btnIptal = dugme(ara, ad, u"btnIptal"_s, u"&İptal"_s);
-    btnIptal->hide();
-    pd->addWidget(ara);
-    pd->addStretch();
-    yatay->addWidget(panel);
-
-    sayfalar = new QTabWidget(this);
-    sayfalar->setObjectName(u"sayfalar"_s);
-    auto *ayirici = new QSplitter(sayfalar);
+    Ui::TBelgelerim ui;
+    ui.setupUi(this);
+    setObjectName(u"Belgelerim"_s);
+    aCalismaKlasoru = ui.aCalismaKlasoru;
+    aGorunum = ui.aGorunum;
+    btnWord = ui.btnWord;
+    btnExcel = ui.btnExcel;
+    btnPowerPoint = ui.btnPowerPoint;
+    btnAccess = ui.btnAccess;
+    edAra = ui.edAra;
+    btnBaslat = ui.btnBaslat;
+    btnIptal = ui.btnIptal;
+    sayfalar = ui.sayfalar;
+    KlasorAgaci = ui.KlasorAgaci;
+    DosyaListesi = ui.DosyaListesi;
+    lvSonuclar = ui.lvSonuclar;
+    ui.ayirici->setStretchFactor(1, 1);
+    lvSonuclar->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     mdKlasorler = new QFileSystemModel(this);
     mdKlasorler->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
     mdDosyalar = new QFileSystemModel(this);
     mdDosyalar->setFilter(QDir::Files);
-    KlasorAgaci = new QTreeView(ayirici);
-    KlasorAgaci->setObjectName(u"KlasorAgaci"_s);
     KlasorAgaci->setModel(mdKlasorler);
     for (int i = 1; i < mdKlasorler->columnCount(); ++i)
         KlasorAgaci->hideColumn(i);
-    KlasorAgaci->setHeaderHidden(true);
-    DosyaListesi = new QListView(ayirici);
-    DosyaListesi->setObjectName(u"DosyaListesi"_s);
     DosyaListesi->setModel(mdDosyalar);
-    DosyaListesi->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    ayirici->setStretchFactor(1, 1);
-    sayfalar->addTab(ayirici, u"&Gezinti"_s);
-    lvSonuclar = new QTreeWidget(sayfalar);
-    lvSonuclar->setObjectName(u"lvSonuclar"_s);
-    lvSonuclar->setRootIsDecorated(false);
-    lvSonuclar->setHeaderLabels({u"Dosya Adı"_s, u"Boyut"_s, u"Dosya Türü"_s, u"Değiştirme Tarihi"_s, u"Konum"_s});
-    lvSonuclar->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    lvSonuclar->setContextMenuPolicy(Qt::CustomContextMenu);
-    sayfalar->addTab(lvSonuclar, u"Arama &Sonuçları"_s);
-    yatay->addWidget(sayfalar, 1);
 
     connect(aCalismaKlasoru, &QComboBox::currentIndexChanged, this, &TBelgelerim::CalismaKlasoruUygula);
     connect(aGorunum, &QComboBox::currentIndexChanged, this, &TBelgelerim::GorunumUygula);
-    connect(KlasorAgaci->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex &i) {
-                if (i.isValid())
-                    DosyaListesi->setRootIndex(mdDosyalar->setRootPath(mdKlasorler->filePath(i)));
-            });
+    connect(KlasorAgaci->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex &i) {
+        if (i.isValid())
+            DosyaListesi->setRootIndex(mdDosyalar->setRootPath(mdKlasorler->filePath(i)));
+    });
     connect(DosyaListesi, &QListView::activated, this,
             [this](const QModelIndex &i) { BelgeDosyasiniAc(mdDosyalar->filePath(i)); });
     connect(btnWord, &QPushButton::clicked, this, [this] { YeniBelge(0); });

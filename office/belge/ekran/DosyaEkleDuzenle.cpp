@@ -10,16 +10,11 @@
 #include <QDateEdit>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFormLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTextEdit>
-#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
@@ -161,8 +156,8 @@ bool TDosyaEkleDuzenle_Sanal::Execute(qint64 ID)
     edGonderimAy->setValue(fBelge.GonderimAy);
     edBaslangic->setDate(fBelge.DonemBaslangic.isValid() ? fBelge.DonemBaslangic : edBaslangic->minimumDate());
     edBitis->setDate(fBelge.DonemBitis.isValid() ? fBelge.DonemBitis : edBitis->minimumDate());
-    edEklemeZamani->setText(fBelge.EklemeTarihi.isValid() ? QLocale().toString(fBelge.EklemeTarihi, QLocale::ShortFormat)
-                                                          : QString());
+    edEklemeZamani->setText(
+        fBelge.EklemeTarihi.isValid() ? QLocale().toString(fBelge.EklemeTarihi, QLocale::ShortFormat) : QString());
     edBoyut->setText(fBelge.DosyaBoyutu > 0 ? QLocale().toString(qint64(fBelge.DosyaBoyutu)) : QString());
     edUzanti->setText(fBelge.DosyaUzantisi);
     edDosyaAciklamasi->setText(fBelge.DosyaAciklamasi);

@@ -10,26 +10,17 @@
 #include "office/belge/EkDosyalari.h"
 #include "office/belge/ekran/BelgeAgaciModeli.h"
 #include "office/belge/ekran/DosyaEkleDuzenle.h"
+#include "ui_DosyaYoneticisi.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
-#include <QFileIconProvider>
-#include <QFileInfo>
-#include <QFormLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QHeaderView>
-#include <QIcon>
-#include <QLabel>
 #include <QListWidget>
-#include <QMimeDatabase>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTreeView>
-#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
@@ -44,99 +35,49 @@ void dikkat(const QString &metin)
 
 TDosyaYoneticisi::TDosyaYoneticisi(QWidget *parent) : TPelorinForm(parent)
 {
-    setObjectName(u"DosyaYoneticisi"_s);
     VelnaForm1 = new TVelnaForm(this);
     VelnaForm1->setObjectName(u"VelnaForm1"_s);
     VelnaForm1->setFormBasligi(u"DOSYA YÖNETİCİSİ"_s);
     VelnaForm1->setFormTipi(tftCalismaEkrani);
     VelnaForm1->setKayitGunluguIslemCinsi(u"Dosya Yöneticisi"_s);
 
-    auto *yatay = new QHBoxLayout(this);
-    auto *panel = new QWidget(this);
-    panel->setObjectName(u"pnlAyarlar"_s);
-    auto *pd = new QVBoxLayout(panel);
-    auto *form = new QFormLayout;
-    const auto liste = [panel](const QString &ad, const QStringList &ogeler) {
-        auto *c = new QComboBox(panel);
-        c->setObjectName(ad);
-        c->addItems(ogeler);
-        return c;
-    };
-    aHiyerarsi = liste(u"aHiyerarsi"_s, {});
-    for (const auto &[ad, deger] : std::initializer_list<std::pair<QString, int>>{
-             {u"Gruplama Olmadan"_s, bgGruplamaOlmadan},
-             {u"Genel Görünüm"_s, bgGenel},
-             {u"Beyan / Bildirim (Döneme Göre)"_s, bgBeyanDoneme},
-             {u"Beyan / Bildirim (Türüne Göre)"_s, bgBeyanTure},
-             {u"Kullanıcı Tanımlı"_s, bgKullanici}})
+    Ui::TDosyaYoneticisi ui;
+    ui.setupUi(this);
+    setObjectName(u"DosyaYoneticisi"_s);
+    aHiyerarsi = ui.aHiyerarsi;
+    aFirma = ui.aFirma;
+    aYil = ui.aYil;
+    aAy = ui.aAy;
+    aDosyaTuru = ui.aDosyaTuru;
+    aDosyaAltTuru = ui.aDosyaAltTuru;
+    aTipi = ui.aTipi;
+    aDallanma = ui.aDallanma;
+    cbDosyaBilgisi = ui.cbDosyaBilgisi;
+    cbDonemBilgisi = ui.cbDonemBilgisi;
+    cbSistemSimgeleri = ui.cbSistemSimgeleri;
+    btnHazirla = ui.btnHazirla;
+    btnEkle = ui.btnEkle;
+    btnDuzenle = ui.btnDuzenle;
+    btnSil = ui.btnSil;
+    btnGenislet = ui.btnGenislet;
+    btnDaralt = ui.btnDaralt;
+    btnDisariCikart = ui.btnDisariCikart;
+    btnEPosta = ui.btnEPosta;
+    tvListe = ui.tvListe;
+    for (const auto &[ad, deger] :
+         std::initializer_list<std::pair<QString, int>>{{u"Gruplama Olmadan"_s, bgGruplamaOlmadan},
+                                                        {u"Genel Görünüm"_s, bgGenel},
+                                                        {u"Beyan / Bildirim (Döneme Göre)"_s, bgBeyanDoneme},
+                                                        {u"Beyan / Bildirim (Türüne Göre)"_s, bgBeyanTure},
+                                                        {u"Kullanıcı Tanımlı"_s, bgKullanici}})
         aHiyerarsi->addItem(ad, deger);
     aHiyerarsi->setCurrentIndex(1);
-    form->addRow(u"Görünüm"_s, aHiyerarsi);
-    aFirma = liste(u"aFirma"_s, {u"Tüm Firmalar"_s, u"Çalışılan Firma"_s});
-    aFirma->setCurrentIndex(1);
-    form->addRow(u"Firma"_s, aFirma);
-    aYil = new QSpinBox(panel);
-    aYil->setObjectName(u"aYil"_s);
-    aYil->setRange(0, 9999);
-    aYil->setSpecialValueText(u"Tümü"_s);
-    form->addRow(u"Yıl"_s, aYil);
-    aAy = liste(u"aAy"_s, {u"Tüm Aylar"_s, u"OCAK"_s, u"ŞUBAT"_s, u"MART"_s, u"NİSAN"_s, u"MAYIS"_s, u"HAZİRAN"_s,
-                           u"TEMMUZ"_s, u"AĞUSTOS"_s, u"EYLÜL"_s, u"EKİM"_s, u"KASIM"_s, u"ARALIK"_s});
-    form->addRow(u"Ay"_s, aAy);
-    aDosyaTuru = liste(u"aDosyaTuru"_s, {});
-    aDosyaTuru->setEditable(true);
-    form->addRow(u"Dosya Türü"_s, aDosyaTuru);
-    aDosyaAltTuru = liste(u"aDosyaAltTuru"_s, {});
-    aDosyaAltTuru->setEditable(true);
-    form->addRow(u"Alt Türü"_s, aDosyaAltTuru);
-    aTipi = liste(u"aTipi"_s, {});
     QList<TDosyaKategorisiOgesi> kategoriler;
     DosyaKategorileriniDoldur(kategoriler, true);
     for (const TDosyaKategorisiOgesi &k : std::as_const(kategoriler))
         aTipi->addItem(k.Baslik, k.Deger);
-    form->addRow(u"Tipi"_s, aTipi);
-    pd->addLayout(form);
-    auto *yapi = new QGroupBox(u"Ağaç Yapısı"_s, panel);
-    yapi->setObjectName(u"lyDallanma"_s);
-    auto *yd = new QVBoxLayout(yapi);
-    aDallanma = new QListWidget(yapi);
-    aDallanma->setObjectName(u"aDallanma"_s);
-    aDallanma->setDragDropMode(QAbstractItemView::InternalMove);
-    aDallanma->setToolTip(u"Sürükle bırak ile kutucukların yerini değiştirerek kırılım düzenini ayarlayabilirsiniz.\n"
-                          "İşaretleme yapmadığınız kutucuklar kırılım yapısında dikkate alınmayacaktır."_s);
-    yd->addWidget(aDallanma);
-    pd->addWidget(yapi);
-    cbDosyaBilgisi = new QCheckBox(u"Dosya Bilgisi"_s, panel);
-    cbDonemBilgisi = new QCheckBox(u"Dönem Bilgisi"_s, panel);
-    cbSistemSimgeleri = new QCheckBox(u"Sistem Simgeleri"_s, panel);
-    cbSistemSimgeleri->setChecked(true);
-    for (QCheckBox *c : {cbDosyaBilgisi, cbDonemBilgisi, cbSistemSimgeleri})
-        pd->addWidget(c);
-    const auto dugme = [panel, pd](const QString &ad, const QString &baslik) {
-        auto *b = new QPushButton(baslik, panel);
-        b->setObjectName(ad);
-        pd->addWidget(b);
-        return b;
-    };
-    btnHazirla = dugme(u"btnHazirla"_s, u"Hazırla"_s);
-    btnEkle = dugme(u"btnEkle"_s, u"Ekle"_s);
-    btnDuzenle = dugme(u"btnDuzenle"_s, u"Düzenle"_s);
-    btnSil = dugme(u"btnSil"_s, u"Sil"_s);
-    btnGenislet = dugme(u"btnGenislet"_s, u"Tümünü Genişlet"_s);
-    btnDaralt = dugme(u"btnDaralt"_s, u"Tümünü Daralt"_s);
-    btnDisariCikart = dugme(u"btnDisariCikart"_s, u"Dışarı Çıkart"_s);
-    btnEPosta = dugme(u"btnEPosta"_s, u"E-Posta Gönder"_s);
-    pd->addStretch();
-    yatay->addWidget(panel);
-
     mdListe = new TBelgeAgaciModeli(this);
-    tvListe = new QTreeView(this);
-    tvListe->setObjectName(u"tvListe"_s);
     tvListe->setModel(mdListe);
-    tvListe->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    tvListe->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    tvListe->setUniformRowHeights(true);
-    yatay->addWidget(tvListe, 1);
 
     connect(tvListe, &QTreeView::activated, this, &TDosyaYoneticisi::BelgeyiAc);
     connect(aHiyerarsi, &QComboBox::currentIndexChanged, this, &TDosyaYoneticisi::GorunumDegisti);
@@ -245,7 +186,7 @@ void TDosyaYoneticisi::sutunlariAyarla()
     BelgeSeviyeleri(Yapi(), f, TumFirmalar(), &fGorunenler);
     using M = TBelgeAgaciModeli;
     const std::pair<int, int> boyutlar[] = {{M::sTipi, bbTip}, {M::sAltTuru, bbAltTur}, {M::sTuru, bbDosyaTuru},
-                                            {M::sYil, bbYil},  {M::sAy, bbAy},           {M::sFirmaAdi, bbFirmaAdi}};
+                                            {M::sYil, bbYil},  {M::sAy, bbAy},          {M::sFirmaAdi, bbFirmaAdi}};
     for (const auto &[sutun, boyut] : boyutlar)
         tvListe->setColumnHidden(sutun, !fGorunenler.contains(boyut));
     for (int s : {int(M::sDosyaAdi), int(M::sUzanti), int(M::sDosyaBoyutu), int(M::sEklemeTarihi)})
@@ -404,9 +345,10 @@ void TDosyaYoneticisi::DisariCikart()
     if (!tamam)
         dikkat(hata);
     else
-        MesajKutusuGoster(iptal ? u"Dışarı çıkartma iptal edildi; %1 öğe \"%2\" klasörüne yazıldı."_s.arg(adim).arg(klasor)
-                                : u"%1 öğe \"%2\" klasörüne dışarı çıkartıldı."_s.arg(adim).arg(klasor),
-                          u"BİLGİ"_s, mrTamam1, Dugmeler({dgTamam}));
+        MesajKutusuGoster(
+            iptal ? u"Dışarı çıkartma iptal edildi; %1 öğe \"%2\" klasörüne yazıldı."_s.arg(adim).arg(klasor)
+                  : u"%1 öğe \"%2\" klasörüne dışarı çıkartıldı."_s.arg(adim).arg(klasor),
+            u"BİLGİ"_s, mrTamam1, Dugmeler({dgTamam}));
 }
 
 void TDosyaYoneticisi::EPostaGonder()

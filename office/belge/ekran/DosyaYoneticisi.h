@@ -27,8 +27,8 @@ public:
     ~TDosyaYoneticisi() override;
 
     TVelnaForm *VelnaForm1 = nullptr;
-    QComboBox *aHiyerarsi = nullptr, *aFirma = nullptr, *aAy = nullptr, *aDosyaTuru = nullptr,
-              *aDosyaAltTuru = nullptr, *aTipi = nullptr;
+    QComboBox *aHiyerarsi = nullptr, *aFirma = nullptr, *aAy = nullptr, *aDosyaTuru = nullptr, *aDosyaAltTuru = nullptr,
+              *aTipi = nullptr;
     QSpinBox *aYil = nullptr;
     QListWidget *aDallanma = nullptr;
     QCheckBox *cbDosyaBilgisi = nullptr, *cbDonemBilgisi = nullptr, *cbSistemSimgeleri = nullptr;

@@ -13,15 +13,11 @@
 #include <QFileDialog>
 #include <QFileIconProvider>
 #include <QFileInfo>
-#include <QHBoxLayout>
-#include <QHeaderView>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QMimeDatabase>
 #include <QPushButton>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
@@ -84,7 +80,8 @@ TDosyaYonetimi::TDosyaYonetimi(QWidget *parent) : QWidget(parent), fVeriler(Gece
     connect(edBul, &QLineEdit::textChanged, this, [this](const QString &metin) {
         for (int i = 0; i < grDosyalar->topLevelItemCount(); ++i) {
             QTreeWidgetItem *o = grDosyalar->topLevelItem(i);
-            o->setHidden(!metin.trimmed().isEmpty() && !o->text(sDosyaAdi).contains(metin.trimmed(), Qt::CaseInsensitive));
+            o->setHidden(!metin.trimmed().isEmpty() &&
+                         !o->text(sDosyaAdi).contains(metin.trimmed(), Qt::CaseInsensitive));
         }
     });
     listele();
@@ -137,8 +134,7 @@ void TDosyaYonetimi::Ekle()
     d.setAcceptMode(QFileDialog::AcceptOpen);
     d.setFileMode(QFileDialog::ExistingFiles);
     // No filter for programs: a program is no document to offer.
-    d.setNameFilters({u"Tüm Dosyalar (*)"_s,
-                      u"Microsoft Office Dosyaları (*.xls *.xlsx *.doc *.docx *.ppt *.pptx)"_s,
+    d.setNameFilters({u"Tüm Dosyalar (*)"_s, u"Microsoft Office Dosyaları (*.xls *.xlsx *.doc *.docx *.ppt *.pptx)"_s,
                       u"Resim Dosyaları (*.jpg *.jpeg *.gif *.png *.bmp *.ico *.tif *.wmf *.emf)"_s,
                       u"Acrobat Reader (PDF) (*.pdf)"_s, u"Metin Dosyaları (*.txt *.csv)"_s});
     if (ModalGoster(&d) != QDialog::Accepted)

@@ -44,8 +44,8 @@ TEST(DosyaBoyutu, MagnitudesWithTwoDecimals)
         double Bayt;
         const char *Metin;
     } durumlar[] = {
-        {1048576, "1,00 MB"},   {1048575, "1024,00 KB"}, {0, "0,00 KB"},         {512, "0,50 KB"},
-        {1536, "1,50 KB"},      {1073741824, "1,00 GB"}, {1099511627776.0, "1,00 TB"}, {-2048, "-2,00 KB"},
+        {1048576, "1,00 MB"},    {1048575, "1024,00 KB"},      {0, "0,00 KB"},      {512, "0,50 KB"}, {1536, "1,50 KB"},
+        {1073741824, "1,00 GB"}, {1099511627776.0, "1,00 TB"}, {-2048, "-2,00 KB"},
     };
     for (const auto &d : durumlar)
         EXPECT_EQ(DosyaBoyutuMetni(d.Bayt), QString::fromUtf8(d.Metin)) << d.Bayt;

@@ -11,6 +11,7 @@
 #include "office/belge/ekran/Servisler.h"
 #include "tests/support/TestVeritabani.h"
 
+#include "office/belge/ekran/BelgeAgaciModeli.h"
 #include <QBuffer>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -29,7 +30,6 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
-#include "office/belge/ekran/BelgeAgaciModeli.h"
 #include <QTemporaryDir>
 #include <QTreeView>
 #include <QTreeWidget>
@@ -222,7 +222,8 @@ TEST_F(BelgeEkranTesti, FolderBrowserSearchesAndKeepsAnUnchangedFolder)
         for (int i = 0; i < b.lvSonuclar->topLevelItemCount(); ++i)
             boyutlar.insert(b.lvSonuclar->topLevelItem(i)->text(TBelgelerim::ssDosyaAdi),
                             b.lvSonuclar->topLevelItem(i)->text(TBelgelerim::ssBoyut));
-        EXPECT_EQ(boyutlar, (QMap<QString, QString>{{u"ocak_fatura.pdf"_s, u" KB"_s}, {u"2024_ocak.txt"_s, u"2 KB"_s}}));
+        EXPECT_EQ(boyutlar,
+                  (QMap<QString, QString>{{u"ocak_fatura.pdf"_s, u" KB"_s}, {u"2024_ocak.txt"_s, u"2 KB"_s}}));
         EXPECT_FALSE(b.btnBaslat->isHidden());
         EXPECT_TRUE(b.btnIptal->isHidden());
 

@@ -94,7 +94,8 @@ TEST(BelgeEPosta, SubjectByTheDeclarationsAndTheOtherDocuments)
               u"Katma Değer Vergisi, Muhtasar Beyanlarınız"_s);
     EXPECT_EQ(konu({Belge(1, 1, u"TAHAKKUK"_s, u"MUH"_s), Belge(2, 2, u"SÖZLEŞME"_s)}),
               u"Muhtasar Tahakkukunuz ve SÖZLEŞME Dosyanız"_s);
-    EXPECT_EQ(konu({Belge(1, 2, u"SÖZLEŞME"_s), Belge(2, 4, u"VEKALETNAME"_s)}), u"SÖZLEŞME, VEKALETNAME Dosyalarınız"_s);
+    EXPECT_EQ(konu({Belge(1, 2, u"SÖZLEŞME"_s), Belge(2, 4, u"VEKALETNAME"_s)}),
+              u"SÖZLEŞME, VEKALETNAME Dosyalarınız"_s);
 
     const QString metin = BelgeEPostaMetni(u"ABC LTD (F1)"_s, {u"2024.01 Katma Değer Vergisi BEYANNAME"_s, u"x"_s});
     const QStringList satirlar = metin.split(u"\r\n"_s);

@@ -8,6 +8,7 @@
 #include "shell/GenelAyarlar.h"
 #include "tests/support/GirisliProgram.h"
 
+#include "office/belge/ekran/BelgeAgaciModeli.h"
 #include <QBuffer>
 #include <QComboBox>
 #include <QDir>
@@ -15,7 +16,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPdfWriter>
-#include "office/belge/ekran/BelgeAgaciModeli.h"
 #include <QTemporaryDir>
 #include <QTreeView>
 
