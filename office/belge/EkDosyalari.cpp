@@ -265,7 +265,15 @@ bool TEkDosyalari::Kaydet(const QUuid &Guid, QString *Hata)
         t.SessizGeriAl();
         return hata(u"Dosyalar kaydedilemedi.\n"_s + e.Mesaj());
     }
-    Ac(Guid, fIslemTuru);
+    try {
+        Ac(Guid, fIslemTuru);
+    } catch (const TVeritabaniHatasi &e) {
+        // written, but not listed again: nothing is left pending, so nothing can be written twice
+        fGuid = Guid;
+        fSatirlar.clear();
+        fSilinecekIDler.clear();
+        return hata(u"Dosyalar kaydedildi, ancak liste yenilenemedi.\n"_s + e.Mesaj());
+    }
     return true;
 }
 

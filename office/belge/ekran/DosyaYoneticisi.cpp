@@ -342,9 +342,11 @@ void TDosyaYoneticisi::DisariCikart()
     }
     const bool iptal = ilerleme.wasCanceled();
     ilerleme.reset();
-    if (!tamam)
-        dikkat(hata);
-    else
+    if (!tamam) {
+        const QStringList ayrinti{hata};
+        MesajKutusuGoster(u"Dosya kayıt edilemedi."_s, u"DİKKAT !"_s, mrDikkat1, Dugmeler({dgTamam}), dgTanimsiz,
+                          &ayrinti);
+    } else
         MesajKutusuGoster(
             iptal ? u"Dışarı çıkartma iptal edildi; %1 öğe \"%2\" klasörüne yazıldı."_s.arg(adim).arg(klasor)
                   : u"%1 öğe \"%2\" klasörüne dışarı çıkartıldı."_s.arg(adim).arg(klasor),

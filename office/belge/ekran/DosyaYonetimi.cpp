@@ -30,6 +30,14 @@ void uyar(const QString &metin)
     MesajKutusuGoster(metin, u"DİKKAT !"_s, mrDikkat1, Dugmeler({dgTamam}));
 }
 
+// A copy that could not be written: the viewer's words, the cause among the details.
+void kayitEdilemedi(const QString &neden)
+{
+    const QStringList ayrinti{neden};
+    MesajKutusuGoster(u"Dosya kayıt edilemedi."_s, u"DİKKAT !"_s, mrDikkat1, Dugmeler({dgTamam}), dgTanimsiz,
+                      neden.isEmpty() ? nullptr : &ayrinti);
+}
+
 } // namespace
 
 void BelgeDosyasiniAc(const QString &Yol, const QString &GorunenAd)
@@ -198,9 +206,9 @@ void TDosyaYonetimi::FarkliKaydet()
     QString hata;
     try {
         if (!fVeriler.FarkliKaydet(sira, f.selectedFiles().constFirst(), &hata))
-            uyar(hata.isEmpty() ? u"Dosya kayıt edilemedi."_s : hata);
+            kayitEdilemedi(hata);
     } catch (const TVeritabaniHatasi &e) {
-        uyar(u"Dosya kayıt edilemedi.\n"_s + e.Mesaj());
+        kayitEdilemedi(e.Mesaj());
     }
 }
 

@@ -151,6 +151,20 @@ TEST_F(BelgeEkranTesti, PanelTakesDroppedFilesShowsSizesAndOpensPdfsInTheViewer)
     ASSERT_TRUE(p.Kaydet(sahip));
     EXPECT_EQ(Satir(), 2);
 
+    // a copy into a folder that is not there
+    y.Diger = [&](QDialog &d) {
+        if (auto *f = qobject_cast<QFileDialog *>(&d)) {
+            f->selectFile(fKlasor.filePath(u"yok/kopya.bin"_s));
+            return int(QDialog::Accepted);
+        }
+        return int(QDialog::Rejected);
+    };
+    y.Mesajlar.clear();
+    p.SatiriSec(0);
+    p.FarkliKaydet();
+    EXPECT_EQ(y.Mesajlar, QStringList{u"Dosya kayıt edilemedi."_s});
+    y.Diger = nullptr;
+
     TDosyaYonetimi q;
     q.Ac(sahip, 5000);
     ASSERT_EQ(q.grDosyalar->topLevelItemCount(), 2);
