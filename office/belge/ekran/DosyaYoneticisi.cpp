@@ -7,6 +7,7 @@
 #include "framework/MesajKutusu.h"
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
+#include "framework/vxLookup.h"
 #include "office/belge/EkDosyalari.h"
 #include "office/belge/ekran/BelgeAgaciModeli.h"
 #include "office/belge/ekran/DosyaEkleDuzenle.h"
@@ -64,6 +65,8 @@ TDosyaYoneticisi::TDosyaYoneticisi(QWidget *parent) : TPelorinForm(parent)
     btnDisariCikart = ui.btnDisariCikart;
     btnEPosta = ui.btnEPosta;
     tvListe = ui.tvListe;
+    btnBul = ui.btnBul;
+    edBul = ui.edBul;
     for (const auto &[ad, deger] :
          std::initializer_list<std::pair<QString, int>>{{u"Gruplama Olmadan"_s, bgGruplamaOlmadan},
                                                         {u"Genel Görünüm"_s, bgGenel},
@@ -77,7 +80,10 @@ TDosyaYoneticisi::TDosyaYoneticisi(QWidget *parent) : TPelorinForm(parent)
     for (const TDosyaKategorisiOgesi &k : std::as_const(kategoriler))
         aTipi->addItem(k.Baslik, k.Deger);
     mdListe = new TBelgeAgaciModeli(this);
-    tvListe->setModel(mdListe);
+    BulFiltresi = new TvxBulFiltresi(this);
+    BulFiltresi->setRecursiveFilteringEnabled(true);
+    BulFiltresi->setSourceModel(mdListe);
+    tvListe->setModel(BulFiltresi);
 
     connect(tvListe, &QTreeView::activated, this, &TDosyaYoneticisi::BelgeyiAc);
     connect(aHiyerarsi, &QComboBox::currentIndexChanged, this, &TDosyaYoneticisi::GorunumDegisti);
@@ -91,6 +97,12 @@ TDosyaYoneticisi::TDosyaYoneticisi(QWidget *parent) : TPelorinForm(parent)
     connect(aDallanma->model(), &QAbstractItemModel::rowsMoved, this, &TDosyaYoneticisi::bosalt);
     connect(cbDosyaBilgisi, &QCheckBox::toggled, this, &TDosyaYoneticisi::sutunlariAyarla);
     connect(cbDonemBilgisi, &QCheckBox::toggled, this, &TDosyaYoneticisi::sutunlariAyarla);
+    connect(btnBul, &QPushButton::clicked, this, &TDosyaYoneticisi::Bul);
+    connect(edBul, &QLineEdit::textChanged, this, [this](const QString &metin) {
+        BulFiltresi->BulMetniAta(metin.trimmed());
+        if (!metin.trimmed().isEmpty())
+            tvListe->expandAll();
+    });
     connect(btnHazirla, &QPushButton::clicked, this, &TDosyaYoneticisi::Hazirla);
     connect(btnEkle, &QPushButton::clicked, this, &TDosyaYoneticisi::Ekle);
     connect(btnDuzenle, &QPushButton::clicked, this, &TDosyaYoneticisi::Duzenle);
@@ -225,7 +237,7 @@ void TDosyaYoneticisi::Hazirla()
     fKok = BelgeAgaciKur(fBelgeler, BelgeSeviyeleri(Yapi(), f, TumFirmalar()), gorunum, TumFirmalar());
     mdListe->Ayarla(&fBelgeler, fKok.get(), cbSistemSimgeleri->isChecked());
     if (mdListe->rowCount() > 0)
-        tvListe->expand(mdListe->index(0, 0));
+        tvListe->expand(GorunenIndeks(mdListe->index(0, 0)));
     tvListe->resizeColumnToContents(TBelgeAgaciModeli::sAciklama);
     std::function<QModelIndex(const QModelIndex &)> bul = [&](const QModelIndex &ust) -> QModelIndex {
         for (int i = 0; i < mdListe->rowCount(ust); ++i) {
@@ -242,14 +254,16 @@ void TDosyaYoneticisi::Hazirla()
     if (!odakGuid.isNull() || !odakGrup.isEmpty())
         if (const QModelIndex x = bul(QModelIndex()); x.isValid()) {
             for (QModelIndex u = x.parent(); u.isValid(); u = u.parent())
-                tvListe->expand(u);
-            tvListe->setCurrentIndex(x);
+                tvListe->expand(GorunenIndeks(u));
+            tvListe->setCurrentIndex(GorunenIndeks(x));
         }
 }
 
 TBelgeDugumu *TDosyaYoneticisi::Dugum(const QModelIndex &Index) const
 {
-    return fKok ? mdListe->Dugum(Index) : nullptr;
+    if (!fKok)
+        return nullptr;
+    return mdListe->Dugum(Index.model() == BulFiltresi ? BulFiltresi->mapToSource(Index) : Index);
 }
 
 const TFirmaBelgesi *TDosyaYoneticisi::Belge(const QModelIndex &Index) const
@@ -296,6 +310,20 @@ void TDosyaYoneticisi::Sil()
     Hazirla();
 }
 
+QModelIndex TDosyaYoneticisi::GorunenIndeks(const QModelIndex &Kaynak) const
+{
+    return Kaynak.model() == mdListe ? BulFiltresi->mapFromSource(Kaynak) : Kaynak;
+}
+
+void TDosyaYoneticisi::Bul()
+{
+    edBul->setVisible(edBul->isHidden());
+    if (edBul->isVisible())
+        edBul->setFocus();
+    else
+        edBul->clear();
+}
+
 void TDosyaYoneticisi::TumunuGenislet()
 {
     tvListe->expandAll();
@@ -305,7 +333,7 @@ void TDosyaYoneticisi::TumunuDaralt()
 {
     tvListe->collapseAll();
     if (mdListe->rowCount() > 0)
-        tvListe->expand(mdListe->index(0, 0));
+        tvListe->expand(GorunenIndeks(mdListe->index(0, 0)));
 }
 
 void TDosyaYoneticisi::DisariCikart()

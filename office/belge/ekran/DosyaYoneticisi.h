@@ -16,6 +16,7 @@ class QListWidget;
 class QPushButton;
 class QSpinBox;
 class TBelgeAgaciModeli;
+class TvxBulFiltresi;
 class QTreeView;
 class TVelnaForm;
 
@@ -32,10 +33,14 @@ public:
     QSpinBox *aYil = nullptr;
     QListWidget *aDallanma = nullptr;
     QCheckBox *cbDosyaBilgisi = nullptr, *cbDonemBilgisi = nullptr, *cbSistemSimgeleri = nullptr;
+    QPushButton *btnBul = nullptr;
+    QLineEdit *edBul = nullptr;
     QPushButton *btnHazirla = nullptr, *btnEkle = nullptr, *btnDuzenle = nullptr, *btnSil = nullptr,
                 *btnGenislet = nullptr, *btnDaralt = nullptr, *btnDisariCikart = nullptr, *btnEPosta = nullptr;
     QTreeView *tvListe = nullptr;
     TBelgeAgaciModeli *mdListe = nullptr;
+    // What the tree shows: the model through the find filter.
+    TvxBulFiltresi *BulFiltresi = nullptr;
 
     // The filters the settings give.
     TBelgeFiltresi Filtre() const;
@@ -48,6 +53,10 @@ public:
     void Ekle();
     void Duzenle();
     void Sil();
+    // Shows or hides the find box; a text keeps the rows that hold it, with their groups.
+    void Bul();
+    // The row of the model as the tree shows it.
+    QModelIndex GorunenIndeks(const QModelIndex &Kaynak) const;
     void TumunuGenislet();
     void TumunuDaralt();
     void DisariCikart();

@@ -4,6 +4,7 @@
 #include "database/Firma.h"
 #include "framework/MesajKutusu.h"
 #include "framework/Velna.h"
+#include "framework/vxLookup.h"
 #include "office/belge/ekran/Belgelerim.h"
 #include "office/belge/ekran/DosyaEkleDuzenle.h"
 #include "office/belge/ekran/DosyaYoneticisi.h"
@@ -313,7 +314,7 @@ TEST_F(BelgeEkranTesti, ManagerAddsThroughTheDialogShowsThePdfAndDeletesOnlyTheC
     EXPECT_EQ(kdv.data().toString(), u"KDV1"_s);
     QModelIndex belge = m.mdListe->index(0, 0, kdv);
     ASSERT_NE(m.Belge(belge), nullptr);
-    m.tvListe->setCurrentIndex(belge);
+    m.tvListe->setCurrentIndex(m.GorunenIndeks(belge));
     m.BelgeyiAc();
     ASSERT_EQ(y.Belgeler.size(), 1);
     EXPECT_EQ(y.Belgeler.at(0), pdf);
@@ -335,8 +336,17 @@ TEST_F(BelgeEkranTesti, ManagerAddsThroughTheDialogShowsThePdfAndDeletesOnlyTheC
     // the tree was built again, the edited document focused again
     grup = m.mdListe->index(0, 0);
     belge = m.mdListe->index(0, 0, m.mdListe->index(0, 0, grup));
-    EXPECT_EQ(m.tvListe->currentIndex(), belge);
+    EXPECT_EQ(m.Dugum(m.tvListe->currentIndex()), m.Dugum(belge));
     EXPECT_EQ(belge.data().toString(), u"Ocak beyanı"_s);
+    // the find box keeps the rows that hold the text, with their groups
+    m.Bul();
+    EXPECT_FALSE(m.edBul->isHidden());
+    m.edBul->setText(u"ocak"_s);
+    ASSERT_EQ(m.BulFiltresi->rowCount(), 1);
+    m.edBul->setText(u"şubat"_s);
+    EXPECT_EQ(m.BulFiltresi->rowCount(), 0);
+    m.Bul();
+    EXPECT_EQ(m.BulFiltresi->rowCount(), 1) << "closing the box shows everything again";
 
     y.Mesajlar.clear();
     m.Sil();

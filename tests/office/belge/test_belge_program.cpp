@@ -110,7 +110,7 @@ TEST_F(BelgeProgram, TheManagerAddsAPdfThroughTheDialogShowsItAndRefusesAnEmptyD
     while (i.isValid() && !y->Belge(i))
         i = y->mdListe->index(0, 0, i);
     ASSERT_TRUE(i.isValid());
-    y->tvListe->setCurrentIndex(i);
+    y->tvListe->setCurrentIndex(y->GorunenIndeks(i));
     y->BelgeyiAc();
     EXPECT_EQ(gosterilen, pdf);
 
