@@ -75,8 +75,13 @@ TDosyaEkleDuzenle_Sanal::TDosyaEkleDuzenle_Sanal(QWidget *parent) : QDialog(pare
     btnKaydet = ui.btnKaydet;
     btnKapat = ui.btnKapat;
     // the lowest date stands for "no date"
-    for (QDateEdit *d : {edBaslangic, edBitis})
+    // (a blank special text does not survive the Designer file)
+    for (QDateEdit *d : {edBaslangic, edBitis}) {
+        d->setSpecialValueText(u" "_s);
         d->setDate(d->minimumDate());
+    }
+    edGonderimYil->setSpecialValueText(u" "_s);
+    edGonderimAy->setSpecialValueText(u" "_s);
     QList<TDosyaKategorisiOgesi> kategoriler;
     DosyaKategorileriniDoldur(kategoriler, false);
     for (const TDosyaKategorisiOgesi &k : std::as_const(kategoriler))
