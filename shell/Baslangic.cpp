@@ -88,6 +88,8 @@
 #include "shell/konsol/VeriYonetici_Sanal.h"
 #include "vat/ekran/KDV1Ekrani.h"
 #include "vat/ekran/KdvKapanisiEkrani.h"
+#include "office/belge/ekran/Belgelerim.h"
+#include "office/belge/ekran/DosyaYoneticisi.h"
 
 #include <QAbstractItemView>
 #include <QDate>
@@ -351,6 +353,8 @@ void UygulamayiHazirla()
     SunucuAraclariniKaydet();
     FisKurtarEkraniniKaydet();
     MuhsgkEkranlariniKaydet();
+    BelgelerimSinifiniKaydet();
+    DosyaYoneticisiSinifiniKaydet();
     Yetki::YetkileriOlustur();
     ProgramKancalariniBagla();
 }

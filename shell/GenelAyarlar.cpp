@@ -10,6 +10,7 @@
 #include "framework/VelnaProje.h"
 #include "shell/Form_Giris.h"
 #include "shell/Merkez.h"
+#include "office/belge/ekran/Belgelerim.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -623,7 +624,11 @@ void GenelAyarlarKomutunuBagla(TMerkez *merkez)
     auto *a = new QAction(u"Genel Ayarlar"_s, merkez->ActionList1);
     a->setObjectName(u"actGenelAyarlar"_s);
     a->setIcon(QIcon::fromTheme(u"preferences-system"_s));
-    merkez->AksiyonIsleyicisiAta(a, [] { GenelAyarlariGoster(); });
+    merkez->AksiyonIsleyicisiAta(a, [] {
+        // a changed documents folder shows at once in an open folder browser
+        if (GenelAyarlariGoster())
+            BelgelerimKlasorunuYenile();
+    });
     // the working window's ribbon takes it when the login builds it; one built already, now
     if (TRibbonGrubu *g = merkez->dxRibbon1 ? merkez->dxRibbon1->Grup(u"barAnaSayfa"_s) : nullptr;
         g && !g->Dugmeler().isEmpty() && !g->Dugme(a))

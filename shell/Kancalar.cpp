@@ -104,6 +104,7 @@
 #include "shell/VeriGocleri.h"
 #include "shell/Yetkiler.h"
 #include "vat/KDVBeyan.h"
+#include "office/belge/ekran/Servisler.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -414,6 +415,9 @@ void ProgramKancalariniBagla()
     };
     // the session's captcha login is a screen of its own
     GibServisleri().GirisPenceresi = GibGirisiniGoster;
+    // ---- the documents' folder browser: the general settings' two documents folders ----
+    BelgeServisleri().OrtakBelgelerKlasoru = [] { return OrtakBelgelerimKlasoru; };
+    BelgeServisleri().KisiselBelgelerKlasoru = [] { return KisiselBelgelerimKlasoru; };
 }
 
 void OnizlemeKancalariniBagla(TMerkez &Pencere)

@@ -173,6 +173,9 @@ const TAksiyonIstisnasi AksiyonIstisnalari[] = {
     {"actBuro_MuhtasarBeyannameOzeti", "Beyanname_MuhtasarOzeti", nullptr, -1},
     // The withholding and premium-service return is the class TByn_MUHSGK.
     {"actBeyanname_MUHSGK", "Byn_MUHSGK", nullptr, -1},
+    // The document folder browser and the document manager are the classes TBelgelerim and TDosyaYoneticisi.
+    {"actAnaSayfa_Belgelerim", "Belgelerim", nullptr, -1},
+    {"actGenel_DosyaYoneticisi", "DosyaYoneticisi", nullptr, -1},
     {"actBuro_MuhtasarBeyanname", "MuhtasarBeyanname", nullptr, -1},
     {"actBuro_KiraTakibi", "KiraTakibi", nullptr, -1},
     // The annual income-tax worksheet is the class TGelirVergisiBeyannamesi.

@@ -24,6 +24,7 @@
 #include "shell/Merkez.h"
 #include "shell/Servisler.h"
 #include "shell/konsol/Servisler.h"
+#include "office/belge/ekran/Servisler.h"
 
 #include <tuple>
 
@@ -34,5 +35,5 @@ inline auto ProgramServisleri(TMerkez &Merkez)
                     FirmaServisleri(), DovizServisleri(), Rapor::OnizlemeServisleri(), RaporMerkeziServisleri(),
                     FirmaEkranlariServisleri(), MuhasebeServisleri(), IsletmeServisleri(), KonsolServisleri(),
                     KabukServisleri(), BordroServisleri(), GibServisleri(), GelirBeyanServisleri(),
-                    Merkez.Servisler);
+                    BelgeServisleri(), Merkez.Servisler);
 }

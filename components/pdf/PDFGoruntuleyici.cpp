@@ -101,7 +101,8 @@ QString PDFEPostaMetni(const QString &FirmaListeAdi, const QStringList &DosyaAdl
         satirlar << QString::number(i + 1) + u' ' + DosyaAdlari.at(i);
     for (int i = 0; i < 5; ++i)
         satirlar << QString();
-    satirlar << u"NOT : Bu e-posta KORDIVAN® Muhasebe Programı tarafından otomatik olarak oluşturulmuştur."_s;
+    // The product as the main window's title names it.
+    satirlar << u"NOT : Bu e-posta KORDIVAN® Pelorin 4 tarafından otomatik olarak oluşturulmuştur."_s;
     return satirlar.join(u"\r\n"_s);
 }
 

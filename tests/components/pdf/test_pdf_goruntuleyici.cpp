@@ -246,7 +246,7 @@ TEST(PDFGoruntuleyici, MailBodyNumbersTheAttachments)
                      "Ekler:\r\n"
                      "1 beyan.pdf\r\n"
                      "\r\n\r\n\r\n\r\n\r\n"
-                     "NOT : Bu e-posta KORDIVAN® Muhasebe Programı tarafından otomatik olarak oluşturulmuştur."_s);
+                     "NOT : Bu e-posta KORDIVAN® Pelorin 4 tarafından otomatik olarak oluşturulmuştur."_s);
 }
 
 // The desktop's mail program stood in for by a script on the PATH that writes down its arguments.
