@@ -1641,9 +1641,10 @@ bool SablondanTahakkukOlustur(const TCalismaBaglami &baglam, const QString &muha
         if (bordro) {
             try {
                 p = BordroToplamlariAl(musteri, yil, ay);
-            } catch (const std::logic_error &) {
-                hataEkle(u"%1 : bordro prim toplamları bu kurulumda okunamıyor; SSK bağlantılı tutarlar boş "
-                         "bırakıldı."_s.arg(musteri));
+            } catch (const std::exception &e) {
+                // the payroll's totals may not be had here: the premium lines stay empty, said so
+                hataEkle(u"%1 : bordro prim toplamları okunamadı; SSK bağlantılı tutarlar boş bırakıldı. (%2)"_s.arg(
+                    musteri, hataMetni(e)));
             }
         }
         for (int n = 0; n < sablonlar.size(); ++n) {
@@ -1747,6 +1748,14 @@ int TopluTahakkukOlustur(const TCalismaBaglami &baglam, qint32 yil, qint32 ay, Q
             break;
     }
     return n;
+}
+
+QList<int> FirmaListesiYillari(const TCalismaBaglami &baglam)
+{
+    QList<int> l;
+    for (const auto &r : oku(baglam, u"SELECT DISTINCT YIL FROM GNL_FIRMA_LISTESI ORDER BY YIL DESC"_s))
+        l << r.value(0).toInt();
+    return l;
 }
 
 // ---- Transactions list ----

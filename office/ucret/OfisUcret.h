@@ -220,6 +220,9 @@ bool SablondanTahakkukOlustur(const TCalismaBaglami &baglam, const QString &muha
 int TopluTahakkukOlustur(const TCalismaBaglami &baglam, qint32 yil, qint32 ay, QStringList *hatalar = nullptr,
                          const std::function<bool(int, int, const QString &)> &ilerleme = {});
 
+// The distinct years of the firm list, newest first.
+QList<int> FirmaListesiYillari(const TCalismaBaglami &baglam);
+
 // ---- Transactions list ----
 
 struct TOfisIslemSatiri
