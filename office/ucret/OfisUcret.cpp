@@ -134,6 +134,22 @@ qint32 genelReferansNo(const TCalismaBaglami &b)
     return n;
 }
 
+// The next general reference number inside the caller's write transaction: the counter row stays locked until it
+// ends, and a rollback leaves no number taken.
+qint32 islemdeGenelReferansNo(TVeritabani *vt, TTransaction &t)
+{
+    TSorgu s(vt, &t);
+    s.SetSQL(u"UPDATE GNL_NUMARALAR SET REF_NO_GENEL=COALESCE(REF_NO_GENEL,0)+1 WHERE YIL=0 AND "
+             "COALESCE(FIRMA_KODU,'')='' RETURNING REF_NO_GENEL"_s);
+    s.ExecQuery();
+    const QVariant v = s.Open() ? s.Value(0) : QVariant();
+    s.Close();
+    if (!v.isNull())
+        return v.toInt();
+    calistir(vt, t, u"INSERT INTO GNL_NUMARALAR (YIL, FIRMA_KODU, REF_NO_GENEL) VALUES (0, NULL, 1)"_s);
+    return 1;
+}
+
 qint32 ofisReferansNo(const TCalismaBaglami &b)
 {
     const qint32 n = YeniNumaraAl(b.Veritabani, u"REF_NO_OFIS"_s, 0, QString());
@@ -1661,11 +1677,10 @@ bool SablondanTahakkukOlustur(const TCalismaBaglami &baglam, const QString &muha
                     "ODEME_KODU_REF_NO=:K AND ENTEGRELI=1 AND TARIH=:T AND COALESCE(DETAY,0)=0 ORDER BY ID"_s,
                     {{u"F"_s, musteri}, {u"K"_s, anaKod}, {u"T"_s, ilkGun}});
             Currency eskiNo;
-            if (!onceki.isEmpty()) {
+            const bool yeni = onceki.isEmpty();
+            if (!yeni) {
                 a.RefNo = onceki.first().value(0).toInt();
                 eskiNo = paraOku(onceki.first().value(1));
-            } else {
-                a.RefNo = genelReferansNo(baglam);
             }
             const int grup = baglantiGrubu(s);
             const bool sabitSayilir = grupIzinli(grup, b, p);
@@ -1712,7 +1727,12 @@ bool SablondanTahakkukOlustur(const TCalismaBaglami &baglam, const QString &muha
                         hataEkle(u"%1 : %2"_s.arg(musteri, MuhasebeciYokMesaji()));
                         break;
                     }
+            // a month without amounts needs no number; a new accrual draws its number with its rows
+            if (yeni && a.Satirlar.isEmpty())
+                continue;
             const auto satirlar = [&](TVeritabani *vt, TTransaction &t, Currency no) {
+                if (yeni)
+                    a.RefNo = islemdeGenelReferansNo(vt, t);
                 calistir(vt, t, u"DELETE FROM PEL_OFS_TAHAKKUK WHERE REF_NO=:R"_s, {{u"R"_s, a.RefNo}});
                 if (!a.Satirlar.isEmpty())
                     tahakkukYaz(vt, t, a, no);
