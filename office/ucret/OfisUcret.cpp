@@ -507,7 +507,7 @@ TOfisSonuc OdemeKoduSil(const TCalismaBaglami &baglam, qint32 id)
                                        "ODEME_KODU_REF_NO=:R OR ODEME_ANA_REF_NO=:R) FROM RDB$DATABASE"_s,
                                        {{u"R"_s, refNo}});
         if (!kullanim.isEmpty() && kullanim.first().value(0).toInt() > 0)
-            return hata(ad + u" ödeme türü tahakkuk veya işlem kayıtlarında kullanılmaktadır. Silinemez."_s);
+            return hata(u'"' + ad + u'"' + u" Kodu kayıtlarda kullanılmıştır. Silme işlemi yapılamaz."_s);
         yaz(baglam, [&](TVeritabani *vt, TTransaction &t) {
             calistir(vt, t, u"DELETE FROM PEL_OFS_ODEME_KODLARI WHERE ID=:ID"_s, {{u"ID"_s, id}});
             calistir(vt, t, u"DELETE FROM PEL_OFS_ODEME_TANIMLAR WHERE KOD_REF_NO=:R"_s, {{u"R"_s, refNo}});

@@ -167,7 +167,7 @@ TEST_F(OfisUcretTesti, KodlarVeTanimlar)
     EXPECT_EQ(s.Hata, u"Muhasebe Ücreti ödeme türünün alt detayı vardır. Öncelikle detayları siliniz."_s);
     TTahakkuk a = tahakkuk(u"I1"_s, vergi, QDate(2024, 3, 1), {100});
     ASSERT_TRUE(TahakkukKaydet(b, u"M1"_s, a).Basarili);
-    EXPECT_FALSE(OdemeKoduSil(b, kdv.ID).Basarili);
+    EXPECT_EQ(OdemeKoduSil(b, kdv.ID).Hata, u"\"KDV\" Kodu kayıtlarda kullanılmıştır. Silme işlemi yapılamaz."_s);
     EXPECT_TRUE(OdemeKoduSil(b, aylik.ID).Basarili) << OdemeKoduSil(b, aylik.ID).Hata.toStdString();
     EXPECT_EQ(Say(u"SELECT COUNT(*) FROM PEL_OFS_ODEME_TANIMLAR WHERE KOD_REF_NO=%1"_s.arg(aylik.RefNo)), 0);
 }
@@ -336,6 +336,15 @@ TEST_F(OfisUcretTesti, TahsilatVeOdemeler)
     EXPECT_EQ(Say(u"SELECT COUNT(*) FROM PEL_MUH_FIS_LISTESI WHERE OZEL_FIS_KODU=31"_s), 1);
     EXPECT_EQ(Tek(u"SELECT BELGE_TIPI FROM PEL_MUH_FIS_LISTESI WHERE OZEL_FIS_KODU=31"_s, true).toInt(), int(btDekont));
 
+    // "Kalanlar" keeps the tax accrual whose collected money is held; the collected fee is "Ödenenler"
+    QList<qint32> kalanlar, odenenler;
+    for (const TTahakkuk &x : TahakkukListesi(b, u"L1"_s, 1))
+        kalanlar << x.RefNo;
+    for (const TTahakkuk &x : TahakkukListesi(b, u"L1"_s, 2))
+        odenenler << x.RefNo;
+    EXPECT_EQ(kalanlar, QList<qint32>{vergiT.RefNo});
+    EXPECT_EQ(odenenler, QList<qint32>{gelir.RefNo});
+
     // kind 12 of 500 against the tax accrual: both books, the balances
     TMusteriIslemi o = YeniMusteriIslemi(b, ikOfis_MusteriOdemesi, u"L1"_s, vergiT.RefNo, 2024);
     ASSERT_EQ(o.Satirlar.size(), 2);
@@ -390,6 +399,10 @@ TEST_F(OfisUcretTesti, TahsilatVeOdemeler)
     EXPECT_EQ(tahsilat.Aciklama.count(u'\r'), 1);
     EXPECT_EQ(liste[1].Tutar, TL(500));
 
+    // an accrual with transactions is not deleted
+    EXPECT_EQ(TahakkukSil(b, u"M1"_s, vergiT.RefNo).Hata,
+              u"Silmeye çalıştığınız tahakkuk kaydı işlem görmüştür. lütfen öncelikle işlemlerini siliniz."_s);
+
     // deleting the collection recomputes and removes its voucher
     const auto tahsilatOku = MusteriIslemiOku(b, t.IslemID, ikOfis_MusteridenTahsilat, u"L1"_s, -1, 2024);
     ASSERT_TRUE(tahsilatOku);
@@ -399,6 +412,29 @@ TEST_F(OfisUcretTesti, TahsilatVeOdemeler)
     // the payment's deletion takes the client voucher of kind 14 too when deleted
     ASSERT_TRUE(MusteriIslemiSil(b, u"M1"_s, y).Basarili);
     EXPECT_TRUE(Satirlari("L1", kOzelKodOdemeYapmadi).isEmpty());
+}
+
+TEST_F(OfisUcretTesti, UcTahakkukluTahsilatListedeTekSatir)
+{
+    for (const auto &[kod, tutar] : {std::pair{muhasebe, 100}, std::pair{muhasebe, 200}, std::pair{vergi, 300}}) {
+        TTahakkuk a = tahakkuk(u"I1"_s, kod, QDate(2024, 2, 1), {tutar});
+        ASSERT_TRUE(TahakkukKaydet(b, u"M1"_s, a).Basarili);
+    }
+    TMusteriIslemi t = YeniMusteriIslemi(b, ikOfis_MusteridenTahsilat, u"I1"_s, -1, 2024);
+    ASSERT_EQ(t.Tahsilatlar.size(), 3);
+    t.Tarih = QDate(2024, 2, 20);
+    t.HesapKodu = u"100.01"_s;
+    for (TTahsilatSatiri &s : t.Tahsilatlar)
+        s.TahsilEdilen = s.Tahakkuk;
+    const TOfisSonuc s = MusteriIslemiKaydet(b, u"M1"_s, t);
+    ASSERT_TRUE(s.Basarili) << s.Hata.toStdString();
+    const QList<TOfisIslemSatiri> liste = OfisIslemleriListesi(b, QString(), QDate(2024, 2, 1), QDate(2024, 2, 29));
+    ASSERT_EQ(liste.size(), 1);
+    EXPECT_EQ(liste[0].Tutar, TL(600));
+    EXPECT_EQ(liste[0].Aciklama.split(u'\r').size(), 3);
+    EXPECT_EQ(liste[0].Musteri, u"İşletme"_s);
+    // a cash account gives a receipt
+    EXPECT_EQ(Tek(u"SELECT BELGE_TIPI FROM PEL_MUH_FIS_LISTESI WHERE OZEL_FIS_KODU=31"_s, true).toInt(), int(btMakbuz));
 }
 
 TEST_F(OfisUcretTesti, IsletmeMusterisiIcinYalnizBuroFisi)
@@ -463,6 +499,23 @@ TEST_F(OfisSablonTesti, SablonTahakkukuIkiKezCalisirsaYerineKoyar)
     // "Kalanlar" lists what is left; a fully collected one is in "Ödenenler"
     EXPECT_EQ(TahakkukListesi(b, u"I1"_s, 1).size(), 2);
     EXPECT_EQ(TahakkukListesi(b, u"I1"_s, 2).size(), 0);
+}
+
+TEST_F(OfisSablonTesti, VadeGunuSifirVeBirAyinIlkGunu)
+{
+    for (const auto &[kod, gun] : {std::pair{aylik, 1}, std::pair{ek, 0}}) {
+        TOdemeKoduKaydi k;
+        k.Kod = kod;
+        k.Genel.EntegreKodu = u"600.01"_s;
+        k.Genel.Sabit[2] = TL(10);
+        k.Genel.VadeGunu = qint16(gun);
+        ASSERT_TRUE(OdemeKoduKaydet(b, k).Basarili);
+    }
+    ASSERT_TRUE(SablondanTahakkukOlustur(b, u"M1"_s, 2024, 3, u"I1"_s));
+    const auto vadeler = Satirlar(u"SELECT VADE FROM PEL_OFS_TAHAKKUK WHERE DETAY=1 AND FIRMA_KODU='I1'"_s, true);
+    ASSERT_EQ(vadeler.size(), 2);
+    for (const auto &v : vadeler)
+        EXPECT_EQ(v[0].toDate(), QDate(2024, 3, 1));
 }
 
 TEST_F(OfisSablonTesti, TopluTahakkuk)

@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -116,6 +117,21 @@ TEST_F(OfisUcretProgrami, KodTahakkukVeTahsilat)
     EXPECT_EQ(kodlar->grGenel->item(TOfis_OdemeTurleri_Listesi::tsOcak + 5, 0)->text(), u"1.000,00"_s);
     ASSERT_TRUE(kodlar->Kaydet()) << mesajlar().toStdString();
     EXPECT_EQ(sayi(u"SELECT COUNT(*) FROM PEL_OFS_ODEME_KODLARI WHERE UST_REF_NO>0 AND GELIR_TURUDUR=1"_s), 1);
+    // "Yeni Alt Ödeme Tanımı" on the sub-code makes a sibling under the same main code
+    const qint32 ana = kodlar->UstRefNo;
+    QTreeWidgetItem *alt = kodlar->trKodlar->findItems(u"Aylık Ücret"_s, Qt::MatchExactly | Qt::MatchRecursive).value(0);
+    ASSERT_NE(alt, nullptr);
+    kodlar->trKodlar->setCurrentItem(alt);
+    tetikle(kodlar, "actYeniAltOdemeTanimi");
+    EXPECT_EQ(kodlar->UstRefNo, ana);
+    EXPECT_EQ(kodlar->lbBaslik->text(), u"Danışmanlık Ücreti (Yeni Alt Ödeme Tanımı)"_s);
+    // a main code with sub-codes is not deleted
+    kodlar->trKodlar->setCurrentItem(alt->parent());
+    program->mesajlar.clear();
+    EXPECT_FALSE(kodlar->KodSil());
+    EXPECT_EQ(program->mesajlar,
+              QStringList{u"Danışmanlık Ücreti ödeme türünün alt detayı vardır. Öncelikle detayları siliniz."_s});
+    program->mesajlar.clear();
 
     auto *e = ac<TOfis_Tahakkuk_Kayitlari>("actOfisYonetimi_TahakkukKayitlari");
     ASSERT_NE(e, nullptr) << mesajlar().toStdString();
