@@ -966,6 +966,9 @@ std::optional<TMusteriIslemi> MusteriIslemiOku(const TCalismaBaglami &baglam, qi
                                  u"SELECT ODEME_KODU_REF_NO, BORC, KARSI_HESAP_KODU, MUSTERI_ODEME_HES_KODU FROM "
                                  "PEL_OFS_ISLEMLER WHERE ISLEM_ID=:I AND BASLIK=2 ORDER BY ID"_s,
                                  {{u"I"_s, islemID}});
+    // a line the transaction did not pay loads as 0, so an unchanged re-save pays no more than was saved
+    for (TOdemeSatiri &s : i.Satirlar)
+        s.Tutar = Currency();
     for (const auto &r : ikinci)
         for (TOdemeSatiri &s : i.Satirlar)
             if (s.OdemeKoduRefNo == r.value(0).toInt())

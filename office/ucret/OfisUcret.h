@@ -183,7 +183,7 @@ struct TMusteriIslemi
 // the working year). The next document number is proposed.
 TMusteriIslemi YeniMusteriIslemi(const TCalismaBaglami &baglam, int islemKodu, const QString &musteriKodu,
                                  qint32 tahakkukRefNo, qint32 tahakkukYili);
-// A stored transaction; lines of kinds 12 to 14 without a row of it come at their full amounts.
+// A stored transaction; lines of kinds 12 to 14 without a row of it come as 0.
 std::optional<TMusteriIslemi> MusteriIslemiOku(const TCalismaBaglami &baglam, qint32 islemID, int islemKodu,
                                                const QString &musteriKodu, qint32 tahakkukRefNo,
                                                qint32 tahakkukYili);

@@ -19,6 +19,8 @@
 #include <QTableWidget>
 #include <QTreeWidget>
 
+#include <algorithm>
+
 using namespace OfisEkran;
 
 namespace {
@@ -83,6 +85,12 @@ void TOfis_OdemeTurleri_Listesi::gridHazirla(QTableWidget *grid)
     grid->horizontalHeader()->hide();
     grid->horizontalHeader()->setStretchLastSection(true);
     grid->verticalHeader()->setMinimumWidth(120);
+    // the link codes' texts, 0 (none) the empty first item
+    auto *baglanti = new QComboBox(grid);
+    baglanti->setObjectName(QStringLiteral("aBaglanti"));
+    baglanti->addItem(QString());
+    baglanti->addItems(BaglantiKoduMetinleri());
+    grid->setCellWidget(tsBaglanti, 0, baglanti);
     // January left with a value fills the empty later months of the same grid
     connect(grid, &QTableWidget::itemChanged, this, [this, grid](QTableWidgetItem *h) {
         if (h->row() != tsOcak)
@@ -134,7 +142,8 @@ void TOfis_OdemeTurleri_Listesi::tanimYaz(QTableWidget *grid, const std::optiona
 {
     const QSignalBlocker b(grid);
     const TOdemeTanimi t = tanim.value_or(TOdemeTanimi());
-    HucreYaz(grid, tsBaglanti, 0, t.BaglantiKodu > 0 ? QString::number(t.BaglantiKodu) : QString(), true);
+    if (auto *baglanti = qobject_cast<QComboBox *>(grid->cellWidget(tsBaglanti, 0)))
+        baglanti->setCurrentIndex(t.BaglantiKodu >= 0 && t.BaglantiKodu <= 14 ? t.BaglantiKodu : 0);
     HucreYaz(grid, tsEntegreKodu, 0, t.EntegreKodu, true);
     HucreYaz(grid, tsVadeGunu, 0, QString::number(tanim ? t.VadeGunu : 1), true);
     for (int ay = 0; ay < 12; ++ay)
@@ -145,7 +154,8 @@ TOdemeTanimi TOfis_OdemeTurleri_Listesi::tanimOku(const QTableWidget *grid) cons
 {
     const auto metin = [grid](int r) { return grid->item(r, 0) ? grid->item(r, 0)->text().trimmed() : QString(); };
     TOdemeTanimi t;
-    t.BaglantiKodu = metin(tsBaglanti).toInt();
+    if (const auto *baglanti = qobject_cast<const QComboBox *>(grid->cellWidget(tsBaglanti, 0)))
+        t.BaglantiKodu = std::max(0, baglanti->currentIndex());
     t.EntegreKodu = metin(tsEntegreKodu);
     t.VadeGunu = qint16(metin(tsVadeGunu).toInt());
     for (int ay = 0; ay < 12; ++ay)

@@ -374,7 +374,7 @@ TEST_F(OfisUcretTesti, TahsilatVeOdemeler)
     EXPECT_EQ(Say(u"SELECT COUNT(*) FROM PEL_MUH_FIS_LISTESI WHERE FIRMA_KODU='M1' AND OZEL_FIS_KODU=30"_s), 2);
     ASSERT_TRUE(MusteriIslemiSil(b, u"M1"_s, o2).Basarili);
 
-    // re-opened, the unpaid line comes at its full amount again
+    // re-opened, the paid line shows its amount
     const auto okunan = MusteriIslemiOku(b, o.IslemID, ikOfis_MusteriOdemesi, u"L1"_s, vergiT.RefNo, 2024);
     ASSERT_TRUE(okunan);
     EXPECT_EQ(okunan->Satirlar[0].Tutar, TL(500));
@@ -435,6 +435,28 @@ TEST_F(OfisUcretTesti, UcTahakkukluTahsilatListedeTekSatir)
     EXPECT_EQ(liste[0].Musteri, u"İşletme"_s);
     // a cash account gives a receipt
     EXPECT_EQ(Tek(u"SELECT BELGE_TIPI FROM PEL_MUH_FIS_LISTESI WHERE OZEL_FIS_KODU=31"_s, true).toInt(), int(btMakbuz));
+}
+
+TEST_F(OfisUcretTesti, KismiOdemeDegismedenKaydedilinceFazlasiniOdemez)
+{
+    TTahakkuk v = tahakkuk(u"I1"_s, vergi, QDate(2024, 3, 1), {300, 200});
+    ASSERT_TRUE(TahakkukKaydet(b, u"M1"_s, v).Basarili);
+    TMusteriIslemi k = YeniMusteriIslemi(b, ikOfis_KendiOdedi, u"I1"_s, v.RefNo, 2024);
+    ASSERT_EQ(k.Satirlar.size(), 2);
+    k.Tarih = QDate(2024, 3, 10);
+    k.Satirlar[1].Tutar = TL(0);
+    ASSERT_TRUE(MusteriIslemiKaydet(b, u"M1"_s, k).Basarili);
+    const QString kendi = u"SELECT ODENEN_KENDI FROM PEL_OFS_TAHAKKUK WHERE REF_NO=%1 AND DETAY IS NULL"_s.arg(v.RefNo);
+    EXPECT_EQ(tl(Tek(kendi, true)), u"300.00"_s);
+    auto okunan = MusteriIslemiOku(b, k.IslemID, ikOfis_KendiOdedi, u"I1"_s, v.RefNo, 2024);
+    ASSERT_TRUE(okunan);
+    EXPECT_EQ(okunan->Satirlar[0].Tutar, TL(300));
+    EXPECT_EQ(okunan->Satirlar[1].Tutar, TL(0));
+    ASSERT_TRUE(MusteriIslemiKaydet(b, u"M1"_s, *okunan).Basarili);
+    EXPECT_EQ(tl(Tek(kendi, true)), u"300.00"_s);
+    // no voucher for a single-entry client, and the rows replaced, not doubled
+    EXPECT_EQ(Say(u"SELECT COUNT(*) FROM PEL_MUH_FIS_LISTESI"_s), 0);
+    EXPECT_EQ(Say(u"SELECT COUNT(*) FROM PEL_OFS_ISLEMLER WHERE ISLEM_ID=%1"_s.arg(k.IslemID)), 3);
 }
 
 TEST_F(OfisUcretTesti, IsletmeMusterisiIcinYalnizBuroFisi)
