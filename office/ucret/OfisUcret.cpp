@@ -1820,3 +1820,24 @@ QList<TOfisIslemSatiri> OfisIslemleriListesi(const TCalismaBaglami &baglam, cons
     }
     return l;
 }
+
+QList<TOfisIslemSatiri> TahakkukIslemleri(const TCalismaBaglami &baglam, qint32 thkRefNo)
+{
+    QList<TOfisIslemSatiri> l;
+    for (const auto &r : oku(baglam,
+                             u"SELECT TARIH, ISLEM_KODU, BELGE_NO, ISLEM_ID, HESAP_KODU, ACIKLAMA2, BORC, ALACAK FROM "
+                             "PEL_OFS_ISLEMLER WHERE TAHAKKUK_REF_NO=:R AND BASLIK=1 ORDER BY TARIH, ID"_s,
+                             {{u"R"_s, thkRefNo}})) {
+        TOfisIslemSatiri x;
+        x.Tarih = r.value(0).toDate();
+        x.IslemTuru = r.value(1).toInt();
+        x.BelgeNo = r.value(2).toString().trimmed();
+        x.IslemID = r.value(3).toInt();
+        x.HesapKodu = r.value(4).toString().trimmed();
+        x.Aciklama = r.value(5).toString();
+        x.ThkRefNo = thkRefNo;
+        x.Tutar = paraOku(r.value(6)) + paraOku(r.value(7));
+        l << x;
+    }
+    return l;
+}

@@ -237,6 +237,8 @@ struct TOfisIslemSatiri
     qint32 ThkRefNo = 0;
     Currency Tutar;
 };
+// The level-1 rows of the transactions against one accrual, oldest first (one per transaction).
+QList<TOfisIslemSatiri> TahakkukIslemleri(const TCalismaBaglami &baglam, qint32 thkRefNo);
 // One row per transaction of the range (empty dates: the working year), for a client or every one (empty code).
 QList<TOfisIslemSatiri> OfisIslemleriListesi(const TCalismaBaglami &baglam, const QString &musteriKodu,
                                              const QDate &bas, const QDate &son);

@@ -219,6 +219,7 @@ TOfis_Musteri_Islemi_Sanal *MusteriIslemiFormunuAl()
 {
     static QPointer<TOfis_Musteri_Islemi_Sanal> form;
     if (!form)
-        form = new TOfis_Musteri_Islemi_Sanal();
+        // owned by the main window, so it goes with it
+        form = new TOfis_Musteri_Islemi_Sanal(TemelFormCalismaAlani ? TemelFormCalismaAlani->window() : nullptr);
     return form;
 }

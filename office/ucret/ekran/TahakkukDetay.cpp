@@ -182,6 +182,7 @@ TOfis_Tahakkuk_Detay *TahakkukDetayFormunuAl()
 {
     static QPointer<TOfis_Tahakkuk_Detay> form;
     if (!form)
-        form = new TOfis_Tahakkuk_Detay();
+        // owned by the main window, so it goes with it
+        form = new TOfis_Tahakkuk_Detay(TemelFormCalismaAlani ? TemelFormCalismaAlani->window() : nullptr);
     return form;
 }

@@ -44,12 +44,17 @@ TOfis_Tahakkuk_Kayitlari::TOfis_Tahakkuk_Kayitlari(QWidget *parent) : TPelorinFo
          QStringLiteral("TAHAKKUK"), QStringLiteral("TAHSİL EDİLEN"), QStringLiteral("ÖDENEN"),
          QStringLiteral("TAHSİL EDİLECEK"), QStringLiteral("EMANET ALINAN"), QStringLiteral("ADINA YATAN")});
     listeHazirla(grTahakkuklar);
-    grIslemler->setColumnCount(5);
-    grIslemler->setHorizontalHeaderLabels({QStringLiteral("TARİH"), QStringLiteral("İŞLEM TÜRÜ"),
-                                           QStringLiteral("BELGE NO"), QStringLiteral("AÇIKLAMA"),
-                                           QStringLiteral("TUTAR")});
-    listeHazirla(grIslemler);
-    grIslemler->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
+    grDetay = ui.grDetay;
+    for (QTableWidget *g : {grDetay, grIslemler}) {
+        g->setColumnCount(5);
+        g->setHorizontalHeaderLabels({QStringLiteral("TARİH"), QStringLiteral("İŞLEM TÜRÜ"),
+                                      QStringLiteral("BELGE NO"), QStringLiteral("AÇIKLAMA"),
+                                      QStringLiteral("TUTAR")});
+        listeHazirla(g);
+        g->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
+    }
+    connect(grTahakkuklar, &QTableWidget::currentCellChanged, this, [this] { detayiYukle(); });
+    connect(grDetay, &QTableWidget::cellDoubleClicked, this, [this](int r) { IslemAc(r, true); });
     aListelemeTuru->setCurrentIndex(1);
     connect(aMukellef, &QComboBox::activated, this, [this] { TahakkukListesiniYenile(); });
     connect(aListelemeTuru, &QComboBox::activated, this, [this] { TahakkukListesiniYenile(); });
@@ -122,7 +127,28 @@ void TOfis_Tahakkuk_Kayitlari::TahakkukListesiniYenile()
     }
     if (odakSatir >= 0 && odakSatir < grTahakkuklar->rowCount())
         grTahakkuklar->selectRow(odakSatir);
+    detayiYukle();
     islemleriYukle();
+}
+
+void TOfis_Tahakkuk_Kayitlari::detayiYukle()
+{
+    grDetay->setRowCount(0);
+    const TTahakkuk *t = odak();
+    try {
+        fDetay = t ? TahakkukIslemleri(Baglam(), t->RefNo) : QList<TOfisIslemSatiri>();
+    } catch (const std::exception &) {
+        fDetay.clear();
+    }
+    grDetay->setRowCount(int(fDetay.size()));
+    for (int i = 0; i < fDetay.size(); ++i) {
+        const TOfisIslemSatiri &s = fDetay.at(i);
+        HucreYaz(grDetay, i, 0, s.Tarih.toString(QStringLiteral("dd.MM.yyyy")));
+        HucreYaz(grDetay, i, 1, IslemTuruAdi(TOfisIslemKodlari(s.IslemTuru)));
+        HucreYaz(grDetay, i, 2, s.BelgeNo);
+        HucreYaz(grDetay, i, 3, s.Aciklama);
+        HucreYaz(grDetay, i, 4, TutarMetni(s.Tutar));
+    }
 }
 
 void TOfis_Tahakkuk_Kayitlari::islemleriYukle()
@@ -245,13 +271,17 @@ void TOfis_Tahakkuk_Kayitlari::IslemBaslat(int islemKodu)
         TahakkukListesiniYenile();
 }
 
-void TOfis_Tahakkuk_Kayitlari::IslemAc(int satir)
+void TOfis_Tahakkuk_Kayitlari::IslemAc(int satir, bool detay)
 {
-    if (satir < 0 || satir >= fIslemler.size())
+    const QList<TOfisIslemSatiri> &l = detay ? fDetay : fIslemler;
+    if (satir < 0 || satir >= l.size())
         return;
-    const TOfisIslemSatiri &s = fIslemler.at(satir);
+    const TOfisIslemSatiri s = l.at(satir);
+    // from the accrual's level its year; from the page "İşlemler" the transaction's
+    const TTahakkuk *t = odak();
+    const qint32 yil = detay && t ? t->Tarih.year() : s.Tarih.year();
     TOfis_Musteri_Islemi_Sanal *d = MusteriIslemiFormunuAl();
-    d->Ac(s.IslemID, s.Tarih.year(), s.ThkRefNo, s.IslemTuru, Musteri());
+    d->Ac(s.IslemID, yil, s.ThkRefNo, s.IslemTuru, Musteri());
     if (d->Tag == 1)
         TahakkukListesiniYenile();
 }

@@ -20,7 +20,7 @@ public:
 
     TVelnaForm *VelnaForm1 = nullptr;
     QComboBox *aMukellef = nullptr, *aListelemeTuru = nullptr;
-    QTableWidget *grTahakkuklar = nullptr, *grIslemler = nullptr;
+    QTableWidget *grTahakkuklar = nullptr, *grDetay = nullptr, *grIslemler = nullptr;
 
     void TahakkukListesiniYenile();
     void TahakkukEkle();
@@ -29,14 +29,17 @@ public:
     void TahakkukOlustur();
     // Codes 11 to 14 from the focused accrual.
     void IslemBaslat(int islemKodu);
-    void IslemAc(int satir);
+    // A transaction of the page "İşlemler" or, with detay, of the focused accrual.
+    void IslemAc(int satir, bool detay = false);
     QString Musteri() const;
     const QList<TTahakkuk> &Tahakkuklar() const { return fTahakkuklar; }
 
 private:
     void islemleriYukle();
+    // The transactions of the focused accrual.
+    void detayiYukle();
     const TTahakkuk *odak() const;
     QList<TTahakkuk> fTahakkuklar;
-    QList<TOfisIslemSatiri> fIslemler;
+    QList<TOfisIslemSatiri> fIslemler, fDetay;
     QHash<qint32, TOdemeKodu> fKodlar;
 };

@@ -195,6 +195,13 @@ TEST_F(OfisUcretProgrami, KodTahakkukVeTahsilat)
                    "IS NULL"_s),
               0);
     program->ModalCevabi = nullptr;
+    // the focused accrual shows the collection against it
+    e->aListelemeTuru->setCurrentIndex(0);
+    e->TahakkukListesiniYenile();
+    ASSERT_EQ(e->grTahakkuklar->rowCount(), 1);
+    e->grTahakkuklar->setCurrentCell(0, 0);
+    ASSERT_EQ(e->grDetay->rowCount(), 1);
+    EXPECT_EQ(e->grDetay->item(0, 1)->text(), u"Tahsilat"_s);
 
     // the transactions list shows it once
     auto *liste = ac<TOfis_IslemlerListesi>("actOfisYonetimi_IslemlerListesi");
