@@ -34,6 +34,7 @@ TOfis_IslemlerListesi::TOfis_IslemlerListesi(QWidget *parent) : TPelorinForm(par
     grListe->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grListe->verticalHeader()->hide();
     grListe->horizontalHeader()->setSectionResizeMode(sAciklama, QHeaderView::Stretch);
+    BasliklariSigdir(grListe);
     connect(grListe, &QTableWidget::cellDoubleClicked, this, [this](int r) { IslemAc(r); });
     TIslemler *is = VelnaForm1->Islemler();
     is->Hazirla->OnGerceklestir = [this] { ListeyiHazirla(); };

@@ -1,6 +1,7 @@
 #include "office/ucret/ekran/MusteriIslemi.h"
 
 #include "framework/Velna.h"
+#include "ledger/ekran/CalismaEkrani.h"
 #include "framework/vxTarih.h"
 #include "office/ucret/ekran/OfisEkranYardimcilari.h"
 #include "ui_MusteriIslemi.h"
@@ -160,6 +161,7 @@ void TOfis_Musteri_Islemi_Sanal::sayfayiDoldur()
         }
     }
     grSatirlar->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    BasliklariSigdir(grSatirlar);
 }
 
 void TOfis_Musteri_Islemi_Sanal::sayfayiOku()

@@ -1,6 +1,7 @@
 #include "office/ucret/ekran/TahakkukDetay.h"
 
 #include "framework/Velna.h"
+#include "ledger/ekran/CalismaEkrani.h"
 #include "framework/vxTarih.h"
 #include "office/ucret/ekran/OfisEkranYardimcilari.h"
 #include "ui_TahakkukDetay.h"
@@ -32,6 +33,7 @@ TOfis_Tahakkuk_Detay::TOfis_Tahakkuk_Detay(QWidget *parent) : QDialog(parent)
     grSatirlar->setHorizontalHeaderLabels(
         {QStringLiteral("Kod"), QStringLiteral("Entegre Kodu"), QStringLiteral("Vade"), QStringLiteral("Tutar")});
     grSatirlar->horizontalHeader()->setSectionResizeMode(sKod, QHeaderView::Stretch);
+    BasliklariSigdir(grSatirlar);
     connect(btnTamam, &QPushButton::clicked, this, [this] {
         if (Kaydet())
             accept();

@@ -24,6 +24,7 @@ void listeHazirla(QTableWidget *g)
     g->setSelectionMode(QAbstractItemView::SingleSelection);
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
     g->verticalHeader()->hide();
+    BasliklariSigdir(g);
 }
 
 } // namespace
