@@ -190,6 +190,8 @@ TEST_F(OfisUcretTesti, VarsayilanTanimlarSayaciIlerletir)
     const TOfisSonuc s = VarsayilanOdemeTanimlariniYukle(b);
     ASSERT_TRUE(s.Basarili) << s.Hata.toStdString();
     EXPECT_EQ(Say(u"SELECT COUNT(*) FROM PEL_OFS_ODEME_KODLARI"_s), 5);
+    EXPECT_EQ(Tek(u"SELECT ODEME_ADI FROM PEL_OFS_ODEME_KODLARI WHERE REF_NO=1"_s, true).toString(),
+              u"Muhasebe Ücreti"_s);
     EXPECT_EQ(Say(u"SELECT COUNT(*) FROM PEL_OFS_ODEME_TANIMLAR WHERE YIL=2024 AND FIRMA_KODU IS NULL"_s), 3);
     // the next code does not reuse a REF_NO of the files
     const TOdemeKodu yeni = kod(u"Yeni"_s, 0, true);

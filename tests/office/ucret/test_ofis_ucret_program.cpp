@@ -83,6 +83,8 @@ TEST_F(OfisUcretProgrami, HerKomutEkraniniAcar)
     auto *kodlar = ac<TOfis_OdemeTurleri_Listesi>("actOfisYonetimi_OdemeTurleri");
     ASSERT_NE(kodlar, nullptr) << mesajlar().toStdString();
     EXPECT_EQ(kodlar->VelnaForm1->FormBasligi(), u"ÖDEME TÜRLERİ"_s);
+    EXPECT_EQ(satirlar(u"SELECT ODEME_ADI FROM PEL_OFS_ODEME_KODLARI WHERE REF_NO=1"_s).value(0).value(0).toString(),
+              u"Muhasebe Ücreti"_s);
     auto *kayitlar = ac<TOfis_Tahakkuk_Kayitlari>("actOfisYonetimi_TahakkukKayitlari");
     ASSERT_NE(kayitlar, nullptr) << mesajlar().toStdString();
     EXPECT_EQ(kayitlar->VelnaForm1->FormBasligi(), u"TAHAKKUK KAYITLARI"_s);
