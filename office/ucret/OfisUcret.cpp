@@ -1443,6 +1443,34 @@ TOfisSonuc OdemeYapmadiKaydet(const TCalismaBaglami &baglam, const QString &muha
     return islemiKaydet(baglam, i, muhasebeciKodu.trimmed(), satirlar, nullptr, firma.get(), {i.TahakkukRefNo});
 }
 
+QList<TMakbuzSatiri> TahsilatMakbuzu(const TCalismaBaglami &baglam, const TMusteriIslemi &i)
+{
+    QList<TMakbuzSatiri> l;
+    const QString ad = MusteriAdi(baglam, i.MusteriKodu);
+    for (const TTahsilatSatiri &s : i.Tahsilatlar) {
+        TMakbuzSatiri m;
+        m.MukellefAdi = ad;
+        m.Tarih = i.Tarih;
+        m.BelgeNo = i.BelgeNo;
+        m.Aciklama = i.Aciklama;
+        m.TahsilatHesabi = i.HesapKodu;
+        m.OdemeTipi = s.Gelir ? u"Muhasebe"_s : u"Vergi Vb"_s;
+        m.OdemeKodu = s.OdemeAdi;
+        m.TahakkukNo = s.BelgeNo;
+        m.TahakkukTarihi = s.Tarih;
+        m.Vade = s.Vade;
+        m.Donem = s.Tarih.toString(u"yyyy-MM"_s);
+        m.Tahakkuk = s.Tahakkuk;
+        m.TahsilEdilecek = s.TahsilEdilecek;
+        m.AdinaYatan = s.AdinaYatan;
+        m.TahsilEdilen = s.TahsilEdilen.value_or(Currency());
+        l << m;
+    }
+    std::stable_sort(l.begin(), l.end(),
+                     [](const TMakbuzSatiri &a, const TMakbuzSatiri &b) { return a.OdemeTipi < b.OdemeTipi; });
+    return l;
+}
+
 TOfisSonuc MusteriIslemiKaydet(const TCalismaBaglami &baglam, const QString &muhasebeciKodu, TMusteriIslemi &i)
 {
     try {

@@ -199,6 +199,17 @@ TOfisSonuc MusteriIslemiKaydet(const TCalismaBaglami &baglam, const QString &muh
 // Removes the rows and every voucher of the transaction (codes 30 to 33), the balances recomputed.
 TOfisSonuc MusteriIslemiSil(const TCalismaBaglami &baglam, const QString &muhasebeciKodu,
                             const TMusteriIslemi &islem);
+// One record of the collection receipt "Makbuz": one per accrual row of the collection, collected or not, sorted by
+// the payment type ("Muhasebe" for income, "Vergi Vb" otherwise).
+struct TMakbuzSatiri
+{
+    QString MukellefAdi, BelgeNo, Aciklama, TahsilatHesabi;
+    QDate Tarih;
+    QString OdemeTipi, OdemeKodu, TahakkukNo, Donem;
+    QDate TahakkukTarihi, Vade;
+    Currency Tahakkuk, TahsilEdilecek, AdinaYatan, TahsilEdilen;
+};
+QList<TMakbuzSatiri> TahsilatMakbuzu(const TCalismaBaglami &baglam, const TMusteriIslemi &islem);
 // Whether the client keeps the general ledger in the year.
 bool MusteriMuhasebeDefteri(const TCalismaBaglami &baglam, const QString &musteriKodu);
 

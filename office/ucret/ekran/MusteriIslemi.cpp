@@ -1,5 +1,9 @@
 #include "office/ucret/ekran/MusteriIslemi.h"
 
+#include "components/rapor/RaporVeriSeti.h"
+#include "components/rapor/frxcxReport.h"
+#include "components/rapor/onizleme/BaskiOnIzleme.h"
+#include "framework/TemelFormlar.h"
 #include "framework/Velna.h"
 #include "ledger/ekran/CalismaEkrani.h"
 #include "framework/vxTarih.h"
@@ -12,6 +16,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QStandardItemModel>
 #include <QTableWidget>
 
 using namespace OfisEkran;
@@ -67,6 +72,14 @@ TOfis_Musteri_Islemi_Sanal::TOfis_Musteri_Islemi_Sanal(QWidget *parent) : QDialo
         if (Sil())
             accept();
     });
+    btnYazdir = ui.btnYazdir;
+    // print is asked: the receipt is printed once the dialog is closed, nothing saved
+    connect(btnYazdir, &QPushButton::clicked, this, [this] {
+        sayfayiOku();
+        Tag = 3;
+        accept();
+    });
+    fMakbuz = new Rapor::TModelVeriSeti(QStringLiteral("Makbuz"), this);
     connect(ui.btnVazgec, &QPushButton::clicked, this, &QDialog::reject);
     connect(grSatirlar, &QTableWidget::itemChanged, this, [this] {
         Currency t;
@@ -101,7 +114,50 @@ int TOfis_Musteri_Islemi_Sanal::Ac(qint32 IslemID, qint32 TahakkukYili, qint32 T
     }
     setWindowTitle(baslik(IslemKodu));
     sayfayiDoldur();
-    return ModalGoster(this);
+    const int sonuc = ModalGoster(this);
+    if (Tag == 3)
+        MakbuzYazdir();
+    return sonuc;
+}
+
+void TOfis_Musteri_Islemi_Sanal::MakbuzYazdir()
+{
+    static const QStringList alanlar{
+        QStringLiteral("IslemTuru"),          QStringLiteral("MukellefAdi"),       QStringLiteral("Tarih"),
+        QStringLiteral("BelgeNo"),            QStringLiteral("Aciklama"),          QStringLiteral("TahsilatHesabi"),
+        QStringLiteral("Tah_OdemeTipi"),      QStringLiteral("Tah_OdemeKodu"),     QStringLiteral("Tah_TahhakkukNo"),
+        QStringLiteral("Tah_Tarih"),          QStringLiteral("Tah_Vade"),          QStringLiteral("Tah_Donem"),
+        QStringLiteral("Tah_Tahakkuk"),       QStringLiteral("Tah_TahsilEdilecek"), QStringLiteral("Tah_AdinaYatan"),
+        QStringLiteral("Tah_TahsilEdilen")};
+    auto *model = new QStandardItemModel(0, int(alanlar.size()), fMakbuz);
+    QList<TMakbuzSatiri> satirlar;
+    try {
+        satirlar = TahsilatMakbuzu(Baglam(), fIslem);
+    } catch (const std::exception &e) {
+        Uyar(QString::fromUtf8(e.what()));
+        return;
+    }
+    for (const TMakbuzSatiri &m : std::as_const(satirlar)) {
+        QList<QStandardItem *> r;
+        for (const QString &v :
+             {QStringLiteral("TAHSİLAT"), m.MukellefAdi, tarihMetni(m.Tarih), m.BelgeNo, m.Aciklama, m.TahsilatHesabi,
+              m.OdemeTipi, m.OdemeKodu, m.TahakkukNo, tarihMetni(m.TahakkukTarihi), tarihMetni(m.Vade), m.Donem,
+              TutarMetni(m.Tahakkuk), TutarMetni(m.TahsilEdilecek), TutarMetni(m.AdinaYatan),
+              TutarMetni(m.TahsilEdilen)})
+            r << new QStandardItem(v);
+        model->appendRow(r);
+    }
+    TRaporYazdirmaIstegi istek;
+    istek.RaporDosyasi = QStringLiteral("Ofis Makbuz Tahsilat.fr3");
+    istek.RaporAdi = QStringLiteral("Ofis Tahsilat Makbuzu");
+    istek.SonRaporuTemizle = true;
+    istek.DegiskenDoldur = [this, model] {
+        if (Rapor::TfrxcxReport *r = Rapor::AktifRaporAl()) {
+            fMakbuz->SetModel(model, alanlar);
+            r->DataSetBagla(fMakbuz, QStringLiteral("MasterData1"));
+        }
+    };
+    RaporuYazdir(istek);
 }
 
 void TOfis_Musteri_Islemi_Sanal::sayfayiDoldur()
@@ -124,6 +180,8 @@ void TOfis_Musteri_Islemi_Sanal::sayfayiDoldur()
     cbMusteriDefteri->setVisible(musteriHesabi);
     cbMusteriDefteri->setChecked(true);
     btnSil->setEnabled(fIslem.IslemID > 0);
+    // only a collection has a receipt design
+    btnYazdir->setVisible(kod == ikOfis_MusteridenTahsilat);
     const QSignalBlocker b(grSatirlar);
     grSatirlar->clear();
     if (kod == ikOfis_MusteridenTahsilat) {

@@ -10,6 +10,9 @@ class QLineEdit;
 class QPushButton;
 class QTableWidget;
 class TvxDateEdit;
+namespace Rapor {
+class TModelVeriSeti;
+}
 
 // "MÜŞTERİ İŞLEMİ": a collection from a client (11) over his open accruals, a payment the office made for him (12),
 // one he made himself (13) or the unpaid part moved to the overdue account (14), each with its vouchers. Tag 1
@@ -25,13 +28,15 @@ public:
     QLabel *lbHesapKodu = nullptr, *lbMusteriHesabi = nullptr, *lbMusteri = nullptr, *lbToplam = nullptr;
     QCheckBox *cbMusteriDefteri = nullptr;
     QTableWidget *grSatirlar = nullptr;
-    QPushButton *btnTamam = nullptr, *btnSil = nullptr;
+    QPushButton *btnTamam = nullptr, *btnSil = nullptr, *btnYazdir = nullptr;
     int Tag = 0;
     int AcilanIslemKodu = 0;
 
     int Ac(qint32 IslemID, qint32 TahakkukYili, qint32 TahakkukRefNo, int IslemKodu, const QString &MukellefKodu);
     bool Kaydet();
     bool Sil();
+    // The collection's receipt through its design "Ofis Makbuz Tahsilat"; the transaction is not saved.
+    void MakbuzYazdir();
     const TMusteriIslemi &Islem() const { return fIslem; }
 
 private:
@@ -40,6 +45,7 @@ private:
     int tutarSutunu() const;
     TMusteriIslemi fIslem;
     bool fMusteriMuhasebe = false;
+    Rapor::TModelVeriSeti *fMakbuz = nullptr;
 };
 
 TOfis_Musteri_Islemi_Sanal *MusteriIslemiFormunuAl();

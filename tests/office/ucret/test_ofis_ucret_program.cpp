@@ -13,7 +13,10 @@
 #include "office/ucret/ekran/TahakkukDetay.h"
 #include "office/ucret/ekran/TahakkukKayitlari.h"
 #include "office/ucret/ekran/TopluTahakkuk.h"
+#include "components/rapor/frxcxReport.h"
+#include "components/rapor/onizleme/BaskiOnIzleme.h"
 #include "tests/support/GirisliProgram.h"
+#include "tests/support/ListeBaskisi.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -204,6 +207,26 @@ TEST_F(OfisUcretProgrami, KodTahakkukVeTahsilat)
     e->grTahakkuklar->setCurrentCell(0, 0);
     ASSERT_EQ(e->grDetay->rowCount(), 1);
     EXPECT_EQ(e->grDetay->item(0, 1)->text(), u"Tahsilat"_s);
+
+    // the receipt of the collection prints through its design and saves nothing
+    program->ModalCevabi = [](QDialog &d) {
+        auto *k = qobject_cast<TOfis_Musteri_Islemi_Sanal *>(&d);
+        if (!k)
+            return int(QDialog::Rejected);
+        k->btnYazdir->click();
+        return k->result();
+    };
+    e->IslemAc(0, true);
+    program->ModalCevabi = nullptr;
+    Rapor::TfrxcxReport *r = Rapor::AktifRaporAl();
+    ASSERT_NE(r, nullptr);
+    EXPECT_TRUE(r->FileName().endsWith(u"Ofis Makbuz Tahsilat.prx"_s)) << r->FileName().toStdString();
+    const QStringList sayfalar = PdfSayfaMetinleri(r->Hazir());
+    ASSERT_EQ(sayfalar.size(), 1);
+    for (const QString &metin : {u"TAHSİLAT MAKBUZU"_s, u"Müşteri : L1 Ltd"_s, u"Tahsilat Hesabı : 100.01"_s,
+                                 u"Danışmanlık Ücreti"_s, u"1.500,00"_s})
+        EXPECT_TRUE(sayfalar[0].contains(metin)) << metin.toStdString() << "\n" << sayfalar[0].toStdString();
+    EXPECT_EQ(sayi(u"SELECT COUNT(*) FROM PEL_OFS_ISLEMLER WHERE BASLIK=1"_s), 1);
 
     // the transactions list shows it once
     auto *liste = ac<TOfis_IslemlerListesi>("actOfisYonetimi_IslemlerListesi");
