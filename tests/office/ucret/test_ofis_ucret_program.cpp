@@ -3,6 +3,7 @@
 // message and writes nothing, and with one it is saved with its voucher and listed.
 
 #include "database/Firma.h"
+#include "framework/MesajKutusu.h"
 #include "framework/VelnaForm.h"
 #include "framework/VelnaProje.h"
 #include "framework/vxTarih.h"
@@ -237,6 +238,27 @@ TEST_F(OfisUcretProgrami, KodTahakkukVeTahsilat)
     liste->ListeyiHazirla();
     ASSERT_EQ(liste->grListe->rowCount(), 1);
     EXPECT_EQ(liste->grListe->item(0, TOfis_IslemlerListesi::sIslemTuru)->text(), u"Tahsilat"_s);
+
+    // deleted from the list's dialog after its question: the rows, the voucher and the balance go back
+    program->MesajCevabi = [](const QString &) { return dgEvet; };
+    program->ModalCevabi = [](QDialog &d) {
+        auto *k = qobject_cast<TOfis_Musteri_Islemi_Sanal *>(&d);
+        if (!k)
+            return int(QDialog::Rejected);
+        k->btnSil->click();
+        return k->result();
+    };
+    program->mesajlar.clear();
+    liste->IslemAc(0);
+    program->ModalCevabi = nullptr;
+    program->MesajCevabi = nullptr;
+    EXPECT_EQ(program->mesajlar, QStringList{u"Ekrandaki kayıt silinecektir. Onaylıyor musunuz?"_s});
+    EXPECT_EQ(sayi(u"SELECT COUNT(*) FROM PEL_OFS_ISLEMLER"_s), 0);
+    EXPECT_EQ(sayi(u"SELECT COUNT(*) FROM PEL_MUH_FIS_LISTESI WHERE FIRMA_KODU='M1' AND OZEL_FIS_KODU=31"_s), 0);
+    EXPECT_EQ(sayi(u"SELECT CAST(TAHSIL_EDILECEK AS INTEGER) FROM PEL_OFS_TAHAKKUK WHERE FIRMA_KODU='L1' AND DETAY "
+                   "IS NULL"_s),
+              1500);
+    EXPECT_EQ(liste->grListe->rowCount(), 0);
 }
 
 } // namespace
