@@ -32,6 +32,7 @@
 #include "opbook/ekran/DefterBeyan.h"
 #include "ledger/ekran/BelgeTurleri.h"
 #include "beyanlar/muhtasar/MuhtasarEkranlari.h"
+#include "office/ucret/ekran/OfisUcretEkranlari.h"
 #include "beyanlar/gelir/GelirVergisiBeyannamesi.h"
 #include "beyanlar/kdvbeyan/KDVBeyanname.h"
 #include "beyanlar/kurumlar/GeciciVergi.h"
@@ -333,6 +334,7 @@ void UygulamayiHazirla()
     EnvanterDefteriEkraniniKaydet();
     BelgeTuruEkranlariniKaydet();
     MuhtasarEkranlariniKaydet();
+    OfisUcretEkranlariniKaydet();
     FormBEkranlariniKaydet();
     GelirVergisiEkraniniKaydet();
     InternetBeyannameEkraniniKaydet();

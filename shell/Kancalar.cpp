@@ -64,6 +64,7 @@
 #include "ledger/MuhasebeHesapPlani.h"
 #include "ledger/Servisler.h"
 #include "ledger/ekran/UrunTanimlari.h"
+#include "office/ucret/Servisler.h"
 #include "opbook/Servisler.h"
 #include "rates/DovizKurlari.h"
 #include "rates/Servisler.h"
@@ -311,6 +312,12 @@ void ProgramKancalariniBagla()
     KayitlarServisleri().AylikPrimToplamlariKancasi =
         [](const QString &, qint32, const QDate &) -> std::optional<TAylikPrimBelgeleriToplamlari> {
         throw std::runtime_error("Bordro prim toplamları okunamadı: personel bordrosu bölümü henüz hazır değil.");
+    };
+    // The office fees' default codes come through the shell's default-row loader.
+    OfisUcretServisleri().KaynakDosyasiKancasi = [](const QString &ad) { return VarsayilanKaynakDosyasi(ad); };
+    OfisUcretServisleri().XmlKayitlariniAktarKancasi = [](TVeritabani &vt, TTransaction &t, const QString &dosya,
+                                                          const QString &firma, int yil) {
+        return XmlKayitlariniAktar(vt, t, dosya, firma, yil, false);
     };
     // The withholding returns read the payroll's periods and totals; until the payroll is part of the program it
     // has no periods, so the returns show no employees and no wages from it.

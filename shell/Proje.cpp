@@ -148,6 +148,11 @@ const TAksiyonIstisnasi AksiyonIstisnalari[] = {
     // The ledger records check works on the working firm's year.
     {"actBakim_MuhasebeKayitlariniKontrolEt", "Muhasebe_Bakim_MuhasebeKayitlariniKontrolEt", "F", -1},
     {"actAnaSayfa_Ebeyanname", "EBeyanname", "", 0},
+    // The office fee screens keep their class names.
+    {"actOfisYonetimi_OdemeTurleri", "Ofis_OdemeTurleri_Listesi", nullptr, -1},
+    {"actOfisYonetimi_TahakkukKayitlari", "Ofis_Tahakkuk_Kayitlari", nullptr, -1},
+    {"actOfisYonetimi_TopluTahakkuk", "Ofis_TopluTahakuk", nullptr, -1},
+    {"actOfisYonetimi_IslemlerListesi", "Ofis_IslemlerListesi", nullptr, -1},
     // The in-program browser is the class TWebSayfasi.
     {"actAnaSayfa_Internet", "WebSayfasi", nullptr, -1},
     // The e-declaration management is the class TGib_EBeyan_Yonetimi.

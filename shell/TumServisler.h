@@ -16,6 +16,7 @@
 #include "framework/Servisler.h"
 #include "framework/arayuz/Servisler.h"
 #include "ledger/Servisler.h"
+#include "office/ucret/Servisler.h"
 #include "opbook/Servisler.h"
 #include "rates/Servisler.h"
 #include "records/kayitlar/Servisler.h"
@@ -35,5 +36,5 @@ inline auto ProgramServisleri(TMerkez &Merkez)
                     FirmaServisleri(), DovizServisleri(), Rapor::OnizlemeServisleri(), RaporMerkeziServisleri(),
                     FirmaEkranlariServisleri(), MuhasebeServisleri(), IsletmeServisleri(), KonsolServisleri(),
                     KabukServisleri(), BordroServisleri(), GibServisleri(), GelirBeyanServisleri(),
-                    BelgeServisleri(), Merkez.Servisler);
+                    BelgeServisleri(), OfisUcretServisleri(), Merkez.Servisler);
 }

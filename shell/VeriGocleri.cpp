@@ -14,6 +14,7 @@
 #include "firms/firma/FirmaBilgileri.h"
 #include "framework/DegerYordamlari.h"
 #include "framework/Islem.h"
+#include "office/ucret/OfisUcret.h"
 #include "records/kodlar/BilgilerHesap.h"
 #include "records/referans/memData.h"
 #include "shell/Servisler.h"
@@ -243,7 +244,7 @@ void varsayilanUcretTanimlariniYukle(TVeritabani &, QStringList &)
         XmlKayitlariniAktar(VarsayilanKaynakDosyasi("UcretTanimlari.xml"), QString(), 0, false);
 }
 
-void ofisOdemeTurleriniYukle(TVeritabani &, QStringList &)
+void ofisOdemeTurleriniYukle(TVeritabani &vt, QStringList &)
 {
     durum("Ofis yönetimi ödeme türleri ekleniyor...");
     // One check for both files: the definitions belong to the kinds loaded just before them.
@@ -252,6 +253,15 @@ void ofisOdemeTurleriniYukle(TVeritabani &, QStringList &)
     XmlKayitlariniAktar(VarsayilanKaynakDosyasi("OfisOdemeTurleri.xml"), QString(), 0, false);
     XmlKayitlariniAktar(VarsayilanKaynakDosyasi("OfisOdemeTanimlari.xml"), QString(), QDate::currentDate().year(),
                         false);
+    // the files carry their REF_NO values: the general counter goes past them, so a new code does not reuse one
+    TTransaction t(&vt, KisaYazmaParametreleri());
+    try {
+        OdemeReferansSayaciniDuzelt(vt, t);
+        t.Commit();
+    } catch (...) {
+        t.SessizGeriAl();
+        throw;
+    }
 }
 
 void hesapIslemTurleriniEkle(TVeritabani &vt, QStringList &)

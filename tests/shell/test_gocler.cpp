@@ -143,10 +143,11 @@ TEST_F(GocTesti, EveryStepConvertsOnceAndChangesNothingOnASecondRun)
     VeriSurumuAdimlariniCalistir(*Baglanti(), 0);
     const QString ilk = Durum();
 
-    // Counters that do not depend on the year live in the year-0 rows only.
+    // Counters that do not depend on the year live in the year-0 rows only; the general one stands past the REF_NO
+    // values of the default office codes loaded on the way.
     EXPECT_EQ(Satirlar("SELECT YIL, COALESCE(FIRMA_KODU, ''), PERSONEL_ID, PERSONEL_A_BIREY_ID, REF_NO_GENEL, "
                        "REF_NO_OFIS FROM GNL_NUMARALAR ORDER BY YIL, 2"),
-              (QList<QVector<QVariant>>{{0, "", QVariant(), QVariant(), QVariant(), 12},
+              (QList<QVector<QVariant>>{{0, "", QVariant(), QVariant(), 5, 12},
                                         {0, "A", 9, 4, 40, QVariant()},
                                         {0, "B", 3, QVariant(), QVariant(), QVariant()},
                                         {2020, "A", QVariant(), QVariant(), QVariant(), QVariant()},
