@@ -31,6 +31,7 @@
 #include "opbook/ekran/DefterBeyan.h"
 #include "ledger/ekran/BelgeTurleri.h"
 #include "beyanlar/muhtasar/MuhtasarEkranlari.h"
+#include "assets/ekran/YazarKasaEkranlari.h"
 #include "beyanlar/gelir/GelirVergisiBeyannamesi.h"
 #include "beyanlar/kdvbeyan/KDVBeyanname.h"
 #include "beyanlar/kurumlar/GeciciVergi.h"
@@ -329,6 +330,7 @@ void UygulamayiHazirla()
     EnvanterDefteriEkraniniKaydet();
     BelgeTuruEkranlariniKaydet();
     MuhtasarEkranlariniKaydet();
+    YazarKasaEkranlariniKaydet();
     FormBEkranlariniKaydet();
     GelirVergisiEkraniniKaydet();
     InternetBeyannameEkraniniKaydet();
