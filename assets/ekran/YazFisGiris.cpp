@@ -24,6 +24,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -387,19 +388,15 @@ void TYazFisGiris::DipToplam()
 
 // ---- Loading ----
 
-void TYazFisGiris::FisleriYukle()
+void TYazFisGiris::KodlariYukle()
 {
     const QString kasa = Firma.YazarKasaKodu.trimmed();
-    fKurtarmaFisi_DosyaAdi = YazarKasaKurtarmaDosyaAdi(kasa, int(Firma.Yil), ay(), QDateTime::currentDateTime());
     Kodlar.clear();
     OtomatikKodSecimi.clear();
     OtomatikAciklama.clear();
-    QList<TYazFisSatiri> satirlar;
     if (!kasa.isEmpty() && Firma.Yil > 0) {
         try {
-            const TCalismaBaglami b = YazarKasaBaglami();
-            Kodlar = YazarKasaKodlari(b, kasa);
-            satirlar = YazFisleriniOku(b, kasa, ay());
+            Kodlar = YazarKasaKodlari(YazarKasaBaglami(), kasa);
         } catch (const TVeritabaniHatasi &e) {
             YazarKasaHatasi(u"YAZAR KASA ENTEGRASYON FİŞİ"_s, e.Mesaj());
         }
@@ -407,6 +404,28 @@ void TYazFisGiris::FisleriYukle()
     if (Kodlar.size() == 1) {
         OtomatikKodSecimi = Kodlar.first().Kod;
         OtomatikAciklama = Kodlar.first().Aciklama;
+    }
+    // the code column of the lines to come follows
+    const bool onceki = fGuncelleniyor;
+    fGuncelleniyor = true;
+    for (int r = 0; r < mdFis->rowCount(); ++r)
+        if (satirBos(r))
+            mdFis->item(r, sKod)->setEditable(OtomatikKodSecimi.isEmpty());
+    fGuncelleniyor = onceki;
+}
+
+void TYazFisGiris::FisleriYukle()
+{
+    const QString kasa = Firma.YazarKasaKodu.trimmed();
+    fKurtarmaFisi_DosyaAdi = YazarKasaKurtarmaDosyaAdi(kasa, int(Firma.Yil), ay(), QDateTime::currentDateTime());
+    KodlariYukle();
+    QList<TYazFisSatiri> satirlar;
+    if (!kasa.isEmpty() && Firma.Yil > 0) {
+        try {
+            satirlar = YazFisleriniOku(YazarKasaBaglami(), kasa, ay());
+        } catch (const TVeritabaniHatasi &e) {
+            YazarKasaHatasi(u"YAZAR KASA ENTEGRASYON FİŞİ"_s, e.Mesaj());
+        }
     }
     SatirlariGoster(satirlar);
 
@@ -480,6 +499,11 @@ void TYazFisGiris::KurtarmaDosyasiniYaz()
 {
     if (Firma.YazarKasaKodu.trimmed().isEmpty() || fKurtarmaFisi_DosyaAdi.isEmpty())
         return;
+    // nothing left to recover: no file of this load
+    if (Satirlar().isEmpty()) {
+        QFile::remove(KurtarmaDosyasi());
+        return;
+    }
     QList<QStringList> kayitlar;
     for (int r = 0; r < mdFis->rowCount(); ++r) {
         QStringList hucreler;

@@ -67,6 +67,8 @@ public:
     // The month of the current register again, with a new recovery-file name; the newest recovery file of the
     // register and month is offered.
     void FisleriYukle();
+    // The register's codes read again (the code list calls it after a change), the lines left as they are.
+    void KodlariYukle();
     void DipToplam();
     TYazarKasaKodTanimi KodBilgisiAl(const QString &Kod) const;
     // Every line that holds something, in grid order.

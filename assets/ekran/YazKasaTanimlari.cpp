@@ -1,6 +1,7 @@
 #include "assets/ekran/YazKasaTanimlari.h"
 
 #include "assets/YazarKasa.h"
+#include "assets/ekran/YazFisGiris.h"
 #include "assets/ekran/YazarKasaEkranlari.h"
 #include "assets/ekran/YazarKasaListesi.h"
 #include "database/FbHata.h"
@@ -197,6 +198,9 @@ QString TYazKodTanimlari::OdakliKod() const
 
 void TYazKodTanimlari::Liste(bool GizliHazirla)
 {
+    // an open slip screen takes the codes as they now are
+    if (TYazFisGiris *fis = YazarKasaFisFormu(false))
+        fis->KodlariYukle();
     QList<QList<QStandardItem *>> satirlar;
     const QString kasa = Firma.YazarKasaKodu.trimmed();
     if (!kasa.isEmpty() && Firma.Yil > 0) {

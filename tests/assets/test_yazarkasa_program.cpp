@@ -47,6 +47,10 @@ protected:
         calistir(u"INSERT INTO GNL_FIRMA_LISTESI (YIL, FIRMA_KODU, LISTE_ADI, MODUL_MUHASEBE, MODUL_YAZARKASA) VALUES "
                  "(2024, 'YK1', 'Kasa Ticaret', 1, 1)"_s);
         calistir(u"INSERT INTO PEL_FIRMA_BILGILERI (YIL, FIRMA_KODU, BURO_ENTEGRE_NO) VALUES (2024, 'YK1', 0)"_s);
+        calistir(u"INSERT INTO GNL_FIRMA_LISTESI (YIL, FIRMA_KODU, LISTE_ADI, MODUL_ISLETME, MODUL_YAZARKASA) VALUES "
+                 "(2024, 'YK2', 'Bakkal', 1, 1)"_s);
+        calistir(u"INSERT INTO PEL_YAZARKASA_TANIMLARI (YIL, FIRMA_KODU, YAZAR_KASA_KODU, ACIKLAMA) VALUES (2024, "
+                 "'YK2', 'B1', 'Tezgah')"_s);
         for (const char *kod : {"100", "100.01", "108", "108.01", "600", "600.01", "391", "391.01"})
             calistir(u"INSERT INTO PEL_MUH_HESAP_PLANI (YIL, FIRMA_KODU, HESAP_KODU, HESAP_ADI) VALUES (2024, 'YK1', "
                      "'%1', 'HESAP %1')"_s.arg(QString::fromLatin1(kod)));
@@ -364,6 +368,57 @@ TEST_F(YazarKasaProgrami, BaskaAyinSatiriYazilmazKurtarmaDosyasiGeriGelir)
     EXPECT_TRUE(program->mesajlar.isEmpty()) << mesajlar().toStdString();
     EXPECT_EQ(sayi(u"SELECT COUNT(*) FROM PEL_YAZARKASA_FIS WHERE Z_NO='3'"_s), 2);
     EXPECT_FALSE(QFile::exists(dosya));
+}
+
+TEST_F(YazarKasaProgrami, IsletmeFirmasininKodundaYalnizEntegreKoduVar)
+{
+    m().FirmaSec(u"YK2"_s, 2024);
+    ASSERT_FALSE(Firma.Moduller.Muhasebe);
+    m().YazarKasaSec(u"B1"_s);
+    auto *kodlar = ac<TYazKodTanimlari>("actYazarKasa_KodTanimlari");
+    ASSERT_NE(kodlar, nullptr) << mesajlar().toStdString();
+    QStringList gorulen;
+    program->ModalCevabi = [&](QDialog &d) {
+        auto *k = qobject_cast<TYazYeniKod_Sanal *>(&d);
+        if (!k)
+            return int(QDialog::Rejected);
+        gorulen << k->lblSatis->text() << QString::number(k->aKDVHesabi->isVisibleTo(k))
+                << QString::number(k->aKasa->isVisibleTo(k)) << QString::number(k->aPos->isVisibleTo(k));
+        k->aKod->setText(u"genel"_s);
+        Q_EMIT k->aKod->editingFinished();
+        k->aKDVOrani->setTutar(Currency::Tamsayi(20));
+        k->aSatis->setText(u"SATIS01"_s);
+        k->VelnaForm1->Kayit();
+        return k->Tag == 1 ? int(QDialog::Accepted) : int(QDialog::Rejected);
+    };
+    program->mesajlar.clear();
+    m().AksiyonTetiklendi(aksiyon("actIslemler_Ekle"));
+    EXPECT_EQ(gorulen, QStringList({u"Entegre Kodu "_s, u"0"_s, u"0"_s, u"0"_s}));
+    // no VAT question for a single-entry firm
+    EXPECT_TRUE(program->mesajlar.isEmpty()) << mesajlar().toStdString();
+    ASSERT_EQ(kodlar->mdListe->rowCount(), 1);
+    EXPECT_EQ(kodlar->mdListe->item(0, TYazKodTanimlari::sKod)->text(), u"GENEL"_s);
+    EXPECT_EQ(kodlar->mdListe->item(0, TYazKodTanimlari::sKDVOrani)->text(), u"20"_s);
+
+    // the slip screen follows a save of the cumulative totals at once
+    auto *e = ac<TYazFisGiris>("actYazarKasa_ZRaporlariGirisEkrani");
+    ASSERT_NE(e, nullptr);
+    EXPECT_FALSE(e->GruplamaTuru->isEnabled()); // daily, fixed, for a single-entry firm from 2019
+    EXPECT_EQ(e->Gruplama(), ygGunluk);
+    yaz(e, 0, TYazFisGiris::sTarih, u"03/02/2024"_s);
+    yaz(e, 0, TYazFisGiris::sZNo, u"1"_s);
+    yaz(e, 0, TYazFisGiris::sToplam, u"120"_s);
+    EXPECT_EQ(hucre(e, 0, TYazFisGiris::sKDV), u"20,00"_s);
+    EXPECT_TRUE(e->Farkli);
+    auto *k = ac<TYazKumulatifToplamlar>("actYazarKasa_KumulatifToplamlar");
+    ASSERT_NE(k, nullptr);
+    k->Brut[1]->setTutar(Currency::Tamsayi(120));
+    k->KDV[1]->setTutar(Currency::Tamsayi(20));
+    m().AksiyonTetiklendi(aksiyon("actIslemler_Kaydet"));
+    EXPECT_FALSE(e->Farkli) << e->lblMesaj->text().toStdString();
+    EXPECT_EQ(e->lblMesaj->text(), u"Tüm toplamlar, kümülatif toplamlar ile aynı."_s);
+    calistir(u"DELETE FROM PEL_YAZARKASA_KUMULATIF"_s);
+    calistir(u"DELETE FROM PEL_YAZARKASA_KODLAR WHERE FIRMA_KODU='YK2'"_s);
 }
 
 } // namespace
