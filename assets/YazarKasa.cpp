@@ -79,7 +79,7 @@ struct TYazim
     }
 };
 
-template<typename F> auto tekYazim(const TCalismaBaglami &b, F &&is)
+template <typename F> auto tekYazim(const TCalismaBaglami &b, F &&is)
 {
     TYazim y(b);
     try {
@@ -100,7 +100,7 @@ QString metin(const QVariant &v)
 Currency tutar(const QVariant &v)
 {
     return v.canConvert<Currency>() && v.metaType() == QMetaType::fromType<Currency>() ? v.value<Currency>()
-                                                                                        : Currency();
+                                                                                       : Currency();
 }
 
 QVariant para(Currency c)
@@ -126,17 +126,18 @@ QList<TYazarKasaTanimi> YazarKasaTanimlari(const TCalismaBaglami &baglam)
 {
     QList<TYazarKasaTanimi> liste;
     for (const auto &r : oku(baglam, u"SELECT YAZAR_KASA_KODU, ACIKLAMA, MARKA, MODEL, SICIL_NO FROM "
-                                      u"PEL_YAZARKASA_TANIMLARI WHERE FIRMA_KODU=:FIRMA AND YIL=:YIL "
-                                      u"ORDER BY ACIKLAMA, YAZAR_KASA_KODU"_s))
+                                     u"PEL_YAZARKASA_TANIMLARI WHERE FIRMA_KODU=:FIRMA AND YIL=:YIL "
+                                     u"ORDER BY ACIKLAMA, YAZAR_KASA_KODU"_s))
         liste << TYazarKasaTanimi{metin(r[0]), metin(r[1]), metin(r[2]), metin(r[3]), metin(r[4])};
     return liste;
 }
 
 std::optional<TYazarKasaTanimi> YazarKasaTanimiBul(const TCalismaBaglami &baglam, const QString &kod)
 {
-    const auto r = oku(baglam, u"SELECT FIRST 1 YAZAR_KASA_KODU, ACIKLAMA, MARKA, MODEL, SICIL_NO FROM "
-                               u"PEL_YAZARKASA_TANIMLARI WHERE FIRMA_KODU=:FIRMA AND YIL=:YIL AND "
-                               u"YAZAR_KASA_KODU=:KOD"_s,
+    const auto r = oku(baglam,
+                       u"SELECT FIRST 1 YAZAR_KASA_KODU, ACIKLAMA, MARKA, MODEL, SICIL_NO FROM "
+                       u"PEL_YAZARKASA_TANIMLARI WHERE FIRMA_KODU=:FIRMA AND YIL=:YIL AND "
+                       u"YAZAR_KASA_KODU=:KOD"_s,
                        {{u"KOD"_s, kod.trimmed()}});
     if (r.isEmpty())
         return std::nullopt;
@@ -176,8 +177,9 @@ TYazarKasaKayitSonucu YazarKasaTanimiKaydet(const TCalismaBaglami &baglam, const
 
 bool YazarKasayaFisIslenmisMi(const TCalismaBaglami &baglam, const QString &kod)
 {
-    return !oku(baglam, u"SELECT FIRST 1 ID FROM PEL_YAZARKASA_FIS WHERE FIRMA_KODU=:FIRMA AND YIL=:YIL AND "
-                        u"YAZAR_KASA_KODU=:KOD"_s,
+    return !oku(baglam,
+                u"SELECT FIRST 1 ID FROM PEL_YAZARKASA_FIS WHERE FIRMA_KODU=:FIRMA AND YIL=:YIL AND "
+                u"YAZAR_KASA_KODU=:KOD"_s,
                 {{u"KOD"_s, kod.trimmed()}})
                 .isEmpty();
 }
@@ -222,8 +224,8 @@ QList<TYazarKasaKodu> YazarKasaKodlari(const TCalismaBaglami &baglam, const QStr
     return liste;
 }
 
-TYazarKasaKayitSonucu YazarKasaKoduKaydet(const TCalismaBaglami &baglam, const QString &kasa,
-                                          const TYazarKasaKodu &kod, bool yeni)
+TYazarKasaKayitSonucu YazarKasaKoduKaydet(const TCalismaBaglami &baglam, const QString &kasa, const TYazarKasaKodu &kod,
+                                          bool yeni)
 {
     const QString k = YazarKasaKoduDuzelt(kod.Kod).trimmed();
     if (k.isEmpty() || kasa.trimmed().isEmpty())
@@ -259,8 +261,9 @@ TYazarKasaKayitSonucu YazarKasaKoduKaydet(const TCalismaBaglami &baglam, const Q
 
 bool YazarKasaKoduKullanildiMi(const TCalismaBaglami &baglam, const QString &kasa, const QString &kod)
 {
-    return !oku(baglam, u"SELECT FIRST 1 ID FROM PEL_YAZARKASA_FIS WHERE FIRMA_KODU=:FIRMA AND YIL=:YIL AND "
-                        u"YAZAR_KASA_KODU=:KASA AND KOD=:KOD"_s,
+    return !oku(baglam,
+                u"SELECT FIRST 1 ID FROM PEL_YAZARKASA_FIS WHERE FIRMA_KODU=:FIRMA AND YIL=:YIL AND "
+                u"YAZAR_KASA_KODU=:KASA AND KOD=:KOD"_s,
                 {{u"KASA"_s, kasa.trimmed()}, {u"KOD"_s, kod.trimmed()}})
                 .isEmpty();
 }
@@ -361,11 +364,12 @@ QList<TYazFisSatiri> YazFisleriniOku(const TCalismaBaglami &baglam, const QStrin
 {
     const QDate bas(baglam.Yil, ay, 1);
     QList<TYazFisSatiri> satirlar;
-    for (const auto &r : oku(baglam,
-                             u"SELECT TARIH, Z_NO, KOD, ACIKLAMA, BRUT, KDV, KREDI FROM PEL_YAZARKASA_FIS WHERE "
-                             u"FIRMA_KODU=:FIRMA AND YIL=:YIL AND YAZAR_KASA_KODU=:KASA AND TARIH>=:BAS AND "
-                             u"TARIH<=:SON ORDER BY TARIH, Z_NO, ID"_s,
-                             {{u"KASA"_s, kasa.trimmed()}, {u"BAS"_s, bas}, {u"SON"_s, bas.addMonths(1).addDays(-1)}})) {
+    for (const auto &r :
+         oku(baglam,
+             u"SELECT TARIH, Z_NO, KOD, ACIKLAMA, BRUT, KDV, KREDI FROM PEL_YAZARKASA_FIS WHERE "
+             u"FIRMA_KODU=:FIRMA AND YIL=:YIL AND YAZAR_KASA_KODU=:KASA AND TARIH>=:BAS AND "
+             u"TARIH<=:SON ORDER BY TARIH, Z_NO, ID"_s,
+             {{u"KASA"_s, kasa.trimmed()}, {u"BAS"_s, bas}, {u"SON"_s, bas.addMonths(1).addDays(-1)}})) {
         TYazFisSatiri s;
         s.Tarih = r[0].toDate();
         s.ZNo = metin(r[1]).toInt();
@@ -379,8 +383,8 @@ QList<TYazFisSatiri> YazFisleriniOku(const TCalismaBaglami &baglam, const QStrin
     return satirlar;
 }
 
-bool YazFisleriniKaydet(const TCalismaBaglami &baglam, const QString &kasa, int ay, const QList<TYazFisSatiri> &satirlar,
-                        TYazFisHatasi *hata)
+bool YazFisleriniKaydet(const TCalismaBaglami &baglam, const QString &kasa, int ay,
+                        const QList<TYazFisSatiri> &satirlar, TYazFisHatasi *hata)
 {
     TYazFisHatasi h = YazFisSatirlariniDenetle(satirlar, baglam.Yil, ay, YazarKasaKodlari(baglam, kasa));
     if (h.Var()) {
@@ -495,8 +499,8 @@ TYazarKasaKumulatifi YazarKasaAyKumulatifi(const TCalismaBaglami &baglam, const 
     return {bu.Brut[0] - once.Brut[11], bu.KDV[0] - once.KDV[11]};
 }
 
-TYazarKasaKarsilastirma YazarKasaKumulatifleKarsilastir(Currency toplam, Currency kdv,
-                                                        const TYazarKasaKumulatifi &k, int yil)
+TYazarKasaKarsilastirma YazarKasaKumulatifleKarsilastir(Currency toplam, Currency kdv, const TYazarKasaKumulatifi &k,
+                                                        int yil)
 {
     const bool t = ParaYuvarla(toplam, yil) != ParaYuvarla(k.Brut, yil);
     const bool v = ParaYuvarla(kdv, yil) != ParaYuvarla(k.KDV, yil);

@@ -64,8 +64,8 @@ struct TYazarKasaKodTanimi
 QList<TYazarKasaKodu> YazarKasaKodlari(const TCalismaBaglami &baglam, const QString &kasa, bool sirali = false);
 // A new code of the register (yeni) or a change of a stored one; a taken pair of register and code is refused.
 // Look-up and insert run in one transaction.
-TYazarKasaKayitSonucu YazarKasaKoduKaydet(const TCalismaBaglami &baglam, const QString &kasa,
-                                          const TYazarKasaKodu &kod, bool yeni);
+TYazarKasaKayitSonucu YazarKasaKoduKaydet(const TCalismaBaglami &baglam, const QString &kasa, const TYazarKasaKodu &kod,
+                                          bool yeni);
 // A slip line of the register and year carries the code.
 bool YazarKasaKoduKullanildiMi(const TCalismaBaglami &baglam, const QString &kasa, const QString &kod);
 // False (nothing removed) while the code is used.
@@ -116,8 +116,8 @@ TYazFisHatasi YazFisSatirlariniDenetle(const QList<TYazFisSatiri> &satirlar, int
 QList<TYazFisSatiri> YazFisleriniOku(const TCalismaBaglami &baglam, const QString &kasa, int ay);
 // The month's lines replaced by these (empty ones skipped; none: the month emptied) in one transaction, after the
 // checks above; false with the first failure (or the database's message) in hata and nothing changed.
-bool YazFisleriniKaydet(const TCalismaBaglami &baglam, const QString &kasa, int ay, const QList<TYazFisSatiri> &satirlar,
-                        TYazFisHatasi *hata);
+bool YazFisleriniKaydet(const TCalismaBaglami &baglam, const QString &kasa, int ay,
+                        const QList<TYazFisSatiri> &satirlar, TYazFisHatasi *hata);
 
 // ---- Cumulative counters (PEL_YAZARKASA_KUMULATIF) ----
 

@@ -370,7 +370,7 @@ TYazarKasaEntegreSonucu YazarKasaAyiniEntegreEt(const TCalismaBaglami &b, const 
             }
         } else {
             fisler.back()->ModulYazimi = [&b, &kasaKodu, ay, yazilacak](TVeritabani &vt, TTransaction &t,
-                                                                     const QList<TKaydedilenFis> &) {
+                                                                        const QList<TKaydedilenFis> &) {
                 numaralariYaz(&vt, &t, b, kasaKodu, ay, yazilacak);
                 return true;
             };
@@ -399,9 +399,10 @@ TYazarKasaEntegreSonucu YazarKasaAyiniEntegreEt(const TCalismaBaglami &b, const 
             s.ModulYazimi = [&b, &kasaKodu, ay, sutunAdi, no](TVeritabani &vt, TTransaction &t,
                                                               const QList<TKaydedilenFis> &) {
                 calistir(&vt, &t, b,
-                         u"UPDATE PEL_YAZARKASA_ENTEGRE_NUM SET "_s + sutunAdi + u"=0 WHERE FIRMA_KODU=:FIRMA AND "
-                                                                         u"YIL=:YIL AND YAZAR_KASA_KODU=:KASA AND "
-                                                                         u"AY=:AY AND "_s +
+                         u"UPDATE PEL_YAZARKASA_ENTEGRE_NUM SET "_s + sutunAdi +
+                             u"=0 WHERE FIRMA_KODU=:FIRMA AND "
+                             u"YIL=:YIL AND YAZAR_KASA_KODU=:KASA AND "
+                             u"AY=:AY AND "_s +
                              sutunAdi + u"=:NO"_s,
                          {{u"KASA"_s, kasaKodu}, {u"AY"_s, ay}, {u"NO"_s, QVariant::fromValue(no)}});
                 return true;

@@ -73,9 +73,9 @@ QString tutarMetni(Currency c)
 
 const QStringList &TYazFisGiris::KolonAdlari()
 {
-    static const QStringList a{u"grFisSn"_s,        u"grFisTARIH"_s,     u"grFisBELGENO"_s, u"grFisHESAPKODU"_s,
-                               u"grFisACIKLAMA"_s,  u"grFisBRUTTUTAR"_s, u"grFisKDV"_s,     u"grFisTOPLAM"_s,
-                               u"grFisKREDILI"_s,   u"grFisMIKTAR"_s,    u"ozlHATA"_s,      u"grFisFisTarihi"_s};
+    static const QStringList a{u"grFisSn"_s,       u"grFisTARIH"_s,     u"grFisBELGENO"_s, u"grFisHESAPKODU"_s,
+                               u"grFisACIKLAMA"_s, u"grFisBRUTTUTAR"_s, u"grFisKDV"_s,     u"grFisTOPLAM"_s,
+                               u"grFisKREDILI"_s,  u"grFisMIKTAR"_s,    u"ozlHATA"_s,      u"grFisFisTarihi"_s};
     return a;
 }
 
@@ -636,8 +636,8 @@ bool TYazFisGiris::EntegreEt()
 
 void TYazFisGiris::YazdirmaTablolariniDoldur()
 {
-    const QStringList alanlar{u"TARIH"_s, u"ZNO"_s,   u"KOD"_s,   u"ORAN"_s,   u"ACIKLAMA"_s,
-                              u"TUTAR"_s, u"KREDI"_s, u"KDV"_s,   u"TOPLAM"_s, u"FIS_TARIH"_s};
+    const QStringList alanlar{u"TARIH"_s, u"ZNO"_s,   u"KOD"_s, u"ORAN"_s,   u"ACIKLAMA"_s,
+                              u"TUTAR"_s, u"KREDI"_s, u"KDV"_s, u"TOPLAM"_s, u"FIS_TARIH"_s};
     struct TBaski
     {
         TYazFisSatiri l;
@@ -661,10 +661,10 @@ void TYazFisGiris::YazdirmaTablolariniDoldur()
             QList<QStandardItem *> h;
             h << new QStandardItem(TarihiKisaMetneCevir(b.l.Tarih))
               << new QStandardItem(b.l.ZNo ? QString::number(b.l.ZNo) : QString()) << new QStandardItem(b.l.Kod)
-              << new QStandardItem(QString::number(k.Kod.isEmpty() ? 0 : k.KDVOrani))
-              << new QStandardItem(b.l.Aciklama) << new QStandardItem(tutarMetni(b.l.Tutar()))
-              << new QStandardItem(tutarMetni(b.l.Kredi)) << new QStandardItem(tutarMetni(b.l.KDV))
-              << new QStandardItem(tutarMetni(b.l.Toplam)) << new QStandardItem(TarihiKisaMetneCevir(b.fis));
+              << new QStandardItem(QString::number(k.Kod.isEmpty() ? 0 : k.KDVOrani)) << new QStandardItem(b.l.Aciklama)
+              << new QStandardItem(tutarMetni(b.l.Tutar())) << new QStandardItem(tutarMetni(b.l.Kredi))
+              << new QStandardItem(tutarMetni(b.l.KDV)) << new QStandardItem(tutarMetni(b.l.Toplam))
+              << new QStandardItem(TarihiKisaMetneCevir(b.fis));
             m->appendRow(h);
         }
     };
@@ -728,8 +728,8 @@ void TYazFisGiris::IcmalYazdir()
                 toplamlar = new Rapor::TModelVeriSeti(u"Toplamlar"_s, this);
                 toplamlar->setObjectName(u"frxToplamlar"_s);
             }
-            const QStringList alanlar{u"TARIH"_s, u"ZNO"_s,   u"KOD"_s,   u"ORAN"_s,   u"ACIKLAMA"_s,
-                                      u"TUTAR"_s, u"KREDI"_s, u"KDV"_s,   u"TOPLAM"_s, u"FIS_TARIH"_s};
+            const QStringList alanlar{u"TARIH"_s, u"ZNO"_s,   u"KOD"_s, u"ORAN"_s,   u"ACIKLAMA"_s,
+                                      u"TUTAR"_s, u"KREDI"_s, u"KDV"_s, u"TOPLAM"_s, u"FIS_TARIH"_s};
             yazKasa->SetModel(mdYazKasa, alanlar);
             toplamlar->SetModel(mdToplamlar, alanlar);
             r->DataSetBagla(yazKasa, u"MasterData1"_s);

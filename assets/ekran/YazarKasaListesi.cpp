@@ -130,9 +130,10 @@ void TYazarKasaListesi_Sanal::AramaDegisti()
     QAbstractItemModel *m = grListe->model();
     int ilk = -1;
     for (int r = 0; r < m->rowCount(); ++r) {
-        const bool gorunur = aranan.isEmpty() ||
-                             TurkceBuyukHarfeCevir(m->index(r, sKod).data(Qt::EditRole).toString()).contains(aranan) ||
-                             TurkceBuyukHarfeCevir(m->index(r, sAciklama).data(Qt::EditRole).toString()).contains(aranan);
+        const bool gorunur =
+            aranan.isEmpty() ||
+            TurkceBuyukHarfeCevir(m->index(r, sKod).data(Qt::EditRole).toString()).contains(aranan) ||
+            TurkceBuyukHarfeCevir(m->index(r, sAciklama).data(Qt::EditRole).toString()).contains(aranan);
         grListe->setRowHidden(r, !gorunur);
         if (gorunur && ilk < 0)
             ilk = r;

@@ -157,10 +157,9 @@ TEST_F(YazarKasaTesti, SatirTutarlariVeKrediDagitimi)
     EXPECT_EQ(YazFisToplamdanAyir(TL(100), {u"A"_s, {}, 8, {}}, 2023).Net, TL(92, 59));
     EXPECT_EQ(YazFisToplamdanAyir(TL(100), {u"A"_s, {}, 8, {}}, 2023).KDV, TL(7, 41));
 
-    QList<TYazFisSatiri> s{Satir(QDate(2023, 2, 1), 12, u"A"_s, TL(100), {}),
-                           Satir(QDate(2023, 2, 1), 13, u"A"_s, TL(60), {}),
-                           Satir(QDate(2023, 2, 1), 12, u"A"_s, TL(40), {}),
-                           Satir(QDate(2023, 2, 1), 12, u"A"_s, TL(30), {})};
+    QList<TYazFisSatiri> s{
+        Satir(QDate(2023, 2, 1), 12, u"A"_s, TL(100), {}), Satir(QDate(2023, 2, 1), 13, u"A"_s, TL(60), {}),
+        Satir(QDate(2023, 2, 1), 12, u"A"_s, TL(40), {}), Satir(QDate(2023, 2, 1), 12, u"A"_s, TL(30), {})};
     YazFisKredisiniDagit(s, 12, TL(150));
     EXPECT_EQ(s[0].Kredi, TL(80));
     EXPECT_EQ(s[1].Kredi, TL(0));
@@ -351,11 +350,11 @@ TEST_F(YazarKasaTesti, MuhasebeFirmasinaOnGunlukEntegre)
                   .toInt(),
               int(btZRaporu));
     // the first part: cash 80 (GIDA), card 30 + 120, sales 100 + 100, VAT 10 + 20
-    const auto satirlarA = Satirlar(
-        u"SELECT F.HESAP_KODU, SUM(F.BORC), SUM(F.ALACAK) FROM PEL_MUH_FIS F JOIN PEL_MUH_FIS_LISTESI L ON "
-        u"L.FIRMA_KODU=F.FIRMA_KODU AND L.YIL=F.YIL AND L.FIS_NO=F.FIS_NO WHERE L.TARIH='2023-02-10' AND "
-        u"L.OZEL_FIS_KODU=10 GROUP BY F.HESAP_KODU ORDER BY F.HESAP_KODU"_s,
-        true);
+    const auto satirlarA =
+        Satirlar(u"SELECT F.HESAP_KODU, SUM(F.BORC), SUM(F.ALACAK) FROM PEL_MUH_FIS F JOIN PEL_MUH_FIS_LISTESI L ON "
+                 u"L.FIRMA_KODU=F.FIRMA_KODU AND L.YIL=F.YIL AND L.FIS_NO=F.FIS_NO WHERE L.TARIH='2023-02-10' AND "
+                 u"L.OZEL_FIS_KODU=10 GROUP BY F.HESAP_KODU ORDER BY F.HESAP_KODU"_s,
+                 true);
     ASSERT_EQ(satirlarA.size(), 4);
     EXPECT_EQ(satirlarA[0][1].value<Currency>(), TL(80));
     EXPECT_EQ(satirlarA[1][1].value<Currency>(), TL(150));
@@ -394,8 +393,8 @@ TEST_F(YazarKasaTesti, MuhasebeFirmasinaOnGunlukEntegre)
     EXPECT_GT(sonra[4 + 1].second, Currency()); // ENTEGRE_2
     EXPECT_EQ(sonra[4 + 2].second, Currency()); // no line on the 3rd
     for (const auto &no : numaralar)
-        EXPECT_EQ(Tek(u"SELECT COUNT(*) FROM PEL_MUH_FIS WHERE ENTEGRE_KODU=%1"_s.arg(no.OndalikMetni(4)), true).toInt(),
-                  0);
+        EXPECT_EQ(
+            Tek(u"SELECT COUNT(*) FROM PEL_MUH_FIS WHERE ENTEGRE_KODU=%1"_s.arg(no.OndalikMetni(4)), true).toInt(), 0);
 }
 
 TEST_F(YazarKasaTesti, KDVHesabiOlmayanKodunParcasiEskiFisiniKorur)
@@ -441,8 +440,8 @@ TEST_F(YazarKasaTesti, IsletmeFirmasinaGelirFisi)
     ASSERT_EQ(fisler.size(), 5);
     EXPECT_EQ(fisler[4][1].toString(), u"9 Y.KASA Z.RAP. (K1)"_s);
     EXPECT_EQ(fisler[4][2].toString(), u"9"_s);
-    const auto satir = Satirlar(u"SELECT TUTAR, KDV, KREDILI FROM PEL_ISL_FIS WHERE FIRMA_KODU='I1' AND TARIH='2023-02-09'"_s,
-                                true);
+    const auto satir =
+        Satirlar(u"SELECT TUTAR, KDV, KREDILI FROM PEL_ISL_FIS WHERE FIRMA_KODU='I1' AND TARIH='2023-02-09'"_s, true);
     ASSERT_EQ(satir.size(), 1);
     EXPECT_EQ(satir[0][0].value<Currency>(), TL(100));
     EXPECT_EQ(satir[0][1].value<Currency>(), TL(10));

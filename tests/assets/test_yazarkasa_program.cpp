@@ -56,9 +56,10 @@ protected:
                      "'%1', 'HESAP %1')"_s.arg(QString::fromLatin1(kod)));
         calistir(u"INSERT INTO PEL_YAZARKASA_TANIMLARI (YIL, FIRMA_KODU, YAZAR_KASA_KODU, ACIKLAMA) VALUES (2024, "
                  "'YK1', 'K1', 'Ön kasa')"_s);
-        calistir(u"INSERT INTO PEL_YAZARKASA_KODLAR (YIL, FIRMA_KODU, YAZAR_KASA_KODU, KOD, ACIKLAMA, KDV_ORANI, "
-                 "NET_ENTEGRE_KODU, KDV_ENTEGRE_KODU, KASA_ENTEGRE_KODU, KREDI_ENTEGRE_KODU) VALUES (2024, 'YK1', 'K1', "
-                 "'GIDA', 'Gıda satışları', 10, '600.01', '391.01', '100.01', '108.01')"_s);
+        calistir(
+            u"INSERT INTO PEL_YAZARKASA_KODLAR (YIL, FIRMA_KODU, YAZAR_KASA_KODU, KOD, ACIKLAMA, KDV_ORANI, "
+            "NET_ENTEGRE_KODU, KDV_ENTEGRE_KODU, KASA_ENTEGRE_KODU, KREDI_ENTEGRE_KODU) VALUES (2024, 'YK1', 'K1', "
+            "'GIDA', 'Gıda satışları', 10, '600.01', '391.01', '100.01', '108.01')"_s);
     }
 
     void SetUp() override
@@ -192,17 +193,15 @@ TEST_F(YazarKasaProgrami, TanimlarKodlarVeSecimKomutlarla)
     EXPECT_EQ(Firma.YazarKasaKodu, u"K1"_s);
     EXPECT_EQ(gorulen, QStringList({u"liste"_s, u"Satış "_s, u"0"_s}));
     // the VAT question of a ledger firm, and the taken code's message
-    EXPECT_EQ(program->mesajlar,
-              QStringList({u"K.D.V. hesap kodunu boş bıraktınız devam etmek istiyor musunuz ?"_s}))
+    EXPECT_EQ(program->mesajlar, QStringList({u"K.D.V. hesap kodunu boş bıraktınız devam etmek istiyor musunuz ?"_s}))
         << mesajlar().toStdString();
     EXPECT_EQ(kodlar->mdListe->rowCount(), 1); // the register change refilled the list
 
     program->MesajCevabi = [](const QString &) { return dgEvet; };
     program->mesajlar.clear();
     m().AksiyonTetiklendi(aksiyon("actIslemler_Ekle"));
-    EXPECT_EQ(program->mesajlar,
-              QStringList({u"K.D.V. hesap kodunu boş bıraktınız devam etmek istiyor musunuz ?"_s,
-                           u"Bu kod daha önceden kullanılmış.\nLütfen başka bir kod deneyin."_s}));
+    EXPECT_EQ(program->mesajlar, QStringList({u"K.D.V. hesap kodunu boş bıraktınız devam etmek istiyor musunuz ?"_s,
+                                              u"Bu kod daha önceden kullanılmış.\nLütfen başka bir kod deneyin."_s}));
     program->MesajCevabi = nullptr;
 
     // the cumulative totals: no row shows zeros, a save creates the row
@@ -261,8 +260,8 @@ TEST_F(YazarKasaProgrami, AyGirilirKaydedilirEntegreEdilirYazdirilir)
     EXPECT_EQ(e->lblMesaj->text(), u"\"TOPLAM\" ve \"KDV\" kümülatif toplamdan farklı."_s);
 
     // another register's file stays when this one saves
-    const QString baska = FisKurtarmaKlasoru() +
-                          YazarKasaKurtarmaDosyaAdi(u"K2"_s, 2024, 2, QDateTime(QDate(2024, 2, 1), QTime(9, 0)));
+    const QString baska =
+        FisKurtarmaKlasoru() + YazarKasaKurtarmaDosyaAdi(u"K2"_s, 2024, 2, QDateTime(QDate(2024, 2, 1), QTime(9, 0)));
     ASSERT_TRUE(YazarKasaKurtarmaDosyasiYaz(baska, TYazFisGiris::KolonAdlari(), {}, QDate(2024, 2, 1), u"K2"_s));
     m().AksiyonTetiklendi(aksiyon("actIslemler_Kaydet"));
     EXPECT_TRUE(program->mesajlar.isEmpty()) << mesajlar().toStdString();
@@ -302,8 +301,7 @@ TEST_F(YazarKasaProgrami, AyGirilirKaydedilirEntegreEdilirYazdirilir)
     e->GruplamaTuru->setCurrentIndex(ygGunluk);
     m().AksiyonTetiklendi(aksiyon("actIslemler_Yazdir"));
     FrameworkServisleri().RaporYazdirmaOlayi = eski;
-    EXPECT_EQ(tasarimlar,
-              QStringList({u"Yazar Kasa Z Rap İcmali.fr3"_s, u"Yazar Kasa Z Rap İcmali Günlük.fr3"_s}));
+    EXPECT_EQ(tasarimlar, QStringList({u"Yazar Kasa Z Rap İcmali.fr3"_s, u"Yazar Kasa Z Rap İcmali Günlük.fr3"_s}));
     EXPECT_TRUE(degiskenler.contains(qMakePair(u"Donemi"_s, QVariant(u"2024 ŞUBAT"_s))));
     EXPECT_TRUE(degiskenler.contains(qMakePair(u"KasaAciklama"_s, QVariant(u"Ön kasa"_s))));
     e->GruplamaTuru->setCurrentIndex(ygOnGunluk);
