@@ -28,8 +28,11 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QStandardItemModel>
+#include <QStyledItemDelegate>
 #include <QTableView>
 
 #include <algorithm>
@@ -69,6 +72,63 @@ QString tutarMetni(Currency c)
     return ParaHucresi(c, int(Firma.Yil));
 }
 
+// The cell editors' keys: "*" over the whole text copies the line above, "+" and "-" in the Z number give the line
+// above's number plus or minus one, Shift with an arrow leaves for the cell before or after; the wheel is ignored.
+class TYazFisDuzenleyicisi : public QStyledItemDelegate
+{
+public:
+    TYazFisDuzenleyicisi(QStandardItemModel *model, QObject *sahip) : QStyledItemDelegate(sahip), fModel(model) {}
+
+    QWidget *createEditor(QWidget *ust, const QStyleOptionViewItem &secenek, const QModelIndex &hucre) const override
+    {
+        QWidget *e = QStyledItemDelegate::createEditor(ust, secenek, hucre);
+        if (e) {
+            e->setProperty("yazSatir", hucre.row());
+            e->setProperty("yazSutun", hucre.column());
+            e->installEventFilter(const_cast<TYazFisDuzenleyicisi *>(this));
+        }
+        return e;
+    }
+
+protected:
+    bool eventFilter(QObject *nesne, QEvent *olay) override
+    {
+        if (olay->type() == QEvent::Wheel)
+            return true;
+        auto *e = qobject_cast<QLineEdit *>(nesne);
+        if (!e || olay->type() != QEvent::KeyPress)
+            return QStyledItemDelegate::eventFilter(nesne, olay);
+        const auto *t = static_cast<QKeyEvent *>(olay);
+        const int r = e->property("yazSatir").toInt(), s = e->property("yazSutun").toInt();
+        const auto ust = [this, r](int sutun) {
+            const QStandardItem *i = r > 0 ? fModel->item(r - 1, sutun) : nullptr;
+            return i ? i->text() : QString();
+        };
+        const bool tumu = e->text().isEmpty() || e->selectedText() == e->text();
+        if (t->text() == u"*"_s && tumu) {
+            e->setText(ust(s));
+            Q_EMIT commitData(e);
+            Q_EMIT closeEditor(e, QAbstractItemDelegate::NoHint);
+            return true;
+        }
+        if (s == TYazFisGiris::sZNo && (t->text() == u"+"_s || t->text() == u"-"_s)) {
+            const int onceki = ust(TYazFisGiris::sZNo).toInt();
+            e->setText(QString::number(qMax(0, onceki + (t->text() == u"+"_s ? 1 : -1))));
+            return true;
+        }
+        if ((t->modifiers() & Qt::ShiftModifier) && (t->key() == Qt::Key_Left || t->key() == Qt::Key_Right)) {
+            Q_EMIT commitData(e);
+            Q_EMIT closeEditor(e, t->key() == Qt::Key_Left ? QAbstractItemDelegate::EditPreviousItem
+                                                           : QAbstractItemDelegate::EditNextItem);
+            return true;
+        }
+        return QStyledItemDelegate::eventFilter(nesne, olay);
+    }
+
+private:
+    QStandardItemModel *fModel;
+};
+
 } // namespace
 
 const QStringList &TYazFisGiris::KolonAdlari()
@@ -105,6 +165,16 @@ TYazFisGiris::TYazFisGiris(QWidget *parent) : TPelorinForm(parent)
     grFis->horizontalHeader()->setSectionResizeMode(sAciklama, QHeaderView::Stretch);
     grFis->setColumnHidden(sHata, true);
     grFis->setColumnHidden(sFisTarihi, true);
+    grFis->setItemDelegate(new TYazFisDuzenleyicisi(mdFis, grFis));
+    grFis->setContextMenuPolicy(Qt::ActionsContextMenu);
+    const auto menu = [this](const char *ad, const QString &baslik, void (TYazFisGiris::*is)()) {
+        auto *a = new QAction(baslik, grFis);
+        a->setObjectName(QString::fromLatin1(ad));
+        connect(a, &QAction::triggered, this, is);
+        grFis->addAction(a);
+    };
+    menu("actSatirEkle", u"Satır Ekle"_s, &TYazFisGiris::SatirEkle);
+    menu("actSatirSil", u"Satır Sil"_s, &TYazFisGiris::SatirSil);
     mdYazKasa = new QStandardItemModel(this);
     mdToplamlar = new QStandardItemModel(this);
     connect(mdFis, &QStandardItemModel::itemChanged, this, &TYazFisGiris::hucreDegisti);
@@ -486,6 +556,51 @@ bool TYazFisGiris::AyniRaporaBaskaKodGir()
     KurtarmaDosyasiniYaz();
     DipToplam();
     return true;
+}
+
+namespace {
+
+QList<int> seciliSatirlar(QTableView *grid)
+{
+    QList<int> satirlar;
+    for (const QModelIndex &i : grid->selectionModel()->selectedIndexes())
+        if (!satirlar.contains(i.row()))
+            satirlar << i.row();
+    if (satirlar.isEmpty() && grid->currentIndex().isValid())
+        satirlar << grid->currentIndex().row();
+    std::sort(satirlar.begin(), satirlar.end());
+    return satirlar;
+}
+
+} // namespace
+
+void TYazFisGiris::SatirEkle()
+{
+    const QList<int> secili = seciliSatirlar(grFis);
+    const int ilk = secili.isEmpty() ? mdFis->rowCount() - 1 : secili.first();
+    fGuncelleniyor = true;
+    for (int i = 0; i < qMax(1, int(secili.size())); ++i) {
+        bosSatirEkle();
+        mdFis->insertRow(ilk, mdFis->takeRow(mdFis->rowCount() - 1));
+    }
+    satirNumaralari();
+    fGuncelleniyor = false;
+    grFis->setCurrentIndex(mdFis->index(ilk, sTarih));
+}
+
+void TYazFisGiris::SatirSil()
+{
+    const QList<int> secili = seciliSatirlar(grFis);
+    fGuncelleniyor = true;
+    for (qsizetype i = secili.size() - 1; i >= 0; --i)
+        mdFis->removeRow(secili.at(i));
+    // an empty line always waits at the end
+    if (mdFis->rowCount() == 0 || !satirBos(mdFis->rowCount() - 1))
+        bosSatirEkle();
+    satirNumaralari();
+    fGuncelleniyor = false;
+    KurtarmaDosyasiniYaz();
+    DipToplam();
 }
 
 // ---- Recovery file ----

@@ -86,6 +86,11 @@ public:
     // The design of the grouping.
     QString RaporDosyasi() const;
 
+    // The grid's pop-up menu: as many empty lines as lines are selected (at least one) at the first selected line,
+    // and the selected lines removed.
+    void SatirEkle();
+    void SatirSil();
+
     // The operations' steps.
     bool KayitBasla();
     bool Kaydet();

@@ -29,6 +29,7 @@
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -360,7 +361,42 @@ TEST_F(YazarKasaProgrami, BaskaAyinSatiriYazilmazKurtarmaDosyasiGeriGelir)
     ASSERT_TRUE(e->AyniRaporaBaskaKodGir());
     EXPECT_EQ(hucre(e, 1, TYazFisGiris::sZNo), u"3"_s);
     EXPECT_EQ(hucre(e, 1, TYazFisGiris::sTarih), u"05/02/2024"_s);
+    // the editors' keys: "+" in the Z number gives the line above's plus one, "*" over the whole text copies the
+    // line above
+    const auto duzenle = [e](int satir, int sutun) {
+        e->grFis->setCurrentIndex(e->mdFis->index(satir, sutun));
+        e->grFis->edit(e->mdFis->index(satir, sutun));
+        // an editor closed before may still wait for its deletion
+        for (QLineEdit *d : e->grFis->viewport()->findChildren<QLineEdit *>())
+            if (d->property("yazSatir").toInt() == satir && d->property("yazSutun").toInt() == sutun)
+                return d;
+        return static_cast<QLineEdit *>(nullptr);
+    };
+    QLineEdit *z = duzenle(1, TYazFisGiris::sZNo);
+    ASSERT_NE(z, nullptr);
+    QTest::keyClick(z, Qt::Key_Plus);
+    EXPECT_EQ(z->text(), u"4"_s);
+    z->setText(u"3"_s);
+    QTest::keyClick(z, Qt::Key_Return);
+    QLineEdit *toplam = duzenle(1, TYazFisGiris::sToplam);
+    ASSERT_NE(toplam, nullptr);
+    toplam->selectAll();
+    QTest::keyClick(toplam, Qt::Key_Asterisk);
+    EXPECT_EQ(hucre(e, 1, TYazFisGiris::sToplam), u"10,00"_s);
+    EXPECT_EQ(hucre(e, 1, TYazFisGiris::sKDV), u"0,91"_s);
     yaz(e, 1, TYazFisGiris::sToplam, u"22"_s);
+    // the pop-up menu's lines: one inserted at the focused line, then removed
+    const int satirSayisi = e->mdFis->rowCount();
+    e->grFis->setCurrentIndex(e->mdFis->index(1, TYazFisGiris::sTarih));
+    e->grFis->selectionModel()->clearSelection();
+    e->SatirEkle();
+    EXPECT_EQ(e->mdFis->rowCount(), satirSayisi + 1);
+    EXPECT_TRUE(hucre(e, 1, TYazFisGiris::sZNo).isEmpty());
+    EXPECT_EQ(hucre(e, 2, TYazFisGiris::sToplam), u"22,00"_s);
+    e->grFis->setCurrentIndex(e->mdFis->index(1, TYazFisGiris::sTarih));
+    e->SatirSil();
+    EXPECT_EQ(e->mdFis->rowCount(), satirSayisi);
+    EXPECT_EQ(hucre(e, 1, TYazFisGiris::sToplam), u"22,00"_s);
     program->mesajlar.clear();
     m().AksiyonTetiklendi(aksiyon("actIslemler_Kaydet"));
     EXPECT_TRUE(program->mesajlar.isEmpty()) << mesajlar().toStdString();
