@@ -161,6 +161,11 @@ TYazYeniKasa_Sanal::TYazYeniKasa_Sanal(QWidget *ebeveyn) : TUsteAcilanBazForm(eb
     lblBaslik->setText(u"YAZAR KASA (ÖKC)"_s);
     lblAciklama->setText(u"Yazar kasaya ait bilgileri bu bölümden girebilirsiniz"_s);
     VelnaForm1->setKayitGunluguIslemCinsi(u"Yazar Kasa Tanımları"_s);
+    VelnaForm1->Islemler()->Kayit->OnKayitGunlugu = [this](TKayitGunluguBilgisi &k, bool &) {
+        k.Operasyon = Yeni ? kgiEkleme : kgiDegisiklik;
+        k.Aciklama = aAciklama->text().trimmed().left(100);
+        k.IslemKod = aKod->text().trimmed().left(20);
+    };
     auto *grup = new QGroupBox(u"Kasanın ;"_s, dxAnaLayout);
     grup->setObjectName(u"grpKasa"_s);
     auto *form = new QFormLayout(grup);
@@ -246,6 +251,11 @@ TYazYeniKod_Sanal::TYazYeniKod_Sanal(QWidget *ebeveyn) : TUsteAcilanBazForm(ebev
     lblAciklama->setText(u"Yazar kasa fişi işlenirken kullanılacak kodları ve Defter Bağlantı Hesap Kodlarını bu "
                          u"bölümden yapabilirsiniz"_s);
     VelnaForm1->setKayitGunluguIslemCinsi(u"Yazar Kasa Kod"_s);
+    VelnaForm1->Islemler()->Kayit->OnKayitGunlugu = [this](TKayitGunluguBilgisi &k, bool &) {
+        k.Operasyon = Yeni ? kgiEkleme : kgiDegisiklik;
+        k.Aciklama = aAciklama->text().trimmed().left(100);
+        k.IslemKod = aKod->text().trimmed().left(20);
+    };
     auto *ust = new QWidget(dxAnaLayout);
     ust->setObjectName(u"lgKod"_s);
     auto *form = new QFormLayout(ust);
