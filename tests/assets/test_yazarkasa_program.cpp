@@ -9,6 +9,9 @@
 #include "assets/ekran/YazKumulatifToplamlar.h"
 #include "assets/ekran/YazarKasaKurtarma.h"
 #include "assets/ekran/YazarKasaListesi.h"
+#include "components/rapor/frxcxReport.h"
+#include "components/rapor/onizleme/BaskiOnIzleme.h"
+#include "components/rapor/onizleme/Servisler.h"
 #include "database/Firma.h"
 #include "framework/Islem.h"
 #include "framework/Servisler.h"
@@ -19,6 +22,7 @@
 #include "framework/vxEditorler.h"
 #include "records/kodlar/GenelYordamlar.h"
 #include "tests/support/GirisliProgram.h"
+#include "tests/support/ListeBaskisi.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -305,10 +309,23 @@ TEST_F(YazarKasaProgrami, AyGirilirKaydedilirEntegreEdilirYazdirilir)
     EXPECT_EQ(tasarimlar, QStringList({u"Yazar Kasa Z Rap İcmali.fr3"_s, u"Yazar Kasa Z Rap İcmali Günlük.fr3"_s}));
     EXPECT_TRUE(degiskenler.contains(qMakePair(u"Donemi"_s, QVariant(u"2024 ŞUBAT"_s))));
     EXPECT_TRUE(degiskenler.contains(qMakePair(u"KasaAciklama"_s, QVariant(u"Ön kasa"_s))));
+    // the real preview: the general design with the lines, the totals of each voucher date and code, and no field
+    // the tables lack
     e->GruplamaTuru->setCurrentIndex(ygOnGunluk);
+    m().AksiyonTetiklendi(aksiyon("actIslemler_Yazdir"));
+    Rapor::TfrxcxReport *r = Rapor::AktifRaporAl();
+    ASSERT_NE(r, nullptr);
+    EXPECT_TRUE(r->FileName().endsWith(u"Yazar Kasa Z Rap İcmali.prx"_s)) << r->FileName().toStdString();
+    const QString metin = PdfSayfaMetinleri(r->Hazir()).join(u' ');
+    for (const QString &m : {u"YAZAR KASA Z RAPORLARI TOPLAMI"_s, u"Dönem : 2024 ŞUBAT"_s, u"K1 - Ön kasa"_s,
+                             u"05.02.2024"_s, u"29.02.2024"_s, u"Toplam GIDA"_s, u"220,00"_s})
+        EXPECT_TRUE(metin.contains(m)) << m.toStdString() << " in " << metin.left(800).toStdString();
+    EXPECT_FALSE(metin.contains(u"[Hata:"_s)) << metin.left(800).toStdString();
     e->YazdirmaTablolariniDoldur();
     EXPECT_EQ(hucre(e, 1, TYazFisGiris::sFisTarihi), u"29/02/2024"_s);
     ASSERT_EQ(e->mdToplamlar->rowCount(), 2);
+    // the print left its tab of the backstage in front of the work area
+    Rapor::OnizlemeServisleri().OnizlemeSekmesiniKapat();
 }
 
 TEST_F(YazarKasaProgrami, BaskaAyinSatiriYazilmazKurtarmaDosyasiGeriGelir)
