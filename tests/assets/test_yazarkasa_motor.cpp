@@ -7,6 +7,7 @@
 #include "database/FbVeritabani.h"
 #include "database/Firma.h"
 #include "tests/support/TestVeritabani.h"
+#include "vat/KDVBeyanYeni.h"
 
 #include <gtest/gtest.h>
 
@@ -361,6 +362,8 @@ TEST_F(YazarKasaTesti, MuhasebeFirmasinaOnGunlukEntegre)
     EXPECT_EQ(satirlarA[2][2].value<Currency>(), TL(30));
     EXPECT_EQ(satirlarA[3][2].value<Currency>(), TL(200));
     EXPECT_EQ(Tek(u"SELECT COUNT(*) FROM PEL_MUH_FIS WHERE HESAP_KODU='100.01' AND BORC=120"_s, true).toInt(), 0);
+    kdvbeyanyeni::TKDVBeyannamesi kdv(M, QDate(2023, 2, 1), QDate(2023, 2, 28), true);
+    EXPECT_TRUE(kdv.Sonuc.SatisBelgesiListesi.isEmpty()) << kdv.Sonuc.SatisBelgesiListesi.size();
 
     QList<Currency> numaralar;
     for (const auto &f : fisler)
@@ -454,6 +457,10 @@ TEST_F(YazarKasaTesti, IsletmeFirmasinaGelirFisi)
     ASSERT_EQ(onGunluk.size(), 1);
     EXPECT_EQ(onGunluk[0][1].toString(), u"5-9 Y.KASA Z.RAP. (K1)"_s);
     EXPECT_EQ(onGunluk[0][2].toString(), u"9"_s);
+
+    // the VAT period's document count skips the Z-report vouchers, whatever the case of their description
+    kdvbeyanyeni::TKDVBeyannamesi kdv(I, QDate(2023, 2, 1), QDate(2023, 2, 28), false);
+    EXPECT_TRUE(kdv.Sonuc.SatisBelgesiListesi.isEmpty()) << kdv.Sonuc.SatisBelgesiListesi.size();
 
     // a line of another month posts nothing
     satirlar << Satir(QDate(2023, 3, 1), 10, u"GIDA"_s, TL(1), {});
