@@ -566,7 +566,7 @@ void MerkezKancalariniBagla(TMerkez *Merkez)
     s.SecilenPersonelKancasi = [hazirDegil](TMerkez::TSecilenPersonel &) { return hazirDegil(); };
     s.PersonelGezKancasi = [hazirDegil](bool) { return hazirDegil(); };
     s.PersonelSecimKancasi = [hazirDegil](int &) { return hazirDegil(); };
-    // the register pick list; the cash-register screens ask the window for a register the same way
+    // the register pick list of the window's register command (Ctrl+F10) and of the "FY" commands
     s.YazarKasaSecimKancasi = [](QString &Kod) { return YazarKasaSec(Kod); };
     // asked inside a screen's running operation, where the window's command would not run: the pick list itself
     YazarKasaServisleri().YazarKasaKontrolKancasi = [pencere] {
