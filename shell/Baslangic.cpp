@@ -33,6 +33,7 @@
 #include "ledger/ekran/BelgeTurleri.h"
 #include "beyanlar/muhtasar/MuhtasarEkranlari.h"
 #include "office/ucret/ekran/OfisUcretEkranlari.h"
+#include "assets/ekran/YazarKasaEkranlari.h"
 #include "beyanlar/gelir/GelirVergisiBeyannamesi.h"
 #include "beyanlar/kdvbeyan/KDVBeyanname.h"
 #include "beyanlar/kurumlar/GeciciVergi.h"
@@ -335,6 +336,7 @@ void UygulamayiHazirla()
     BelgeTuruEkranlariniKaydet();
     MuhtasarEkranlariniKaydet();
     OfisUcretEkranlariniKaydet();
+    YazarKasaEkranlariniKaydet();
     FormBEkranlariniKaydet();
     GelirVergisiEkraniniKaydet();
     InternetBeyannameEkraniniKaydet();

@@ -20,6 +20,8 @@
 #include "components/ribbon/NavBar.h"
 #include "components/ribbon/OzelPanel.h"
 #include "database/Ayarlar.h"
+#include "assets/ekran/YazarKasaEkranlari.h"
+#include "assets/ekran/YazarKasaServisleri.h"
 #include "database/Firma.h"
 #include "database/FirebirdVDB.h"
 #include "database/FisIslemleri.h"
@@ -567,7 +569,7 @@ void MerkezKancalariniBagla(TMerkez *Merkez)
         if (GlobalVelnaProje && GlobalVelnaProje->AktifForm)
             KontroleOdaklan(GlobalVelnaProje->AktifForm);
     };
-    // Pickers and screens of the payroll, cash-register, books, office and settings parts, not built yet.
+    // Pickers and screens of the payroll, books, office and settings parts, not built yet.
     const auto hazirDegil = [] {
         BolumHazirDegil();
         return false;
@@ -576,14 +578,22 @@ void MerkezKancalariniBagla(TMerkez *Merkez)
     s.SecilenPersonelKancasi = [hazirDegil](TMerkez::TSecilenPersonel &) { return hazirDegil(); };
     s.PersonelGezKancasi = [hazirDegil](bool) { return hazirDegil(); };
     s.PersonelSecimKancasi = [hazirDegil](int &) { return hazirDegil(); };
-    s.YazarKasaSecimKancasi = [hazirDegil](QString &) { return hazirDegil(); };
+    // the register pick list of the window's register command (Ctrl+F10) and of the "FY" commands
+    s.YazarKasaSecimKancasi = [](QString &Kod) { return YazarKasaSec(Kod); };
+    // asked inside a screen's running operation, where the window's command would not run: the pick list itself
+    YazarKasaServisleri().YazarKasaKontrolKancasi = [pencere] {
+        QString kod;
+        if (Firma.YazarKasaKodu.trimmed().isEmpty() && pencere && YazarKasaSec(kod))
+            pencere->YazarKasaSec(kod);
+        return !Firma.YazarKasaKodu.trimmed().isEmpty();
+    };
     s.ArsivKlasoruAcKancasi = [] { EBeyanArsivKlasorunuAc(); };
     s.GorevListesiKancasi = [](const QString &) { BolumHazirDegil(); };
     s.IsTakibiGirisKancasi = [](const QString &, int, int, const QString &, int) { BolumHazirDegil(); };
     // The commands of those stand-ins are disabled with the same words; the ones of unregistered screens too.
     m.HazirOlmayanKancaKomutlari = {
         u"actGenel_GorevEkle"_s,    u"actGenel_IsTakibiGiris"_s, u"actModul_PersonelSec"_s,
-        u"actModul_YazarKasaSec"_s, u"actOncekiPersoneleGec"_s, u"actSonrakiPersoneleGec"_s,
+        u"actOncekiPersoneleGec"_s, u"actSonrakiPersoneleGec"_s,
     };
     // Without those parts there is nothing to tell, ask or close: no print job of the program is pending.
     s.YazdirmaSuruyorKancasi = [] { return false; };

@@ -222,8 +222,12 @@ const TAksiyonIstisnasi AksiyonIstisnalari[] = {
     {"actPersonel_IseGirisBildirimi", nullptr, "FP", -1},
     {"actPersonel_IstenAyrilmaBildirimi", nullptr, "FP", -1},
     {"actPersonel_KimlikBildirmeBelgesi", nullptr, "FP", -1},
-    {"actYazarKasa_KumulatifToplamlar", nullptr, "FY", -1},
-    {"actYazarKasa_ZRaporlariGirisEkrani", nullptr, "FY", -1},
+    // The cash-register screens are the classes TYazKasaTanimlari, TYazKodTanimlari, TYazKumulatifToplamlar and
+    // TYazFisGiris.
+    {"actYazarKasa_YazarKasaTanimlari", "YazKasaTanimlari", nullptr, -1},
+    {"actYazarKasa_KodTanimlari", "YazKodTanimlari", nullptr, -1},
+    {"actYazarKasa_KumulatifToplamlar", "YazKumulatifToplamlar", "FY", -1},
+    {"actYazarKasa_ZRaporlariGirisEkrani", "YazFisGiris", "FY", -1},
     // The export and import screens are the classes of their lists.
     {"actIhracatIthalatDosyalar", "Ihracat_IthalatDosyaListesi", nullptr, mIhracat},
     {"actIhracatSatisFaturalari", "Ihracat_SatisFaturalariListesi", nullptr, mIhracat},

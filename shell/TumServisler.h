@@ -3,6 +3,7 @@
 // Every struct of services the program fills at start-up, lowest library first, and the main window's own. The
 // wiring test walks each member of each of them, so a struct of a new library is named here and nowhere else.
 
+#include "assets/ekran/YazarKasaServisleri.h"
 #include "authority/Servisler.h"
 #include "common/Servisler.h"
 #include "common/ag/Servisler.h"
@@ -36,5 +37,5 @@ inline auto ProgramServisleri(TMerkez &Merkez)
                     FirmaServisleri(), DovizServisleri(), Rapor::OnizlemeServisleri(), RaporMerkeziServisleri(),
                     FirmaEkranlariServisleri(), MuhasebeServisleri(), IsletmeServisleri(), KonsolServisleri(),
                     KabukServisleri(), BordroServisleri(), GibServisleri(), GelirBeyanServisleri(),
-                    BelgeServisleri(), OfisUcretServisleri(), Merkez.Servisler);
+                    BelgeServisleri(), OfisUcretServisleri(), YazarKasaServisleri(), Merkez.Servisler);
 }

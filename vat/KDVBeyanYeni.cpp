@@ -14,6 +14,7 @@
 #include "database/SorguCalistir.h"
 #include "ledger/IsletmeHesapPlani.h"
 #include "ledger/MuhasebeHesapPlani.h"
+#include "ledger/ZRaporuFisi.h"
 #include "records/kodlar/BilgilerHesap.h"
 #include "records/kodlar/KDVIslemTurleri.h"
 #include "vat/KDVBelgeAdetleri.h"
@@ -89,7 +90,7 @@ Currency TKDVBeyannamesi::yuvarla(Currency t) const
 
 void TKDVBeyannamesi::SatisBelgesiEkle(const QString &BelgeNo, const QString &Aciklama, qint64 FisNo)
 {
-    if (Aciklama.contains(u"Y.Kasa Z.Rap."_s))
+    if (ZRaporuFisAciklamasiMi(Aciklama))
         return;
     const QString no = TurkceBuyukHarfeCevir(BelgeNo).trimmed();
     if (Sonuc.SatisBelgesiListesi.contains(no))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "records/kayitlar/YevmiyeKoleksiyon.h"
+#include "common/Currency.h"
 #include "common/Matris.h"
 
 #include <QDate>
@@ -28,7 +29,8 @@ public:
 // Every wage kind of the program (shared by all firms), by name. The caller owns the list.
 std::unique_ptr<TUcretListesi_Hafiza> UcretListesiniOku();
 
-// One period of cash-register receipts. IlkZNo starts high so that the first daily closing read lowers it.
+// One period of cash-register receipts. IlkZNo starts high so that the first daily closing read lowers it. The
+// matrix holds a row per slip code: code, gross, VAT, sales, VAT, cash account, -, -, -, card amount, card account.
 class TYazarKasaDonemi
 {
 public:
@@ -36,7 +38,7 @@ public:
 
     quint8 IlkGun = 0, SonGun = 0;
     qint32 IlkZNo = 999999999, SonZNo = 0;
-    double KasaToplami = 0, KrediToplami = 0, KDVToplami = 0, EntegreNo = 0;
+    Currency KasaToplami, KrediToplami, KDVToplami, EntegreNo;
     std::unique_ptr<TMatris> Liste;
 };
 

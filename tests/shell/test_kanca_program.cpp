@@ -683,11 +683,6 @@ TEST_F(ProgramKancalari, PartsNotBuiltYetSayTheyAreNotReady)
              int id = 0;
              return p.Servisler.PersonelSecimKancasi(id);
          }},
-        {"YazarKasaSecimKancasi",
-         [&p] {
-             QString kod;
-             return p.Servisler.YazarKasaSecimKancasi(kod);
-         }},
         {"PersonelDonemiSecimKancasi",
          [&p] {
              QDate a, b;

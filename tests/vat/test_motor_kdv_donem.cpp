@@ -248,6 +248,7 @@ TEST_F(KdvDonemMotoru, SalesDocumentsCountOnceByTheKindOfTheirSeries)
     satis(u"10/04/2019*F 7*Satış"_s);
     satis(u"10/04/2019*DS 9000*Satış"_s);
     satis(u"10/04/2019*EA 7*Y.Kasa Z.Rap."_s);
+    satis(u"10/04/2019*EA 8*5-9 Y.KASA Z.RAP. (K1)"_s); // as the register's posting writes it
     // a purchase return is a document of ours too
     SatirYaz(c(), u"K1"_s, 2019, fis++, "2019-04-11", "153 01", "0", "50", 0, u"11/04/2019*EA 8*İade"_s);
     TKDVBeyannamesi b(2019, u"K1"_s, QDate(2019, 4, 1), QDate(2019, 4, 30), true);
