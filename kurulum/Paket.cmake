@@ -14,8 +14,8 @@ set(PELORIN_PAKET_SORUMLUSU "KORDIVAN <pelorin@kordivan.invalid>" CACHE STRING
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${PELORIN_PAKET_SORUMLUSU})
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "muhasebe programı / accounting program for accounting offices")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "muhasebe programı / accounting program for accounting offices
-Pelorin, Türkiye'deki mali müşavirlerin ve birçok firmanın defterini tutan
+# the long description below the summary line
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Pelorin, Türkiye'deki mali müşavirlerin ve birçok firmanın defterini tutan
 büroların masaüstü muhasebe programıdır: defterler, beyannameler ve büro
 işleri, bir Firebird veritabanında; tek bilgisayarda gömülü motorla ya da
 büronun ortak Firebird sunucusu üzerinden.
