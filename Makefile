@@ -11,7 +11,8 @@ SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:intercept_tls_get_a
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizer/lsan.supp:print_suppressions=0
 
-.PHONY: all deps configure build program test run bench clean asan asan-configure asan-build asan-test
+.PHONY: all deps configure build program test run bench clean asan asan-configure asan-build asan-test package \
+	test-server
 
 # ctest in the build folder $(1) with the further environment $(2); then the number of tests it skipped, last, so
 # that a run that skipped some is not read as all passed (each needs what this machine lacks: a file beside the
@@ -72,6 +73,15 @@ asan-build: asan-configure
 
 asan-test: asan-build
 	$(call ctest_calistir,$(ASAN_DIR),$(SANITIZER_ENV))
+
+# the Debian package of the installation, in $(BUILD_DIR)/paket (kurulum/Paket.cmake)
+package: build
+	@cmake --build $(BUILD_DIR) --target package
+
+# the database suites, the posting and numbering tests and two stations posting into one database at once,
+# through a private Firebird server started for the run and stopped after it (scripts/test-sunucusu)
+test-server: build
+	@JOBS=$(JOBS) scripts/test-sunucusu $(BUILD_DIR)
 
 run: program
 	@$(BUILD_DIR)/shell/KORDIVAN_Pelorin

@@ -23,10 +23,25 @@ QString ProgramVeriKlasoru()
 {
     if (!ayarlanan().isEmpty())
         return ayarlanan();
-    const QString yanindaki = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("data"));
+    const QDir program(QCoreApplication::applicationDirPath());
+    const QString yanindaki = program.filePath(QStringLiteral("data"));
     if (QFileInfo(yanindaki).isDir())
         return yanindaki;
+    // installed: bin/ and share/ under one prefix, wherever the prefix lies
+    const QString kurulu = QDir::cleanPath(program.filePath(QStringLiteral(PELORIN_KURULU_VERI_KLASORU)));
+    if (QFileInfo(QDir(kurulu).filePath(QStringLiteral("VeriTasarimi.xml"))).isFile())
+        return kurulu;
     return QStringLiteral(PELORIN_KAYNAK_VERI_KLASORU);
+}
+
+QString ProgramKutuphanesi(const QString &dosyaAdi)
+{
+    const QDir program(QCoreApplication::applicationDirPath());
+    if (QFileInfo::exists(program.filePath(dosyaAdi)))
+        return program.filePath(dosyaAdi);
+    const QString kurulu =
+        QDir::cleanPath(program.filePath(QStringLiteral(PELORIN_KURULU_KUTUPHANE_KLASORU "/") + dosyaAdi));
+    return QFileInfo::exists(kurulu) ? kurulu : program.filePath(dosyaAdi);
 }
 
 void ProgramVeriKlasoruAta(const QString &klasor)

@@ -3,10 +3,13 @@
 #include <QString>
 
 // The read-only data the program ships (schema, reference and code files, report templates): the folder "data"
-// beside the program, else the source tree's data folder the program was built from. Tests and installations may
-// set it.
+// beside the program, else the installed one (share/pelorin beside bin/), else the source tree's data folder the
+// program was built from. Tests and installations may set it.
 QString ProgramVeriKlasoru();
 void ProgramVeriKlasoruAta(const QString &klasor);
+// A library the program loads by its file name: the one beside the program (the build), else the one in the
+// installed library folder; the first when neither exists.
+QString ProgramKutuphanesi(const QString &dosyaAdi);
 // The authorities' schema files dropped beside the program: the data folder's "XSD".
 QString XsdKlasoru();
 

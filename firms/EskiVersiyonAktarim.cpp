@@ -2,6 +2,7 @@
 #include "firms/Servisler.h"
 
 #include "common/Currency.h"
+#include "common/ProgramKlasorleri.h"
 #include "database/DBYardimci.h"
 #include "database/FbSorgu.h"
 #include "database/FbVeritabani.h"
@@ -12,7 +13,6 @@
 #include "framework/VeriBaglantisi.h"
 #include "reader/sinir/VDBOkuyucu.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -350,8 +350,7 @@ QString &atananKutuphane()
 
 QString VdbKutuphaneYolu()
 {
-    return atananKutuphane().isEmpty() ? QCoreApplication::applicationDirPath() + u"/libVDBOkuyucu.so"_s
-                                       : atananKutuphane();
+    return atananKutuphane().isEmpty() ? ProgramKutuphanesi(u"libVDBOkuyucu.so"_s) : atananKutuphane();
 }
 
 void VdbKutuphaneYoluAta(const QString &yol) { atananKutuphane() = yol; }

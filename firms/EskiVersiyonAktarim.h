@@ -29,8 +29,8 @@ struct TEskiAktarimSonucu
     QString Hata;
 };
 
-// The reader library beside the program, or the one given to VdbKutuphaneYoluAta (tests run from another
-// folder); empty restores the program's.
+// The reader library beside the program (or in the installed library folder), or the one given to
+// VdbKutuphaneYoluAta (tests run from another folder); empty restores the program's.
 QString VdbKutuphaneYolu();
 void VdbKutuphaneYoluAta(const QString &yol);
 

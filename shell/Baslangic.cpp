@@ -97,6 +97,7 @@
 #include <QDate>
 #include <QFile>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QPainter>
 #include <QPropertyAnimation>
 #include <QPushButton>
@@ -373,6 +374,10 @@ void UygulamaKimliginiAta()
     QCoreApplication::setOrganizationName(QStringLiteral("KORDIVAN"));
     QCoreApplication::setApplicationName(QStringLiteral("Pelorin"));
     QCoreApplication::setApplicationVersion(QStringLiteral(PELORIN_VERSION));
+    // the installed desktop entry and icon (kurulum/) go by this name
+    QGuiApplication::setDesktopFileName(QStringLiteral("com.kordivan.Pelorin"));
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        QGuiApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("com.kordivan.Pelorin")));
 }
 
 TMerkez *ProgramiBaslat()

@@ -7,6 +7,7 @@
 #include "common/Cevirmeler_Harf.h"
 #include "common/Cevirmeler_Sayi.h"
 #include "common/ParolaOzeti.h"
+#include "common/ProgramKlasorleri.h"
 #include "database/Ayarlar.h"
 #include "database/DBYardimci.h"
 #include "database/FbHata.h"
@@ -681,6 +682,9 @@ bool TSplash::VeritabaniniHazirla()
         return false;
     kaldirilanKayitlariBildir();
     fHazirlananKlasor = klasor;
+    // what a check of an installed program waits for (QT_LOGGING_RULES="pelorin.shell.giris.debug=true"); a new
+    // database's first question comes over the ready window
+    qCDebug(lcGiris) << "the login window is ready; data folder" << ProgramVeriKlasoru();
     if (YoneticiParolasiBos())
         IlkYoneticiParolasiniSor();
     return true;

@@ -148,6 +148,9 @@ public:
     int release() override { return 1; }
     void eventCallbackFunction(unsigned uzunluk, const ISC_UCHAR *olaylar) override
     {
+        // through a server, the release of an answered request calls back once more with nothing: not an answer
+        if (uzunluk == 0)
+            return;
         std::lock_guard k(fKilit);
         const QByteArray yeni(reinterpret_cast<const char *>(olaylar), int(uzunluk));
         if (yeni.size() == fTampon.size()) {
