@@ -87,6 +87,7 @@
 #include "shell/konsol/VeriYonetici_Sanal.h"
 #include "vat/ekran/KDV1Ekrani.h"
 #include "vat/ekran/KdvKapanisiEkrani.h"
+#include "office/vergi/ekran/VergiTakibiEkranlari.h"
 
 #include <QAbstractItemView>
 #include <QDate>
@@ -349,6 +350,7 @@ void UygulamayiHazirla()
     SunucuAraclariniKaydet();
     FisKurtarEkraniniKaydet();
     MuhsgkEkranlariniKaydet();
+    VergiTakibiEkranlariniKaydet();
     Yetki::YetkileriOlustur();
     ProgramKancalariniBagla();
 }

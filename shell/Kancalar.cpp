@@ -103,6 +103,7 @@
 #include "shell/VeriGocleri.h"
 #include "shell/Yetkiler.h"
 #include "vat/KDVBeyan.h"
+#include "office/vergi/ekran/VergiTanimlariEkrani.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -608,6 +609,8 @@ void MerkezKancalariniBagla(TMerkez *Merkez)
             if (Merkez->FirmaKontrol())
                 CariHesaplariDuzenle();
         };
+        // the tax codes' pick list over the work area
+        m.Proje->VergiKodlariKancasi = [Merkez] { Merkez->UsteFormAc(VerVergiKodlariListesiFormunuAl()); };
         m.Proje->KayitlardaAraKancasi = [Merkez] {
             TKayitlardaAraSecimi secilen;
             if (Merkez->FirmaKontrol() && KayitlardaAra(0, secilen))

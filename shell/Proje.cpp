@@ -243,6 +243,10 @@ const TAksiyonIstisnasi AksiyonIstisnalari[] = {
      mDefterBeyan},
     {"actIsletme_DefterBeyan_Online", "DefterBeyan_Online", nullptr, mDefterBeyan},
     {"actIsletme_DefterBeyan_SabitKiymet_DevirFisi", "DBS_SabitKiymet_DevirFisi", nullptr, mDefterBeyan},
+    {"actVergiTakibi_VergiTanimlari", "VerVergiTanimlari", nullptr, -1},
+    {"actVergiTakibi_VergiGirisleri", "VerVergiGirisleri", nullptr, -1},
+    {"actVergiTakibi_VergiTakibiListesi", "VerVergiTakibiListesi", nullptr, -1},
+    {"ActMuhasebe_KarsitIncelemeTutanagi", "Karsit_Inceleme_Tutanagi", nullptr, -1},
 };
 
 // Hidden from the start.
