@@ -142,7 +142,10 @@ void alislariOku(const TCalismaBaglami &b, const QDate &bas, const QDate &bit, T
         const TYevmiyeMaddesi &m = *maddeler.Items(i);
         if (m.IndirilecekKDVToplam() <= Currency())
             continue;
-        const QString no = m.YevmiyeKayitlari().Count() > 0 ? m.YevmiyeKayitlari().Items(0)->TCKimlik : QString();
+        // the number of the entry's first line that carries one: the lines of an entry come in no fixed order
+        QString no;
+        for (int k = 0; k < m.YevmiyeKayitlari().Count() && no.isEmpty(); ++k)
+            no = m.YevmiyeKayitlari().Items(k)->TCKimlik.trimmed();
         AlisEkle(v.Alislar, m.Aciklama, no, tur == 1 ? m.NetToplam() : m.Isl_TutarToplam(), m.BelgeTarihi);
     }
 }

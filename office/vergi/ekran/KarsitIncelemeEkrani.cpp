@@ -181,7 +181,7 @@ TKarsit_Inceleme_Tutanagi::TKarsit_Inceleme_Tutanagi(QWidget *parent) : TPelorin
     is->Yazdir->OnGerceklestir = [this] { Yazdir(); };
     // no format of the stored record is defined yet
     is->Kayit->OnGerceklestir = [] { MesajKutusuGoster(kHazirDegil, u"DİKKAT !"_s, mrDikkat1, Dugmeler({dgTamam})); };
-    is->Yeni->OnGerceklestir = [] { MesajKutusuGoster(kHazirDegil, u"DİKKAT !"_s, mrDikkat1, Dugmeler({dgTamam})); };
+    is->Yeni->OnGerceklestir = [this] { Yeni(); };
     is->Ac->setAciklama(u"Eski Tutanak Yükle"_s);
     is->Ac->OnGerceklestir = [] { MesajKutusuGoster(kHazirDegil, u"DİKKAT !"_s, mrDikkat1, Dugmeler({dgTamam})); };
     connect(edYMMVergiNo, &QLineEdit::editingFinished, this, [this] { YMMVergiNoDegisti(); });
@@ -292,6 +292,25 @@ void TKarsit_Inceleme_Tutanagi::tablolariDoldur(const TKarsitIncelemeVerisi &v)
                                 tarih(c.TahakukTarihi), yazi(c.TahakukNo)});
 }
 
+void TKarsit_Inceleme_Tutanagi::Yeni()
+{
+    MesajKutusuGoster(u"Yeni Giriş için ekran temizlenecektir."_s, u"DİKKAT !"_s, mrDikkat1, Dugmeler({dgTamam}));
+    for (QLineEdit *e : findChildren<QLineEdit *>())
+        if (!qobject_cast<TvxDateEdit *>(e) && !qobject_cast<QComboBox *>(e->parentWidget()))
+            e->clear();
+    for (QPlainTextEdit *e : findChildren<QPlainTextEdit *>())
+        e->clear();
+    for (QComboBox *c : {edYMMVergiDairesi, edFirmaVergiDairesi, edMukellefVergiDairesi})
+        c->setEditText(QString());
+    cbSozlesmeTuru->setCurrentIndex(0);
+    cbIsletmeTuru->setCurrentIndex(0);
+    edSozlesmeTarihi->setDate(QDate());
+    edBaslangic->setDate(Firma.Donem1);
+    edBitis->setDate(Firma.Donem2);
+    for (QStandardItemModel *m : Tablolar)
+        m->setRowCount(0);
+}
+
 void TKarsit_Inceleme_Tutanagi::Hazirla()
 {
     // the current firm's group, the business kind left as typed
@@ -328,7 +347,8 @@ QList<QPair<QString, QVariant>> TKarsit_Inceleme_Tutanagi::RaporDegiskenleri() c
     const auto tarihMetni = [](const TvxDateEdit *e) {
         return e->Date() == SifirTarih() ? QString() : TarihiKisaMetneCevir(e->Date());
     };
-    return {{u"YMMTCVergiNo"_s, edYMMVergiNo->text()},
+    return {{u"RaporAdi"_s, u"KARŞIT İNCELEME RAPORU"_s},
+            {u"YMMTCVergiNo"_s, edYMMVergiNo->text()},
             {u"YMMAdiSoyadi"_s, edYMMAdi->text()},
             {u"YMMAdresi"_s, edYMMAdres->toPlainText()},
             {u"YMMTel"_s, edYMMTel->text()},

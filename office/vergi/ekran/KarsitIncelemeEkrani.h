@@ -51,6 +51,8 @@ public:
 
     void Hazirla() override;
     void Yazdir() override;
+    // Clears the header and the tables for a new record, after saying so.
+    void Yeni() override;
     // The report's text variables by name.
     QList<QPair<QString, QVariant>> RaporDegiskenleri() const;
     // Leaving the adviser's or the contracted taxpayer's number: the current account of that number fills the group.

@@ -73,3 +73,53 @@ TEST_F(KarsitIncelemeTesti, PartnersAndBooksComeFromTheFirmsYear)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(KarsitIncelemeTesti, PurchasesWithDeductibleVatComeFromTheLedgerBySupplierAndMonth)
+{
+    FirmaEkle("F1", "MUHASEBE");
+    const auto satir = [this](const char *tarih, int fisNo, const char *hesap, const QString &aciklama, int borc,
+                              int alacak, const char *tc = "") {
+        Calistir(QString("INSERT INTO PEL_MUH_FIS (YIL, FIRMA_KODU, TARIH, FIS_NO, YEVMIYE_NO, HESAP_KODU, ACIKLAMA, "
+                         "BORC, ALACAK, VERGI_TC_NO, FIS_TIPI) VALUES (2024, 'F1', '%1', %2, %2, '%3', '%4', %5, %6, "
+                         "'%7', 0)")
+                     .arg(tarih)
+                     .arg(fisNo)
+                     .arg(hesap, aciklama)
+                     .arg(borc)
+                     .arg(alacak)
+                     .arg(tc));
+    };
+    const struct
+    {
+        const char *tarih;
+        int no;
+        const char *aciklama;
+        int net, kdv;
+    } alislar[] = {{"2024-04-05", 1, "05.04.2024*F-1*ALIŞ BİR", 1000, 180},
+                   {"2024-04-20", 2, "20.04.2024*F-2*ALIŞ İKİ", 500, 90},
+                   {"2024-05-02", 3, "02.05.2024*F-3*ALIŞ ÜÇ", 200, 36},
+                   {"2024-04-25", 4, "25.04.2024*F-4*KDV SIZ", 300, 0}};
+    for (const auto &a : alislar) {
+        const QString ac = QString::fromUtf8(a.aciklama);
+        satir(a.tarih, a.no, "153", ac, a.net, 0, "1112223334");
+        if (a.kdv)
+            satir(a.tarih, a.no, "191", ac, a.kdv, 0);
+        satir(a.tarih, a.no, "320", ac, 0, a.net + a.kdv);
+    }
+    const TKarsitIncelemeVerisi v = KarsitIncelemeHazirla(Baglam(), QDate(2024, 4, 1), QDate(2024, 6, 30), {});
+    ASSERT_EQ(v.Alislar.size(), 2);
+    EXPECT_EQ(v.Alislar[0].Donem, "Nisan/2024");
+    EXPECT_EQ(v.Alislar[0].FaturaAdet, 2);
+    EXPECT_EQ(v.Alislar[0].Matrah, TL(1500));
+    EXPECT_EQ(v.Alislar[0].Unvani, "ALIŞ İKİ");
+    EXPECT_EQ(v.Alislar[0].TCVergiNo, "1112223334");
+    EXPECT_EQ(v.Alislar[1].Donem, "Mayıs/2024");
+    EXPECT_EQ(v.Alislar[1].FaturaAdet, 1);
+    // no invoice was issued to anybody: the sales section keeps its empty line
+    ASSERT_EQ(v.Satislar.size(), 1);
+    EXPECT_TRUE(v.Satislar[0].FaturaNo.isEmpty());
+}
+
+} // namespace

@@ -1,6 +1,8 @@
 // The tax-tracking screens through their commands in the real main window: each command opens its screen, a
 // definition without a code is refused and writes nothing, an entry is saved and posted into the firm's ledger,
 // the all-firms list is prepared and the counter-examination record gathers its tables.
+#include "components/rapor/frxcxReport.h"
+#include "components/rapor/onizleme/BaskiOnIzleme.h"
 #include "database/Firma.h"
 #include "framework/MesajKutusu.h"
 #include "framework/Velna.h"
@@ -12,6 +14,7 @@
 #include "office/vergi/ekran/VergiTanimlariEkrani.h"
 #include "office/vergi/ekran/YeniVergiEkrani.h"
 #include "shell/Merkez.h"
+#include "tests/ledger/PdfMetni.h"
 #include "tests/support/GirisliProgram.h"
 
 #include <QComboBox>
@@ -19,6 +22,7 @@
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -81,6 +85,13 @@ TEST_F(VergiTakibiProgram, EachCommandOpensItsScreen)
     EXPECT_TRUE(k->edMukellefAdi->text().startsWith(u"VT1 Ltd"_s)) << k->edMukellefAdi->text().toStdString();
     k->VelnaForm1->Islemler()->Kayit->Baslat();
     EXPECT_TRUE(mesajlar().contains(u"Bu bölüm henüz hazır değil."_s)) << mesajlar().toStdString();
+    // "Yeni" clears what it says it clears
+    k->edYMMAdi->setText(u"AYŞE"_s);
+    k->VelnaForm1->Islemler()->Yeni->Baslat();
+    EXPECT_TRUE(mesajlar().contains(u"Yeni Giriş için ekran temizlenecektir."_s)) << mesajlar().toStdString();
+    EXPECT_TRUE(k->edYMMAdi->text().isEmpty());
+    EXPECT_TRUE(k->edMukellefAdi->text().isEmpty());
+    EXPECT_EQ(k->Tablolar[5]->rowCount(), 0);
 
     // the pick list of the codes over the work area
     QString acilan;
@@ -185,4 +196,28 @@ TEST_F(VergiTakibiProgram, TheAllFirmsListIsPrepared)
     l->VelnaForm1->Islemler()->Hazirla->Baslat();
     ASSERT_GE(l->Model()->rowCount(), 1) << mesajlar().toStdString();
     EXPECT_GE(l->VergiTakibiSutunu(u"0015"_s), 0);
+}
+
+TEST_F(VergiTakibiProgram, TheCounterExaminationRecordPrintsItsHeaderAndTables)
+{
+    m().FirmaSec(u"VT1"_s, 2024);
+    QAction *gizli = aksiyon("ActMuhasebe_KarsitIncelemeTutanagi");
+    ASSERT_NE(gizli, nullptr);
+    ASSERT_TRUE(m().Proje->AksiyonCalistir(gizli));
+    auto *k = qobject_cast<TKarsit_Inceleme_Tutanagi *>(GlobalVelnaProje->AktifForm.data());
+    ASSERT_NE(k, nullptr);
+    k->edYMMAdi->setText(u"AYŞE YILMAZ"_s);
+    k->cbSozlesmeTuru->setCurrentIndex(2);
+    k->Hazirla();
+    k->VelnaForm1->Islemler()->Yazdir->Baslat();
+    Rapor::TfrxcxReport *r = Rapor::AktifRaporAl();
+    ASSERT_NE(r, nullptr) << mesajlar().toStdString();
+    EXPECT_TRUE(r->FileName().endsWith(u"Karşıt İnceleme Raporu.prx"_s)) << r->FileName().toStdString();
+    ASSERT_FALSE(r->Hazir().Bos()) << mesajlar().toStdString();
+    QTemporaryDir pdf;
+    const QString metin = RaporPdfMetni(r->Hazir(), pdf.filePath(u"karsit.pdf"_s)).simplified();
+    EXPECT_FALSE(metin.contains(u"Hata:"_s)) << metin.toStdString();
+    for (const QString &m : {u"KARŞIT İNCELEME RAPORU"_s, u"AYŞE YILMAZ"_s, u"Tam Tasdik"_s, u"VT1 Ltd"_s,
+                             u"9 - MÜKELLEFİN MUHTASAR BEYANINA GÖRE ÇALIŞAN BİLGİLERİ"_s, u"Ocak/2024"_s})
+        EXPECT_TRUE(metin.contains(m)) << m.toStdString() << " in " << metin.left(800).toStdString();
 }
