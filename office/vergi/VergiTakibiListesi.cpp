@@ -266,17 +266,20 @@ TVergiTakipListesi VergiTakibiListesiHazirla(const TCalismaBaglami &Baglam, int 
         const bool eskiTL = Baglam.Yil == 2005 && Ay == 1;
         static const QSet<QString> eskiTLKodlari{u"0003"_s, u"0015"_s, u"9901"_s, u"9904"_s, u"9911"_s};
         oku(Baglam, [&](TSorgu &s) {
-            s.SetSQL(u"SELECT FIRMA_KODU, VERGI_KODU, DONEMI, BAKIYE_08 FROM PEL_VERGI_KAYITLARI WHERE DONEMI "
-                     "BETWEEN :BAS AND :BIT"_s);
+            // summed by the database per firm, code and month; January 2005 converts some rows one by one
+            s.SetSQL(eskiTL ? u"SELECT FIRMA_KODU, VERGI_KODU, EXTRACT(YEAR FROM DONEMI), EXTRACT(MONTH FROM DONEMI), "
+                              "BAKIYE_08 FROM PEL_VERGI_KAYITLARI WHERE DONEMI BETWEEN :BAS AND :BIT"_s
+                            : u"SELECT FIRMA_KODU, VERGI_KODU, EXTRACT(YEAR FROM DONEMI), EXTRACT(MONTH FROM DONEMI), "
+                              "SUM(BAKIYE_08) FROM PEL_VERGI_KAYITLARI WHERE DONEMI BETWEEN :BAS AND :BIT GROUP BY 1, "
+                              "2, 3, 4"_s);
             s.ParamByName(u"BAS"_s).SetValue(enErken);
             s.ParamByName(u"BIT"_s).SetValue(enGec.addMonths(1).addDays(-1));
             for (s.ExecQuery(); !s.Eof(); s.Next()) {
                 const QString kod = metin(s.Value(1)).trimmed();
-                const QDate d = s.Value(2).toDate();
-                Currency b = para(s.Value(3));
+                Currency b = para(s.Value(4));
                 if (eskiTL && eskiTLKodlari.contains(kod))
                     b = EskiTLdenYeniTLye(b);
-                bakiyeler[metin(s.Value(0)).trimmed()][kod][QDate(d.year(), d.month(), 1)] += b;
+                bakiyeler[metin(s.Value(0)).trimmed()][kod][QDate(s.Value(2).toInt(), s.Value(3).toInt(), 1)] += b;
             }
         });
         oku(Baglam, [&](TSorgu &s) {

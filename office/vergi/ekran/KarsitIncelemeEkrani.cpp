@@ -106,7 +106,7 @@ const QList<QStringList> &basliklar()
          u"İade Edilebilir KDV"_s, u"Sonraki Döneme Devreden KDV"_s, u"Tahakkuk Tarihi"_s, u"Tahakkuk No."_s},
         {u"DÖNEM"_s, u"ADI SOYADI/ÜNVANI"_s, u"T.C. VERGİ KİMLİK NO"_s, u"KDV HARİÇ TOPLAM TUTAR"_s, u"FATURA ADET"_s},
         {u"Dönem"_s, u"Çalışan Sayısı"_s, u"Muhtasar Beyannamesinin Verildiği Vergi Dairesi"_s, u"Tahakkuk Tarihi"_s,
-         u"Tahakuk Numarası"_s},
+         u"Tahakkuk Numarası"_s},
     };
     return b;
 }

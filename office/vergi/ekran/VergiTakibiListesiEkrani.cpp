@@ -149,7 +149,7 @@ void TVerVergiTakibiListesi::Doldur()
     lblDurum->clear();
     if (Secenekler->BeyanHesapla->isChecked()) {
         try {
-            lblDurum->setText(u"Tahkuklar hazırlanıyor.."_s);
+            lblDurum->setText(u"Tahakkuklar hazırlanıyor.."_s);
             BeyannameleriEntegreEt(b, ay, VeriKlasoru());
         } catch (const std::exception &) {
             MesajKutusuGoster(u"Beyannameler Hesaplanırken Hata Oluştu !"_s, u"DİKKAT !"_s, mrDikkat1,
