@@ -46,6 +46,10 @@ protected:
             ProgramdaCalistir(u"INSERT INTO PEL_MUH_HESAP_PLANI (YIL, FIRMA_KODU, HESAP_KODU, HESAP_ADI, HESAP_TURU) "
                               "VALUES (2024, 'VT1', '%1', 'Hesap %1', %2)"_s.arg(QString::fromLatin1(h))
                                   .arg(QByteArray(h).contains(' ') ? 1 : 0));
+        ProgramdaCalistir(u"INSERT INTO GNL_FIRMA_LISTESI (YIL, FIRMA_KODU, LISTE_ADI, MODUL_ISLETME) VALUES (2024, "
+                          "'VT2', 'VT2 İşletme', 1)"_s);
+        ProgramdaCalistir(u"INSERT INTO PEL_FIRMA_BILGILERI (YIL, FIRMA_KODU, UNVANI) VALUES (2024, 'VT2', "
+                          "'VT2 İşletme')"_s);
         ProgramdaCalistir(u"INSERT INTO PEL_VERGI_TANIMLARI (KOD, VERGI_ADI, SABIT_TUTAR, OTOMATIK_BAGLANTI, VADE, "
                           "V_LISTESI_DONEMI) VALUES ('0015', 'KATMA DEĞER VERGİSİ', 0, 0, 25, 0)"_s);
         ProgramdaCalistir(u"INSERT INTO PEL_VERGI_ENTEGRE_TANIM (YIL, FIRMA_KODU, KOD, ENTEGRE1, ENTEGRE_KASA) VALUES "
@@ -220,4 +224,22 @@ TEST_F(VergiTakibiProgram, TheCounterExaminationRecordPrintsItsHeaderAndTables)
     for (const QString &m : {u"KARŞIT İNCELEME RAPORU"_s, u"AYŞE YILMAZ"_s, u"Tam Tasdik"_s, u"VT1 Ltd"_s,
                              u"9 - MÜKELLEFİN MUHTASAR BEYANINA GÖRE ÇALIŞAN BİLGİLERİ"_s, u"Ocak/2024"_s})
         EXPECT_TRUE(metin.contains(m)) << m.toStdString() << " in " << metin.left(800).toStdString();
+}
+
+TEST_F(VergiTakibiProgram, ASingleEntryFirmHasNoPosting)
+{
+    m().FirmaSec(u"VT2"_s, 2024);
+    ASSERT_EQ(Firma.GercekKod, u"VT2"_s);
+    auto *g = ac<TVerVergiGirisleri>("actVergiTakibi_VergiGirisleri");
+    ASSERT_NE(g, nullptr);
+    TVerYeniVergi_Sanal *d = YeniVergiFormunuAl();
+    d->VergiKodu = u"0015"_s;
+    d->EntegreKodu = Currency::Tamsayi(-1);
+    d->Hazirla();
+    EXPECT_FALSE(d->btnEntegre->isVisibleTo(d));
+    EXPECT_EQ(d->windowTitle(), u"YENİ VERGİ - KATMA DEĞER VERGİSİ"_s);
+    program->mesajlar.clear();
+    g->VelnaForm1->Islemler()->EntegreAyarlari->Baslat();
+    EXPECT_TRUE(mesajlar().contains(u"Vergi Takibi Entegre Ayarları sadece muhasebe firmalarında çalışmaktadır."_s))
+        << mesajlar().toStdString();
 }
