@@ -92,6 +92,7 @@
 #include "vat/ekran/KdvKapanisiEkrani.h"
 #include "office/belge/ekran/Belgelerim.h"
 #include "office/belge/ekran/DosyaYoneticisi.h"
+#include "office/vergi/ekran/VergiTakibiEkranlari.h"
 
 #include <QAbstractItemView>
 #include <QDate>
@@ -360,6 +361,7 @@ void UygulamayiHazirla()
     MuhsgkEkranlariniKaydet();
     BelgelerimSinifiniKaydet();
     DosyaYoneticisiSinifiniKaydet();
+    VergiTakibiEkranlariniKaydet();
     Yetki::YetkileriOlustur();
     ProgramKancalariniBagla();
 }

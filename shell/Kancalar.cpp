@@ -108,6 +108,7 @@
 #include "shell/Yetkiler.h"
 #include "vat/KDVBeyan.h"
 #include "office/belge/ekran/Servisler.h"
+#include "office/vergi/ekran/VergiTanimlariEkrani.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -634,6 +635,8 @@ void MerkezKancalariniBagla(TMerkez *Merkez)
             if (Merkez->FirmaKontrol())
                 SabitKiymetGruplariniAc();
         };
+        // the tax codes' pick list over the work area
+        m.Proje->VergiKodlariKancasi = [Merkez] { Merkez->UsteFormAc(VerVergiKodlariListesiFormunuAl()); };
         m.Proje->KayitlardaAraKancasi = [Merkez] {
             TKayitlardaAraSecimi secilen;
             if (Merkez->FirmaKontrol() && KayitlardaAra(0, secilen))

@@ -261,6 +261,10 @@ const TAksiyonIstisnasi AksiyonIstisnalari[] = {
     {"actSabitKiymet_DefterEntegrasyonu", "SabDefterlereEntegre", nullptr, -1},
     {"actSabitKiymet_AmortismanDefteri", "SabAmortismanDefteri", nullptr, -1},
     {"actSabitKiymet_DonemselAmortismanRaporu", "SabDonemselAmortismanlar", nullptr, -1},
+    {"actVergiTakibi_VergiTanimlari", "VerVergiTanimlari", nullptr, -1},
+    {"actVergiTakibi_VergiGirisleri", "VerVergiGirisleri", nullptr, -1},
+    {"actVergiTakibi_VergiTakibiListesi", "VerVergiTakibiListesi", nullptr, -1},
+    {"ActMuhasebe_KarsitIncelemeTutanagi", "Karsit_Inceleme_Tutanagi", nullptr, -1},
 };
 
 // Hidden from the start.

@@ -1,0 +1,324 @@
+#include "office/vergi/VergiTakibiListesi.h"
+#include "office/vergi/VergiKayitYazimi.h"
+#include "office/vergi/VergiVeri.h"
+
+#include "common/Bilgiler.h"
+#include "common/Cevirmeler_Harf.h"
+#include "common/Cevirmeler_Sayi.h"
+#include "database/FirmaListesi.h"
+#include "database/SorguCalistir.h"
+#include "records/kayitlar/VergiTakip.h"
+
+#include <QSet>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+using namespace vergitakip::veri;
+
+namespace vergitakip {
+
+QString VergiTakibiSutunAdi(const QString &Kod)
+{
+    return u"SUTUN_"_s + KodaUygunMetin(Kod.trimmed());
+}
+
+QDate ListeAyiBasi(qint32 Yil, int Ay, int ListeDonemi)
+{
+    int m = Ay - std::max(0, ListeDonemi);
+    qint32 y = Yil;
+    while (m < 1) {
+        m += 12;
+        --y;
+    }
+    return QDate(y, m, 1);
+}
+
+Currency OtomatikTahakkukAnahtari(int Baglanti, qint32 Yil, int Ay)
+{
+    const QString metin =
+        u"54550%1%2%3"_s.arg(Baglanti).arg(Yil, 4, 10, QLatin1Char('0')).arg(Ay, 2, 10, QLatin1Char('0')) + u"0"_s;
+    return Currency::Tamsayi(metin.toLongLong() + Baglanti);
+}
+
+QDate OtomatikTahakkukDonemi(int Baglanti, qint32 Yil, int Ay)
+{
+    const int geri = (Baglanti == 5 || Baglanti == 6) ? 1 : (Baglanti == 3 || Baglanti == 4) ? 2 : 0;
+    const QDate bas = QDate(Yil, Ay, 1).addMonths(-geri);
+    return QDate(bas.year(), bas.month(), bas.daysInMonth());
+}
+
+bool OtomatikTahakkukAtlanir(int Baglanti, int Ay, const TTakipFirmasi &Firma)
+{
+    if (Baglanti < 1 || Baglanti > 6 || !Firma.Defterli())
+        return true;
+    const bool ceyrekBasi = Ay == 1 || Ay == 4 || Ay == 7 || Ay == 10;
+    const bool geciciAyi = Ay == 2 || Ay == 5 || Ay == 8 || Ay == 11;
+    switch (Baglanti) {
+    case 1:
+        return (Ay != 3 && Ay != 7) || Firma.Sirket;
+    case 2:
+        return Ay != 4 || !Firma.Sirket;
+    case 3:
+        return !geciciAyi || Firma.Sirket;
+    case 4:
+        return !geciciAyi || !Firma.Sirket;
+    case 5:
+        return Firma.KdvUcAylik && !ceyrekBasi;
+    case 6:
+        return Firma.MuhtasarUcAylik && !ceyrekBasi;
+    }
+    return true;
+}
+
+QList<TTakipFirmasi> TakipFirmalari(const TCalismaBaglami &Baglam)
+{
+    QList<TTakipFirmasi> l;
+    QHash<QString, int> sira;
+    {
+        auto r = FirmaListesiSorgusu(Baglam.Yil, 0, Baglam.KullaniciKodu);
+        const auto bayrak = [&r](const char *ad) { return DegerdenTamsayi(r->FieldByName(QLatin1String(ad))) != 0; };
+        for (r->First(); !r->Eof(); r->Next()) {
+            TTakipFirmasi f;
+            f.FirmaKodu = DegerdenMetin(r->FieldByName(u"FIRMA_KODU"_s)).trimmed();
+            if (f.FirmaKodu.isEmpty() || sira.contains(f.FirmaKodu))
+                continue;
+            f.ListeAdi = DegerdenMetin(r->FieldByName(u"LISTE_ADI"_s));
+            f.Muhasebe = bayrak("MODUL_MUHASEBE");
+            f.Isletme = bayrak("MODUL_ISLETME");
+            f.SMeslek = bayrak("MODUL_SERBEST_MESLEK");
+            f.SabitKiymet = bayrak("MODUL_SABIT_KIYMET");
+            f.Personel = bayrak("MODUL_PERSONEL");
+            sira.insert(f.FirmaKodu, int(l.size()));
+            l.append(f);
+        }
+    }
+    oku(Baglam, [&](TSorgu &s) {
+        s.SetSQL(u"SELECT FIRMA_KODU, ADI, SOYADI, CEP_TELEFONU1, VERGI_DAIRESI, VERGI_KIMLIK_NO, MUHTASAR_BEYANNAME, "
+                 "KDV_BEYANNAMESI, SIRKET, KDV_YUVARLA FROM PEL_FIRMA_BILGILERI WHERE YIL = :YIL"_s);
+        s.ParamByName(u"YIL"_s).SetValue(Baglam.Yil);
+        for (s.ExecQuery(); !s.Eof(); s.Next()) {
+            const auto i = sira.constFind(metin(s.Value(0)).trimmed());
+            if (i == sira.cend())
+                continue;
+            TTakipFirmasi &f = l[i.value()];
+            f.Adi = metin(s.Value(1)).trimmed();
+            f.Soyadi = metin(s.Value(2)).trimmed();
+            f.CepTelefonu = metin(s.Value(3));
+            f.VergiDairesi = TurkceBuyukHarfeCevir(metin(s.Value(4)));
+            f.VergiNo = VergiNoBicimle(metin(s.Value(5)).trimmed());
+            // MUHTASAR_BEYANNAME 0: quarterly withholding returns; KDV_BEYANNAMESI other than 0: quarterly VAT
+            f.MuhtasarUcAylik = !s.Value(6).isNull() && s.Value(6).toInt() == 0;
+            f.KdvUcAylik = !s.Value(7).isNull() && s.Value(7).toInt() != 0;
+            f.Sirket = s.Value(8).toBool();
+            const double adim = para(s.Value(9)).Ondalik();
+            f.Yuvarlama = (Baglam.Yil >= 2005 || adim <= 0) ? 1 : adim;
+        }
+    });
+    return l;
+}
+
+namespace {
+
+Currency tutar(double d)
+{
+    return Currency::Ondalikli(d);
+}
+
+// The declaration amount of a link's main tax and of a bound tax by its own link position.
+Currency anaTutar(int N, const TVergiTakipTutarlari &t)
+{
+    switch (N) {
+    case 1:
+        return tutar(t.Deger(13)); // GelirVergisi
+    case 2:
+        return tutar(t.Deger(19)); // KurumlarVergisi
+    case 3:
+        return tutar(t.Deger(25)); // GelirGeciciVergi
+    case 4:
+        return tutar(t.Deger(29)); // KurumGeciciVergi
+    case 5:
+        return tutar(t.Deger(1)); // KDV
+    case 6:
+        return tutar(t.Deger(6)); // Muhtasar
+    }
+    return {};
+}
+
+// -1: the bound tax keeps its fixed amount.
+int bagliDegerNo(int N, int konum)
+{
+    // fund shares, the education contribution and the special transaction tax are always 0 (value 0 here)
+    switch (N) {
+    case 1:
+        return konum == 2 ? 15 : konum == 5 ? 16 : konum >= 1 && konum <= 4 ? 0 : -1;
+    case 2:
+        return konum == 2 ? 21 : konum == 5 ? 22 : konum >= 1 && konum <= 4 ? 0 : -1;
+    case 6:
+        return konum == 1 ? 7 : konum == 2 ? 8 : konum == 3 ? 10 : konum == 4 ? 9 : -1;
+    }
+    return -1;
+}
+
+} // namespace
+
+int BeyannameleriEntegreEt(const TCalismaBaglami &Baglam, int Ay, const QString &VeriKlasoru,
+                           const TTakipIlerlemesi &Ilerleme)
+{
+    if (Ay < 1 || Ay > 12 || Baglam.Yil < 1)
+        return 0;
+    QList<TVergiTanimi> tanimlar;
+    for (const TVergiTanimi &t : VergiTanimlariOku(Baglam))
+        if (t.OtomatikBaglanti >= 1 && t.OtomatikBaglanti <= 6)
+            tanimlar.append(t);
+    const QList<TTakipFirmasi> firmalar = TakipFirmalari(Baglam);
+    // the entries of this month's keys, every firm at once
+    QHash<QString, QHash<qint64, TVergiKaydi>> mevcut;
+    if (!tanimlar.isEmpty()) {
+        QList<Currency> anahtarlar;
+        for (int n = 1; n <= 6; ++n)
+            anahtarlar << OtomatikTahakkukAnahtari(n, Baglam.Yil, Ay);
+        mevcut = AnahtarliVergiKayitlari(Baglam, anahtarlar);
+    }
+    int yazilan = 0;
+    for (int i = 0; i < firmalar.size(); ++i) {
+        const TTakipFirmasi &f = firmalar.at(i);
+        if (Ilerleme && !Ilerleme(f.ListeAdi, i + 1, int(firmalar.size())))
+            break;
+        if (tanimlar.isEmpty() || !f.Defterli())
+            continue;
+        bool gerekli = false;
+        for (const TVergiTanimi &t : tanimlar)
+            gerekli = gerekli || !OtomatikTahakkukAtlanir(t.OtomatikBaglanti, Ay, f);
+        if (!gerekli)
+            continue;
+        TVergiTakipTutarlari tt;
+        VergiTakipTutariHesapla(VeriKlasoru, Baglam.Yil, f.FirmaKodu, Ay, f.KdvUcAylik, f.MuhtasarUcAylik, u"MERKEZ"_s,
+                                f.Sirket, f.Yuvarlama, f.Muhasebe, f.Isletme, f.SMeslek, tt);
+        QList<TVergiKaydi> yazilacak;
+        for (const TVergiTanimi &t : tanimlar) {
+            const int N = t.OtomatikBaglanti;
+            if (OtomatikTahakkukAtlanir(N, Ay, f))
+                continue;
+            const Currency anahtar = OtomatikTahakkukAnahtari(N, Baglam.Yil, Ay);
+            TVergiKaydi r = mevcut.value(f.FirmaKodu).value(anahtar.Ham());
+            r.EntegreKodu = anahtar;
+            r.Donemi = OtomatikTahakkukDonemi(N, Baglam.Yil, Ay);
+            r.VergiKodu = t.Kod;
+            r.Satirlar[0].VergiKodu = t.Kod;
+            r.Satirlar[0].Tahakkuk = anaTutar(N, tt);
+            for (int n = 1; n <= kBagliVergiSayisi; ++n) {
+                const TBagliVergi &b = t.Bagli[size_t(n - 1)];
+                TVergiSatiri &l = r.Satirlar[size_t(n)];
+                l.VergiKodu = b.Kod;
+                if (n == kToplamSatiri)
+                    break;
+                const int no = bagliDegerNo(N, b.OtomatikBaglanti);
+                l.Tahakkuk = no < 0 ? b.SabitTutar : no == 0 ? Currency() : tutar(tt.Deger(no));
+            }
+            if (N == 6)
+                r.AsgariGecimIndirimi = tutar(tt.Deger(11));
+            r.Hesapla();
+            yazilacak.append(r);
+        }
+        yaz(Baglam, [&](TVeritabani *vt, TTransaction &tr) {
+            for (TVergiKaydi &r : yazilacak)
+                VergiKaydiSatiriniYaz(vt, tr, f.FirmaKodu, r);
+        });
+        yazilan += int(yazilacak.size());
+    }
+    return yazilan;
+}
+
+QList<QString> TVergiTakipListesi::DoluSutunlar() const
+{
+    QList<QString> l;
+    for (const TVergiTanimi &t : Tanimlar)
+        for (const TVergiTakipSatiri &s : Satirlar)
+            if (s.Vergiler.contains(t.Kod) && s.Vergiler.value(t.Kod) != Currency()) {
+                l.append(t.Kod);
+                break;
+            }
+    return l;
+}
+
+TVergiTakipListesi VergiTakibiListesiHazirla(const TCalismaBaglami &Baglam, int Ay, const TTakipIlerlemesi &Ilerleme)
+{
+    TVergiTakipListesi liste;
+    if (Ay < 1 || Ay > 12)
+        return liste;
+    liste.Tanimlar = VergiTanimlariOku(Baglam);
+    const QList<TTakipFirmasi> firmalar = TakipFirmalari(Baglam);
+
+    // each definition's list month; the entries of all of them in one query
+    QHash<QString, QDate> aylar;
+    QDate enErken, enGec;
+    for (const TVergiTanimi &t : liste.Tanimlar) {
+        const QDate bas = ListeAyiBasi(Baglam.Yil, Ay, t.ListeDonemi);
+        aylar.insert(t.Kod, bas);
+        enErken = enErken.isValid() ? std::min(enErken, bas) : bas;
+        enGec = enGec.isValid() ? std::max(enGec, bas) : bas;
+    }
+    // firm -> code -> month start -> sum
+    QHash<QString, QHash<QString, QHash<QDate, Currency>>> bakiyeler;
+    QHash<QString, Currency> ucretler;
+    if (!liste.Tanimlar.isEmpty()) {
+        const bool eskiTL = Baglam.Yil == 2005 && Ay == 1;
+        static const QSet<QString> eskiTLKodlari{u"0003"_s, u"0015"_s, u"9901"_s, u"9904"_s, u"9911"_s};
+        oku(Baglam, [&](TSorgu &s) {
+            // summed by the database per firm, code and month; January 2005 converts some rows one by one
+            s.SetSQL(eskiTL ? u"SELECT FIRMA_KODU, VERGI_KODU, EXTRACT(YEAR FROM DONEMI), EXTRACT(MONTH FROM DONEMI), "
+                              "BAKIYE_08 FROM PEL_VERGI_KAYITLARI WHERE DONEMI BETWEEN :BAS AND :BIT"_s
+                            : u"SELECT FIRMA_KODU, VERGI_KODU, EXTRACT(YEAR FROM DONEMI), EXTRACT(MONTH FROM DONEMI), "
+                              "SUM(BAKIYE_08) FROM PEL_VERGI_KAYITLARI WHERE DONEMI BETWEEN :BAS AND :BIT GROUP BY 1, "
+                              "2, 3, 4"_s);
+            s.ParamByName(u"BAS"_s).SetValue(enErken);
+            s.ParamByName(u"BIT"_s).SetValue(enGec.addMonths(1).addDays(-1));
+            for (s.ExecQuery(); !s.Eof(); s.Next()) {
+                const QString kod = metin(s.Value(1)).trimmed();
+                Currency b = para(s.Value(4));
+                if (eskiTL && eskiTLKodlari.contains(kod))
+                    b = EskiTLdenYeniTLye(b);
+                bakiyeler[metin(s.Value(0)).trimmed()][kod][QDate(s.Value(2).toInt(), s.Value(3).toInt(), 1)] += b;
+            }
+        });
+        oku(Baglam, [&](TSorgu &s) {
+            s.SetSQL(u"SELECT FIRMA_KODU, SUM(BAKIYE) FROM PEL_MUHASEBE_UCRET_ISLEM WHERE YIL = :YIL AND "
+                     "COALESCE(DOVIZ_CINSI, 0) = 0 AND TARIH BETWEEN :BAS AND :BIT GROUP BY FIRMA_KODU"_s);
+            s.ParamByName(u"YIL"_s).SetValue(Baglam.Yil);
+            s.ParamByName(u"BAS"_s).SetValue(QDate(Baglam.Yil, 1, 1));
+            s.ParamByName(u"BIT"_s).SetValue(QDate(Baglam.Yil, Ay, 1).addMonths(1).addDays(-1));
+            for (s.ExecQuery(); !s.Eof(); s.Next())
+                ucretler.insert(metin(s.Value(0)).trimmed(), para(s.Value(1)));
+        });
+    }
+    for (int i = 0; i < firmalar.size(); ++i) {
+        const TTakipFirmasi &f = firmalar.at(i);
+        if (Ilerleme && !Ilerleme(f.ListeAdi, i + 1, int(firmalar.size())))
+            break;
+        if (!f.Defterli() && !f.SabitKiymet && !f.Personel)
+            continue;
+        TVergiTakipSatiri r;
+        r.FirmaKodu = f.FirmaKodu;
+        r.FirmaAdi = (f.Adi + u' ' + f.Soyadi).trimmed();
+        r.CepTelefonu = f.CepTelefonu;
+        r.VergiDairesi = f.VergiDairesi;
+        r.VergiNo = f.VergiNo;
+        const auto fb = bakiyeler.constFind(f.FirmaKodu);
+        for (const TVergiTanimi &t : liste.Tanimlar) {
+            Currency toplam;
+            if (fb != bakiyeler.cend())
+                toplam = fb->value(t.Kod).value(aylar.value(t.Kod));
+            r.Vergiler.insert(t.Kod, toplam);
+            r.VergiToplami += toplam;
+        }
+        if (!liste.Tanimlar.isEmpty()) {
+            r.MuhasebeUcreti = ucretler.value(f.FirmaKodu);
+            r.Toplam = r.MuhasebeUcreti + r.VergiToplami;
+        }
+        liste.Satirlar.append(r);
+    }
+    return liste;
+}
+
+} // namespace vergitakip
