@@ -25,6 +25,7 @@
 #include "framework/TemelFormlar.h"
 #include "framework/Velna.h"
 #include "ledger/ekran/BankaAktarimi.h"
+#include "office/isler/ekran/AjandaEkranlari.h"
 #include "opbook/ekran/DefterBeyanDevirFisiEkrani.h"
 #include "opbook/ekran/DefterBeyanOnline.h"
 #include "opbook/ekran/DefterBeyanSistemVarliklari.h"
@@ -349,6 +350,7 @@ void UygulamayiHazirla()
     SunucuAraclariniKaydet();
     FisKurtarEkraniniKaydet();
     MuhsgkEkranlariniKaydet();
+    OfisIsleriEkranlariniKaydet();
     Yetki::YetkileriOlustur();
     ProgramKancalariniBagla();
 }

@@ -23,6 +23,8 @@
 #include "database/FirebirdVDB.h"
 #include "database/FisIslemleri.h"
 #include "database/KullaniciBilgisi.h"
+#include "database/Log.h"
+#include "database/OlayDinleyicisi.h"
 #include "database/Servisler.h"
 #include "database/SorguCalistir.h"
 #include "database/VeriTasarimi.h"
@@ -63,6 +65,9 @@
 #include "ledger/MuhasebeHesapPlani.h"
 #include "ledger/Servisler.h"
 #include "ledger/ekran/UrunTanimlari.h"
+#include "office/isler/AjandaDeposu.h"
+#include "office/isler/ekran/AjandaEkranlari.h"
+#include "office/isler/ekran/GorevEkranlari.h"
 #include "opbook/Servisler.h"
 #include "rates/DovizKurlari.h"
 #include "rates/Servisler.h"
@@ -118,6 +123,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QUrl>
 
 #include <exception>
@@ -137,14 +143,39 @@ namespace {
 // give himself every right gains nothing more by it.
 const QString kYetkiYonetimiHakki = QStringLiteral("actAnaSayfa_KullaniciveYetkiYonetimi");
 
-// The agenda view that the agenda writer brackets its writes with; the program has no agenda view yet, so there
-// is nothing to repaint, and the rows are written all the same.
-class TAjandaGorunumuYok : public TAjandaDepolamasi
+// The agenda the main window keeps after the login: the rows every screen shows, the listener of the database's
+// event on an attachment of its own, and the counter's check on the window's timer. It goes with the window.
+class TAjandaTutucu : public QObject
 {
 public:
-    void BeginUpdate() override {}
-    void EndUpdate() override {}
+    explicit TAjandaTutucu(QObject *sahip) : QObject(sahip) {}
+    ~TAjandaTutucu() override
+    {
+        // the listener's thread is joined first: no call of it is queued after this
+        Dinleyici.reset();
+        if (ReferansServisleri().AjandaDepolamasi == Depo.get())
+            ReferansServisleri().AjandaDepolamasi = nullptr;
+        if (AjandaDeposu() == Depo.get())
+            AjandaDeposuAta(nullptr);
+    }
+    std::unique_ptr<TAjandaDeposu> Depo;
+    std::unique_ptr<TOlayDinleyicisi> Dinleyici;
 };
+// The window's one holder; a new login replaces it.
+QPointer<TAjandaTutucu> gAjandaTutucu;
+
+void ajandaYenile(TAjandaDeposu &depo, bool sayacla)
+{
+    try {
+        if (sayacla)
+            depo.SayacDegistiyseYenile();
+        else
+            depo.Yenile();
+    } catch (const std::exception &e) {
+        // the next event or check reloads; the rows held stay
+        qCWarning(lcDatabase) << "the agenda could not be reloaded:" << e.what();
+    }
+}
 
 QColor renkOrtalamasi(std::initializer_list<std::pair<QColor, int>> renkler)
 {
@@ -297,8 +328,7 @@ void ProgramKancalariniBagla()
     ReferansServisleri().GorevDurumuSimgeSayisi = [] {
         return Rapor::Resimler().Sayi(QStringLiteral("Resimler_GorevDurumlari"));
     };
-    static TAjandaGorunumuYok ajanda;
-    ReferansServisleri().AjandaDepolamasi = &ajanda;
+    // the agenda's storage exists from the login on (AjandaBaslatKancasi): before it the writer skips its row
     ReferansServisleri().AramalariBaglaOlayi = ReferansAramalariniBagla;
     // The VAT payable from the VAT return data of the firm's year. The payroll is not part of this program yet:
     // a reader that needs it says so rather than report no premiums.
@@ -566,11 +596,41 @@ void MerkezKancalariniBagla(TMerkez *Merkez)
     s.PersonelSecimKancasi = [hazirDegil](int &) { return hazirDegil(); };
     s.YazarKasaSecimKancasi = [hazirDegil](QString &) { return hazirDegil(); };
     s.ArsivKlasoruAcKancasi = [] { EBeyanArsivKlasorunuAc(); };
-    s.GorevListesiKancasi = [](const QString &) { BolumHazirDegil(); };
+    s.GorevListesiKancasi = [](const QString &FirmaKodu) { TGorevEkleHizli::Ac(FirmaKodu); };
+    s.AjandaBaslatKancasi = [Merkez] {
+        delete gAjandaTutucu.data();
+        auto *t = new TAjandaTutucu(Merkez);
+        gAjandaTutucu = t;
+        t->Depo = std::make_unique<TAjandaDeposu>(GecerliCalismaBaglami(), AktifKullanici.UyeOlduguTakvimGruplari());
+        t->Depo->GecerliGrup = [] { return AjandaSayfasiSecimi(); };
+        AjandaDeposuAta(t->Depo.get());
+        ReferansServisleri().AjandaDepolamasi = t->Depo.get();
+        ajandaYenile(*t->Depo, false);
+        ajandaYenile(*t->Depo, true);
+        if (Data && Data->dbData.Connected())
+            t->Dinleyici = std::make_unique<TOlayDinleyicisi>(
+                Data->dbData, QStringList{u"AJANDA_DEGISTI"_s}, [t, Merkez](const QString &, unsigned) {
+                    QMetaObject::invokeMethod(t, [Merkez] { Merkez->Ajanda_Guncelle(); }, Qt::QueuedConnection);
+                });
+        if (t->Dinleyici && !t->Dinleyici->Dinliyor())
+            qCWarning(lcDatabase) << "the agenda hears no database event, the counter's check stays:"
+                                  << t->Dinleyici->Hata();
+        if (Merkez->Timer_Ajanda) {
+            QObject::connect(Merkez->Timer_Ajanda, &QTimer::timeout, t, [t] {
+                if (Data && Data->dbData.Connected())
+                    ajandaYenile(*t->Depo, true);
+            });
+            Merkez->Timer_Ajanda->start();
+        }
+    };
+    s.AjandaGuncelleKancasi = [] {
+        if (TAjandaTutucu *t = gAjandaTutucu.data())
+            ajandaYenile(*t->Depo, false);
+    };
     s.IsTakibiGirisKancasi = [](const QString &, int, int, const QString &, int) { BolumHazirDegil(); };
     // The commands of those stand-ins are disabled with the same words; the ones of unregistered screens too.
     m.HazirOlmayanKancaKomutlari = {
-        u"actGenel_GorevEkle"_s,    u"actGenel_IsTakibiGiris"_s, u"actModul_PersonelSec"_s,
+        u"actGenel_IsTakibiGiris"_s, u"actModul_PersonelSec"_s,
         u"actModul_YazarKasaSec"_s, u"actOncekiPersoneleGec"_s, u"actSonrakiPersoneleGec"_s,
     };
     // Without those parts there is nothing to tell, ask or close: no print job of the program is pending.

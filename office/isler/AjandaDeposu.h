@@ -4,7 +4,7 @@
 #include "office/isler/Ajanda.h"
 #include "records/referans/memData.h"
 
-#include <QHash>
+#include <QMap>
 #include <functional>
 
 // One occurrence of an event in a range (a recurring event has many, each with its own start).
@@ -61,7 +61,7 @@ private:
     TCalismaBaglami fBaglam;
     QStringList fTakvimGruplari;
     QList<TAjandaEtkinligi> fEtkinlikler;
-    QHash<int, std::function<void()>> fDinleyiciler;
+    QMap<int, std::function<void()>> fDinleyiciler;
     int fSonDinleyici = 0;
     int fGuncelleme = 0;
     int fYuklemeSayisi = 0;

@@ -365,6 +365,16 @@ std::optional<std::pair<QString, QString>> TGorevler::TurVarsayilanlari(qint32 t
     return std::pair{metin(s.Value(0)), metin(s.Value(1))};
 }
 
+QList<std::pair<qint32, QString>> TGorevler::Kullanicilar() const
+{
+    QList<std::pair<qint32, QString>> l;
+    TSorgu s(fBaglam.Veritabani, fBaglam.Veritabani->DefaultTransaction());
+    bagla(s, u"SELECT ID, COALESCE(ADI_SOYADI, KULLANICI_KODU) FROM YON_KULLANICILAR ORDER BY 2"_s, {});
+    for (; !s.Eof(); s.Next())
+        l.append({s.Value(0).toInt(), metin(s.Value(1))});
+    return l;
+}
+
 QList<TGorevHareketi> TGorevler::Hareketler(qint32 gorevID) const
 {
     QList<TGorevHareketi> l;

@@ -88,6 +88,9 @@ public:
     // The type's default article group and subject; nullopt when there is no such type.
     std::optional<std::pair<QString, QString>> TurVarsayilanlari(qint32 turID) const;
 
+    // The users to pick the responsible one from: ID and name.
+    QList<std::pair<qint32, QString>> Kullanicilar() const;
+
     QList<TGorevHareketi> Hareketler(qint32 gorevID) const;
     void HareketKaydet(TGorevHareketi &h);
     void HareketSil(qint32 id);

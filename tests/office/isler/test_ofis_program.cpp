@@ -1,0 +1,127 @@
+// The office's own screens opened from their commands in the program as main() starts it: the agenda page with an
+// event saved through its editor and shown in the week view, and the agenda refreshed by a row another attachment
+// commits.
+#include "database/FbSorgu.h"
+#include "database/FbVeritabani.h"
+#include "framework/VelnaProje.h"
+#include "office/isler/AjandaDeposu.h"
+#include "office/isler/ekran/AjandaEkranlari.h"
+#include "shell/Merkez.h"
+#include "tests/support/GirisliProgram.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
+#include <QLineEdit>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class OfisProgrami : public TGirisliProgramTesti
+{
+protected:
+    template <typename T> T *ac(const char *komut)
+    {
+        QAction *a = aksiyon(komut);
+        if (!a || !a->isEnabled())
+            return nullptr;
+        m().AksiyonTetiklendi(a);
+        return qobject_cast<T *>(GlobalVelnaProje->AktifForm.data());
+    }
+
+    static QStringList hucreler(QTableWidget *g)
+    {
+        QStringList l;
+        for (int r = 0; r < g->rowCount(); ++r)
+            for (int c = 0; c < g->columnCount(); ++c)
+                if (const QTableWidgetItem *i = g->item(r, c))
+                    l << i->text();
+        return l;
+    }
+};
+
+TEST_F(OfisProgrami, TheAgendaOpensFromItsCommandAndAnEventSavedThereShowsInTheWeek)
+{
+    auto *s = ac<TAnaSayfa_Ajanda>("actAnaSayfa_Ajanda");
+    ASSERT_NE(s, nullptr) << mesajlar().toStdString();
+    EXPECT_EQ(s->VelnaForm1->FormBasligi(), u"AJANDA"_s);
+    EXPECT_EQ(s->cmbGorunum->currentIndex(), TAnaSayfa_Ajanda::gHaftalik);
+    EXPECT_EQ(s->cmbTakvim->itemText(0), u"Tüm Etkinlikler"_s);
+    EXPECT_EQ(s->cmbTakvim->itemText(1), u"Kişisel Takvim"_s);
+
+    program->ModalCevabi = [](QDialog &d) {
+        auto *f = qobject_cast<TAjandaEtkinlikFormu *>(&d);
+        if (!f)
+            return int(QDialog::Rejected);
+        EXPECT_EQ(f->windowTitle(), u"AJANDA ETKİNLİK FORMU"_s);
+        f->findChild<QLineEdit *>(u"edKonu"_s)->setText(u"Müşteri görüşmesi"_s);
+        return int(QDialog::Accepted);
+    };
+    s->YeniEtkinlik();
+    EXPECT_TRUE(hucreler(s->grdAjanda).join(u'|').contains(u"Müşteri görüşmesi"_s))
+        << hucreler(s->grdAjanda).join(u'|').toStdString();
+    const auto satirlar = ProgramdanSatirlar(
+        u"SELECT COALESCE(KULLANICI_GRUBU, ''), KULLANICI_KODU FROM GNL_AJANDA WHERE KONU = 'Müşteri görüşmesi'"_s);
+    ASSERT_EQ(satirlar.size(), 1);
+    EXPECT_EQ(satirlar[0][0].toString(), QString());
+    EXPECT_EQ(satirlar[0][1].toString(), u"yönetici"_s);
+
+    // "Sil" after the question, the event selected in the view
+    s->grdAjanda->clearSelection();
+    for (int r = 0; r < s->grdAjanda->rowCount(); ++r)
+        for (int c = 0; c < s->grdAjanda->columnCount(); ++c)
+            if (QTableWidgetItem *i = s->grdAjanda->item(r, c); i && i->text().contains(u"Müşteri"_s))
+                i->setSelected(true);
+    ASSERT_EQ(s->SeciliEtkinlikler().size(), 1);
+    program->MesajCevabi = [](const QString &) { return dgEvet; };
+    s->EtkinlikleriSil();
+    EXPECT_FALSE(hucreler(s->grdAjanda).join(u'|').contains(u"Müşteri görüşmesi"_s));
+    EXPECT_TRUE(
+        ProgramdanSatirlar(u"SELECT ID FROM GNL_AJANDA WHERE KONU = 'Müşteri görüşmesi'"_s).isEmpty());
+}
+
+TEST_F(OfisProgrami, ARowOfAnotherWorkstationReachesTheOpenAgenda)
+{
+    auto *s = ac<TAnaSayfa_Ajanda>("actAnaSayfa_Ajanda");
+    ASSERT_NE(s, nullptr) << mesajlar().toStdString();
+    ASSERT_NE(AjandaDeposu(), nullptr);
+    TVeritabani oteki;
+    oteki.DatabaseName = Data->dbData.DatabaseName;
+    oteki.KullaniciAdi = Data->dbData.KullaniciAdi;
+    oteki.Sifre = Data->dbData.Sifre;
+    oteki.Connect();
+    {
+        TSorgu q(&oteki, oteki.DefaultUpdateTransaction());
+        q.SetSQL(u"INSERT INTO GNL_AJANDA (KONU, BASLANGIC, BITIS, SECENEKLER, KULLANICI_KODU) VALUES "
+                 u"('Öteki masadan', :B, :S, 2, 'yönetici')"_s);
+        const QDateTime bas(QDate::currentDate(), QTime(8, 0));
+        q.ParamByName(u"B"_s).SetValue(bas);
+        q.ParamByName(u"S"_s).SetValue(bas.addSecs(1800));
+        q.ExecQuery();
+        oteki.DefaultUpdateTransaction()->Commit();
+    }
+    // the event arrives on the listener's thread and is handed to the window's: wait for the reload that shows it
+    const auto goruluyor = [s] { return hucreler(s->grdAjanda).join(u'|').contains(u"Öteki masadan"_s); };
+    QEventLoop dongu;
+    const int dinleyici = AjandaDeposu()->DinleyiciEkle([&] {
+        // after the page's own listener has filled the view
+        QTimer::singleShot(0, &dongu, [&] {
+            if (goruluyor())
+                dongu.quit();
+        });
+    });
+    QTimer::singleShot(120000, &dongu, &QEventLoop::quit); // a guard against a hang only
+    if (!goruluyor())
+        dongu.exec();
+    AjandaDeposu()->DinleyiciCikar(dinleyici);
+    const bool goruldu = goruluyor();
+    EXPECT_TRUE(goruldu);
+    oteki.Disconnect();
+}
+
+} // namespace
