@@ -138,6 +138,40 @@ Rapor::THazirRapor EtiketRaporu(const QList<TAdresBaskiSatiri> &satirlar, const 
     return r;
 }
 
+Rapor::THazirRapor AdresListesiRaporu(const QList<TAdresBaskiSatiri> &satirlar)
+{
+    Rapor::THazirRapor r;
+    r.Baslik = u"Adres Defteri"_s;
+    constexpr double kSol = 10, kUst = 10, kSatir = 14, kAlt = 287;
+    Rapor::THazirSayfa *sayfa = nullptr;
+    double y = kAlt;
+    const auto metin = [&](const QRectF &alan, const QString &m, double boyut, bool kalin) {
+        Rapor::THazirNesne n;
+        n.Alan = alan;
+        n.Metin = m;
+        n.YaziTipi.Boyut = boyut;
+        n.YaziTipi.Kalin = kalin;
+        sayfa->Nesneler.push_back(n);
+    };
+    for (const TAdresBaskiSatiri &s : satirlar) {
+        if (!sayfa || y + kSatir > kAlt) {
+            sayfa = &r.Sayfalar.emplace_back();
+            metin(QRectF(kSol, kUst, 190, 8), u"ADRES DEFTERİ"_s, 12, true);
+            y = kUst + 10;
+        }
+        metin(QRectF(kSol, y, 70, kSatir), s.FirmaAdi + u'\n' + s.TCVergiNo, 8, true);
+        metin(QRectF(kSol + 70, y, 75, kSatir), s.TamAdres, 7, false);
+        QStringList tel;
+        for (const auto &[tur, no] : {std::pair{u"İş"_s, s.TelefonIs}, {u"Cep"_s, s.TelefonCep},
+                                      {u"Ev"_s, s.TelefonEv}, {u"Faks"_s, s.TelefonFaks}})
+            if (!no.isEmpty())
+                tel << tur + u": "_s + QString(no).replace(u'\r', u", "_s);
+        metin(QRectF(kSol + 145, y, 45, kSatir), tel.join(u'\n'), 7, false);
+        y += kSatir;
+    }
+    return r;
+}
+
 QString TelefonNumarasi(const QString &metin)
 {
     QString rakamlar;

@@ -48,6 +48,9 @@ struct TEtiketAyarlari
 // guide lines, one text box per card, column by column across and row by row down, vertically centred.
 Rapor::THazirRapor EtiketRaporu(const QList<TAdresBaskiSatiri> &satirlar, const TEtiketAyarlari &ayar);
 
+// The address list on A4 pages: a line per card with its name, address and telephones, under a title.
+Rapor::THazirRapor AdresListesiRaporu(const QList<TAdresBaskiSatiri> &satirlar);
+
 // A telephone number as the card keeps it: digits only; a blank one is empty.
 QString TelefonNumarasi(const QString &metin);
 

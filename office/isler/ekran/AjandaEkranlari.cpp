@@ -1,4 +1,5 @@
 #include "office/isler/ekran/AjandaEkranlari.h"
+#include "office/isler/ekran/AdresDefteriEkranlari.h"
 #include "office/isler/ekran/GorevEkranlari.h"
 #include "ui_AjandaEtkinlikFormu.h"
 #include "ui_AjandaTekrarlananEtkinlik.h"
@@ -782,4 +783,5 @@ void OfisIsleriEkranlariniKaydet()
 {
     FormSinifiKaydet(TAnaSayfa_Ajanda::staticMetaObject, [](QWidget *sahip) { return new TAnaSayfa_Ajanda(sahip); });
     GorevEkranlariniKaydet();
+    AdresDefteriEkranlariniKaydet();
 }

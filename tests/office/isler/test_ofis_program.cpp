@@ -5,7 +5,9 @@
 #include "database/FbVeritabani.h"
 #include "framework/VelnaProje.h"
 #include "office/isler/AjandaDeposu.h"
+#include "office/isler/ekran/AdresDefteriEkranlari.h"
 #include "office/isler/ekran/AjandaEkranlari.h"
+#include "office/isler/ekran/GorevEkranlari.h"
 #include "shell/Merkez.h"
 #include "tests/support/GirisliProgram.h"
 
@@ -122,6 +124,72 @@ TEST_F(OfisProgrami, ARowOfAnotherWorkstationReachesTheOpenAgenda)
     const bool goruldu = goruluyor();
     EXPECT_TRUE(goruldu);
     oteki.Disconnect();
+}
+
+TEST_F(OfisProgrami, EveryCommandOfTheOfficesWorkOpensItsScreen)
+{
+    const std::pair<const char *, const char *> komutlar[] = {
+        {"actAnaSayfa_AdresDefteri", "TAnaSayfa_AdresDefteriFrm"}, {"actGorevTakibiListesi", "TGorevlerListesi"},
+        {"actGorevTakibi_Turleri", "TGorevTurleriListesi"},         {"actGorev_EylemlerListesi", "TGorevIslemEylemleri"},
+        {"actGorev_DurumListesi", "TGorevIslemDurumlari"},         {"actAnaSayfa_Ajanda", "TAnaSayfa_Ajanda"},
+    };
+    for (const auto &[komut, sinif] : komutlar) {
+        QWidget *ekran = ac<QWidget>(komut);
+        ASSERT_NE(ekran, nullptr) << komut << " " << mesajlar().toStdString();
+        EXPECT_STREQ(ekran->metaObject()->className(), sinif) << komut;
+    }
+    auto *adres = ac<TAnaSayfa_AdresDefteriFrm>("actAnaSayfa_AdresDefteri");
+    ASSERT_NE(adres, nullptr);
+    EXPECT_EQ(adres->VelnaForm1->FormBasligi(), u"ADRES DEFTERİ"_s);
+    EXPECT_EQ(adres->Sayfalar->tabText(0), u"TELEFON VE ADRES DEFTERİ"_s);
+
+    // the quick list of the main window's command
+    QString baslik;
+    program->ModalCevabi = [&](QDialog &d) {
+        if (qobject_cast<TGorevEkleHizli *>(&d))
+            baslik = d.windowTitle();
+        return int(QDialog::Rejected);
+    };
+    QAction *gorev = aksiyon("actGenel_GorevEkle");
+    ASSERT_TRUE(gorev && gorev->isEnabled());
+    m().AksiyonTetiklendi(gorev);
+    EXPECT_TRUE(baslik.endsWith(u" Görev ve Notları"_s)) << baslik.toStdString();
+}
+
+TEST_F(OfisProgrami, ATaskWithoutATypeIsRefusedByTheFormAndWritesNothing)
+{
+    auto *liste = ac<TGorevlerListesi>("actGorevTakibiListesi");
+    ASSERT_NE(liste, nullptr) << mesajlar().toStdString();
+    const int once = ProgramdanSatirlar(u"SELECT COUNT(*) FROM PEL_OFS_GOREVLER"_s)[0][0].toInt();
+    bool reddedildi = false;
+    program->ModalCevabi = [&](QDialog &d) {
+        auto *f = qobject_cast<TGorevlerDetay *>(&d);
+        if (!f)
+            return int(QDialog::Rejected);
+        f->cmbTur->setCurrentIndex(0);
+        f->cmbKonu->setEditText(u"Türsüz görev"_s);
+        reddedildi = !f->Kaydet();
+        return int(QDialog::Rejected);
+    };
+    liste->Ekle();
+    EXPECT_TRUE(reddedildi);
+    EXPECT_TRUE(mesajlar().contains(u"Görev Türü"_s)) << mesajlar().toStdString();
+    EXPECT_EQ(ProgramdanSatirlar(u"SELECT COUNT(*) FROM PEL_OFS_GOREVLER"_s)[0][0].toInt(), once);
+
+    // with a type it is stored and listed
+    ProgramdaCalistir(u"INSERT INTO PEL_OFS_GOREV_TURLERI (GOREV_TURU, SIRA) VALUES ('Genel', 0)"_s);
+    program->ModalCevabi = [&](QDialog &d) {
+        auto *f = qobject_cast<TGorevlerDetay *>(&d);
+        if (!f)
+            return int(QDialog::Rejected);
+        f->cmbKonu->setEditText(u"Türlü görev"_s);
+        return f->Kaydet() ? int(QDialog::Accepted) : int(QDialog::Rejected);
+    };
+    liste->Ekle();
+    bool listede = false;
+    for (int r = 0; r < liste->grdGorevler->rowCount(); ++r)
+        listede |= liste->grdGorevler->item(r, 5)->text() == u"Türlü görev"_s;
+    EXPECT_TRUE(listede);
 }
 
 } // namespace
