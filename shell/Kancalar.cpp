@@ -68,6 +68,7 @@
 #include "office/isler/AjandaDeposu.h"
 #include "office/isler/ekran/AjandaEkranlari.h"
 #include "office/isler/ekran/GorevEkranlari.h"
+#include "office/isler/ekran/Servisler.h"
 #include "opbook/Servisler.h"
 #include "rates/DovizKurlari.h"
 #include "rates/Servisler.h"
@@ -93,6 +94,7 @@
 #include "shell/Data.h"
 #include "shell/Form_DonemSecimi.h"
 #include "shell/Form_KullaniciGruplari.h"
+#include "shell/Form_YetkiPaneli.h"
 #include "shell/GenelAyarlar.h"
 #include "shell/GizliDepo.h"
 #include "shell/HataPenceresi.h"
@@ -425,6 +427,20 @@ void ProgramKancalariniBagla()
 
     // ---- the database console: whoever may manage users and rights may open it ----
     KonsolServisleri().VeriYoneticisiYetkiKancasi = [] {
+        return Yetki::YetkiOgesiBul(kYetkiYonetimiHakki) && Yetki::ModulYetkisiVar(kYetkiYonetimiHakki);
+    };
+
+    // ---- the office's own work: the articles' permissions panel and who sees every article (the holder of the
+    // users-and-rights right, as for the console) ----
+    OfisIsleriServisleri().MakaleYetkiPaneliKancasi = [](QWidget *Sahip, int MakaleID) -> QWidget * {
+        auto *panel = new TYetkiPaneli(Sahip);
+        panel->Tanimlar.AsilTablo = {u"GNL_MAKALE"_s, u"ID"_s, u"UST_MAKALE_ID"_s, MakaleID, 1};
+        panel->Tanimlar.YetkiTablosu = {u"GNL_MAKALE_YETKI"_s, u"MAKALE_ID"_s, u"KULLANICI_GRUBU_ID"_s,
+                                        u"KULLANICI_ID"_s};
+        panel->Ac(MakaleID);
+        return panel;
+    };
+    OfisIsleriServisleri().TumMakaleleriGorurKancasi = [] {
         return Yetki::YetkiOgesiBul(kYetkiYonetimiHakki) && Yetki::ModulYetkisiVar(kYetkiYonetimiHakki);
     };
 

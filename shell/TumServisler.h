@@ -16,6 +16,7 @@
 #include "framework/Servisler.h"
 #include "framework/arayuz/Servisler.h"
 #include "ledger/Servisler.h"
+#include "office/isler/ekran/Servisler.h"
 #include "opbook/Servisler.h"
 #include "rates/Servisler.h"
 #include "records/kayitlar/Servisler.h"
@@ -34,5 +35,5 @@ inline auto ProgramServisleri(TMerkez &Merkez)
                     FirmaServisleri(), DovizServisleri(), Rapor::OnizlemeServisleri(), RaporMerkeziServisleri(),
                     FirmaEkranlariServisleri(), MuhasebeServisleri(), IsletmeServisleri(), KonsolServisleri(),
                     KabukServisleri(), BordroServisleri(), GibServisleri(), GelirBeyanServisleri(),
-                    Merkez.Servisler);
+                    OfisIsleriServisleri(), Merkez.Servisler);
 }

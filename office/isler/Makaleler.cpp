@@ -46,12 +46,12 @@ QList<TMakale> listeOku(TSorgu &s)
 
 } // namespace
 
-TMakaleler::TMakaleler(TCalismaBaglami baglam, TMakaleOkuyucusu okuyucu)
+TBilgiBankasi::TBilgiBankasi(TCalismaBaglami baglam, TMakaleOkuyucusu okuyucu)
     : fBaglam(std::move(baglam)), fOkuyucu(std::move(okuyucu))
 {
 }
 
-QString TMakaleler::erisimKosulu() const
+QString TBilgiBankasi::erisimKosulu() const
 {
     if (fOkuyucu.TumHaklar)
         return u"1 = 1"_s;
@@ -66,7 +66,7 @@ QString TMakaleler::erisimKosulu() const
            kim + u" AND Y.DEGER_ERISIM = 0)"_s;
 }
 
-QList<TMakale> TMakaleler::Liste() const
+QList<TMakale> TBilgiBankasi::Liste() const
 {
     TSorgu s(fBaglam.Veritabani, fBaglam.Veritabani->DefaultTransaction());
     s.SetSQL(u"SELECT "_s + kListeSutunlari + u" FROM GNL_MAKALE M WHERE "_s + erisimKosulu() +
@@ -77,7 +77,7 @@ QList<TMakale> TMakaleler::Liste() const
     return listeOku(s);
 }
 
-QList<TMakale> TMakaleler::Ara(const QStringList &terimler, const QString &grup) const
+QList<TMakale> TBilgiBankasi::Ara(const QStringList &terimler, const QString &grup) const
 {
     struct TTerim
     {
@@ -131,7 +131,7 @@ QList<TMakale> TMakaleler::Ara(const QStringList &terimler, const QString &grup)
     return sonuc;
 }
 
-std::optional<TMakale> TMakaleler::Oku(qint32 id) const
+std::optional<TMakale> TBilgiBankasi::Oku(qint32 id) const
 {
     TSorgu s(fBaglam.Veritabani, fBaglam.Veritabani->DefaultTransaction());
     s.SetSQL(u"SELECT M.* FROM GNL_MAKALE M WHERE M.ID = :ID AND "_s + erisimKosulu());
@@ -159,7 +159,7 @@ std::optional<TMakale> TMakaleler::Oku(qint32 id) const
     return m;
 }
 
-qint32 TMakaleler::Ekle(qint32 ustID, const QString &baslik)
+qint32 TBilgiBankasi::Ekle(qint32 ustID, const QString &baslik)
 {
     qint32 id = 0;
     yazarak(fBaglam.Veritabani, [&](TTransaction *ta) {
@@ -176,7 +176,7 @@ qint32 TMakaleler::Ekle(qint32 ustID, const QString &baslik)
     return id;
 }
 
-void TMakaleler::Kaydet(TMakale &m)
+void TBilgiBankasi::Kaydet(TMakale &m)
 {
     const QDateTime simdi = QDateTime::currentDateTime();
     if (m.ID <= 0) {
@@ -214,7 +214,7 @@ void TMakaleler::Kaydet(TMakale &m)
     });
 }
 
-void TMakaleler::YenidenAdlandir(qint32 id, const QString &baslik)
+void TBilgiBankasi::YenidenAdlandir(qint32 id, const QString &baslik)
 {
     yazarak(fBaglam.Veritabani, [&](TTransaction *ta) {
         TSorgu s(fBaglam.Veritabani, ta);
@@ -225,7 +225,7 @@ void TMakaleler::YenidenAdlandir(qint32 id, const QString &baslik)
     });
 }
 
-void TMakaleler::Tasi(qint32 id, qint32 yeniUstID)
+void TBilgiBankasi::Tasi(qint32 id, qint32 yeniUstID)
 {
     if (id == yeniUstID)
         return;
@@ -238,7 +238,7 @@ void TMakaleler::Tasi(qint32 id, qint32 yeniUstID)
     });
 }
 
-void TMakaleler::Sil(const QList<qint32> &idler)
+void TBilgiBankasi::Sil(const QList<qint32> &idler)
 {
     yazarak(fBaglam.Veritabani, [&](TTransaction *ta) {
         TSorgu s(fBaglam.Veritabani, ta);
@@ -250,7 +250,7 @@ void TMakaleler::Sil(const QList<qint32> &idler)
     });
 }
 
-QStringList TMakaleler::Gruplar() const
+QStringList TBilgiBankasi::Gruplar() const
 {
     QStringList l;
     TSorgu s(fBaglam.Veritabani, fBaglam.Veritabani->DefaultTransaction());

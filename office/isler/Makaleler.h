@@ -36,10 +36,10 @@ struct TMakaleOkuyucusu
 // The knowledge base. Reads go through the content rights of kind 1: an article shows only to a reader with an
 // access row (his own or one of his groups') whose effective access is 0. A database failure raises
 // TVeritabaniHatasi.
-class TMakaleler
+class TBilgiBankasi
 {
 public:
-    TMakaleler(TCalismaBaglami baglam, TMakaleOkuyucusu okuyucu);
+    TBilgiBankasi(TCalismaBaglami baglam, TMakaleOkuyucusu okuyucu);
 
     // The tree's rows (ID, kind, parent, title, tags), by title.
     QList<TMakale> Liste() const;

@@ -1,6 +1,7 @@
 #include "office/isler/ekran/AjandaEkranlari.h"
 #include "office/isler/ekran/AdresDefteriEkranlari.h"
 #include "office/isler/ekran/GorevEkranlari.h"
+#include "office/isler/ekran/MakaleEkranlari.h"
 #include "ui_AjandaEtkinlikFormu.h"
 #include "ui_AjandaTekrarlananEtkinlik.h"
 #include "ui_AnaSayfa_Ajanda.h"
@@ -784,4 +785,5 @@ void OfisIsleriEkranlariniKaydet()
     FormSinifiKaydet(TAnaSayfa_Ajanda::staticMetaObject, [](QWidget *sahip) { return new TAnaSayfa_Ajanda(sahip); });
     GorevEkranlariniKaydet();
     AdresDefteriEkranlariniKaydet();
+    MakaleEkranlariniKaydet();
 }

@@ -8,6 +8,7 @@
 #include "framework/VelnaForm.h"
 #include "framework/VelnaProje.h"
 #include "office/isler/Ajanda.h"
+#include "office/isler/ekran/MakaleEkranlari.h"
 
 #include <QCheckBox>
 #include <QColor>
@@ -482,7 +483,7 @@ TGorevlerDetay::TGorevlerDetay(QWidget *parent) : QDialog(parent)
     connect(chkHatirlat, &QCheckBox::toggled, cmbHatirlatma, &QWidget::setEnabled);
     auto *makaleBul = new QPushButton(u"Makale Bul"_s, etkinlik);
     makaleBul->setToolTip(u"Makalelerde Ara"_s);
-    makaleBul->setEnabled(false); // the article search opens here once the knowledge base is on this screen
+    connect(makaleBul, &QPushButton::clicked, this, [this] { TMakale_Bul::Execute(cmbKonu->currentText(), fMakaleGrubu); });
     auto *konuSatiri = new QHBoxLayout;
     konuSatiri->addWidget(cmbKonu, 1);
     konuSatiri->addWidget(makaleBul);

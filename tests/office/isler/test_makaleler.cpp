@@ -32,16 +32,16 @@ protected:
         ayse = Tek(u"SELECT ID FROM YON_KULLANICILAR WHERE KULLANICI_KODU = 'ayse'"_s).toInt();
     }
 
-    TMakaleler motor(qint32 kullanici, bool tum = false)
+    TBilgiBankasi motor(qint32 kullanici, bool tum = false)
     {
         TCalismaBaglami b;
         b.KullaniciKodu = u"ali"_s;
         b.KullaniciID = kullanici;
         b.Veritabani = Baglanti();
-        return TMakaleler(b, TMakaleOkuyucusu{kullanici, {}, tum});
+        return TBilgiBankasi(b, TMakaleOkuyucusu{kullanici, {}, tum});
     }
 
-    qint32 makale(TMakaleler &m, const QString &baslik, const QString &metin, qint32 ust = -1)
+    qint32 makale(TBilgiBankasi &m, const QString &baslik, const QString &metin, qint32 ust = -1)
     {
         const qint32 id = m.Ekle(ust, baslik);
         TMakale k = *motor(0, true).Oku(id);
@@ -63,7 +63,7 @@ protected:
 
 TEST_F(Makaleler, NegativeAndQuotedTermsAreComparedOnTheTurkishUpperCase)
 {
-    TMakaleler m = motor(ali);
+    TBilgiBankasi m = motor(ali);
     makale(m, u"KDV iadesi"_s, u"Kdv İADE talebi"_s);
     makale(m, u"KDV beyanı"_s, u"kdv beyannamesi aylık verilir"_s);
     makale(m, u"Stopaj"_s, u"muhtasar ve iade"_s);
@@ -78,7 +78,7 @@ TEST_F(Makaleler, NegativeAndQuotedTermsAreComparedOnTheTurkishUpperCase)
 
 TEST_F(Makaleler, AnArticleShowsOnlyToAReaderWithAnAccessRow)
 {
-    TMakaleler m = motor(ali);
+    TBilgiBankasi m = motor(ali);
     const qint32 ust = makale(m, u"Genel"_s, u"herkese açık"_s);
     // at the top of the tree every user and group gets a row
     EXPECT_EQ(basliklar(motor(ayse).Liste()), QStringList{u"Genel"_s});
@@ -108,7 +108,7 @@ TEST_F(Makaleler, AnArticleShowsOnlyToAReaderWithAnAccessRow)
 
 TEST_F(Makaleler, ASaveWritesItsUsersAndTimes)
 {
-    TMakaleler m = motor(ali);
+    TBilgiBankasi m = motor(ali);
     TMakale k;
     k.Baslik = u"Yeni"_s;
     k.Metin = u"metin"_s;

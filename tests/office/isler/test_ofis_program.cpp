@@ -8,6 +8,10 @@
 #include "office/isler/ekran/AdresDefteriEkranlari.h"
 #include "office/isler/ekran/AjandaEkranlari.h"
 #include "office/isler/ekran/GorevEkranlari.h"
+#include "office/isler/ekran/MakaleEkranlari.h"
+#include <QPushButton>
+#include <QTextEdit>
+#include <QTreeWidget>
 #include "shell/Merkez.h"
 #include "tests/support/GirisliProgram.h"
 
@@ -131,7 +135,8 @@ TEST_F(OfisProgrami, EveryCommandOfTheOfficesWorkOpensItsScreen)
     const std::pair<const char *, const char *> komutlar[] = {
         {"actAnaSayfa_AdresDefteri", "TAnaSayfa_AdresDefteriFrm"}, {"actGorevTakibiListesi", "TGorevlerListesi"},
         {"actGorevTakibi_Turleri", "TGorevTurleriListesi"},         {"actGorev_EylemlerListesi", "TGorevIslemEylemleri"},
-        {"actGorev_DurumListesi", "TGorevIslemDurumlari"},         {"actAnaSayfa_Ajanda", "TAnaSayfa_Ajanda"},
+        {"actGorev_DurumListesi", "TGorevIslemDurumlari"},         {"actMakaleler_Listesi", "TMakaleler"},
+        {"actAnaSayfa_Ajanda", "TAnaSayfa_Ajanda"},
     };
     for (const auto &[komut, sinif] : komutlar) {
         QWidget *ekran = ac<QWidget>(komut);
@@ -190,6 +195,28 @@ TEST_F(OfisProgrami, ATaskWithoutATypeIsRefusedByTheFormAndWritesNothing)
     for (int r = 0; r < liste->grdGorevler->rowCount(); ++r)
         listede |= liste->grdGorevler->item(r, 5)->text() == u"Türlü görev"_s;
     EXPECT_TRUE(listede);
+}
+
+TEST_F(OfisProgrami, ADamagedArticleOpensReadOnlyAndStaysAsStored)
+{
+    auto *agac = ac<TMakaleler>("actMakaleler_Listesi");
+    ASSERT_NE(agac, nullptr) << mesajlar().toStdString();
+    ProgramdaCalistir(u"INSERT INTO GNL_MAKALE (UST_MAKALE_ID, MAKALE_BASLIK, MAKALE_RTF, MAKALE_TXT) VALUES (-1, "
+                      u"'Bozuk', '{\\rtf1 kapanmayan {\\b grup', 'kayıtlı düz metin')"_s);
+    agac->Hazirla();
+    ASSERT_EQ(agac->trMakaleler->topLevelItemCount(), 1);
+    const qint32 id = agac->trMakaleler->topLevelItem(0)->data(0, Qt::UserRole).toInt();
+    TMakaleIcerigi f;
+    f.Yukle(id);
+    EXPECT_TRUE(f.SaltOkunur());
+    EXPECT_EQ(f.edBelge->toPlainText(), u"kayıtlı düz metin"_s);
+    EXPECT_TRUE(f.edBelge->isReadOnly());
+    f.edEtiketler->setText(u"değişti"_s);
+    EXPECT_FALSE(f.btnTamam->isEnabled());
+    EXPECT_FALSE(f.Kaydet());
+    EXPECT_EQ(ProgramdanSatirlar(u"SELECT MAKALE_RTF FROM GNL_MAKALE WHERE ID = %1"_s.arg(id))[0][0].toByteArray(),
+              QByteArray("{\\rtf1 kapanmayan {\\b grup"));
+    EXPECT_FALSE(mesajlar().isEmpty());
 }
 
 } // namespace
