@@ -68,6 +68,7 @@
 #include "office/isler/AjandaDeposu.h"
 #include "office/isler/ekran/AjandaEkranlari.h"
 #include "office/isler/ekran/GorevEkranlari.h"
+#include "office/isler/ekran/IsTakibiEkranlari.h"
 #include "office/isler/ekran/Servisler.h"
 #include "opbook/Servisler.h"
 #include "rates/DovizKurlari.h"
@@ -643,10 +644,12 @@ void MerkezKancalariniBagla(TMerkez *Merkez)
         if (TAjandaTutucu *t = gAjandaTutucu.data())
             ajandaYenile(*t->Depo, false);
     };
-    s.IsTakibiGirisKancasi = [](const QString &, int, int, const QString &, int) { BolumHazirDegil(); };
+    s.IsTakibiGirisKancasi = [](const QString &FirmaKodu, int Yil, int KonuID, const QString &SubeKodu, int Donem) {
+        TIsTakibi_Giris::Ac(FirmaKodu, Yil, KonuID, SubeKodu, Donem);
+    };
     // The commands of those stand-ins are disabled with the same words; the ones of unregistered screens too.
     m.HazirOlmayanKancaKomutlari = {
-        u"actGenel_IsTakibiGiris"_s, u"actModul_PersonelSec"_s,
+        u"actModul_PersonelSec"_s,
         u"actModul_YazarKasaSec"_s, u"actOncekiPersoneleGec"_s, u"actSonrakiPersoneleGec"_s,
     };
     // Without those parts there is nothing to tell, ask or close: no print job of the program is pending.

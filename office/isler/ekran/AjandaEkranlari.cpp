@@ -1,6 +1,7 @@
 #include "office/isler/ekran/AjandaEkranlari.h"
 #include "office/isler/ekran/AdresDefteriEkranlari.h"
 #include "office/isler/ekran/GorevEkranlari.h"
+#include "office/isler/ekran/IsTakibiEkranlari.h"
 #include "office/isler/ekran/MakaleEkranlari.h"
 #include "ui_AjandaEtkinlikFormu.h"
 #include "ui_AjandaTekrarlananEtkinlik.h"
@@ -786,4 +787,5 @@ void OfisIsleriEkranlariniKaydet()
     GorevEkranlariniKaydet();
     AdresDefteriEkranlariniKaydet();
     MakaleEkranlariniKaydet();
+    IsTakibiEkranlariniKaydet();
 }

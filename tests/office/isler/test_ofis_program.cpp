@@ -8,6 +8,7 @@
 #include "office/isler/ekran/AdresDefteriEkranlari.h"
 #include "office/isler/ekran/AjandaEkranlari.h"
 #include "office/isler/ekran/GorevEkranlari.h"
+#include "office/isler/ekran/IsTakibiEkranlari.h"
 #include "office/isler/ekran/MakaleEkranlari.h"
 #include <QPushButton>
 #include <QTextEdit>
@@ -136,6 +137,7 @@ TEST_F(OfisProgrami, EveryCommandOfTheOfficesWorkOpensItsScreen)
         {"actAnaSayfa_AdresDefteri", "TAnaSayfa_AdresDefteriFrm"}, {"actGorevTakibiListesi", "TGorevlerListesi"},
         {"actGorevTakibi_Turleri", "TGorevTurleriListesi"},         {"actGorev_EylemlerListesi", "TGorevIslemEylemleri"},
         {"actGorev_DurumListesi", "TGorevIslemDurumlari"},         {"actMakaleler_Listesi", "TMakaleler"},
+        {"actIsTakibi_Tanimlar", "TIsTakibi_Tanimlar"},             {"actIsTakibi_Listesi", "TIsTakibi_Listesi"},
         {"actAnaSayfa_Ajanda", "TAnaSayfa_Ajanda"},
     };
     for (const auto &[komut, sinif] : komutlar) {
@@ -159,6 +161,18 @@ TEST_F(OfisProgrami, EveryCommandOfTheOfficesWorkOpensItsScreen)
     ASSERT_TRUE(gorev && gorev->isEnabled());
     m().AksiyonTetiklendi(gorev);
     EXPECT_TRUE(baslik.endsWith(u" Görev ve Notları"_s)) << baslik.toStdString();
+
+    // the job entry of the main window's command
+    QString giris;
+    program->ModalCevabi = [&](QDialog &d) {
+        if (qobject_cast<TIsTakibi_Giris *>(&d))
+            giris = d.windowTitle();
+        return int(QDialog::Rejected);
+    };
+    QAction *is = aksiyon("actGenel_IsTakibiGiris");
+    ASSERT_TRUE(is && is->isEnabled());
+    m().AksiyonTetiklendi(is);
+    EXPECT_EQ(giris, u"İŞ TAKİBİ"_s);
 }
 
 TEST_F(OfisProgrami, ATaskWithoutATypeIsRefusedByTheFormAndWritesNothing)
