@@ -156,6 +156,7 @@ public:
     {
         // the listener's thread is joined first: no call of it is queued after this
         Dinleyici.reset();
+        delete Hatirlatma.data();
         if (ReferansServisleri().AjandaDepolamasi == Depo.get())
             ReferansServisleri().AjandaDepolamasi = nullptr;
         if (AjandaDeposu() == Depo.get())
@@ -163,6 +164,7 @@ public:
     }
     std::unique_ptr<TAjandaDeposu> Depo;
     std::unique_ptr<TOlayDinleyicisi> Dinleyici;
+    QPointer<TAjandaHatirlatmaFormu> Hatirlatma;
 };
 // The window's one holder; a new login replaces it.
 QPointer<TAjandaTutucu> gAjandaTutucu;
@@ -633,9 +635,23 @@ void MerkezKancalariniBagla(TMerkez *Merkez)
             qCWarning(lcDatabase) << "the agenda hears no database event, the counter's check stays:"
                                   << t->Dinleyici->Hata();
         if (Merkez->Timer_Ajanda) {
-            QObject::connect(Merkez->Timer_Ajanda, &QTimer::timeout, t, [t] {
-                if (Data && Data->dbData.Connected())
-                    ajandaYenile(*t->Depo, true);
+            QObject::connect(Merkez->Timer_Ajanda, &QTimer::timeout, t, [t, Merkez] {
+                if (!Data || !Data->dbData.Connected())
+                    return;
+                ajandaYenile(*t->Depo, true);
+                // the reminders come due on the same beat; one window holds them all
+                const QDateTime simdi = QDateTime::currentDateTime();
+                if (!t->Hatirlatma && !DolanHatirlatmalar(*t->Depo, simdi).isEmpty()) {
+                    t->Hatirlatma = new TAjandaHatirlatmaFormu(*t->Depo, Merkez);
+                    t->Hatirlatma->setAttribute(Qt::WA_DeleteOnClose);
+                }
+                if (t->Hatirlatma) {
+                    t->Hatirlatma->Doldur(simdi);
+                    if (t->Hatirlatma->Sayi() > 0)
+                        t->Hatirlatma->show();
+                    else
+                        t->Hatirlatma->close();
+                }
             });
             Merkez->Timer_Ajanda->start();
         }
