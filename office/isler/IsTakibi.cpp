@@ -6,6 +6,8 @@
 #include "firms/firma/Araclar_FirmaMukellefiyetleri.h"
 #include "records/kodlar/KodTablosu.h"
 
+#include <QHash>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -232,9 +234,19 @@ TIsTakibiMatrisi TIsTakibi::Matris(int yil, int donem, int konuID, bool ozet) co
             firmalar.append({metin(s.Value(0)).trimmed(), metin(s.Value(1))});
     }
     TFirmaMukellefiyetleri muk(yil, donem, QString(), true);
+    // each firm's head-office entry looked up once, and what is due for it asked once per subject
+    QHash<QString, QList<bool>> vadeler;
+    for (const TFirma &f : firmalar) {
+        QList<bool> &v = vadeler[f.Kod];
+        if (!v.isEmpty())
+            continue;
+        const TFirmaMukellefiyetBilgisi *m = muk.Firma(f.Kod, QString());
+        for (int konu = 0; konu <= 18; ++konu)
+            v << (m && KonuVadeli(*m, konu));
+    }
     const auto vadeli = [&](const QString &kod, int konu) {
-        const TFirmaMukellefiyetBilgisi *f = muk.Firma(kod, QString());
-        return f && KonuVadeli(*f, konu);
+        const QList<bool> &v = vadeler[kod];
+        return konu >= 0 && konu < v.size() && v[konu];
     };
     if (konuID >= 0) {
         mx.Bantlar.append({konuID, IsTakibiKonuAdi(konuID), {}});
@@ -275,17 +287,19 @@ TIsTakibiMatrisi TIsTakibi::Matris(int yil, int donem, int konuID, bool ozet) co
              u"DONEM = :DONEM ORDER BY ID"_s);
     s.ParamByName(u"YIL"_s).SetValue(yil);
     s.ParamByName(u"DONEM"_s).SetValue(donem);
+    QHash<QString, qsizetype> satirlar;
+    for (qsizetype i = mx.Satirlar.size() - 1; i >= 0; --i)
+        satirlar.insert(mx.Satirlar[i].FirmaKodu, i);
     for (s.ExecQuery(); !s.Eof(); s.Next()) {
-        const QString kod = TurkceBuyukHarfeCevir(metin(s.Value(0)).trimmed());
+        const auto bulunan = satirlar.constFind(TurkceBuyukHarfeCevir(metin(s.Value(0)).trimmed()));
+        if (bulunan == satirlar.constEnd())
+            continue;
+        TIsTakibiMatrisi::TSatir &r = mx.Satirlar[*bulunan];
         const qint32 tanim = s.Value(1).toInt();
-        for (auto &r : mx.Satirlar)
-            if (r.FirmaKodu == kod) {
-                if (r.Durumlar.contains(tanim)) {
-                    r.Durumlar[tanim] = s.Value(2).toInt();
-                    r.Aciklamalar[tanim] = metin(s.Value(3));
-                }
-                break;
-            }
+        if (r.Durumlar.contains(tanim)) {
+            r.Durumlar[tanim] = s.Value(2).toInt();
+            r.Aciklamalar[tanim] = metin(s.Value(3));
+        }
     }
     return mx;
 }
