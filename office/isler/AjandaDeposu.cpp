@@ -1,5 +1,6 @@
 #include "office/isler/AjandaDeposu.h"
 
+#include "common/Cevirmeler_Harf.h"
 #include "database/FbSorgu.h"
 #include "database/FbVeritabani.h"
 #include "database/Numaralar.h"
@@ -121,7 +122,23 @@ void TAjandaDeposu::Yenile()
             e.KullaniciGrubu = metin(s.Value(i++));
             yeni << e;
         }
+        QList<qsizetype> tekrarlananlar;
+        QList<TFiltreBilgisi> filtre;
+        filtre.reserve(yeni.size());
+        qint64 enUzun = 0;
+        for (qsizetype i = 0; i < yeni.size(); ++i) {
+            const TAjandaEtkinligi &e = yeni[i];
+            if (e.Tekrarlaniyor())
+                tekrarlananlar << i;
+            else if (e.Baslangic.isValid() && e.Bitis.isValid())
+                enUzun = std::max(enUzun, e.Baslangic.secsTo(e.Bitis));
+            filtre.append({KisiselTakvimMi(e.KullaniciGrubu), TurkceBuyukHarfeCevir(e.KullaniciGrubu.trimmed()),
+                           TurkceBuyukHarfeCevir(e.KullaniciKodu.trimmed())});
+        }
         fEtkinlikler = std::move(yeni);
+        fFiltre = std::move(filtre);
+        fTekrarlananlar = std::move(tekrarlananlar);
+        fEnUzunSure = enUzun;
         ++fYuklemeSayisi;
     } catch (...) {
         fYukleniyor = false;
@@ -155,15 +172,48 @@ bool TAjandaDeposu::Gorunur(const TAjandaEtkinligi &e) const
 QList<TAjandaOlayi> TAjandaDeposu::Aralik(const QDateTime &bas, const QDateTime &bit) const
 {
     QList<TAjandaOlayi> sonuc;
-    for (const TAjandaEtkinligi &e : fEtkinlikler) {
-        if (!e.Tekrarlaniyor() && (e.Baslangic >= bit || e.Bitis < bas))
-            continue;
-        if (!Gorunur(e))
-            continue;
+    // the filter's sides in Turkish capitals once for the range
+    const QString kullanici = TurkceBuyukHarfeCevir(fBaglam.KullaniciKodu.trimmed());
+    QStringList gruplar;
+    for (const QString &g : fTakvimGruplari)
+        gruplar << TurkceBuyukHarfeCevir(g.trimmed());
+    const QString secim = TurkceBuyukHarfeCevir((GecerliGrup ? GecerliGrup() : QString()).trimmed());
+    static const QString tum = TurkceBuyukHarfeCevir(kTumEtkinlikler), kisisel = TurkceBuyukHarfeCevir(kKisiselTakvim);
+    const auto gorunur = [&](qsizetype i) {
+        const TFiltreBilgisi &f = fFiltre[i];
+        const bool kendi = f.Kisisel && f.Kullanici == kullanici;
+        const bool grupta = !f.Kisisel && gruplar.contains(f.Takvim);
+        if (secim.isEmpty() || secim == tum)
+            return kendi || grupta;
+        if (secim == kisisel)
+            return kendi;
+        return grupta && f.Takvim == secim;
+    };
+    const auto ekle = [&](qsizetype i) {
+        if (!gorunur(i))
+            return;
+        const TAjandaEtkinligi &e = fEtkinlikler[i];
         const qint64 sure = std::max<qint64>(0, e.Baslangic.secsTo(e.Bitis));
         for (const QDateTime &b : TekrarBaslangiclari(e, bas, bit))
             sonuc << TAjandaOlayi{&e, b, b.addSecs(sure)};
+    };
+    // the rows are by start: from the first that can still reach the range up to the range's end; the recurring
+    // ones are taken apart, once each
+    const QDateTime enErken = bas.addSecs(-fEnUzunSure - 1);
+    const auto ilk = std::lower_bound(fEtkinlikler.cbegin(), fEtkinlikler.cend(), enErken,
+                                      [](const TAjandaEtkinligi &e, const QDateTime &z) { return e.Baslangic < z; });
+    qsizetype t = 0;
+    for (qsizetype i = ilk - fEtkinlikler.cbegin(); i < fEtkinlikler.size() && fEtkinlikler[i].Baslangic < bit; ++i) {
+        while (t < fTekrarlananlar.size() && fTekrarlananlar[t] < i)
+            ++t;
+        if (t < fTekrarlananlar.size() && fTekrarlananlar[t] == i)
+            continue;
+        if (fEtkinlikler[i].Bitis < bas)
+            continue;
+        ekle(i);
     }
+    for (qsizetype i : fTekrarlananlar)
+        ekle(i);
     std::stable_sort(sonuc.begin(), sonuc.end(),
                      [](const TAjandaOlayi &a, const TAjandaOlayi &b) { return a.Baslangic < b.Baslangic; });
     return sonuc;

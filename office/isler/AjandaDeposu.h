@@ -60,7 +60,18 @@ private:
     void bildir();
     TCalismaBaglami fBaglam;
     QStringList fTakvimGruplari;
-    QList<TAjandaEtkinligi> fEtkinlikler;
+    QList<TAjandaEtkinligi> fEtkinlikler; // by start
+    // the events that recur (their expansion is asked for every range) and the longest of the others, so that a
+    // range looks only at the starts that can reach it
+    QList<qsizetype> fTekrarlananlar;
+    // each row's calendar and user in Turkish capitals, and whether it is personal, read once with the rows
+    struct TFiltreBilgisi
+    {
+        bool Kisisel = true;
+        QString Takvim, Kullanici;
+    };
+    QList<TFiltreBilgisi> fFiltre;
+    qint64 fEnUzunSure = 0;
     QMap<int, std::function<void()>> fDinleyiciler;
     int fSonDinleyici = 0;
     int fGuncelleme = 0;

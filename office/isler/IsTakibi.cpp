@@ -290,15 +290,21 @@ TIsTakibiMatrisi TIsTakibi::Matris(int yil, int donem, int konuID, bool ozet) co
     QHash<QString, qsizetype> satirlar;
     for (qsizetype i = mx.Satirlar.size() - 1; i >= 0; --i)
         satirlar.insert(mx.Satirlar[i].FirmaKodu, i);
+    // a firm's rows come many times: its code is upper-cased once
+    QHash<QString, qsizetype> kodlar;
     for (s.ExecQuery(); !s.Eof(); s.Next()) {
-        const auto bulunan = satirlar.constFind(TurkceBuyukHarfeCevir(metin(s.Value(0)).trimmed()));
-        if (bulunan == satirlar.constEnd())
+        const QString ham = s.Value(0).toString();
+        auto k = kodlar.constFind(ham);
+        if (k == kodlar.constEnd())
+            k = kodlar.insert(ham, satirlar.value(TurkceBuyukHarfeCevir(ham.trimmed()), -1));
+        if (*k < 0)
             continue;
-        TIsTakibiMatrisi::TSatir &r = mx.Satirlar[*bulunan];
+        TIsTakibiMatrisi::TSatir &r = mx.Satirlar[*k];
         const qint32 tanim = s.Value(1).toInt();
-        if (r.Durumlar.contains(tanim)) {
-            r.Durumlar[tanim] = s.Value(2).toInt();
-            r.Aciklamalar[tanim] = metin(s.Value(3));
+        if (auto d = r.Durumlar.find(tanim); d != r.Durumlar.end()) {
+            *d = s.Value(2).toInt();
+            if (const QVariant a = s.Value(3); !a.isNull())
+                r.Aciklamalar[tanim] = metin(a);
         }
     }
     return mx;
