@@ -6,6 +6,7 @@
 #include "database/Numaralar.h"
 
 #include <algorithm>
+#include <climits>
 #include <exception>
 
 using namespace Qt::StringLiterals;
@@ -133,7 +134,9 @@ void TAjandaDeposu::Yenile()
             else if (e.Baslangic.isValid() && e.Bitis.isValid())
                 enUzun = std::max(enUzun, e.Baslangic.secsTo(e.Bitis));
             filtre.append({KisiselTakvimMi(e.KullaniciGrubu), TurkceBuyukHarfeCevir(e.KullaniciGrubu.trimmed()),
-                           TurkceBuyukHarfeCevir(e.KullaniciKodu.trimmed())});
+                           TurkceBuyukHarfeCevir(e.KullaniciKodu.trimmed()),
+                           e.Baslangic.isValid() ? e.Baslangic.toMSecsSinceEpoch() : LLONG_MIN,
+                           e.Bitis.isValid() ? e.Bitis.toMSecsSinceEpoch() : LLONG_MIN});
         }
         fEtkinlikler = std::move(yeni);
         fFiltre = std::move(filtre);
@@ -199,18 +202,22 @@ QList<TAjandaOlayi> TAjandaDeposu::Aralik(const QDateTime &bas, const QDateTime 
     };
     // the rows are by start: from the first that can still reach the range up to the range's end; the recurring
     // ones are taken apart, once each
-    const QDateTime enErken = bas.addSecs(-fEnUzunSure - 1);
-    const auto ilk = std::lower_bound(fEtkinlikler.cbegin(), fEtkinlikler.cend(), enErken,
-                                      [](const TAjandaEtkinligi &e, const QDateTime &z) { return e.Baslangic < z; });
+    const qint64 b0 = bas.toMSecsSinceEpoch(), b1 = bit.toMSecsSinceEpoch();
+    const qint64 enErken = b0 - (fEnUzunSure + 1) * 1000;
+    const auto ilk = std::lower_bound(fFiltre.cbegin(), fFiltre.cend(), enErken,
+                                      [](const TFiltreBilgisi &f, qint64 z) { return f.Bas < z; });
     qsizetype t = 0;
-    for (qsizetype i = ilk - fEtkinlikler.cbegin(); i < fEtkinlikler.size() && fEtkinlikler[i].Baslangic < bit; ++i) {
+    for (qsizetype i = ilk - fFiltre.cbegin(); i < fFiltre.size() && fFiltre[i].Bas < b1; ++i) {
         while (t < fTekrarlananlar.size() && fTekrarlananlar[t] < i)
             ++t;
         if (t < fTekrarlananlar.size() && fTekrarlananlar[t] == i)
             continue;
-        if (fEtkinlikler[i].Bitis < bas)
+        const TFiltreBilgisi &f = fFiltre[i];
+        // an event shows where it overlaps the range (one of no length at its start)
+        if (std::max(f.Bit, f.Bas + 1000) <= b0 || !gorunur(i))
             continue;
-        ekle(i);
+        const TAjandaEtkinligi &e = fEtkinlikler[i];
+        sonuc << TAjandaOlayi{&e, e.Baslangic, e.Bitis.isValid() && e.Bitis > e.Baslangic ? e.Bitis : e.Baslangic};
     }
     for (qsizetype i : fTekrarlananlar)
         ekle(i);

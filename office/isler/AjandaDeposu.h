@@ -69,6 +69,8 @@ private:
     {
         bool Kisisel = true;
         QString Takvim, Kullanici;
+        // start and end as milliseconds: a local time's comparison costs a time-zone look-up each
+        qint64 Bas = 0, Bit = 0;
     };
     QList<TFiltreBilgisi> fFiltre;
     qint64 fEnUzunSure = 0;

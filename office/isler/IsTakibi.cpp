@@ -8,6 +8,9 @@
 
 #include <QHash>
 
+#include <algorithm>
+#include <iterator>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -234,27 +237,35 @@ TIsTakibiMatrisi TIsTakibi::Matris(int yil, int donem, int konuID, bool ozet) co
             firmalar.append({metin(s.Value(0)).trimmed(), metin(s.Value(1))});
     }
     TFirmaMukellefiyetleri muk(yil, donem, QString(), true);
-    // each firm's head-office entry looked up once, and what is due for it asked once per subject
-    QHash<QString, QList<bool>> vadeler;
-    for (const TFirma &f : firmalar) {
-        QList<bool> &v = vadeler[f.Kod];
-        if (!v.isEmpty())
-            continue;
-        const TFirmaMukellefiyetBilgisi *m = muk.Firma(f.Kod, QString());
-        for (int konu = 0; konu <= 18; ++konu)
-            v << (m && KonuVadeli(*m, konu));
-    }
+    // each firm's head-office entry looked up once; what is due for it asked once per subject, when first needed
+    struct TVade
+    {
+        const TFirmaMukellefiyetBilgisi *Bilgi = nullptr;
+        qint8 Cevap[19];
+    };
+    QHash<QString, TVade> vadeler;
+    for (const TFirma &f : firmalar)
+        if (!vadeler.contains(f.Kod)) {
+            TVade v;
+            v.Bilgi = muk.Firma(f.Kod, QString());
+            std::fill(std::begin(v.Cevap), std::end(v.Cevap), qint8(-1));
+            vadeler.insert(f.Kod, v);
+        }
     const auto vadeli = [&](const QString &kod, int konu) {
-        const QList<bool> &v = vadeler[kod];
-        return konu >= 0 && konu < v.size() && v[konu];
+        auto it = vadeler.find(kod);
+        if (it == vadeler.end() || !it->Bilgi || konu < 0 || konu > 18)
+            return false;
+        if (it->Cevap[konu] < 0)
+            it->Cevap[konu] = KonuVadeli(*it->Bilgi, konu) ? 1 : 0;
+        return it->Cevap[konu] == 1;
     };
     if (konuID >= 0) {
         mx.Bantlar.append({konuID, IsTakibiKonuAdi(konuID), {}});
     } else {
         for (const auto &[kod, ad] : IsTakibiKonulari()) {
             bool var = false;
-            for (const TFirma &f : firmalar)
-                var = var || vadeli(f.Kod, kod);
+            for (qsizetype i = 0; i < firmalar.size() && !var; ++i)
+                var = vadeli(firmalar[i].Kod, kod);
             if (var)
                 mx.Bantlar.append({kod, ad, {}});
         }
