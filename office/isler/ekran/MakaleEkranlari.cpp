@@ -77,7 +77,6 @@ TMakaleler::TMakaleler(QWidget *parent) : TPelorinForm(parent)
     trMakaleler->setObjectName(u"trMakaleler"_s);
     trMakaleler->setHeaderLabels({u"BAŞLIK"_s, u"ETİKETLER"_s});
     trMakaleler->header()->setSectionResizeMode(0, QHeaderView::Stretch);
-    trMakaleler->setDragDropMode(QAbstractItemView::InternalMove);
     duzen->addWidget(trMakaleler);
     connect(trMakaleler, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem *o) {
         if (o && o->childCount() == 0)
