@@ -26,6 +26,7 @@
 #include "framework/Velna.h"
 #include "ledger/ekran/BankaAktarimi.h"
 #include "assets/ekran/SabitKiymetEkranlari.h"
+#include "office/isler/ekran/AjandaEkranlari.h"
 #include "opbook/ekran/DefterBeyanDevirFisiEkrani.h"
 #include "opbook/ekran/DefterBeyanOnline.h"
 #include "opbook/ekran/DefterBeyanSistemVarliklari.h"
@@ -362,6 +363,7 @@ void UygulamayiHazirla()
     BelgelerimSinifiniKaydet();
     DosyaYoneticisiSinifiniKaydet();
     VergiTakibiEkranlariniKaydet();
+    OfisIsleriEkranlariniKaydet();
     Yetki::YetkileriOlustur();
     ProgramKancalariniBagla();
 }

@@ -26,6 +26,8 @@
 #include "database/FirebirdVDB.h"
 #include "database/FisIslemleri.h"
 #include "database/KullaniciBilgisi.h"
+#include "database/Log.h"
+#include "database/OlayDinleyicisi.h"
 #include "database/Servisler.h"
 #include "database/SorguCalistir.h"
 #include "database/VeriTasarimi.h"
@@ -67,6 +69,11 @@
 #include "ledger/Servisler.h"
 #include "ledger/ekran/UrunTanimlari.h"
 #include "office/ucret/Servisler.h"
+#include "office/isler/AjandaDeposu.h"
+#include "office/isler/ekran/AjandaEkranlari.h"
+#include "office/isler/ekran/GorevEkranlari.h"
+#include "office/isler/ekran/IsTakibiEkranlari.h"
+#include "office/isler/ekran/Servisler.h"
 #include "opbook/Servisler.h"
 #include "rates/DovizKurlari.h"
 #include "rates/Servisler.h"
@@ -92,6 +99,7 @@
 #include "shell/Data.h"
 #include "shell/Form_DonemSecimi.h"
 #include "shell/Form_KullaniciGruplari.h"
+#include "shell/Form_YetkiPaneli.h"
 #include "shell/GenelAyarlar.h"
 #include "shell/GizliDepo.h"
 #include "shell/HataPenceresi.h"
@@ -124,6 +132,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QUrl>
 
 #include <exception>
@@ -143,14 +152,41 @@ namespace {
 // give himself every right gains nothing more by it.
 const QString kYetkiYonetimiHakki = QStringLiteral("actAnaSayfa_KullaniciveYetkiYonetimi");
 
-// The agenda view that the agenda writer brackets its writes with; the program has no agenda view yet, so there
-// is nothing to repaint, and the rows are written all the same.
-class TAjandaGorunumuYok : public TAjandaDepolamasi
+// The agenda the main window keeps after the login: the rows every screen shows, the listener of the database's
+// event on an attachment of its own, and the counter's check on the window's timer. It goes with the window.
+class TAjandaTutucu : public QObject
 {
 public:
-    void BeginUpdate() override {}
-    void EndUpdate() override {}
+    explicit TAjandaTutucu(QObject *sahip) : QObject(sahip) {}
+    ~TAjandaTutucu() override
+    {
+        // the listener's thread is joined first: no call of it is queued after this
+        Dinleyici.reset();
+        delete Hatirlatma.data();
+        if (ReferansServisleri().AjandaDepolamasi == Depo.get())
+            ReferansServisleri().AjandaDepolamasi = nullptr;
+        if (AjandaDeposu() == Depo.get())
+            AjandaDeposuAta(nullptr);
+    }
+    std::unique_ptr<TAjandaDeposu> Depo;
+    std::unique_ptr<TOlayDinleyicisi> Dinleyici;
+    QPointer<TAjandaHatirlatmaFormu> Hatirlatma;
 };
+// The window's one holder; a new login replaces it.
+QPointer<TAjandaTutucu> gAjandaTutucu;
+
+void ajandaYenile(TAjandaDeposu &depo, bool sayacla)
+{
+    try {
+        if (sayacla)
+            depo.SayacDegistiyseYenile();
+        else
+            depo.Yenile();
+    } catch (const std::exception &e) {
+        // the next event or check reloads; the rows held stay
+        qCWarning(lcDatabase) << "the agenda could not be reloaded:" << e.what();
+    }
+}
 
 QColor renkOrtalamasi(std::initializer_list<std::pair<QColor, int>> renkler)
 {
@@ -303,8 +339,7 @@ void ProgramKancalariniBagla()
     ReferansServisleri().GorevDurumuSimgeSayisi = [] {
         return Rapor::Resimler().Sayi(QStringLiteral("Resimler_GorevDurumlari"));
     };
-    static TAjandaGorunumuYok ajanda;
-    ReferansServisleri().AjandaDepolamasi = &ajanda;
+    // the agenda's storage exists from the login on (AjandaBaslatKancasi): before it the writer skips its row
     ReferansServisleri().AramalariBaglaOlayi = ReferansAramalariniBagla;
     // The VAT payable from the VAT return data of the firm's year. The payroll is not part of this program yet:
     // a reader that needs it says so rather than report no premiums.
@@ -407,6 +442,20 @@ void ProgramKancalariniBagla()
 
     // ---- the database console: whoever may manage users and rights may open it ----
     KonsolServisleri().VeriYoneticisiYetkiKancasi = [] {
+        return Yetki::YetkiOgesiBul(kYetkiYonetimiHakki) && Yetki::ModulYetkisiVar(kYetkiYonetimiHakki);
+    };
+
+    // ---- the office's own work: the articles' permissions panel and who sees every article (the holder of the
+    // users-and-rights right, as for the console) ----
+    OfisIsleriServisleri().MakaleYetkiPaneliKancasi = [](QWidget *Sahip, int MakaleID) -> QWidget * {
+        auto *panel = new TYetkiPaneli(Sahip);
+        panel->Tanimlar.AsilTablo = {u"GNL_MAKALE"_s, u"ID"_s, u"UST_MAKALE_ID"_s, MakaleID, 1};
+        panel->Tanimlar.YetkiTablosu = {u"GNL_MAKALE_YETKI"_s, u"MAKALE_ID"_s, u"KULLANICI_GRUBU_ID"_s,
+                                        u"KULLANICI_ID"_s};
+        panel->Ac(MakaleID);
+        return panel;
+    };
+    OfisIsleriServisleri().TumMakaleleriGorurKancasi = [] {
         return Yetki::YetkiOgesiBul(kYetkiYonetimiHakki) && Yetki::ModulYetkisiVar(kYetkiYonetimiHakki);
     };
 
@@ -589,12 +638,57 @@ void MerkezKancalariniBagla(TMerkez *Merkez)
         return !Firma.YazarKasaKodu.trimmed().isEmpty();
     };
     s.ArsivKlasoruAcKancasi = [] { EBeyanArsivKlasorunuAc(); };
-    s.GorevListesiKancasi = [](const QString &) { BolumHazirDegil(); };
-    s.IsTakibiGirisKancasi = [](const QString &, int, int, const QString &, int) { BolumHazirDegil(); };
+    s.GorevListesiKancasi = [](const QString &FirmaKodu) { TGorevEkleHizli::Ac(FirmaKodu); };
+    s.AjandaBaslatKancasi = [Merkez] {
+        delete gAjandaTutucu.data();
+        auto *t = new TAjandaTutucu(Merkez);
+        gAjandaTutucu = t;
+        t->Depo = std::make_unique<TAjandaDeposu>(GecerliCalismaBaglami(), AktifKullanici.UyeOlduguTakvimGruplari());
+        t->Depo->GecerliGrup = [] { return AjandaSayfasiSecimi(); };
+        AjandaDeposuAta(t->Depo.get());
+        ReferansServisleri().AjandaDepolamasi = t->Depo.get();
+        ajandaYenile(*t->Depo, false);
+        ajandaYenile(*t->Depo, true);
+        if (Data && Data->dbData.Connected())
+            t->Dinleyici = std::make_unique<TOlayDinleyicisi>(
+                Data->dbData, QStringList{u"AJANDA_DEGISTI"_s}, [t, Merkez](const QString &, unsigned) {
+                    QMetaObject::invokeMethod(t, [Merkez] { Merkez->Ajanda_Guncelle(); }, Qt::QueuedConnection);
+                });
+        if (t->Dinleyici && !t->Dinleyici->Dinliyor())
+            qCWarning(lcDatabase) << "the agenda hears no database event, the counter's check stays:"
+                                  << t->Dinleyici->Hata();
+        if (Merkez->Timer_Ajanda) {
+            QObject::connect(Merkez->Timer_Ajanda, &QTimer::timeout, t, [t, Merkez] {
+                if (!Data || !Data->dbData.Connected())
+                    return;
+                ajandaYenile(*t->Depo, true);
+                // the reminders come due on the same beat; one window holds them all
+                const QDateTime simdi = QDateTime::currentDateTime();
+                if (!t->Hatirlatma && !DolanHatirlatmalar(*t->Depo, simdi).isEmpty()) {
+                    t->Hatirlatma = new TAjandaHatirlatmaFormu(*t->Depo, Merkez);
+                    t->Hatirlatma->setAttribute(Qt::WA_DeleteOnClose);
+                }
+                if (t->Hatirlatma) {
+                    t->Hatirlatma->Doldur(simdi);
+                    if (t->Hatirlatma->Sayi() > 0)
+                        t->Hatirlatma->show();
+                    else
+                        t->Hatirlatma->close();
+                }
+            });
+            Merkez->Timer_Ajanda->start();
+        }
+    };
+    s.AjandaGuncelleKancasi = [] {
+        if (TAjandaTutucu *t = gAjandaTutucu.data())
+            ajandaYenile(*t->Depo, false);
+    };
+    s.IsTakibiGirisKancasi = [](const QString &FirmaKodu, int Yil, int KonuID, const QString &SubeKodu, int Donem) {
+        TIsTakibi_Giris::Ac(FirmaKodu, Yil, KonuID, SubeKodu, Donem);
+    };
     // The commands of those stand-ins are disabled with the same words; the ones of unregistered screens too.
     m.HazirOlmayanKancaKomutlari = {
-        u"actGenel_GorevEkle"_s,    u"actGenel_IsTakibiGiris"_s, u"actModul_PersonelSec"_s,
-        u"actOncekiPersoneleGec"_s, u"actSonrakiPersoneleGec"_s,
+        u"actModul_PersonelSec"_s, u"actOncekiPersoneleGec"_s, u"actSonrakiPersoneleGec"_s,
     };
     // Without those parts there is nothing to tell, ask or close: no print job of the program is pending.
     s.YazdirmaSuruyorKancasi = [] { return false; };

@@ -1067,6 +1067,14 @@ void TMerkez::dxRibbon1HelpButtonClick()
     aHizliYardimVeIpucu->setFocus();
 }
 
+// ---- Agenda ----
+
+void TMerkez::Ajanda_Guncelle()
+{
+    if (Servisler.AjandaGuncelleKancasi)
+        Servisler.AjandaGuncelleKancasi();
+}
+
 // ---- Open tasks ----
 
 void TMerkez::BekleyenGorevleriSay()

@@ -107,6 +107,9 @@ public:
     bool CalismaEkraniOlusturuldu() const { return fCalismaEkraniOlusturuldu; }
 
     void BekleyenGorevleriSay();
+    // Reloads the shared agenda (the database's event and the counter's check come here); nothing while a reload
+    // runs.
+    void Ajanda_Guncelle();
     void GorevDugmesiniCiz();
     // merkez: add further members of this concern below this line
     // ---- The settings component Ayar1 ----
@@ -337,6 +340,9 @@ public:
         std::function<bool()> HesapMakinesiAcikKancasi;
         std::function<void()> ArsivKlasoruAcKancasi;
         std::function<void(const QString &FirmaKodu)> GorevListesiKancasi;
+        // The shared agenda: made after the login, reloaded by Ajanda_Guncelle.
+        std::function<void()> AjandaBaslatKancasi;
+        std::function<void()> AjandaGuncelleKancasi;
         std::function<void(const QString &FirmaKodu, int Yil, int Donem, const QString &SubeKodu, int Mod)>
             IsTakibiGirisKancasi;
         // The embedded settings and software-update screens of the backstage, and the settings screen's close.

@@ -227,7 +227,8 @@ void TMerkez::OturumAcilisiTamamlandi_EkraniHazirla()
         if (b->text() == QStringLiteral("Kullanıcı Kayıtlarını Birleştir"))
             b->setVisible(yonetici);
 
-    // the agenda has no screen yet, so its data sets are not opened
+    if (Servisler.AjandaBaslatKancasi)
+        Servisler.AjandaBaslatKancasi();
     if (Servisler.VersiyonKontroluKancasi)
         Servisler.VersiyonKontroluKancasi();
 }

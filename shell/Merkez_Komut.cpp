@@ -250,9 +250,14 @@ void TMerkez::ApplicationEvents1ActionExecute(QAction *Action, bool &Handled)
         return;
     }
     TVelnaProje *gezgin = Gezgin();
-    // The address book runs its actions by their own handlers.
-    if (gezgin && SinifindanMi(gezgin->AktifForm, "TAnaSayfa_AdresDefteriFrm"))
+    // The address book runs its actions by their own handlers; a command linked to a screen opens that screen all
+    // the same, or the book could never be left through the menu.
+    if (gezgin && SinifindanMi(gezgin->AktifForm, "TAnaSayfa_AdresDefteriFrm")) {
+        if (Action->isVisible() && Action->isEnabled() &&
+            (Proje ? Proje->AksiyonCalistir(Action) : BaglantiyiCalistir(gezgin, Action)))
+            Handled = true;
         return;
+    }
     if (!Action->isVisible() || !Action->isEnabled()) {
         Handled = true;
         return;

@@ -183,6 +183,14 @@ const TAksiyonIstisnasi AksiyonIstisnalari[] = {
     {"actGenel_DosyaYoneticisi", "DosyaYoneticisi", nullptr, -1},
     {"actBuro_MuhtasarBeyanname", "MuhtasarBeyanname", nullptr, -1},
     {"actBuro_KiraTakibi", "KiraTakibi", nullptr, -1},
+    // The office's own work: the address book is the class TAnaSayfa_AdresDefteriFrm, the articles TMakaleler,
+    // the tasks TGorevlerListesi and their lists TGorevTurleriListesi, TGorevIslemEylemleri, TGorevIslemDurumlari.
+    {"actAnaSayfa_AdresDefteri", "AnaSayfa_AdresDefteriFrm", nullptr, -1},
+    {"actMakaleler_Listesi", "Makaleler", nullptr, -1},
+    {"actGorevTakibiListesi", "GorevlerListesi", nullptr, -1},
+    {"actGorevTakibi_Turleri", "GorevTurleriListesi", nullptr, -1},
+    {"actGorev_EylemlerListesi", "GorevIslemEylemleri", nullptr, -1},
+    {"actGorev_DurumListesi", "GorevIslemDurumlari", nullptr, -1},
     // The annual income-tax worksheet is the class TGelirVergisiBeyannamesi.
     {"actMuhasebe_YillikGelirVergisiBeyannamesi", "GelirVergisiBeyannamesi", nullptr, -1},
     // The batch of due declarations of every client firm is the class TInternetBeyanname.

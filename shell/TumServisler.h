@@ -18,6 +18,7 @@
 #include "framework/arayuz/Servisler.h"
 #include "ledger/Servisler.h"
 #include "office/ucret/Servisler.h"
+#include "office/isler/ekran/Servisler.h"
 #include "opbook/Servisler.h"
 #include "rates/Servisler.h"
 #include "records/kayitlar/Servisler.h"
@@ -37,5 +38,6 @@ inline auto ProgramServisleri(TMerkez &Merkez)
                     FirmaServisleri(), DovizServisleri(), Rapor::OnizlemeServisleri(), RaporMerkeziServisleri(),
                     FirmaEkranlariServisleri(), MuhasebeServisleri(), IsletmeServisleri(), KonsolServisleri(),
                     KabukServisleri(), BordroServisleri(), GibServisleri(), GelirBeyanServisleri(),
-                    BelgeServisleri(), OfisUcretServisleri(), YazarKasaServisleri(), Merkez.Servisler);
+                    BelgeServisleri(), OfisUcretServisleri(), YazarKasaServisleri(), OfisIsleriServisleri(),
+                    Merkez.Servisler);
 }

@@ -215,7 +215,9 @@ TEST_F(KomutTesti, ActionHookDecidesBetweenSwallowingTheLinkedScreenAndTheOwnHan
         {"disabled is swallowed", true, true, false, true, false, true, false, false, false},
         {"address book: hidden runs its handler", true, true, true, false, true, true, false, true, false},
         {"address book: disabled runs its handler", true, true, true, true, false, true, false, true, false},
-        {"address book: linked runs its handler", true, true, true, true, true, true, false, true, false},
+        // a linked command leaves the book for its screen
+        {"address book: linked opens the screen", true, true, true, true, true, true, false, false, true},
+        {"address book: refused link runs its handler", true, true, true, true, true, true, true, true, false},
         {"address book before login is swallowed", true, false, true, true, true, true, false, false, false},
     };
     for (const Durum &d : durumlar) {

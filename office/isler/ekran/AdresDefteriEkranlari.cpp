@@ -1,0 +1,490 @@
+#include "office/isler/ekran/AdresDefteriEkranlari.h"
+
+#include "common/Cevirmeler_Adres.h"
+#include "components/rapor/frxcxReport.h"
+#include "components/rapor/onizleme/BaskiOnIzleme.h"
+#include "database/Firma.h"
+#include "framework/MesajKutusu.h"
+#include "framework/Velna.h"
+#include "framework/VelnaForm.h"
+
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFontComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <exception>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+TAdresDefteri motor()
+{
+    return TAdresDefteri(GecerliCalismaBaglami());
+}
+
+void hataGoster(const std::exception &e)
+{
+    MesajKutusuGoster(QString::fromUtf8(e.what()), u"HATA"_s, mrHata, Dugmeler({dgTamam}));
+}
+
+QString kartvizit(const TAdresKarti &k)
+{
+    QStringList l{k.FirmaAdi, k.Mahalle};
+    l << (k.VergiDairesi.trimmed().isEmpty() ? QString() : k.VergiDairesi + u" VD."_s);
+    for (const auto &t : k.Telefonlar)
+        if (!t.No.isEmpty() || !t.Tur.isEmpty())
+            l << (t.Tur.isEmpty() ? QString() : t.Tur + u':') + TelefonNoDuzenle(t.No);
+    return l.join(u'\n');
+}
+
+QDoubleSpinBox *mm(QWidget *sahip, const QString &ad, double deger)
+{
+    auto *e = new QDoubleSpinBox(sahip);
+    e->setObjectName(ad);
+    e->setDecimals(2);
+    e->setRange(0, 2000);
+    e->setSuffix(u" mm"_s);
+    e->setValue(deger);
+    return e;
+}
+
+} // namespace
+
+TAnaSayfa_AdresDefteriFrm::TAnaSayfa_AdresDefteriFrm(QWidget *parent) : TPelorinForm(parent)
+{
+    setObjectName(u"AnaSayfa_AdresDefteriFrm"_s);
+    VelnaForm1 = new TVelnaForm(this);
+    VelnaForm1->setObjectName(u"VelnaForm1"_s);
+    VelnaForm1->setFormBasligi(u"ADRES DEFTERİ"_s);
+    VelnaForm1->setFormTipi(tftCalismaEkrani);
+    VelnaForm1->setKayitGunluguIslemCinsi(u"Adres Defteri"_s);
+    auto *duzen = new QVBoxLayout(this);
+    Sayfalar = new QTabWidget(this);
+    duzen->addWidget(Sayfalar);
+
+    auto *defter = new QWidget(Sayfalar);
+    auto *d1 = new QVBoxLayout(defter);
+    auto *ust = new QHBoxLayout;
+    ust->addWidget(new QLabel(u"Görünüm :"_s, defter));
+    auto *liste = new QPushButton(u"Liste"_s, defter);
+    auto *kart = new QPushButton(u"Kart"_s, defter);
+    ust->addWidget(liste);
+    ust->addWidget(kart);
+    edSuzgec = new QLineEdit(defter);
+    edSuzgec->setObjectName(u"edSuzgec"_s);
+    edSuzgec->setPlaceholderText(u"Ara"_s);
+    ust->addWidget(edSuzgec, 1);
+    for (const auto &[metin, is] : {std::pair<const char *, void (TAnaSayfa_AdresDefteriFrm::*)()>{
+                                        "Ekle", &TAnaSayfa_AdresDefteriFrm::Ekle},
+                                    {"Düzenle", &TAnaSayfa_AdresDefteriFrm::Duzenle},
+                                    {"Sil", &TAnaSayfa_AdresDefteriFrm::Sil},
+                                    {"Yazdır", &TAnaSayfa_AdresDefteriFrm::Yazdir},
+                                    {"Kayıt Aktarım Sihirbazı", &TAnaSayfa_AdresDefteriFrm::KayitAktar}}) {
+        auto *b = new QPushButton(QString::fromUtf8(metin), defter);
+        connect(b, &QPushButton::clicked, this, is);
+        ust->addWidget(b);
+    }
+    d1->addLayout(ust);
+    Gorunumler = new QStackedWidget(defter);
+    grdListe = new QTableWidget(Gorunumler);
+    grdListe->setObjectName(u"grdListe"_s);
+    grdListe->setColumnCount(7);
+    grdListe->setHorizontalHeaderLabels({u"Firma Adı"_s, u"T.C. / Vergi No."_s, u"Adres"_s, u"Telefon (1)"_s,
+                                         u"Telefon (2)"_s, u"Telefon (3)"_s, u"Telefon (4)"_s});
+    grdListe->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grdListe->setSelectionMode(QAbstractItemView::SingleSelection);
+    grdListe->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdListe->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    lstKartlar = new QListWidget(Gorunumler);
+    lstKartlar->setObjectName(u"lstKartlar"_s);
+    lstKartlar->setViewMode(QListView::IconMode);
+    lstKartlar->setResizeMode(QListView::Adjust);
+    lstKartlar->setWordWrap(true);
+    lstKartlar->setGridSize(QSize(220, 150));
+    Gorunumler->addWidget(grdListe);
+    Gorunumler->addWidget(lstKartlar);
+    d1->addWidget(Gorunumler);
+    Sayfalar->addTab(defter, u"TELEFON VE ADRES DEFTERİ"_s);
+    connect(liste, &QPushButton::clicked, this, [this] { Gorunumler->setCurrentIndex(0); });
+    connect(kart, &QPushButton::clicked, this, [this] { Gorunumler->setCurrentIndex(1); });
+    connect(edSuzgec, &QLineEdit::textChanged, this, [this] { doldur(); });
+    connect(grdListe, &QTableWidget::cellDoubleClicked, this, [this] { Duzenle(); });
+    connect(lstKartlar, &QListWidget::itemDoubleClicked, this, [this] { Duzenle(); });
+    connect(grdListe, &QTableWidget::currentCellChanged, this, [this](int satir) {
+        const QSignalBlocker k(lstKartlar);
+        lstKartlar->setCurrentRow(satir);
+    });
+    connect(lstKartlar, &QListWidget::currentRowChanged, this, [this](int satir) {
+        const QSignalBlocker k(grdListe);
+        grdListe->selectRow(satir);
+    });
+
+    auto *etiket = new QWidget(Sayfalar);
+    auto *d2 = new QHBoxLayout(etiket);
+    const TEtiketAyarlari v;
+    auto *kagit = new QGroupBox(u"KAĞIT EBADI"_s, etiket);
+    auto *f1 = new QFormLayout(kagit);
+    cmbYon = new QComboBox(kagit);
+    cmbYon->addItems({u"Dikey"_s, u"Yatay"_s});
+    edEn = mm(kagit, u"edEn"_s, v.En);
+    edBoy = mm(kagit, u"edBoy"_s, v.Boy);
+    f1->addRow(u"Kağıt Yönü :"_s, cmbYon);
+    f1->addRow(u"En :"_s, edEn);
+    f1->addRow(u"Boy :"_s, edBoy);
+    connect(cmbYon, &QComboBox::currentIndexChanged, this, [this] {
+        const double en = edEn->value();
+        edEn->setValue(edBoy->value());
+        edBoy->setValue(en);
+    });
+    auto *marj = new QGroupBox(u"MARJ AYARLARI"_s, etiket);
+    auto *f2 = new QFormLayout(marj);
+    edUst = mm(marj, u"edUst"_s, v.Ust);
+    edSol = mm(marj, u"edSol"_s, v.Sol);
+    edAlt = mm(marj, u"edAlt"_s, v.Alt);
+    edSag = mm(marj, u"edSag"_s, v.Sag);
+    f2->addRow(u"Üst :"_s, edUst);
+    f2->addRow(u"Sol :"_s, edSol);
+    f2->addRow(u"Alt :"_s, edAlt);
+    f2->addRow(u"Sağ :"_s, edSag);
+    auto *ebat = new QGroupBox(u"ETİKET EBADI"_s, etiket);
+    auto *f3 = new QFormLayout(ebat);
+    edGenislik = mm(ebat, u"edGenislik"_s, v.Genislik);
+    edYukseklik = mm(ebat, u"edYukseklik"_s, v.Yukseklik);
+    edYatayBosluk = mm(ebat, u"edYatayBosluk"_s, v.YatayBosluk);
+    edDikeyBosluk = mm(ebat, u"edDikeyBosluk"_s, v.DikeyBosluk);
+    f3->addRow(u"Genişlik :"_s, edGenislik);
+    f3->addRow(u"Yükseklik :"_s, edYukseklik);
+    f3->addRow(u"Yatay Boşluk :"_s, edYatayBosluk);
+    f3->addRow(u"Dikey Boşluk :"_s, edDikeyBosluk);
+    auto *ayar = new QGroupBox(u"ETİKET AYARLARI"_s, etiket);
+    auto *f4 = new QFormLayout(ayar);
+    cmbYaziTipi = new QFontComboBox(ayar);
+    cmbYaziTipi->setCurrentFont(QFont(v.YaziTipi));
+    spnYaziBoyu = new QSpinBox(ayar);
+    spnYaziBoyu->setRange(4, 72);
+    spnYaziBoyu->setValue(v.YaziBoyu);
+    edOnEk = new QLineEdit(ayar);
+    f4->addRow(u"Yazı Tipi Adı :"_s, cmbYaziTipi);
+    f4->addRow(u"Yazı Tipi Boyu :"_s, spnYaziBoyu);
+    f4->addRow(u"İsim Ön Eki :"_s, edOnEk);
+    for (QWidget *g : {static_cast<QWidget *>(kagit), static_cast<QWidget *>(marj), static_cast<QWidget *>(ebat),
+                       static_cast<QWidget *>(ayar)})
+        d2->addWidget(g);
+    Sayfalar->addTab(etiket, u"ETİKET BASIMI"_s);
+
+    TIslemler *is = VelnaForm1->Islemler();
+    is->Hazirla->OnGerceklestir = [this] { Hazirla(); };
+    is->Ekle->OnGerceklestir = [this] { Ekle(); };
+    is->Duzenle->OnGerceklestir = [this] { Duzenle(); };
+    is->Sil->OnGerceklestir = [this] { Sil(); };
+    is->Yazdir->OnGerceklestir = [this] { Yazdir(); };
+    VelnaForm1->OnShow = [this] { Hazirla(); };
+    Hazirla();
+}
+
+TEtiketAyarlari TAnaSayfa_AdresDefteriFrm::EtiketAyarlari() const
+{
+    TEtiketAyarlari a;
+    a.En = edEn->value();
+    a.Boy = edBoy->value();
+    a.Ust = edUst->value();
+    a.Sol = edSol->value();
+    a.Alt = edAlt->value();
+    a.Sag = edSag->value();
+    a.Genislik = edGenislik->value();
+    a.Yukseklik = edYukseklik->value();
+    a.YatayBosluk = edYatayBosluk->value();
+    a.DikeyBosluk = edDikeyBosluk->value();
+    a.YaziTipi = cmbYaziTipi->currentFont().family();
+    a.YaziBoyu = spnYaziBoyu->value();
+    a.OnEk = edOnEk->text();
+    return a;
+}
+
+void TAnaSayfa_AdresDefteriFrm::Hazirla()
+{
+    try {
+        fKartlar = motor().Kartlar();
+    } catch (const std::exception &e) {
+        fKartlar.clear();
+        hataGoster(e);
+    }
+    doldur();
+}
+
+void TAnaSayfa_AdresDefteriFrm::doldur()
+{
+    const QString suzgec = edSuzgec->text().trimmed();
+    grdListe->setRowCount(0);
+    lstKartlar->clear();
+    for (int i = 0; i < fKartlar.size(); ++i) {
+        const TAdresKarti &k = fKartlar[i];
+        const QStringList m = {k.FirmaAdi,
+                               k.VergiTCNo,
+                               k.CaddeSokak,
+                               TelefonNoDuzenle(k.Telefonlar[0].No),
+                               TelefonNoDuzenle(k.Telefonlar[1].No),
+                               TelefonNoDuzenle(k.Telefonlar[2].No),
+                               TelefonNoDuzenle(k.Telefonlar[3].No)};
+        if (!suzgec.isEmpty() && !m.join(u' ').contains(suzgec, Qt::CaseInsensitive))
+            continue;
+        const int satir = grdListe->rowCount();
+        grdListe->insertRow(satir);
+        for (int s = 0; s < m.size(); ++s) {
+            auto *o = new QTableWidgetItem(m[s]);
+            o->setData(Qt::UserRole, i);
+            grdListe->setItem(satir, s, o);
+        }
+        auto *kartOgesi = new QListWidgetItem(kartvizit(k), lstKartlar);
+        kartOgesi->setData(Qt::UserRole, i);
+    }
+    if (grdListe->rowCount() > 0)
+        grdListe->selectRow(0);
+}
+
+int TAnaSayfa_AdresDefteriFrm::SeciliSatir() const
+{
+    const QTableWidgetItem *o = grdListe->item(grdListe->currentRow(), 0);
+    return o ? o->data(Qt::UserRole).toInt() : -1;
+}
+
+void TAnaSayfa_AdresDefteriFrm::Ekle()
+{
+    TKisiBilgisi_Sanal f(this);
+    f.setWindowTitle(u"KİŞİ EKLE"_s);
+    f.Yukle(TAdresKarti());
+    if (ModalGoster(&f) != QDialog::Accepted)
+        return;
+    try {
+        TAdresKarti k = f.Al();
+        motor().Kaydet(k);
+    } catch (const std::exception &e) {
+        hataGoster(e);
+    }
+    Hazirla();
+}
+
+void TAnaSayfa_AdresDefteriFrm::Duzenle()
+{
+    const int i = SeciliSatir();
+    if (i < 0)
+        return;
+    TKisiBilgisi_Sanal f(this);
+    f.setWindowTitle(u"KİŞİ BİLGİLERİNİ DÜZENLE"_s);
+    f.Yukle(fKartlar[i]);
+    if (ModalGoster(&f) != QDialog::Accepted)
+        return;
+    try {
+        TAdresKarti k = f.Al();
+        motor().Kaydet(k);
+    } catch (const std::exception &e) {
+        hataGoster(e);
+    }
+    Hazirla();
+}
+
+void TAnaSayfa_AdresDefteriFrm::Sil()
+{
+    const int i = SeciliSatir();
+    if (i < 0)
+        return;
+    if (MesajKutusuGoster(u"Seçtiğiniz kişi silinecektir, emin misiniz ?"_s, u"KİŞİ SİL"_s, mrSoru,
+                          Dugmeler({dgEvet, dgHayir}), dgHayir) != dgEvet)
+        return;
+    try {
+        motor().Sil(fKartlar[i].ID);
+    } catch (const std::exception &e) {
+        hataGoster(e);
+    }
+    Hazirla();
+}
+
+void TAnaSayfa_AdresDefteriFrm::Yazdir()
+{
+    const QList<TAdresBaskiSatiri> satirlar = TAdresDefteri::BaskiSatirlari(fKartlar, edOnEk->text());
+    Rapor::TBaskiOnIzleme *o = Rapor::BaskiOnIzleme();
+    if (!o)
+        return;
+    const bool etiket = Sayfalar->currentIndex() == 1;
+    Rapor::TfrxcxReport *r = o->KendiSayfalariIcinHazirla(etiket ? u"Adres Etiketleri"_s : u"Adres Defteri"_s);
+    r->Hazir() = etiket ? EtiketRaporu(satirlar, EtiketAyarlari()) : AdresListesiRaporu(satirlar);
+    o->HazirSayfalariGoster();
+}
+
+void TAnaSayfa_AdresDefteriFrm::KayitAktar()
+{
+    TAdresDefteriKayitAktarimSihirbazi_Sanal f(this);
+    if (ModalGoster(&f) == QDialog::Accepted)
+        Hazirla();
+}
+
+// ---- Person dialog ----
+
+TKisiBilgisi_Sanal::TKisiBilgisi_Sanal(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(u"KisiBilgisi_Sanal"_s);
+    auto *duzen = new QVBoxLayout(this);
+    auto *ust = new QFormLayout;
+    edAd = new QLineEdit(this);
+    edAd->setObjectName(u"edAd"_s);
+    edAd->setMaxLength(120);
+    ust->addRow(u"Kişi veya Firma Adı"_s, edAd);
+    duzen->addLayout(ust);
+    auto *sicil = new QGroupBox(u"Sicil Bilgisi"_s, this);
+    auto *fs = new QFormLayout(sicil);
+    edVergiDairesi = new QLineEdit(sicil);
+    edVergiDairesi->setMaxLength(60);
+    edVergiNo = new QLineEdit(sicil);
+    edVergiNo->setMaxLength(11);
+    fs->addRow(u"Vergi Dairesi"_s, edVergiDairesi);
+    fs->addRow(u"Vergi TC Kimlik No."_s, edVergiNo);
+    duzen->addWidget(sicil);
+    auto *iletisim = new QGroupBox(u"İletişim Bilgileri"_s, this);
+    auto *fi = new QFormLayout(iletisim);
+    for (int i = 0; i < 8; ++i) {
+        cmbTur[i] = new QComboBox(iletisim);
+        cmbTur[i]->setObjectName(u"cmbTur%1"_s.arg(i + 1));
+        cmbTur[i]->addItems({QString(), u"İş"_s, u"Cep"_s, u"Ev"_s, u"Faks"_s});
+        edTelefon[i] = new QLineEdit(iletisim);
+        edTelefon[i]->setObjectName(u"edTelefon%1"_s.arg(i + 1));
+        edTelefon[i]->setInputMask(u"\\(999\\) 000 00 00;_"_s);
+        auto *satir = new QHBoxLayout;
+        satir->addWidget(cmbTur[i]);
+        satir->addWidget(edTelefon[i], 1);
+        fi->addRow(u"Tür / Telefon No. (%1)"_s.arg(i + 1), satir);
+    }
+    duzen->addWidget(iletisim);
+    auto *adres = new QGroupBox(u"Adres"_s, this);
+    auto *fa = new QFormLayout(adres);
+    const auto alan = [adres, fa](const QString &etiket, int boy) {
+        auto *e = new QLineEdit(adres);
+        e->setMaxLength(boy);
+        fa->addRow(etiket, e);
+        return e;
+    };
+    edMahalle = alan(u"Mahalle"_s, 50);
+    edCadde = alan(u"Cadde / Sokak"_s, 50);
+    edKapi = alan(u"Kapı No."_s, 20);
+    edDaire = alan(u"Daire No"_s, 20);
+    edIlce = alan(u"İlçe"_s, 35);
+    edIl = alan(u"İl"_s, 35);
+    edPosta = alan(u"Posta Kodu"_s, 6);
+    duzen->addWidget(adres);
+    auto *dugmeler = new QHBoxLayout;
+    dugmeler->addStretch();
+    auto *tamam = new QPushButton(u"Tamam"_s, this);
+    auto *iptal = new QPushButton(u"İptal"_s, this);
+    dugmeler->addWidget(tamam);
+    dugmeler->addWidget(iptal);
+    duzen->addLayout(dugmeler);
+    connect(tamam, &QPushButton::clicked, this, &QDialog::accept);
+    connect(iptal, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TKisiBilgisi_Sanal::Yukle(const TAdresKarti &k)
+{
+    fKart = k;
+    edAd->setText(k.FirmaAdi);
+    edVergiDairesi->setText(k.VergiDairesi);
+    edVergiNo->setText(k.VergiTCNo);
+    for (int i = 0; i < 8; ++i) {
+        cmbTur[i]->setCurrentIndex(std::max(0, cmbTur[i]->findText(k.Telefonlar[i].Tur)));
+        edTelefon[i]->setText(k.Telefonlar[i].No);
+    }
+    edMahalle->setText(k.Mahalle);
+    edCadde->setText(k.CaddeSokak);
+    edKapi->setText(k.KapiNo);
+    edDaire->setText(k.DaireNo);
+    edIlce->setText(k.Ilce);
+    edIl->setText(k.Il);
+    edPosta->setText(k.PostaKodu);
+}
+
+TAdresKarti TKisiBilgisi_Sanal::Al() const
+{
+    TAdresKarti k = fKart;
+    k.FirmaAdi = edAd->text().trimmed();
+    k.VergiDairesi = edVergiDairesi->text().trimmed();
+    k.VergiTCNo = edVergiNo->text().trimmed();
+    for (int i = 0; i < 8; ++i) {
+        k.Telefonlar[i].Tur = cmbTur[i]->currentText();
+        // the mask's literals are not stored; a number of blanks only is empty
+        k.Telefonlar[i].No = TelefonNumarasi(edTelefon[i]->text());
+    }
+    k.Mahalle = edMahalle->text().trimmed();
+    k.CaddeSokak = edCadde->text().trimmed();
+    k.KapiNo = edKapi->text().trimmed();
+    k.DaireNo = edDaire->text().trimmed();
+    k.Ilce = edIlce->text().trimmed();
+    k.Il = edIl->text().trimmed();
+    k.PostaKodu = edPosta->text().trimmed();
+    return k;
+}
+
+// ---- Import ----
+
+TAdresDefteriKayitAktarimSihirbazi_Sanal::TAdresDefteriKayitAktarimSihirbazi_Sanal(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(u"AdresDefteriKayitAktarimSihirbazi_Sanal"_s);
+    setWindowTitle(u"ADRES DEFTERİ KAYIT AKTARIM SİHİRBAZI"_s);
+    auto *duzen = new QVBoxLayout(this);
+    auto *hos = new QLabel(u"ADRES DEFTERİ KAYIT AKTARIM SİHİRBAZINA HOŞGELDİNİZ !"_s, this);
+    QFont f = hos->font();
+    f.setBold(true);
+    hos->setFont(f);
+    duzen->addWidget(hos);
+    auto *a1 = new QLabel(u"Bu sihirbaz çalışma yılının firma listesindeki büro yönetimi firmalarını, firma "
+                          u"bilgilerindeki iş adresi ve telefonlarıyla adres defterine aktarır."_s,
+                          this);
+    a1->setWordWrap(true);
+    auto *a2 = new QLabel(u"Daha önce aktarılmış bir firmanın kartı firma koduna göre güncellenir; yeni kart "
+                          u"eklenmez."_s,
+                          this);
+    a2->setWordWrap(true);
+    duzen->addWidget(a1);
+    duzen->addWidget(a2);
+    auto *dugmeler = new QHBoxLayout;
+    dugmeler->addStretch();
+    auto *basla = new QPushButton(u"Başlat"_s, this);
+    basla->setObjectName(u"btnBaslat"_s);
+    auto *iptal = new QPushButton(u"İptal"_s, this);
+    dugmeler->addWidget(basla);
+    dugmeler->addWidget(iptal);
+    duzen->addLayout(dugmeler);
+    connect(basla, &QPushButton::clicked, this, [this] {
+        if (Baslat() >= 0)
+            accept();
+    });
+    connect(iptal, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+int TAdresDefteriKayitAktarimSihirbazi_Sanal::Baslat()
+{
+    try {
+        return motor().FirmalariAktar(Firma.Yil);
+    } catch (const std::exception &e) {
+        hataGoster(e);
+        return -1;
+    }
+}
+
+void AdresDefteriEkranlariniKaydet()
+{
+    FormSinifiKaydet(TAnaSayfa_AdresDefteriFrm::staticMetaObject,
+                     [](QWidget *s) { return new TAnaSayfa_AdresDefteriFrm(s); });
+}

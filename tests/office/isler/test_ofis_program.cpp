@@ -1,0 +1,236 @@
+// The office's own screens opened from their commands in the program as main() starts it: the agenda page with an
+// event saved through its editor and shown in the week view, and the agenda refreshed by a row another attachment
+// commits.
+#include "database/FbSorgu.h"
+#include "database/FbVeritabani.h"
+#include "framework/VelnaProje.h"
+#include "office/isler/AjandaDeposu.h"
+#include "office/isler/ekran/AdresDefteriEkranlari.h"
+#include "office/isler/ekran/AjandaEkranlari.h"
+#include "office/isler/ekran/GorevEkranlari.h"
+#include "office/isler/ekran/IsTakibiEkranlari.h"
+#include "office/isler/ekran/MakaleEkranlari.h"
+#include <QPushButton>
+#include <QTextEdit>
+#include <QTreeWidget>
+#include "shell/Merkez.h"
+#include "tests/support/GirisliProgram.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
+#include <QLineEdit>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class OfisProgrami : public TGirisliProgramTesti
+{
+protected:
+    template <typename T> T *ac(const char *komut)
+    {
+        QAction *a = aksiyon(komut);
+        if (!a || !a->isEnabled())
+            return nullptr;
+        m().AksiyonTetiklendi(a);
+        return qobject_cast<T *>(GlobalVelnaProje->AktifForm.data());
+    }
+
+    static QStringList hucreler(QTableWidget *g)
+    {
+        QStringList l;
+        for (int r = 0; r < g->rowCount(); ++r)
+            for (int c = 0; c < g->columnCount(); ++c)
+                if (const QTableWidgetItem *i = g->item(r, c))
+                    l << i->text();
+        return l;
+    }
+};
+
+TEST_F(OfisProgrami, TheAgendaOpensFromItsCommandAndAnEventSavedThereShowsInTheWeek)
+{
+    auto *s = ac<TAnaSayfa_Ajanda>("actAnaSayfa_Ajanda");
+    ASSERT_NE(s, nullptr) << mesajlar().toStdString();
+    EXPECT_EQ(s->VelnaForm1->FormBasligi(), u"AJANDA"_s);
+    EXPECT_EQ(s->cmbGorunum->currentIndex(), TAnaSayfa_Ajanda::gHaftalik);
+    EXPECT_EQ(s->cmbTakvim->itemText(0), u"Tüm Etkinlikler"_s);
+    EXPECT_EQ(s->cmbTakvim->itemText(1), u"Kişisel Takvim"_s);
+
+    program->ModalCevabi = [](QDialog &d) {
+        auto *f = qobject_cast<TAjandaEtkinlikFormu *>(&d);
+        if (!f)
+            return int(QDialog::Rejected);
+        EXPECT_EQ(f->windowTitle(), u"AJANDA ETKİNLİK FORMU"_s);
+        f->findChild<QLineEdit *>(u"edKonu"_s)->setText(u"Müşteri görüşmesi"_s);
+        return int(QDialog::Accepted);
+    };
+    s->YeniEtkinlik();
+    EXPECT_TRUE(hucreler(s->grdAjanda).join(u'|').contains(u"Müşteri görüşmesi"_s))
+        << hucreler(s->grdAjanda).join(u'|').toStdString();
+    const auto satirlar = ProgramdanSatirlar(
+        u"SELECT COALESCE(KULLANICI_GRUBU, ''), KULLANICI_KODU FROM GNL_AJANDA WHERE KONU = 'Müşteri görüşmesi'"_s);
+    ASSERT_EQ(satirlar.size(), 1);
+    EXPECT_EQ(satirlar[0][0].toString(), QString());
+    EXPECT_EQ(satirlar[0][1].toString(), u"yönetici"_s);
+
+    // "Sil" after the question, the event selected in the view
+    s->grdAjanda->clearSelection();
+    for (int r = 0; r < s->grdAjanda->rowCount(); ++r)
+        for (int c = 0; c < s->grdAjanda->columnCount(); ++c)
+            if (QTableWidgetItem *i = s->grdAjanda->item(r, c); i && i->text().contains(u"Müşteri"_s))
+                i->setSelected(true);
+    ASSERT_EQ(s->SeciliEtkinlikler().size(), 1);
+    program->MesajCevabi = [](const QString &) { return dgEvet; };
+    s->EtkinlikleriSil();
+    EXPECT_FALSE(hucreler(s->grdAjanda).join(u'|').contains(u"Müşteri görüşmesi"_s));
+    EXPECT_TRUE(
+        ProgramdanSatirlar(u"SELECT ID FROM GNL_AJANDA WHERE KONU = 'Müşteri görüşmesi'"_s).isEmpty());
+}
+
+TEST_F(OfisProgrami, ARowOfAnotherWorkstationReachesTheOpenAgenda)
+{
+    auto *s = ac<TAnaSayfa_Ajanda>("actAnaSayfa_Ajanda");
+    ASSERT_NE(s, nullptr) << mesajlar().toStdString();
+    ASSERT_NE(AjandaDeposu(), nullptr);
+    TVeritabani oteki;
+    oteki.DatabaseName = Data->dbData.DatabaseName;
+    oteki.KullaniciAdi = Data->dbData.KullaniciAdi;
+    oteki.Sifre = Data->dbData.Sifre;
+    oteki.Connect();
+    {
+        TSorgu q(&oteki, oteki.DefaultUpdateTransaction());
+        q.SetSQL(u"INSERT INTO GNL_AJANDA (KONU, BASLANGIC, BITIS, SECENEKLER, KULLANICI_KODU) VALUES "
+                 u"('Öteki masadan', :B, :S, 2, 'yönetici')"_s);
+        const QDateTime bas(QDate::currentDate(), QTime(8, 0));
+        q.ParamByName(u"B"_s).SetValue(bas);
+        q.ParamByName(u"S"_s).SetValue(bas.addSecs(1800));
+        q.ExecQuery();
+        oteki.DefaultUpdateTransaction()->Commit();
+    }
+    // the event arrives on the listener's thread and is handed to the window's: wait for the reload that shows it
+    const auto goruluyor = [s] { return hucreler(s->grdAjanda).join(u'|').contains(u"Öteki masadan"_s); };
+    QEventLoop dongu;
+    const int dinleyici = AjandaDeposu()->DinleyiciEkle([&] {
+        // after the page's own listener has filled the view
+        QTimer::singleShot(0, &dongu, [&] {
+            if (goruluyor())
+                dongu.quit();
+        });
+    });
+    QTimer::singleShot(120000, &dongu, &QEventLoop::quit); // a guard against a hang only
+    if (!goruluyor())
+        dongu.exec();
+    AjandaDeposu()->DinleyiciCikar(dinleyici);
+    const bool goruldu = goruluyor();
+    EXPECT_TRUE(goruldu);
+    oteki.Disconnect();
+}
+
+TEST_F(OfisProgrami, EveryCommandOfTheOfficesWorkOpensItsScreen)
+{
+    const std::pair<const char *, const char *> komutlar[] = {
+        {"actAnaSayfa_AdresDefteri", "TAnaSayfa_AdresDefteriFrm"}, {"actGorevTakibiListesi", "TGorevlerListesi"},
+        {"actGorevTakibi_Turleri", "TGorevTurleriListesi"},         {"actGorev_EylemlerListesi", "TGorevIslemEylemleri"},
+        {"actGorev_DurumListesi", "TGorevIslemDurumlari"},         {"actMakaleler_Listesi", "TMakaleler"},
+        {"actIsTakibi_Tanimlar", "TIsTakibi_Tanimlar"},             {"actIsTakibi_Listesi", "TIsTakibi_Listesi"},
+        {"actAnaSayfa_Ajanda", "TAnaSayfa_Ajanda"},
+    };
+    for (const auto &[komut, sinif] : komutlar) {
+        QWidget *ekran = ac<QWidget>(komut);
+        ASSERT_NE(ekran, nullptr) << komut << " " << mesajlar().toStdString();
+        EXPECT_STREQ(ekran->metaObject()->className(), sinif) << komut;
+    }
+    auto *adres = ac<TAnaSayfa_AdresDefteriFrm>("actAnaSayfa_AdresDefteri");
+    ASSERT_NE(adres, nullptr);
+    EXPECT_EQ(adres->VelnaForm1->FormBasligi(), u"ADRES DEFTERİ"_s);
+    EXPECT_EQ(adres->Sayfalar->tabText(0), u"TELEFON VE ADRES DEFTERİ"_s);
+
+    // the quick list of the main window's command
+    QString baslik;
+    program->ModalCevabi = [&](QDialog &d) {
+        if (qobject_cast<TGorevEkleHizli *>(&d))
+            baslik = d.windowTitle();
+        return int(QDialog::Rejected);
+    };
+    QAction *gorev = aksiyon("actGenel_GorevEkle");
+    ASSERT_TRUE(gorev && gorev->isEnabled());
+    m().AksiyonTetiklendi(gorev);
+    EXPECT_TRUE(baslik.endsWith(u" Görev ve Notları"_s)) << baslik.toStdString();
+
+    // the job entry of the main window's command
+    QString giris;
+    program->ModalCevabi = [&](QDialog &d) {
+        if (qobject_cast<TIsTakibi_Giris *>(&d))
+            giris = d.windowTitle();
+        return int(QDialog::Rejected);
+    };
+    QAction *is = aksiyon("actGenel_IsTakibiGiris");
+    ASSERT_TRUE(is && is->isEnabled());
+    m().AksiyonTetiklendi(is);
+    EXPECT_EQ(giris, u"İŞ TAKİBİ"_s);
+}
+
+TEST_F(OfisProgrami, ATaskWithoutATypeIsRefusedByTheFormAndWritesNothing)
+{
+    auto *liste = ac<TGorevlerListesi>("actGorevTakibiListesi");
+    ASSERT_NE(liste, nullptr) << mesajlar().toStdString();
+    const int once = ProgramdanSatirlar(u"SELECT COUNT(*) FROM PEL_OFS_GOREVLER"_s)[0][0].toInt();
+    bool reddedildi = false;
+    program->ModalCevabi = [&](QDialog &d) {
+        auto *f = qobject_cast<TGorevlerDetay *>(&d);
+        if (!f)
+            return int(QDialog::Rejected);
+        f->cmbTur->setCurrentIndex(0);
+        f->cmbKonu->setEditText(u"Türsüz görev"_s);
+        reddedildi = !f->Kaydet();
+        return int(QDialog::Rejected);
+    };
+    liste->Ekle();
+    EXPECT_TRUE(reddedildi);
+    EXPECT_TRUE(mesajlar().contains(u"Görev Türü"_s)) << mesajlar().toStdString();
+    EXPECT_EQ(ProgramdanSatirlar(u"SELECT COUNT(*) FROM PEL_OFS_GOREVLER"_s)[0][0].toInt(), once);
+
+    // with a type it is stored and listed
+    ProgramdaCalistir(u"INSERT INTO PEL_OFS_GOREV_TURLERI (GOREV_TURU, SIRA) VALUES ('Genel', 0)"_s);
+    program->ModalCevabi = [&](QDialog &d) {
+        auto *f = qobject_cast<TGorevlerDetay *>(&d);
+        if (!f)
+            return int(QDialog::Rejected);
+        f->cmbKonu->setEditText(u"Türlü görev"_s);
+        return f->Kaydet() ? int(QDialog::Accepted) : int(QDialog::Rejected);
+    };
+    liste->Ekle();
+    bool listede = false;
+    for (int r = 0; r < liste->grdGorevler->rowCount(); ++r)
+        listede |= liste->grdGorevler->item(r, 5)->text() == u"Türlü görev"_s;
+    EXPECT_TRUE(listede);
+}
+
+TEST_F(OfisProgrami, ADamagedArticleOpensReadOnlyAndStaysAsStored)
+{
+    auto *agac = ac<TMakaleler>("actMakaleler_Listesi");
+    ASSERT_NE(agac, nullptr) << mesajlar().toStdString();
+    ProgramdaCalistir(u"INSERT INTO GNL_MAKALE (UST_MAKALE_ID, MAKALE_BASLIK, MAKALE_RTF, MAKALE_TXT) VALUES (-1, "
+                      u"'Bozuk', '{\\rtf1 kapanmayan {\\b grup', 'kayıtlı düz metin')"_s);
+    agac->Hazirla();
+    ASSERT_EQ(agac->trMakaleler->topLevelItemCount(), 1);
+    const qint32 id = agac->trMakaleler->topLevelItem(0)->data(0, Qt::UserRole).toInt();
+    TMakaleIcerigi f;
+    f.Yukle(id);
+    EXPECT_TRUE(f.SaltOkunur());
+    EXPECT_EQ(f.edBelge->toPlainText(), u"kayıtlı düz metin"_s);
+    EXPECT_TRUE(f.edBelge->isReadOnly());
+    f.edEtiketler->setText(u"değişti"_s);
+    EXPECT_FALSE(f.btnTamam->isEnabled());
+    EXPECT_FALSE(f.Kaydet());
+    EXPECT_EQ(ProgramdanSatirlar(u"SELECT MAKALE_RTF FROM GNL_MAKALE WHERE ID = %1"_s.arg(id))[0][0].toByteArray(),
+              QByteArray("{\\rtf1 kapanmayan {\\b grup"));
+    EXPECT_FALSE(mesajlar().isEmpty());
+}
+
+} // namespace
