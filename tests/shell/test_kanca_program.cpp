@@ -769,7 +769,7 @@ TEST_F(ProgramKancalari, TheExchangeRateScreenIsOnTheRibbonAndPrintsIntoThePrevi
 TEST_F(ProgramKancalari, CommandsOfPartsNotBuiltYetAreDisabledWithTheirHint)
 {
     const char *const hazirDegil[] = {"actIsletme_HesaplananKDVListesi", "actPersonel_UcretBordrosu",
-                                      "actModul_YazarKasaSec"};
+                                      "actModul_PersonelSec"};
     const char *const hazir[] = {
         "actGenel_Doviz_Kurlari", "actAnaSayfa_KullaniciveYetkiYonetimi", "actAnaSayfa_AnaSayfa",
         // the e-declaration portal assistant and the archive folder of its documents
@@ -893,7 +893,7 @@ TEST_F(ProgramKancalari, CommandsOfPartsNotBuiltYetAreDisabledWithTheirHint)
     denetle("after the rights and a firm choice");
 
     QWidget *onceki = GlobalVelnaProje->AktifForm;
-    for (const char *ad : {"actModul_YazarKasaSec", "actIsletme_HesaplananKDVListesi"})
+    for (const char *ad : {"actModul_PersonelSec", "actIsletme_HesaplananKDVListesi"})
         m().AksiyonTetiklendi(aksiyon(ad));
     EXPECT_TRUE(program->mesajlar.isEmpty()) << program->mesajlar.join(u" | "_s).toStdString();
     EXPECT_EQ(GlobalVelnaProje->AktifForm.data(), onceki);
