@@ -25,9 +25,17 @@ namespace {
 
 constexpr const char *kGibTablosu = "PEL_BYN_GIB_EBEYAN";
 
+// The value of column i, not copied: the merge reads every column of tens of thousands of rows.
+const QVariant &deger(const TSorgu &q, int i)
+{
+    static const QVariant bos;
+    const QVector<QVariant> &satir = q.Satir();
+    return i < satir.size() ? satir.at(i) : bos;
+}
+
 QString metin(const TSorgu &q, int i)
 {
-    const QVariant v = q.Value(i);
+    const QVariant &v = deger(q, i);
     if (v.isNull())
         return {};
     if (v.metaType().id() == QMetaType::QUuid)
@@ -37,13 +45,21 @@ QString metin(const TSorgu &q, int i)
 
 qint64 sayi(const TSorgu &q, int i)
 {
-    const QVariant v = q.Value(i);
-    return v.isNull() ? 0 : DegerdenInt64(v);
+    const QVariant &v = deger(q, i);
+    // the integer columns come as such (a null one reads 0); anything else through the general rule
+    switch (v.typeId()) {
+    case QMetaType::Int:
+        return v.toInt();
+    case QMetaType::LongLong:
+        return v.toLongLong();
+    default:
+        return v.isNull() ? 0 : DegerdenInt64(v);
+    }
 }
 
 bool mantiksal(const TSorgu &q, int i)
 {
-    return DegerdenMantiksal(q.Value(i));
+    return DegerdenMantiksal(deger(q, i));
 }
 
 // The tax office's branch number 65535 stands for the head office, as 0 does.
@@ -203,9 +219,12 @@ public:
     }
 
 private:
+    // most keys name one row: kept inline, without an allocation of their own
+    using TSiralar = QVarLengthArray<int, 2>;
+
     void ekle(const TSatirAnahtari &a, int i)
     {
-        std::vector<int> &v = fDizin[a];
+        TSiralar &v = fDizin[a];
         v.insert(std::lower_bound(v.begin(), v.end(), i), i);
     }
     void cikar(const TSatirAnahtari &a, int i)
@@ -221,7 +240,7 @@ private:
     }
 
     TBeyanListesi &fListe;
-    QHash<TSatirAnahtari, std::vector<int>> fDizin;
+    QHash<TSatirAnahtari, TSiralar> fDizin;
 };
 
 // The columns of the tax office's rows the merge reads, in this order.
@@ -283,7 +302,24 @@ private:
     QHash<int, QHash<QString, QStringList>> fYillar;
 };
 
-void satiriDoldur(TBeyan &b, const TSorgu &q, const QString &firmaKodu, const QDate &donemBitis)
+// The period texts of the tax office's rows, each made once: the rows of one query share a few.
+class TGibDonemleri
+{
+public:
+    const QString &al(const QString &ham)
+    {
+        auto it = fMetinler.constFind(ham);
+        if (it == fMetinler.cend())
+            it = fMetinler.insert(ham, DonemMetniDuzenle(ham));
+        return *it;
+    }
+
+private:
+    QHash<QString, QString> fMetinler;
+};
+
+void satiriDoldur(TBeyan &b, const TSorgu &q, const QString &firmaKodu, const QDate &donemBitis,
+                  TGibDonemleri &donemler)
 {
     b.EBYNID = qint32(sayi(q, 0));
     b.Durum = qint32(sayi(q, 1));
@@ -294,7 +330,7 @@ void satiriDoldur(TBeyan &b, const TSorgu &q, const QString &firmaKodu, const QD
     b.BeyanGUID = metin(q, 5);
     b.Byn = !b.BeyannameOID.trimmed().isEmpty();
     b.BeyannameTuru = metin(q, 6);
-    b.Donem = DonemMetniDuzenle(metin(q, 7));
+    b.Donem = donemler.al(metin(q, 7));
     b.IhbarnameKesildi = mantiksal(q, 8);
     b.MesajVar = mantiksal(q, 9);
     b.Onaylanabilir = mantiksal(q, 10);
@@ -320,8 +356,10 @@ void gibSatirlariniBirlestir(TBeyanListesi &liste, TSorgu &q, TFirmaKimlikleri &
                              const QDate &donemBitis, const TBeyanIlerlemesi &ilerle)
 {
     TSatirDizini dizin(liste);
+    TGibDonemleri donemler;
     for (q.ExecQuery(); !q.Eof(); q.Next()) {
-        QStringList firmalar = kimlikler.bul(int(sayi(q, 17)), metin(q, 13));
+        const QString tcVergiNo = metin(q, 13);
+        QStringList firmalar = kimlikler.bul(int(sayi(q, 17)), tcVergiNo);
         if (!firmaFiltresi.isEmpty()) {
             if (!firmalar.contains(firmaFiltresi))
                 continue;
@@ -330,21 +368,24 @@ void gibSatirlariniBirlestir(TBeyanListesi &liste, TSorgu &q, TFirmaKimlikleri &
             firmalar = {QString()};
         }
         const qint32 durum = qint32(sayi(q, 1));
+        const bool doldurur = durum == bdOnayBekliyor || durum == bdOnaylandi;
+        const QString kod = doldurur ? metin(q, 3) : QString();
+        const quint16 subeNo = subeNoDuzelt(quint64(sayi(q, 18)));
         for (const QString &firma : std::as_const(firmalar)) {
             int i = -1;
-            if (durum == bdOnayBekliyor || durum == bdOnaylandi)
-                i = dizin.bul(metin(q, 3), subeNoDuzelt(quint64(sayi(q, 18))), firma, metin(q, 13));
+            if (doldurur)
+                i = dizin.bul(kod, subeNo, firma, tcVergiNo);
             if (ilerle)
                 ilerle();
             if (i >= 0 && !liste.at(i).Eslesti) {
                 const TSatirDizini::TAnahtarlar eski = TSatirDizini::anahtarlar(liste.at(i));
-                satiriDoldur(liste[i], q, firma, donemBitis);
+                satiriDoldur(liste[i], q, firma, donemBitis, donemler);
                 dizin.degisti(i, eski);
                 continue;
             }
             TBeyan yeni;
-            satiriDoldur(yeni, q, firma, donemBitis);
-            liste.append(yeni);
+            satiriDoldur(yeni, q, firma, donemBitis, donemler);
+            liste.append(std::move(yeni));
             dizin.ekle(int(liste.size()) - 1);
         }
     }
@@ -420,17 +461,24 @@ struct TGibKosulu
 };
 
 // The stored documents of the tax office's rows that the conditions chose, joined by their GUID; the flags of the
-// rows that carry it.
+// rows that carry it. The rows by GUID are gathered when the first document comes: most lists have none.
 void belgeBayraklariniOku(TBeyanListesi &liste, TVeritabani *vt, const QList<TGibKosulu> &kosullar)
 {
-    QHash<QUuid, QList<int>> satirlar;
-    for (int i = 0; i < liste.size(); ++i) {
-        const QUuid g = QUuid::fromString(liste.at(i).BeyanGUID.trimmed());
-        if (!g.isNull())
-            satirlar[g].append(i);
-    }
-    if (satirlar.isEmpty())
+    if (std::none_of(liste.cbegin(), liste.cend(), [](const TBeyan &b) { return !b.BeyanGUID.isEmpty(); }))
         return;
+    QHash<QUuid, QVarLengthArray<int, 2>> satirlar;
+    bool toplandi = false;
+    const auto topla = [&] {
+        toplandi = true;
+        for (int i = 0; i < liste.size(); ++i) {
+            const QString &guid = liste.at(i).BeyanGUID;
+            if (guid.isEmpty())
+                continue;
+            const QUuid g = QUuid::fromString(QStringView(guid).trimmed());
+            if (!g.isNull())
+                satirlar[g].append(i);
+        }
+    };
     TSorgu q(vt, vt->DefaultTransaction());
     for (const TGibKosulu &k : kosullar) {
         q.SetSQL(u"SELECT D.DOSYA_GUID, D.DOSYA_TURU FROM PEL_BYN_GIB_EBEYAN E "
@@ -438,10 +486,15 @@ void belgeBayraklariniOku(TBeyanListesi &liste, TVeritabani *vt, const QList<TGi
                  k.Sql + u" AND D.TIP = 1"_s);
         k.Bagla(q);
         for (q.ExecQuery(); !q.Eof(); q.Next()) {
+            if (!toplandi)
+                topla();
             const QVariant gv = q.Value(0);
             const QUuid g = gv.metaType().id() == QMetaType::QUuid ? gv.toUuid() : QUuid::fromString(gv.toString());
             const QString tur = metin(q, 1).trimmed();
-            for (int i : satirlar.value(g)) {
+            const auto it = satirlar.constFind(g);
+            if (it == satirlar.cend())
+                continue;
+            for (int i : *it) {
                 if (tur == u"Beyanname"_s)
                     liste[i].BynIndirilmis = true;
                 else if (tur == u"Tahakkuk"_s)
