@@ -143,7 +143,8 @@ TDonenDonem donemi(const TBeyan &b)
     return {b.DonemBaslangicAy, b.DonemBaslangicYil, b.DonemBitisAy, b.DonemBitisYil};
 }
 
-// One identity of a row: its code, branch number and firm code (F), tax number (V) or TC number (T).
+// One identity of a row: its code, branch number and firm code (F) or a number (N), its tax or TC number: the
+// tax office's number is looked for among both at once.
 struct TSatirAnahtari
 {
     QString Kod;
@@ -196,9 +197,9 @@ public:
         if (!b.FirmaKodu.isEmpty())
             s.append(TSatirAnahtari{b.BeyanKodu, no, 'F', b.FirmaKodu});
         if (!b.VKN.isEmpty())
-            s.append(TSatirAnahtari{b.BeyanKodu, no, 'V', b.VKN});
-        if (!b.TCKN.isEmpty())
-            s.append(TSatirAnahtari{b.BeyanKodu, no, 'T', b.TCKN});
+            s.append(TSatirAnahtari{b.BeyanKodu, no, 'N', b.VKN});
+        if (!b.TCKN.isEmpty() && b.TCKN != b.VKN)
+            s.append(TSatirAnahtari{b.BeyanKodu, no, 'N', b.TCKN});
         return s;
     }
     // The first row of that firm code, or whose VKN or TCKN is the number, with the code and branch number.
@@ -213,8 +214,7 @@ public:
                 ilk = it->front();
         };
         dene('F', firmaKodu);
-        dene('V', tcVergiNo);
-        dene('T', tcVergiNo);
+        dene('N', tcVergiNo);
         return ilk;
     }
 
@@ -323,19 +323,19 @@ void satiriDoldur(TBeyan &b, const TSorgu &q, const QString &firmaKodu, const QD
 {
     b.EBYNID = qint32(sayi(q, 0));
     b.Durum = qint32(sayi(q, 1));
-    if (b.Unvan.trimmed().isEmpty())
+    if (QStringView(b.Unvan).trimmed().isEmpty())
         b.Unvan = metin(q, 2);
     b.BeyanKodu = metin(q, 3);
     b.BeyannameOID = metin(q, 4);
     b.BeyanGUID = metin(q, 5);
-    b.Byn = !b.BeyannameOID.trimmed().isEmpty();
+    b.Byn = !QStringView(b.BeyannameOID).trimmed().isEmpty();
     b.BeyannameTuru = metin(q, 6);
     b.Donem = donemler.al(metin(q, 7));
     b.IhbarnameKesildi = mantiksal(q, 8);
     b.MesajVar = mantiksal(q, 9);
     b.Onaylanabilir = mantiksal(q, 10);
     b.TahakkukOID = metin(q, 11);
-    b.Thk = !b.TahakkukOID.trimmed().isEmpty() || b.Durum == bdOnaylandi;
+    b.Thk = !QStringView(b.TahakkukOID).trimmed().isEmpty() || b.Durum == bdOnaylandi;
     b.VergiDairesiKodu = metin(q, 12);
     b.VKN = metin(q, 13);
     b.DonemBaslangicAy = quint16(sayi(q, 14));
@@ -404,7 +404,8 @@ QString subeKoduDuzelt(const QString &kod)
     return k.isEmpty() ? QString::fromLatin1(kMerkezSubeKodu) : k;
 }
 
-// Register rows of the period's end month: a matching row due to be prepared is ready to be sent.
+// Register rows of the period's end month: a matching row due to be prepared is ready to be sent. The firm's
+// record is found by its code alone (see V_FIRMA_LISTESI): with the year's index too, each row would walk the year.
 void kayitlariEslestir(TBeyanListesi &liste, TVeritabani *vt, quint16 bitisAy, quint16 bitisYil,
                        const QString &beyanKodu)
 {
@@ -419,7 +420,7 @@ void kayitlariEslestir(TBeyanListesi &liste, TVeritabani *vt, quint16 bitisAy, q
     TSorgu q(vt, vt->DefaultTransaction());
     QString sql = u"SELECT R.ID, R.FIRMA_KODU, R.SUBE_KODU, R.BEYAN_TIPI, R.DONEM_TIPI, R.BEYAN_DONEMI, R.DILIM, "
                   "B.KIMLIK_TC_KIMLIK_NO, B.VERGI_KIMLIK_NO FROM PEL_BYN_BEYANNAMELER R "
-                  "LEFT JOIN PEL_FIRMA_BILGILERI B ON B.YIL = R.YIL AND B.FIRMA_KODU = R.FIRMA_KODU "
+                  "LEFT JOIN PEL_FIRMA_BILGILERI B ON B.YIL + 0 = R.YIL AND B.FIRMA_KODU = R.FIRMA_KODU "
                   "WHERE R.YIL = :YIL AND R.BEYAN_DONEMI IN (:BEYANDONEMI, :CEYREKAYI)"_s;
     if (!beyanKodu.isEmpty())
         sql += u" AND R.BEYAN_TIPI = :BEYANTIPI"_s;
