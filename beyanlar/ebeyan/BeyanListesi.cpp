@@ -409,14 +409,18 @@ QString subeKoduDuzelt(const QString &kod)
 void kayitlariEslestir(TBeyanListesi &liste, TVeritabani *vt, quint16 bitisAy, quint16 bitisYil,
                        const QString &beyanKodu)
 {
-    QHash<QString, QList<int>> dizin;
-    for (int i = 0; i < liste.size(); ++i) {
-        const TBeyan &b = liste.at(i);
-        if (b.DonemBitisAy == bitisAy && b.DonemBitisYil == bitisYil)
-            dizin[b.BeyanKodu].append(i);
-    }
-    if (dizin.isEmpty())
+    const auto bitenler = [&](const TBeyan &b) { return b.DonemBitisAy == bitisAy && b.DonemBitisYil == bitisYil; };
+    if (std::none_of(liste.cbegin(), liste.cend(), bitenler))
         return;
+    // the rows by code, gathered when the first register row comes: many periods have none yet
+    QHash<QString, QList<int>> dizin;
+    bool toplandi = false;
+    const auto topla = [&] {
+        toplandi = true;
+        for (int i = 0; i < liste.size(); ++i)
+            if (bitenler(liste.at(i)))
+                dizin[liste.at(i).BeyanKodu].append(i);
+    };
     TSorgu q(vt, vt->DefaultTransaction());
     QString sql = u"SELECT R.ID, R.FIRMA_KODU, R.SUBE_KODU, R.BEYAN_TIPI, R.DONEM_TIPI, R.BEYAN_DONEMI, R.DILIM, "
                   "B.KIMLIK_TC_KIMLIK_NO, B.VERGI_KIMLIK_NO FROM PEL_BYN_BEYANNAMELER R "
@@ -433,6 +437,8 @@ void kayitlariEslestir(TBeyanListesi &liste, TVeritabani *vt, quint16 bitisAy, q
     for (q.ExecQuery(); !q.Eof(); q.Next()) {
         if (kayitBitisAyi(int(sayi(q, 4)), int(sayi(q, 5))) != bitisAy)
             continue;
+        if (!toplandi)
+            topla();
         const auto it = dizin.constFind(BeyannameKoduSiradan(int(sayi(q, 3))));
         if (it == dizin.cend())
             continue;
