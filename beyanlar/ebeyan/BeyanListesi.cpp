@@ -587,11 +587,16 @@ void BeyanListesiHazirla(TBeyanListesi &Liste, const TBeyanListesiKriterleri &Kr
         Liste.append(std::move(b));
     };
     const QString merkez = QString::fromLatin1(kMerkezSubeKodu);
+    // the codes' texts made once, shared by every firm's rows
+    QStringList kodlar;
+    for (const TBeklenen &k : kBeklenenler)
+        kodlar << QString::fromLatin1(k.Kod);
     for (int f = 0; f < firmalar.Count(); ++f) {
         const firmalistesi::TFirmaListesiKaydi &firma = *firmalar.Items(f);
         const auto &mk = firma.Mukellefiyet();
-        for (const TBeklenen &k : kBeklenenler) {
-            const QString kod = QString::fromLatin1(k.Kod);
+        for (size_t ki = 0; ki < std::size(kBeklenenler); ++ki) {
+            const TBeklenen &k = kBeklenenler[ki];
+            const QString &kod = kodlar[ki];
             if (!kodFiltresi.isEmpty() && kod != kodFiltresi)
                 continue;
             if ((kod == u"KGECICI"_s && !mk.KurumlarVergisiMukellefi) ||
