@@ -68,7 +68,8 @@ QStringList sutunlar(const TFirmaListesiSecenekleri &s)
     return c;
 }
 
-// The row of the pass, read by column name; each name is looked up in the statement's columns once.
+// The row of the pass, read by column name; each name is looked up in the statement's columns once. The names
+// are literals: their text's address finds them again without hashing the text for every value of every row.
 class TSatir
 {
 public:
@@ -87,18 +88,20 @@ private:
     // A column the statement does not select is the query layer's error, as a missing field would be.
     QVariant deger(const QString &ad) const
     {
-        auto it = fSira.constFind(ad);
-        if (it == fSira.cend()) {
+        const std::pair<const void *, qsizetype> anahtar{ad.constData(), ad.size()};
+        auto it = fSira.constFind(anahtar);
+        // a name whose text went and whose address came back with another text is looked up again
+        if (it == fSira.cend() || it->first != ad) {
             const int i = fQ.FieldIndex(ad);
             if (i < 0)
                 return fQ.FieldByName(ad);
-            it = fSira.insert(ad, i);
+            it = fSira.insert(anahtar, {ad, i});
         }
-        return fQ.Value(*it);
+        return fQ.Value(it->second);
     }
 
     const TSorgu &fQ;
-    mutable QHash<QString, int> fSira;
+    mutable QHash<std::pair<const void *, qsizetype>, std::pair<QString, int>> fSira;
 };
 
 // The periods of one control date by (back, length): a pass asks for the same few thousands of times.

@@ -25,9 +25,17 @@ namespace {
 
 constexpr const char *kGibTablosu = "PEL_BYN_GIB_EBEYAN";
 
+// The value of column i, not copied: the merge reads every column of tens of thousands of rows.
+const QVariant &deger(const TSorgu &q, int i)
+{
+    static const QVariant bos;
+    const QVector<QVariant> &satir = q.Satir();
+    return i < satir.size() ? satir.at(i) : bos;
+}
+
 QString metin(const TSorgu &q, int i)
 {
-    const QVariant v = q.Value(i);
+    const QVariant &v = deger(q, i);
     if (v.isNull())
         return {};
     if (v.metaType().id() == QMetaType::QUuid)
@@ -37,13 +45,21 @@ QString metin(const TSorgu &q, int i)
 
 qint64 sayi(const TSorgu &q, int i)
 {
-    const QVariant v = q.Value(i);
-    return v.isNull() ? 0 : DegerdenInt64(v);
+    const QVariant &v = deger(q, i);
+    // the integer columns come as such (a null one reads 0); anything else through the general rule
+    switch (v.typeId()) {
+    case QMetaType::Int:
+        return v.toInt();
+    case QMetaType::LongLong:
+        return v.toLongLong();
+    default:
+        return v.isNull() ? 0 : DegerdenInt64(v);
+    }
 }
 
 bool mantiksal(const TSorgu &q, int i)
 {
-    return DegerdenMantiksal(q.Value(i));
+    return DegerdenMantiksal(deger(q, i));
 }
 
 // The tax office's branch number 65535 stands for the head office, as 0 does.
@@ -127,7 +143,8 @@ TDonenDonem donemi(const TBeyan &b)
     return {b.DonemBaslangicAy, b.DonemBaslangicYil, b.DonemBitisAy, b.DonemBitisYil};
 }
 
-// One identity of a row: its code, branch number and firm code (F), tax number (V) or TC number (T).
+// One identity of a row: its code, branch number and firm code (F) or a number (N), its tax or TC number: the
+// tax office's number is looked for among both at once.
 struct TSatirAnahtari
 {
     QString Kod;
@@ -180,9 +197,9 @@ public:
         if (!b.FirmaKodu.isEmpty())
             s.append(TSatirAnahtari{b.BeyanKodu, no, 'F', b.FirmaKodu});
         if (!b.VKN.isEmpty())
-            s.append(TSatirAnahtari{b.BeyanKodu, no, 'V', b.VKN});
-        if (!b.TCKN.isEmpty())
-            s.append(TSatirAnahtari{b.BeyanKodu, no, 'T', b.TCKN});
+            s.append(TSatirAnahtari{b.BeyanKodu, no, 'N', b.VKN});
+        if (!b.TCKN.isEmpty() && b.TCKN != b.VKN)
+            s.append(TSatirAnahtari{b.BeyanKodu, no, 'N', b.TCKN});
         return s;
     }
     // The first row of that firm code, or whose VKN or TCKN is the number, with the code and branch number.
@@ -197,15 +214,17 @@ public:
                 ilk = it->front();
         };
         dene('F', firmaKodu);
-        dene('V', tcVergiNo);
-        dene('T', tcVergiNo);
+        dene('N', tcVergiNo);
         return ilk;
     }
 
 private:
+    // most keys name one row: kept inline, without an allocation of their own
+    using TSiralar = QVarLengthArray<int, 2>;
+
     void ekle(const TSatirAnahtari &a, int i)
     {
-        std::vector<int> &v = fDizin[a];
+        TSiralar &v = fDizin[a];
         v.insert(std::lower_bound(v.begin(), v.end(), i), i);
     }
     void cikar(const TSatirAnahtari &a, int i)
@@ -221,7 +240,7 @@ private:
     }
 
     TBeyanListesi &fListe;
-    QHash<TSatirAnahtari, std::vector<int>> fDizin;
+    QHash<TSatirAnahtari, TSiralar> fDizin;
 };
 
 // The columns of the tax office's rows the merge reads, in this order.
@@ -283,23 +302,40 @@ private:
     QHash<int, QHash<QString, QStringList>> fYillar;
 };
 
-void satiriDoldur(TBeyan &b, const TSorgu &q, const QString &firmaKodu, const QDate &donemBitis)
+// The period texts of the tax office's rows, each made once: the rows of one query share a few.
+class TGibDonemleri
+{
+public:
+    const QString &al(const QString &ham)
+    {
+        auto it = fMetinler.constFind(ham);
+        if (it == fMetinler.cend())
+            it = fMetinler.insert(ham, DonemMetniDuzenle(ham));
+        return *it;
+    }
+
+private:
+    QHash<QString, QString> fMetinler;
+};
+
+void satiriDoldur(TBeyan &b, const TSorgu &q, const QString &firmaKodu, const QDate &donemBitis,
+                  TGibDonemleri &donemler)
 {
     b.EBYNID = qint32(sayi(q, 0));
     b.Durum = qint32(sayi(q, 1));
-    if (b.Unvan.trimmed().isEmpty())
+    if (QStringView(b.Unvan).trimmed().isEmpty())
         b.Unvan = metin(q, 2);
     b.BeyanKodu = metin(q, 3);
     b.BeyannameOID = metin(q, 4);
     b.BeyanGUID = metin(q, 5);
-    b.Byn = !b.BeyannameOID.trimmed().isEmpty();
+    b.Byn = !QStringView(b.BeyannameOID).trimmed().isEmpty();
     b.BeyannameTuru = metin(q, 6);
-    b.Donem = DonemMetniDuzenle(metin(q, 7));
+    b.Donem = donemler.al(metin(q, 7));
     b.IhbarnameKesildi = mantiksal(q, 8);
     b.MesajVar = mantiksal(q, 9);
     b.Onaylanabilir = mantiksal(q, 10);
     b.TahakkukOID = metin(q, 11);
-    b.Thk = !b.TahakkukOID.trimmed().isEmpty() || b.Durum == bdOnaylandi;
+    b.Thk = !QStringView(b.TahakkukOID).trimmed().isEmpty() || b.Durum == bdOnaylandi;
     b.VergiDairesiKodu = metin(q, 12);
     b.VKN = metin(q, 13);
     b.DonemBaslangicAy = quint16(sayi(q, 14));
@@ -320,8 +356,10 @@ void gibSatirlariniBirlestir(TBeyanListesi &liste, TSorgu &q, TFirmaKimlikleri &
                              const QDate &donemBitis, const TBeyanIlerlemesi &ilerle)
 {
     TSatirDizini dizin(liste);
+    TGibDonemleri donemler;
     for (q.ExecQuery(); !q.Eof(); q.Next()) {
-        QStringList firmalar = kimlikler.bul(int(sayi(q, 17)), metin(q, 13));
+        const QString tcVergiNo = metin(q, 13);
+        QStringList firmalar = kimlikler.bul(int(sayi(q, 17)), tcVergiNo);
         if (!firmaFiltresi.isEmpty()) {
             if (!firmalar.contains(firmaFiltresi))
                 continue;
@@ -330,21 +368,24 @@ void gibSatirlariniBirlestir(TBeyanListesi &liste, TSorgu &q, TFirmaKimlikleri &
             firmalar = {QString()};
         }
         const qint32 durum = qint32(sayi(q, 1));
+        const bool doldurur = durum == bdOnayBekliyor || durum == bdOnaylandi;
+        const QString kod = doldurur ? metin(q, 3) : QString();
+        const quint16 subeNo = subeNoDuzelt(quint64(sayi(q, 18)));
         for (const QString &firma : std::as_const(firmalar)) {
             int i = -1;
-            if (durum == bdOnayBekliyor || durum == bdOnaylandi)
-                i = dizin.bul(metin(q, 3), subeNoDuzelt(quint64(sayi(q, 18))), firma, metin(q, 13));
+            if (doldurur)
+                i = dizin.bul(kod, subeNo, firma, tcVergiNo);
             if (ilerle)
                 ilerle();
             if (i >= 0 && !liste.at(i).Eslesti) {
                 const TSatirDizini::TAnahtarlar eski = TSatirDizini::anahtarlar(liste.at(i));
-                satiriDoldur(liste[i], q, firma, donemBitis);
+                satiriDoldur(liste[i], q, firma, donemBitis, donemler);
                 dizin.degisti(i, eski);
                 continue;
             }
             TBeyan yeni;
-            satiriDoldur(yeni, q, firma, donemBitis);
-            liste.append(yeni);
+            satiriDoldur(yeni, q, firma, donemBitis, donemler);
+            liste.append(std::move(yeni));
             dizin.ekle(int(liste.size()) - 1);
         }
     }
@@ -363,22 +404,27 @@ QString subeKoduDuzelt(const QString &kod)
     return k.isEmpty() ? QString::fromLatin1(kMerkezSubeKodu) : k;
 }
 
-// Register rows of the period's end month: a matching row due to be prepared is ready to be sent.
+// Register rows of the period's end month: a matching row due to be prepared is ready to be sent. The firm's
+// record is found by its code alone (see V_FIRMA_LISTESI): with the year's index too, each row would walk the year.
 void kayitlariEslestir(TBeyanListesi &liste, TVeritabani *vt, quint16 bitisAy, quint16 bitisYil,
                        const QString &beyanKodu)
 {
-    QHash<QString, QList<int>> dizin;
-    for (int i = 0; i < liste.size(); ++i) {
-        const TBeyan &b = liste.at(i);
-        if (b.DonemBitisAy == bitisAy && b.DonemBitisYil == bitisYil)
-            dizin[b.BeyanKodu].append(i);
-    }
-    if (dizin.isEmpty())
+    const auto bitenler = [&](const TBeyan &b) { return b.DonemBitisAy == bitisAy && b.DonemBitisYil == bitisYil; };
+    if (std::none_of(liste.cbegin(), liste.cend(), bitenler))
         return;
+    // the rows by code, gathered when the first register row comes: many periods have none yet
+    QHash<QString, QList<int>> dizin;
+    bool toplandi = false;
+    const auto topla = [&] {
+        toplandi = true;
+        for (int i = 0; i < liste.size(); ++i)
+            if (bitenler(liste.at(i)))
+                dizin[liste.at(i).BeyanKodu].append(i);
+    };
     TSorgu q(vt, vt->DefaultTransaction());
     QString sql = u"SELECT R.ID, R.FIRMA_KODU, R.SUBE_KODU, R.BEYAN_TIPI, R.DONEM_TIPI, R.BEYAN_DONEMI, R.DILIM, "
                   "B.KIMLIK_TC_KIMLIK_NO, B.VERGI_KIMLIK_NO FROM PEL_BYN_BEYANNAMELER R "
-                  "LEFT JOIN PEL_FIRMA_BILGILERI B ON B.YIL = R.YIL AND B.FIRMA_KODU = R.FIRMA_KODU "
+                  "LEFT JOIN PEL_FIRMA_BILGILERI B ON B.YIL + 0 = R.YIL AND B.FIRMA_KODU = R.FIRMA_KODU "
                   "WHERE R.YIL = :YIL AND R.BEYAN_DONEMI IN (:BEYANDONEMI, :CEYREKAYI)"_s;
     if (!beyanKodu.isEmpty())
         sql += u" AND R.BEYAN_TIPI = :BEYANTIPI"_s;
@@ -391,6 +437,8 @@ void kayitlariEslestir(TBeyanListesi &liste, TVeritabani *vt, quint16 bitisAy, q
     for (q.ExecQuery(); !q.Eof(); q.Next()) {
         if (kayitBitisAyi(int(sayi(q, 4)), int(sayi(q, 5))) != bitisAy)
             continue;
+        if (!toplandi)
+            topla();
         const auto it = dizin.constFind(BeyannameKoduSiradan(int(sayi(q, 3))));
         if (it == dizin.cend())
             continue;
@@ -420,17 +468,24 @@ struct TGibKosulu
 };
 
 // The stored documents of the tax office's rows that the conditions chose, joined by their GUID; the flags of the
-// rows that carry it.
+// rows that carry it. The rows by GUID are gathered when the first document comes: most lists have none.
 void belgeBayraklariniOku(TBeyanListesi &liste, TVeritabani *vt, const QList<TGibKosulu> &kosullar)
 {
-    QHash<QUuid, QList<int>> satirlar;
-    for (int i = 0; i < liste.size(); ++i) {
-        const QUuid g = QUuid::fromString(liste.at(i).BeyanGUID.trimmed());
-        if (!g.isNull())
-            satirlar[g].append(i);
-    }
-    if (satirlar.isEmpty())
+    if (std::none_of(liste.cbegin(), liste.cend(), [](const TBeyan &b) { return !b.BeyanGUID.isEmpty(); }))
         return;
+    QHash<QUuid, QVarLengthArray<int, 2>> satirlar;
+    bool toplandi = false;
+    const auto topla = [&] {
+        toplandi = true;
+        for (int i = 0; i < liste.size(); ++i) {
+            const QString &guid = liste.at(i).BeyanGUID;
+            if (guid.isEmpty())
+                continue;
+            const QUuid g = QUuid::fromString(QStringView(guid).trimmed());
+            if (!g.isNull())
+                satirlar[g].append(i);
+        }
+    };
     TSorgu q(vt, vt->DefaultTransaction());
     for (const TGibKosulu &k : kosullar) {
         q.SetSQL(u"SELECT D.DOSYA_GUID, D.DOSYA_TURU FROM PEL_BYN_GIB_EBEYAN E "
@@ -438,10 +493,15 @@ void belgeBayraklariniOku(TBeyanListesi &liste, TVeritabani *vt, const QList<TGi
                  k.Sql + u" AND D.TIP = 1"_s);
         k.Bagla(q);
         for (q.ExecQuery(); !q.Eof(); q.Next()) {
+            if (!toplandi)
+                topla();
             const QVariant gv = q.Value(0);
             const QUuid g = gv.metaType().id() == QMetaType::QUuid ? gv.toUuid() : QUuid::fromString(gv.toString());
             const QString tur = metin(q, 1).trimmed();
-            for (int i : satirlar.value(g)) {
+            const auto it = satirlar.constFind(g);
+            if (it == satirlar.cend())
+                continue;
+            for (int i : *it) {
                 if (tur == u"Beyanname"_s)
                     liste[i].BynIndirilmis = true;
                 else if (tur == u"Tahakkuk"_s)
@@ -527,11 +587,16 @@ void BeyanListesiHazirla(TBeyanListesi &Liste, const TBeyanListesiKriterleri &Kr
         Liste.append(std::move(b));
     };
     const QString merkez = QString::fromLatin1(kMerkezSubeKodu);
+    // the codes' texts made once, shared by every firm's rows
+    QStringList kodlar;
+    for (const TBeklenen &k : kBeklenenler)
+        kodlar << QString::fromLatin1(k.Kod);
     for (int f = 0; f < firmalar.Count(); ++f) {
         const firmalistesi::TFirmaListesiKaydi &firma = *firmalar.Items(f);
         const auto &mk = firma.Mukellefiyet();
-        for (const TBeklenen &k : kBeklenenler) {
-            const QString kod = QString::fromLatin1(k.Kod);
+        for (size_t ki = 0; ki < std::size(kBeklenenler); ++ki) {
+            const TBeklenen &k = kBeklenenler[ki];
+            const QString &kod = kodlar[ki];
             if (!kodFiltresi.isEmpty() && kod != kodFiltresi)
                 continue;
             if ((kod == u"KGECICI"_s && !mk.KurumlarVergisiMukellefi) ||

@@ -56,6 +56,8 @@ struct TBeyan
     bool BynIndirilmis = false, ThkIndirilmis = false;
     bool Eslesti = false; // carries a tax-office record
 };
+// moved as bytes when the list grows: tens of thousands of rows
+Q_DECLARE_TYPEINFO(TBeyan, Q_RELOCATABLE_TYPE);
 using TBeyanListesi = QList<TBeyan>;
 
 struct TDonenDonem

@@ -925,6 +925,26 @@ TEST_F(SemaDavranisi, TheFirmListGivesEachFirmAndBranchOncePerUserWhoMaySeeIt)
             << d.firma.toStdString() << ' ' << d.sube.toStdString();
 }
 
+// A user listed twice in a group, or in several groups, still sees each firm and branch once: the rows are not
+// made distinct by the union any more, so each membership must not give a row of its own.
+TEST_F(SemaDavranisi, TheFirmListGivesAUserListedSeveralTimesOneRow)
+{
+    for (const auto &[grup, kullanici] : QList<std::pair<QString, QString>>{
+             {u"MUHASEBE"_s, u"ali"_s}, {u"MUHASEBE"_s, u"ali"_s}, {u"PERSONEL"_s, u"ali"_s}, {u"PERSONEL"_s, u"veli"_s}})
+        ekle(u"YON_KULLANICI_DETAYLARI"_s, {{u"KULLANICI_GRUP_ADI"_s, grup}, {u"KULLANICI_KODU"_s, kullanici}});
+    for (const auto &[kod, grup] : QList<std::pair<QString, QVariant>>{
+             {u"F1"_s, u"MUHASEBE"_s}, {u"F2"_s, QVariant()}, {u"F3"_s, u"PERSONEL"_s}}) {
+        ekle(u"GNL_FIRMA_LISTESI"_s,
+             {{u"YIL"_s, 2024}, {u"FIRMA_KODU"_s, kod}, {u"LISTE_ADI"_s, kod}, {u"KULLANICI_GRUBU"_s, grup}});
+        ekle(u"PEL_FIRMA_BILGILERI"_s, {{u"YIL"_s, 2024}, {u"FIRMA_KODU"_s, kod}});
+        ekle(u"PEL_SUBELER"_s, {{u"YIL"_s, 2024}, {u"FIRMA_KODU"_s, kod}, {u"SUBE_KODU"_s, u"S1"_s}});
+    }
+    EXPECT_EQ(metinler(u"SELECT FIRMA_KODU, SUBE, KULLANICI_KODU FROM V_FIRMA_LISTESI WHERE YIL = 2024 "
+                       u"ORDER BY FIRMA_KODU, SUBE, KULLANICI_KODU"_s),
+              QStringList({u"F1 0 ali"_s, u"F1 1 ali"_s, u"F2 0 ali"_s, u"F2 0 veli"_s, u"F2 1 ali"_s,
+                           u"F2 1 veli"_s, u"F3 0 ali"_s, u"F3 0 veli"_s, u"F3 1 ali"_s, u"F3 1 veli"_s}));
+}
+
 // --- switching indexes and triggers ------------------------------------------------------------------------------
 
 TEST_F(SemaDavranisi, AllIndexesCanBeSwitchedOffAndOnAgain)

@@ -373,3 +373,16 @@ TEST_F(Yukseltme, AnUpgradeAddsTheDeclarationRegistersSchemaState)
     EXPECT_TRUE(tek(yol(), "SELECT SEMA_DURUMU FROM PEL_BYN_BEYANNAMELER").isNull());
     EXPECT_EQ(tek(yol(), "SELECT COUNT(*) FROM PEL_BYN_BEYANNAMELER").toInt(), 1);
 }
+
+// The firm list's view is written anew on an upgrade: a file of the version before it gets the current text.
+TEST_F(Yukseltme, AnUpgradeWritesTheFirmListViewAnew)
+{
+    hazirla({"RECREATE VIEW V_FIRMA_LISTESI AS SELECT 1 AS YIL FROM RDB$DATABASE"}, ProgramVeriSurumu() - 1);
+    const QString kaynak = "SELECT RDB$VIEW_SOURCE FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'V_FIRMA_LISTESI'";
+    ASSERT_FALSE(tek(yol(), kaynak).toString().contains("UNION ALL"));
+    TData data;
+    ASSERT_TRUE(data.VeriTabaninaBaglan(klasor.path()));
+    data.dbData.Disconnect();
+    EXPECT_TRUE(tek(yol(), kaynak).toString().contains("UNION ALL"));
+    EXPECT_EQ(tek(yol(), "SELECT VERSION FROM DBVERSION").toInt(), ProgramVeriSurumu());
+}

@@ -1,6 +1,7 @@
 AS
-/* Firms: the users of the firm's group, or every user listed in a group when the firm names none. A user in
-   several groups is one row, since the union leaves out repeated rows. */
+/* Firms: the users of the firm's group, or every user listed in a group when the firm names none. A user listed
+   several times is one row: only the first membership (by ID) that gives the firm counts. Rows are not made
+   distinct by a sort, which would compare every column of every row. */
 SELECT
   L.YIL AS YIL,
   L.FIRMA_KODU AS FIRMA_KODU,
@@ -51,11 +52,16 @@ SELECT
   B.GIB_ISYERI_KODU AS GIB_ISYERI_KODU,
   0 AS GIB_SUBE_NO
 FROM GNL_FIRMA_LISTESI L
-LEFT JOIN PEL_FIRMA_BILGILERI B ON B.YIL = L.YIL AND B.FIRMA_KODU = L.FIRMA_KODU
+/* The record by its firm code alone, the year compared on the rows found ("+ 0" keeps the year's index out):
+   ANDed with the year's index, each firm would walk every record of its year. */
+LEFT JOIN PEL_FIRMA_BILGILERI B ON B.YIL + 0 = L.YIL AND B.FIRMA_KODU = L.FIRMA_KODU
 JOIN YON_KULLANICI_DETAYLARI D
-  ON D.KULLANICI_GRUP_ADI = L.KULLANICI_GRUBU OR COALESCE(L.KULLANICI_GRUBU, '') = ''
-UNION
-/* Branches of the firm, workplaces of kind 6 left out, with the firm's users. */
+  ON (D.KULLANICI_GRUP_ADI = L.KULLANICI_GRUBU OR COALESCE(L.KULLANICI_GRUBU, '') = '')
+  AND NOT EXISTS (SELECT 1 FROM YON_KULLANICI_DETAYLARI O
+                  WHERE O.KULLANICI_KODU IS NOT DISTINCT FROM D.KULLANICI_KODU AND O.ID < D.ID
+                    AND (O.KULLANICI_GRUP_ADI = L.KULLANICI_GRUBU OR COALESCE(L.KULLANICI_GRUBU, '') = ''))
+UNION ALL
+/* Branches of the firm, workplaces of kind 6 left out, with the firm's users as above. */
 SELECT
   S.YIL,
   S.FIRMA_KODU,
@@ -105,8 +111,12 @@ SELECT
   S.GIB_ISYERI_KODU,
   COALESCE(S.SUBE_NO, 0)
 FROM PEL_SUBELER S
-JOIN GNL_FIRMA_LISTESI L ON L.YIL = S.YIL AND L.FIRMA_KODU = S.FIRMA_KODU
-LEFT JOIN PEL_FIRMA_BILGILERI B ON B.YIL = S.YIL AND B.FIRMA_KODU = S.FIRMA_KODU
+/* by firm code alone, as above */
+JOIN GNL_FIRMA_LISTESI L ON L.YIL + 0 = S.YIL AND L.FIRMA_KODU = S.FIRMA_KODU
+LEFT JOIN PEL_FIRMA_BILGILERI B ON B.YIL + 0 = S.YIL AND B.FIRMA_KODU = S.FIRMA_KODU
 JOIN YON_KULLANICI_DETAYLARI D
-  ON D.KULLANICI_GRUP_ADI = L.KULLANICI_GRUBU OR COALESCE(L.KULLANICI_GRUBU, '') = ''
+  ON (D.KULLANICI_GRUP_ADI = L.KULLANICI_GRUBU OR COALESCE(L.KULLANICI_GRUBU, '') = '')
+  AND NOT EXISTS (SELECT 1 FROM YON_KULLANICI_DETAYLARI O
+                  WHERE O.KULLANICI_KODU IS NOT DISTINCT FROM D.KULLANICI_KODU AND O.ID < D.ID
+                    AND (O.KULLANICI_GRUP_ADI = L.KULLANICI_GRUBU OR COALESCE(L.KULLANICI_GRUBU, '') = ''))
 WHERE COALESCE(S.ISYERI_TURU, 0) <> 6
