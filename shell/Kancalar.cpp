@@ -64,6 +64,8 @@
 #include "ledger/Servisler.h"
 #include "ledger/ekran/UrunTanimlari.h"
 #include "opbook/Servisler.h"
+#include "payroll/ekran/BordroServisi.h"
+#include "payroll/ekran/DonemSecimi.h"
 #include "rates/DovizKurlari.h"
 #include "rates/Servisler.h"
 #include "records/kayitlar/BuroTahakkuklari.h"
@@ -300,22 +302,14 @@ void ProgramKancalariniBagla()
     static TAjandaGorunumuYok ajanda;
     ReferansServisleri().AjandaDepolamasi = &ajanda;
     ReferansServisleri().AramalariBaglaOlayi = ReferansAramalariniBagla;
-    // The VAT payable from the VAT return data of the firm's year. The payroll is not part of this program yet:
-    // a reader that needs it says so rather than report no premiums.
+    // The VAT payable from the VAT return data of the firm's year.
     KayitlarServisleri().KDVOdenecekKancasi = [](qint32 yil, const QString &firmaKodu, const QString &, bool bilanco,
                                                  bool ucAylik, int donem) -> std::optional<Currency> {
         return kdvbeyan::KDVOdenecekOku(GecerliCalismaBaglami().Firmasi(firmaKodu, yil), bilanco, ucAylik, donem);
     };
-    KayitlarServisleri().AylikPrimToplamlariKancasi =
-        [](const QString &, qint32, const QDate &) -> std::optional<TAylikPrimBelgeleriToplamlari> {
-        throw std::runtime_error("Bordro prim toplamları okunamadı: personel bordrosu bölümü henüz hazır değil.");
-    };
-    // The withholding returns read the payroll's periods and totals; until the payroll is part of the program it
-    // has no periods, so the returns show no employees and no wages from it.
-    BordroServisleri().BordroDonemleri = [](const TBordroSecimi &) { return QList<TBordroDonemi>(); };
-    BordroServisleri().BordroToplamlari = [](const TBordroSecimi &, int, const QDate &, const QDate &) {
-        return TBordroToplamlari();
-    };
+    // The office accruals' premium totals and the withholding returns' payroll: the payroll engine, read once per
+    // call in the program's working context.
+    Bordro::BordroServisleriniBagla([] { return GecerliCalismaBaglami(); });
 
     // ---- the tools facade: the office accruals' tax and payroll amounts, the rent posting, the currency
     // pictures (the shared picture list's, by currency number), the record-file copy's warnings ----
@@ -560,7 +554,10 @@ void MerkezKancalariniBagla(TMerkez *Merkez)
         BolumHazirDegil();
         return false;
     };
-    s.PersonelDonemiSecimKancasi = [hazirDegil](QDate &, QDate &) { return hazirDegil(); };
+    // the working period of payroll work: the period list of the working year
+    s.PersonelDonemiSecimKancasi = [](QDate &d1, QDate &d2) {
+        return PersonelDonemiSec(GecerliCalismaBaglami(), d1, d2);
+    };
     s.SecilenPersonelKancasi = [hazirDegil](TMerkez::TSecilenPersonel &) { return hazirDegil(); };
     s.PersonelGezKancasi = [hazirDegil](bool) { return hazirDegil(); };
     s.PersonelSecimKancasi = [hazirDegil](int &) { return hazirDegil(); };
