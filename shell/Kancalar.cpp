@@ -309,7 +309,15 @@ void ProgramKancalariniBagla()
     };
     // The office accruals' premium totals and the withholding returns' payroll: the payroll engine, read once per
     // call in the program's working context.
-    Bordro::BordroServisleriniBagla([] { return GecerliCalismaBaglami(); });
+    KayitlarServisleri().AylikPrimToplamlariKancasi = [](const QString &firmaKodu, qint32 yil, const QDate &donem) {
+        return Bordro::AylikPrimToplamlariniOku(GecerliCalismaBaglami().Firmasi(firmaKodu, yil), donem);
+    };
+    BordroServisleri().BordroDonemleri = [](const TBordroSecimi &secim) {
+        return Bordro::BeyanBordroDonemleri(GecerliCalismaBaglami(), secim);
+    };
+    BordroServisleri().BordroToplamlari = [](const TBordroSecimi &secim, int tur, const QDate &bas, const QDate &bit) {
+        return Bordro::BeyanBordroToplamlari(GecerliCalismaBaglami(), secim, tur, bas, bit);
+    };
 
     // ---- the tools facade: the office accruals' tax and payroll amounts, the rent posting, the currency
     // pictures (the shared picture list's, by currency number), the record-file copy's warnings ----

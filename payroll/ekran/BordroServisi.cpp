@@ -2,7 +2,6 @@
 
 #include "payroll/BordroParametreleri.h"
 #include "payroll/PersonelBordro.h"
-#include "records/kayitlar/Servisler.h"
 
 #include <QStringList>
 
@@ -121,19 +120,6 @@ TBordroToplamlari BeyanBordroToplamlari(TCalismaBaglami baglam, const TBordroSec
     r.DamgaVergisi = t.DamgaVergisi;
     r.AsgariGecimIndirimi = t.AsgariGecimIndirimi;
     return r;
-}
-
-void BordroServisleriniBagla(std::function<TCalismaBaglami()> baglam)
-{
-    KayitlarServisleri().AylikPrimToplamlariKancasi = [baglam](const QString &firmaKodu, qint32 yil,
-                                                                const QDate &donem) {
-        return AylikPrimToplamlariniOku(baglam().Firmasi(firmaKodu, yil), donem);
-    };
-    BordroServisleri().BordroDonemleri = [baglam](const TBordroSecimi &s) { return BeyanBordroDonemleri(baglam(), s); };
-    BordroServisleri().BordroToplamlari = [baglam](const TBordroSecimi &s, int tur, const QDate &bas,
-                                                   const QDate &bit) {
-        return BeyanBordroToplamlari(baglam(), s, tur, bas, bit);
-    };
 }
 
 } // namespace Bordro

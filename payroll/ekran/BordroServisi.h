@@ -11,7 +11,6 @@
 #include <QList>
 #include <QString>
 
-#include <functional>
 #include <optional>
 
 namespace Bordro {
@@ -25,8 +24,5 @@ QList<TBordroDonemi> BeyanBordroDonemleri(TCalismaBaglami baglam, const TBordroS
 // The totals of a withholding wage kind (-1: all) of the periods from bas to bit.
 TBordroToplamlari BeyanBordroToplamlari(TCalismaBaglami baglam, const TBordroSecimi &secim, int ucretTuru,
                                         const QDate &bas, const QDate &bit);
-
-// Binds the two hooks to the engine; baglam gives the database and user of each call.
-void BordroServisleriniBagla(std::function<TCalismaBaglami()> baglam);
 
 } // namespace Bordro

@@ -42,13 +42,24 @@ protected:
         TamDonem(F, Mart);
         Calisan(F, Mart, 1, u"Ayşe Nur Demir"_s, "4000");
         Calisan(F, Mart, 2, u"Veli Can"_s, "3000");
-        Bordro::BordroServisleriniBagla([this] {
+        // bound as the program binds them, on this test's database
+        const auto baglam = [this] {
             TCalismaBaglami b;
             b.FirmaKodu = F;
             b.Yil = 2019;
             b.Veritabani = Baglanti();
             return b;
-        });
+        };
+        KayitlarServisleri().AylikPrimToplamlariKancasi = [baglam](const QString &f, qint32 yil, const QDate &d) {
+            return Bordro::AylikPrimToplamlariniOku(baglam().Firmasi(f, yil), d);
+        };
+        BordroServisleri().BordroDonemleri = [baglam](const TBordroSecimi &s) {
+            return Bordro::BeyanBordroDonemleri(baglam(), s);
+        };
+        BordroServisleri().BordroToplamlari = [baglam](const TBordroSecimi &s, int tur, const QDate &bas,
+                                                       const QDate &bit) {
+            return Bordro::BeyanBordroToplamlari(baglam(), s, tur, bas, bit);
+        };
     }
     void TearDown() override
     {
