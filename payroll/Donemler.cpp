@@ -120,19 +120,76 @@ QStringList YilinFirmalari(TVeritabani *vt, int yil)
     return l;
 }
 
-// One firm's period definitions, personnel rows and carried wage lines from kaynak into yeni.
-void FirmayiKopyala(TVeritabani *vt, const QString &firma, const QDate &kaynak, const QDate &yeni, int &atlanan)
+// The table's columns but ID, in their order.
+QStringList Sutunlar(TVeritabani *vt, const QString &tablo)
+{
+    QStringList l;
+    TTransaction tr(vt, KisaOkumaParametreleri());
+    TSorgu s(vt, &tr);
+    s.SetSQL(u"SELECT TRIM(RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME=:T ORDER BY "
+             "RDB$FIELD_POSITION"_s);
+    s.ParamByName(u"T"_s).SetValue(tablo);
+    for (s.ExecQuery(); !s.Eof(); s.Next())
+        if (s.Value(0).toString() != u"ID"_s)
+            l << s.Value(0).toString();
+    s.Close();
+    tr.Commit();
+    return l;
+}
+
+// The columns of the copied tables and the statements that copy one firm's rows of a period on the server: the
+// firm, year and period of the new rows and the personnel row's values changed for the new month.
+struct TKopyaKomutlari
+{
+    QString Tanim, Personel, Ucret;
+    QStringList UcretSutunlari;
+
+    TKopyaKomutlari(TVeritabani *vt, int ayinGunleri)
+    {
+        const auto komut = [](const QString &tablo, const QStringList &sutunlar, const QHash<QString, QString> &ifade,
+                              const QString &kosul) {
+            QStringList secim;
+            for (const QString &c : sutunlar)
+                secim << ifade.value(c, c);
+            return u"INSERT INTO %1 (%2) SELECT %3 FROM %1 WHERE FIRMA_KODU=:F AND YIL=:Y AND DONEM=:D%4"_s.arg(
+                tablo, sutunlar.join(u", "_s), secim.join(u", "_s), kosul);
+        };
+        QHash<QString, QString> hedef{{u"YIL"_s, u"CAST(:YY AS INTEGER)"_s}, {u"DONEM"_s, u"CAST(:YD AS DATE)"_s}};
+        Tanim = komut(u"PEL_PERSONEL_PRIM_TANIM"_s, Sutunlar(vt, u"PEL_PERSONEL_PRIM_TANIM"_s), hedef, QString());
+        QHash<QString, QString> p = hedef;
+        for (const char *c : {"OZEL_GIDER_OISY_GV_MATRAH", "UCRETLI_IZIN_GUN_SAYISI", "EKSIK_GUN_SEBEBI",
+                              "BILDIRIM_MAHIYETI"})
+            p.insert(QString::fromLatin1(c), u"0"_s);
+        for (const char *c : {"IZIN_NEDENI_1", "IZIN_NEDENI_2", "IZIN_NEDENI_3"})
+            p.insert(QString::fromLatin1(c), u"''"_s);
+        // as DevirGunleri: at most the month's days now, the rest carried on, never below 0
+        const QString gun = QString::number(ayinGunleri);
+        for (const TGunTuru &t : GunTurleri) {
+            const QString devir = u"COALESCE(%1, 0)"_s.arg(QString::fromLatin1(t.Sonraki));
+            const QString bu = u"MAXVALUE(0, MINVALUE(%1, %2))"_s.arg(devir, gun);
+            p.insert(QString::fromLatin1(t.BuDonem), bu);
+            p.insert(QString::fromLatin1(t.Sonraki), u"MAXVALUE(0, %1 - %2)"_s.arg(devir, bu));
+        }
+        Personel = komut(u"PEL_PERSONEL"_s, Sutunlar(vt, u"PEL_PERSONEL"_s), p, QString());
+        UcretSutunlari = Sutunlar(vt, u"PEL_PERSONEL_UCRETLERI"_s);
+        Ucret = komut(u"PEL_PERSONEL_UCRETLERI"_s, UcretSutunlari, hedef, UcretKosulu);
+    }
+
+    static inline const QString UcretKosulu = u" AND (UCRET_ID=1 OR UCRET_ID IN (SELECT UCRET_ID FROM "
+                                              "PEL_UCRET_TANIMLARI WHERE SONRAKI_DONEME_DEVIR=1))"_s;
+};
+
+// One firm's period definitions, personnel rows and carried wage lines from kaynak into yeni, in one transaction.
+void FirmayiKopyala(TVeritabani *vt, const TKopyaKomutlari &k, const QString &firma, const QDate &kaynak,
+                    const QDate &yeni, int &atlanan)
 {
     TTransaction tr(vt, KisaYazmaParametreleri());
-    const auto hedef = [&](TSatir &r) {
-        r[u"FIRMA_KODU"_s] = firma;
-        r[u"YIL"_s] = yeni.year();
-        r[u"DONEM"_s] = yeni;
-    };
-    const auto kaynakParam = [&](TSorgu &s) {
+    const auto param = [&](TSorgu &s) {
         s.ParamByName(u"F"_s).SetValue(firma);
         s.ParamByName(u"Y"_s).SetValue(kaynak.year());
         s.ParamByName(u"D"_s).SetValue(kaynak);
+        s.ParamByName(u"YY"_s).SetValue(yeni.year());
+        s.ParamByName(u"YD"_s).SetValue(yeni);
     };
     Calistir(vt, tr, u"DELETE FROM PEL_PERSONEL_PRIM_TANIM WHERE FIRMA_KODU=:F AND YIL=:Y AND DONEM=:D"_s,
              [&](TSorgu &s) {
@@ -140,31 +197,27 @@ void FirmayiKopyala(TVeritabani *vt, const QString &firma, const QDate &kaynak, 
                  s.ParamByName(u"Y"_s).SetValue(yeni.year());
                  s.ParamByName(u"D"_s).SetValue(yeni);
              });
-    SatirlariKopyala(vt, tr, u"PEL_PERSONEL_PRIM_TANIM"_s,
-                     u"SELECT * FROM PEL_PERSONEL_PRIM_TANIM WHERE FIRMA_KODU=:F AND YIL=:Y AND DONEM=:D ORDER BY ID"_s,
-                     kaynakParam, hedef);
-    const int ayinGunleri = yeni.daysInMonth();
-    SatirlariKopyala(vt, tr, u"PEL_PERSONEL"_s,
-                     u"SELECT * FROM PEL_PERSONEL WHERE FIRMA_KODU=:F AND YIL=:Y AND DONEM=:D ORDER BY ID"_s,
-                     kaynakParam, [&](TSatir &r) {
-                         hedef(r);
-                         r[u"OZEL_GIDER_OISY_GV_MATRAH"_s] = QVariant::fromValue(Currency());
-                         r[u"UCRETLI_IZIN_GUN_SAYISI"_s] = 0;
-                         r[u"EKSIK_GUN_SEBEBI"_s] = 0;
-                         r[u"BILDIRIM_MAHIYETI"_s] = 0;
-                         for (const char *n : {"IZIN_NEDENI_1", "IZIN_NEDENI_2", "IZIN_NEDENI_3"})
-                             r[QString::fromLatin1(n)] = QString();
-                         for (const TGunTuru &t : GunTurleri) {
-                             const QString sonraki = QString::fromLatin1(t.Sonraki);
-                             const TDevirGunleri g = DevirGunleri(r.value(sonraki).toInt(), ayinGunleri);
-                             r[QString::fromLatin1(t.BuDonem)] = g.BuDonem;
-                             r[sonraki] = g.Sonraki;
-                         }
-                     });
-    SatirlariKopyala(vt, tr, u"PEL_PERSONEL_UCRETLERI"_s,
-                     u"SELECT * FROM PEL_PERSONEL_UCRETLERI WHERE FIRMA_KODU=:F AND YIL=:Y AND DONEM=:D AND (UCRET_ID=1 "
-                     "OR UCRET_ID IN (SELECT UCRET_ID FROM PEL_UCRET_TANIMLARI WHERE SONRAKI_DONEME_DEVIR=1)) ORDER BY ID"_s,
-                     kaynakParam, hedef, &atlanan);
+    Calistir(vt, tr, k.Tanim, param);
+    Calistir(vt, tr, k.Personel, param);
+    try {
+        Calistir(vt, tr, k.Ucret, param);
+    } catch (const TVeritabaniHatasi &) {
+        // a line that cannot be written: line by line, leaving out and counting the ones that fail
+        SatirlariKopyala(
+            vt, tr, u"PEL_PERSONEL_UCRETLERI"_s,
+            u"SELECT * FROM PEL_PERSONEL_UCRETLERI WHERE FIRMA_KODU=:F AND YIL=:Y AND DONEM=:D"_s +
+                TKopyaKomutlari::UcretKosulu + u" ORDER BY ID"_s,
+            [&](TSorgu &s) {
+                s.ParamByName(u"F"_s).SetValue(firma);
+                s.ParamByName(u"Y"_s).SetValue(kaynak.year());
+                s.ParamByName(u"D"_s).SetValue(kaynak);
+            },
+            [&](TSatir &r) {
+                r[u"YIL"_s] = yeni.year();
+                r[u"DONEM"_s] = yeni;
+            },
+            &atlanan);
+    }
     tr.Commit();
 }
 
@@ -272,9 +325,10 @@ TDonemEklemeSonucu DonemEkle(TCalismaBaglami baglam, const QDate &yeni, const TI
         tr.Commit();
     }
     const QStringList firmalar = YilinFirmalari(vt, yeni.year());
+    const TKopyaKomutlari komutlar(vt, yeni.daysInMonth());
     for (int i = 0; i < firmalar.size(); ++i) {
         try {
-            FirmayiKopyala(vt, firmalar[i], sonuc.Kaynak, yeni, sonuc.AtlananUcretSatiri);
+            FirmayiKopyala(vt, komutlar, firmalar[i], sonuc.Kaynak, yeni, sonuc.AtlananUcretSatiri);
         } catch (const std::exception &e) {
             sonuc.Durum = TDonemEklemeSonucu::Hata;
             sonuc.HataliFirma = firmalar[i];

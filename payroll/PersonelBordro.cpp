@@ -238,6 +238,17 @@ int TPersonelBordro::YilFarki(const QDate &a, const QDate &b)
 
 bool TPersonelBordro::Oku(int terminalNo, bool oncekiYiliOku, bool isgucuHesapla, bool girisCikisTarihleriniDikkateAlma)
 {
+    return oku(terminalNo, oncekiYiliOku, isgucuHesapla, girisCikisTarihleriniDikkateAlma, true);
+}
+
+bool TPersonelBordro::VerileriOku(bool girisCikisTarihleriniDikkateAlma)
+{
+    return oku(-1, false, false, girisCikisTarihleriniDikkateAlma, false);
+}
+
+bool TPersonelBordro::oku(int terminalNo, bool oncekiYiliOku, bool isgucuHesapla, bool girisCikisTarihleriniDikkateAlma,
+                          bool hesapla)
+{
     if (!fBaglam.Veritabani)
         throw TBordroHatasi(u"Veritabanı bağlantısı yok."_s);
     // A read starts from an empty list, so a second read gives what the first did.
@@ -482,6 +493,8 @@ bool TPersonelBordro::Oku(int terminalNo, bool oncekiYiliOku, bool isgucuHesapla
 
     // 10. wage rows and day counts
     UcretSatirlariniIsle(o, Donem, UcretSatirlariniOku(baglam, PersonelID), qint32(UcretID), isgucuHesapla);
+    if (!hesapla)
+        return true;
 
     TDonemBilgisi *ocak = Donem.FindID(QDate(Yil, 1, 1));
     const Reel ocakAsgariUcret = ocak ? ocak->Tanimlar.AsgariUcret : 0;

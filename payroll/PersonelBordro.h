@@ -67,6 +67,9 @@ public:
     // then empty. terminalNo is only handed on to the previous year's engine.
     bool Oku(int terminalNo = -1, bool oncekiYiliOku = false, bool isgucuHesapla = false,
              bool girisCikisTarihleriniDikkateAlma = false);
+    // The read alone, as Oku leaves it before the payslips: periods, definitions, rates, parameters, the selected
+    // persons with their wage lines; false as Oku. For measuring the read apart from the computation.
+    bool VerileriOku(bool girisCikisTarihleriniDikkateAlma = false);
     void Clear() { Donem.Clear(); }
     TDonemToplamlari Toplamlar(qint32 muhtasarTurKodu, const QString &subeKodu, const QDate &baslangic,
                                const QDate &bitis) const
@@ -83,6 +86,8 @@ public:
     int SonAramaAdimi() const { return fSonAramaAdimi; }
 
 private:
+    bool oku(int terminalNo, bool oncekiYiliOku, bool isgucuHesapla, bool girisCikisTarihleriniDikkateAlma,
+             bool hesapla);
     void personelleriOku(bool isgucuHesapla, bool girisCikisTarihleriniDikkateAlma);
     void nettenBruteHesapla(const THesapOrtami &o, TDonemBilgisi &donem, TPersonelBilgisi &p);
 

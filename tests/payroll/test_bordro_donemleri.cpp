@@ -165,6 +165,23 @@ TEST_F(BordroDonemleri, AFailedFirmKeepsTheOnesBeforeWholeAndIsNamed)
     }
 }
 
+TEST_F(BordroDonemleri, AWageLineThatCannotBeWrittenIsLeftOutAndCounted)
+{
+    const QDate mart(2019, 3, 1);
+    DonemEkle(mart);
+    ParametreEkle(mart);
+    Firma(u"B1"_s);
+    FirmaDonemi(u"B1"_s, mart);
+    Calisan(u"B1"_s, mart, 2, u"Veli"_s, "3500");
+    Calistir("CREATE TRIGGER TEST_UCRET_HATASI FOR PEL_PERSONEL_UCRETLERI BEFORE INSERT AS BEGIN IF (NEW.PERSONEL_ID "
+             "= 2 AND NEW.DONEM = '2019-04-01') THEN NEW.UCRET_SEKLI = 1 / 0; END");
+    const TDonemEklemeSonucu s = Bordro::DonemEkle(Baglam(), QDate(2019, 4, 1));
+    EXPECT_EQ(s.Durum, TDonemEklemeSonucu::Eklendi);
+    EXPECT_EQ(s.AtlananUcretSatiri, 1);
+    EXPECT_EQ(Say("SELECT COUNT(*) FROM PEL_PERSONEL_UCRETLERI WHERE DONEM='2019-04-01' AND PERSONEL_ID=1"), 2);
+    EXPECT_EQ(Say("SELECT COUNT(*) FROM PEL_PERSONEL WHERE DONEM='2019-04-01'"), 2);
+}
+
 TEST_F(BordroDonemleri, NoEarlierParametersWriteThePeriodRowOnly)
 {
     Firma(u"B1"_s);
