@@ -120,18 +120,17 @@ QStringList YilinFirmalari(TVeritabani *vt, int yil)
     return l;
 }
 
-// The table's columns but ID, in their order.
+// The table's columns but ID, in their order, as a statement over it describes them.
 QStringList Sutunlar(TVeritabani *vt, const QString &tablo)
 {
     QStringList l;
     TTransaction tr(vt, KisaOkumaParametreleri());
     TSorgu s(vt, &tr);
-    s.SetSQL(u"SELECT TRIM(RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME=:T ORDER BY "
-             "RDB$FIELD_POSITION"_s);
-    s.ParamByName(u"T"_s).SetValue(tablo);
-    for (s.ExecQuery(); !s.Eof(); s.Next())
-        if (s.Value(0).toString() != u"ID"_s)
-            l << s.Value(0).toString();
+    s.SetSQL(u"SELECT * FROM %1 WHERE 1=0"_s.arg(tablo));
+    s.ExecQuery();
+    for (int i = 0; i < s.FieldCount(); ++i)
+        if (s.Alan(i).AlanAdi != u"ID"_s)
+            l << s.Alan(i).AlanAdi;
     s.Close();
     tr.Commit();
     return l;
