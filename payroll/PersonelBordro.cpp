@@ -563,7 +563,7 @@ bool TPersonelBordro::oku(int terminalNo, bool oncekiYiliOku, bool isgucuHesapla
             p.OcakAsgariUcretGV = ocakGV;
 
             // Flags not recorded and no January record to take them from: own on, spouse and children off,
-            // as the card shows them.
+            // as the card shows them (a year without allowance rates gives no allowance either way).
             bool kendi = true, es = false, cocuk = false;
             if (p.AsgariGecimKayitli) {
                 kendi = p.AsgariGecimIndirimi;

@@ -183,6 +183,25 @@ TEST_F(PersonelBordroOkuma, PayslipsOfAPeriodAndTheJanuaryFigures)
     EXPECT_EQ(v->OcakAsgariUcretGV.OndalikMetni(2), u"382.50");
 }
 
+// Allowance flags neither recorded nor in a January period: own on, spouse and children off.
+TEST_F(PersonelBordroOkuma, UnrecordedAllowanceFlagsAreTheCards)
+{
+    Calistir("INSERT INTO PEL_PERSONEL_AGI_ORANLARI (YIL, ASGARI_GECIM_KENDI_ORAN, ASGARI_GECIM_ES_ORAN, "
+             "ASGARI_GECIM_ILK_2_COCUK) VALUES (2019, 50, 10, 7.5)");
+    const QDate mart(2019, 3, 1);
+    TamDonem(F, mart);
+    Calisan(F, mart, 1, u"Kayitsiz"_s, "4000", Satir({}, 0, QDate(2018, 5, 2), {}, 0, u"COCUK_SAYISI=2"_s));
+    Calisan(F, mart, 2, u"Kayitli"_s, "4000",
+            Satir({}, 0, QDate(2018, 5, 2), {}, 0,
+                  u"COCUK_SAYISI=2, ASGARI_GECIM_IND_KAYITLI=1, ASGARI_GECIM_INDIRIMI=0, ASGARI_GECIM_INDIRIMI_ES=1, "
+                  "ASGARI_GECIM_IND_COCUK=1"_s));
+    auto m = Motor();
+    ASSERT_TRUE(m->Oku());
+    EXPECT_EQ(m->Donem.Items(0).PersonelBul(1)->Bordro.VergiIndirimOrani, 50.0f);
+    // recorded: own, spouse and two children
+    EXPECT_EQ(m->Donem.Items(0).PersonelBul(2)->Bordro.VergiIndirimOrani, 75.0f);
+}
+
 TEST_F(PersonelBordroOkuma, NetToGrossSearch)
 {
     const QDate mart(2019, 3, 1);
