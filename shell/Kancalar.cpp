@@ -75,6 +75,8 @@
 #include "office/isler/ekran/IsTakibiEkranlari.h"
 #include "office/isler/ekran/Servisler.h"
 #include "opbook/Servisler.h"
+#include "payroll/ekran/BordroServisi.h"
+#include "payroll/ekran/DonemSecimi.h"
 #include "rates/DovizKurlari.h"
 #include "rates/Servisler.h"
 #include "records/kayitlar/BuroTahakkuklari.h"
@@ -341,15 +343,15 @@ void ProgramKancalariniBagla()
     };
     // the agenda's storage exists from the login on (AjandaBaslatKancasi): before it the writer skips its row
     ReferansServisleri().AramalariBaglaOlayi = ReferansAramalariniBagla;
-    // The VAT payable from the VAT return data of the firm's year. The payroll is not part of this program yet:
-    // a reader that needs it says so rather than report no premiums.
+    // The VAT payable from the VAT return data of the firm's year.
     KayitlarServisleri().KDVOdenecekKancasi = [](qint32 yil, const QString &firmaKodu, const QString &, bool bilanco,
                                                  bool ucAylik, int donem) -> std::optional<Currency> {
         return kdvbeyan::KDVOdenecekOku(GecerliCalismaBaglami().Firmasi(firmaKodu, yil), bilanco, ucAylik, donem);
     };
-    KayitlarServisleri().AylikPrimToplamlariKancasi =
-        [](const QString &, qint32, const QDate &) -> std::optional<TAylikPrimBelgeleriToplamlari> {
-        throw std::runtime_error("Bordro prim toplamları okunamadı: personel bordrosu bölümü henüz hazır değil.");
+    // The office accruals' premium totals and the withholding returns' payroll: the payroll engine, read once per
+    // call in the program's working context.
+    KayitlarServisleri().AylikPrimToplamlariKancasi = [](const QString &firmaKodu, qint32 yil, const QDate &donem) {
+        return Bordro::AylikPrimToplamlariniOku(GecerliCalismaBaglami().Firmasi(firmaKodu, yil), donem);
     };
     // The office fees' default codes come through the shell's default-row loader.
     OfisUcretServisleri().KaynakDosyasiKancasi = [](const QString &ad) { return VarsayilanKaynakDosyasi(ad); };
@@ -357,11 +359,11 @@ void ProgramKancalariniBagla()
                                                           const QString &firma, int yil) {
         return XmlKayitlariniAktar(vt, t, dosya, firma, yil, false);
     };
-    // The withholding returns read the payroll's periods and totals; until the payroll is part of the program it
-    // has no periods, so the returns show no employees and no wages from it.
-    BordroServisleri().BordroDonemleri = [](const TBordroSecimi &) { return QList<TBordroDonemi>(); };
-    BordroServisleri().BordroToplamlari = [](const TBordroSecimi &, int, const QDate &, const QDate &) {
-        return TBordroToplamlari();
+    BordroServisleri().BordroDonemleri = [](const TBordroSecimi &secim) {
+        return Bordro::BeyanBordroDonemleri(GecerliCalismaBaglami(), secim);
+    };
+    BordroServisleri().BordroToplamlari = [](const TBordroSecimi &secim, int tur, const QDate &bas, const QDate &bit) {
+        return Bordro::BeyanBordroToplamlari(GecerliCalismaBaglami(), secim, tur, bas, bit);
     };
 
     // ---- the tools facade: the office accruals' tax and payroll amounts, the rent posting, the currency
@@ -624,7 +626,10 @@ void MerkezKancalariniBagla(TMerkez *Merkez)
         BolumHazirDegil();
         return false;
     };
-    s.PersonelDonemiSecimKancasi = [hazirDegil](QDate &, QDate &) { return hazirDegil(); };
+    // the working period of payroll work: the period list of the working year
+    s.PersonelDonemiSecimKancasi = [](QDate &d1, QDate &d2) {
+        return PersonelDonemiSec(GecerliCalismaBaglami(), d1, d2);
+    };
     s.SecilenPersonelKancasi = [hazirDegil](TMerkez::TSecilenPersonel &) { return hazirDegil(); };
     s.PersonelGezKancasi = [hazirDegil](bool) { return hazirDegil(); };
     s.PersonelSecimKancasi = [hazirDegil](int &) { return hazirDegil(); };

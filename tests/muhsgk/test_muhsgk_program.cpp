@@ -378,9 +378,9 @@ TEST_F(MuhsgkProgrami, ATypedAmountAndTheIncentiveLawReachTheDocument)
     EXPECT_EQ(MuhsgkHucre(f->fCalisanlar, k, c), u"00000"_s);
 }
 
-// Until the payroll is part of the program, the program's own payroll has no periods: no wage lines and no
+// The program's own payroll is the payroll engine: a firm without payroll periods gives no wage lines and no
 // employees, the withholding records alone.
-TEST_F(MuhsgkProgrami, TheProgramsPayrollHasNoPeriodsYet)
+TEST_F(MuhsgkProgrami, TheProgramsPayrollWithoutPeriodsGivesNoEmployees)
 {
     bordro.OncekiniBagla();
     ASSERT_TRUE(BordroServisleri().BordroDonemleri && BordroServisleri().BordroToplamlari);

@@ -683,11 +683,6 @@ TEST_F(ProgramKancalari, PartsNotBuiltYetSayTheyAreNotReady)
              int id = 0;
              return p.Servisler.PersonelSecimKancasi(id);
          }},
-        {"PersonelDonemiSecimKancasi",
-         [&p] {
-             QDate a, b;
-             return p.Servisler.PersonelDonemiSecimKancasi(a, b);
-         }},
         {"PersonelGezKancasi", [&p] { return p.Servisler.PersonelGezKancasi(true); }},
     };
     for (const auto &[ad, cagri] : durumlar) {
@@ -695,6 +690,21 @@ TEST_F(ProgramKancalari, PartsNotBuiltYetSayTheyAreNotReady)
         EXPECT_FALSE(cagri()) << ad;
         EXPECT_EQ(program->mesajlar, QStringList{u"Bu bölüm henüz hazır değil."_s}) << ad;
     }
+}
+
+// The working period of payroll work opens the period list "DÖNEM"; cancelled, nothing is chosen.
+TEST_F(ProgramKancalari, ThePayrollPeriodChoiceOpensThePeriodList)
+{
+    QStringList acilan;
+    program->modalCevabi = [&acilan](QDialog &d) {
+        acilan << d.windowTitle();
+        return int(QDialog::Rejected);
+    };
+    QDate a, b;
+    EXPECT_FALSE(m().Servisler.PersonelDonemiSecimKancasi(a, b));
+    EXPECT_EQ(acilan, QStringList{u"DÖNEM"_s});
+    EXPECT_FALSE(a.isValid());
+    EXPECT_TRUE(program->mesajlar.isEmpty()) << program->mesajlar.join(u" | "_s).toStdString();
 }
 
 // The database console follows the rights: an administrator may open it, and so may whoever may manage users and
