@@ -41,6 +41,9 @@ const QStringList kYilVerisiOlmayanlar{u"YON_KAYIT_GUNLUGU"_s};
 constexpr qint64 kBenzersizAnahtarIhlali = 335544665;
 constexpr qint64 kTekrarliAnahtar = 335544349;
 
+// The rows of a table from which a copy into a fresh file builds its indexes after the rows rather than with them.
+constexpr int kTopluSatir = 500;
+
 const QString kYedekDegil = u"Seçilen dosya bir firma / yıl yedeği değil ya da bozuk."_s;
 const QString kDegismedi = u"Firmanın kayıtları değiştirilmedi."_s;
 
@@ -200,15 +203,16 @@ qint64 motordaAktar(TVeritabani *hedef, TTransaction *yazma, const TDisKaynak &k
     return s.Eof() ? 0 : s.Value(0).toLongLong();
 }
 
-// The statements that turn off the triggers and the indexes (those no constraint holds) of these tables of a
-// fresh file, and those that turn them on again, indexes rebuilt once.
+// The statements that turn off the triggers of these tables of a fresh file and the indexes (those no constraint
+// holds) of those of them named in indeksliler, and those that turn them on again, indexes rebuilt once.
 struct TKapatma
 {
     QStringList Kapat;
     QStringList Ac;
 };
 
-TKapatma tetikleyiciVeIndeksler(TVeritabani *vt, TTransaction *t, const QStringList &tablolar)
+TKapatma tetikleyiciVeIndeksler(TVeritabani *vt, TTransaction *t, const QStringList &tablolar,
+                                const QStringList &indeksliler)
 {
     TKapatma k;
     TSorgu s(vt, t);
@@ -225,6 +229,8 @@ TKapatma tetikleyiciVeIndeksler(TVeritabani *vt, TTransaction *t, const QStringL
             k.Ac << u"ALTER TRIGGER %1 ACTIVE"_s.arg(s.Value(0).toString());
         }
         s.Close();
+        if (!indeksliler.contains(tablo))
+            continue;
         i.ParamByName(u"TABLO"_s).SetValue(tablo);
         for (i.ExecQuery(); !i.Eof(); i.Next()) {
             k.Kapat << u"ALTER INDEX %1 INACTIVE"_s.arg(i.Value(0).toString());
@@ -469,12 +475,22 @@ TFirmaYedekSonucu FirmaYiliniYedekle(const QString &firmaKodu, int yil, const QS
             ddl.Commit();
         }
         const QStringList tablolar = FirmaYiliTablolari(*tasarim);
-        // The file is new and nobody else's: its triggers and indexes wait until every row is in, then the
-        // indexes are built once. The copied rows carry what the triggers would have set.
+        // The file is new and nobody else's: its triggers and the indexes of its tables of many rows wait until
+        // every row is in, then those indexes are built once. The copied rows carry what the triggers would have
+        // set. A table of a few rows or none keeps its indexes: building one again costs more than keeping it.
+        QStringList buyukler;
+        for (const QString &tablo : tablolar)
+            if (tekDeger(canli, &okuma,
+                         u"SELECT COUNT(*) FROM (SELECT FIRST %1 1 AS X FROM %2 WHERE FIRMA_KODU = :FIRMA_KODU AND "
+                         u"YIL = :YIL)"_s.arg(kTopluSatir)
+                             .arg(tablo),
+                         {firmaKodu, yil})
+                    .toInt() >= kTopluSatir)
+                buyukler << tablo;
         TKapatma kapatma;
         {
             TTransaction ddl(&yedek, {u"write"_s, u"wait"_s, u"concurrency"_s});
-            kapatma = tetikleyiciVeIndeksler(&yedek, &ddl, tablolar);
+            kapatma = tetikleyiciVeIndeksler(&yedek, &ddl, tablolar, buyukler);
             for (const QString &komut : std::as_const(kapatma.Kapat))
                 yedek.Calistir(komut, &ddl);
             ddl.Commit();

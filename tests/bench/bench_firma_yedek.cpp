@@ -3,6 +3,7 @@
 // reports sure_orani, ours over gbak's.
 
 #include "database/FbVeritabani.h"
+#include "database/VeritabaniOlusturucu.h"
 #include "firms/yedek/FirmaYedek.h"
 #include "tests/bench/BenchVeritabani.h"
 
@@ -44,6 +45,9 @@ QString yilVeritabani()
     END)"_s.arg(kSatir)
                        .arg(kHesap),
                    t);
+        t->Commit();
+        // as the program leaves a file after a posting or an upgrade: the optimiser sees the rows
+        IndeksIstatistikleriniYenile(v);
     });
 }
 

@@ -477,6 +477,86 @@ TEST_F(FirmaYedekTesti, ABackupFileEndsWithTheTemplatesTriggersIndexesAndForcedW
     EXPECT_EQ(yedekte.at(3), canli);
 }
 
+// A year of many voucher lines, whose table gets its indexes only after its rows: the file ends with every index as
+// the template has it, a look-up through them finds what a scan finds, and the year comes back column by column.
+TEST_F(FirmaYedekTesti, AYearOfManyLinesIsWrittenWithItsIndexesBuiltAfterItsRows)
+{
+    veriDoldur();
+    Calistir(uR"(EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN
+  WHILE (I < 1200) DO BEGIN
+    INSERT INTO PEL_MUH_FIS (YIL, FIRMA_KODU, TARIH, FIS_NO, HESAP_KODU, ACIKLAMA, BORC, ALACAK)
+    VALUES (2024, 'F1', DATEADD(MOD(:I, 300) DAY TO DATE '2024-01-01'), :I / 4 + 1, '120.' || MOD(:I, 7),
+      'SATIŞ ' || :I, :I * 1.25, 0);
+    I = I + 1;
+  END
+END)"_s);
+    const QMap<QString, TSatirlar> once = tumVeri();
+    const TFirmaYedekSonucu y = FirmaYiliniYedekle(u"F1"_s, 2024, yedek());
+    ASSERT_TRUE(y.Tamam) << y.Hata.toStdString() << " " << y.Ayrinti.toStdString();
+
+    const auto oku = [&](const QString &dosya, const QStringList &sorgular) {
+        const QString kopya = Klasor() + u"/okunan.FDB"_s;
+        QFile::remove(kopya);
+        EXPECT_TRUE(QFile::copy(dosya, kopya));
+        QFile::setPermissions(kopya, QFile::ReadOwner | QFile::WriteOwner);
+        TVeritabani vt;
+        vt.DatabaseName = kopya;
+        vt.Connect();
+        QList<TSatirlar> sonuc;
+        for (const QString &sql : sorgular) {
+            TSorgu s(&vt, vt.DefaultTransaction());
+            s.SetSQL(sql);
+            TSatirlar satirlar;
+            for (s.ExecQuery(); !s.Eof(); s.Next())
+                satirlar << s.Satir();
+            sonuc << satirlar;
+        }
+        vt.Disconnect();
+        return sonuc;
+    };
+    const QString indeksler = u"SELECT TRIM(RDB$INDEX_NAME), COALESCE(RDB$INDEX_INACTIVE, 0) FROM RDB$INDICES "
+                              u"WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 ORDER BY 1"_s;
+    // through the account and the date indexes, and through none (+ 0 and || '' keep the optimiser off them)
+    const QStringList aramalar{
+        u"SELECT ID FROM PEL_MUH_FIS WHERE HESAP_KODU = '120.3' ORDER BY ID"_s,
+        u"SELECT ID FROM PEL_MUH_FIS WHERE HESAP_KODU || '' = '120.3' ORDER BY ID + 0"_s,
+        u"SELECT ID FROM PEL_MUH_FIS WHERE TARIH = DATE '2024-02-10' ORDER BY ID"_s,
+        u"SELECT ID FROM PEL_MUH_FIS WHERE TARIH + 0 = DATE '2024-02-10' ORDER BY ID + 0"_s,
+    };
+    const QList<TSatirlar> yedekte = oku(yedek(), QStringList{indeksler} + aramalar);
+    EXPECT_EQ(yedekte.at(0), oku(FirmaYedekSablonu(), {indeksler}).at(0));
+    EXPECT_EQ(yedekte.at(1), Satirlar(u"SELECT ID FROM PEL_MUH_FIS WHERE FIRMA_KODU = 'F1' AND YIL = 2024 AND "
+                                      u"HESAP_KODU = '120.3' ORDER BY ID"_s));
+    EXPECT_EQ(yedekte.at(1).size(), 171);
+    EXPECT_EQ(yedekte.at(1), yedekte.at(2));
+    EXPECT_FALSE(yedekte.at(3).isEmpty());
+    EXPECT_EQ(yedekte.at(3), yedekte.at(4));
+
+    yiliSil(u"F1"_s, 2024);
+    const TFirmaYedekSonucu g = FirmaYiliniGeriYukle(yedek(), u"F1"_s, 2024);
+    ASSERT_TRUE(g.Tamam) << g.Hata.toStdString() << " " << g.Ayrinti.toStdString();
+    ayniMi(once, tumVeri());
+}
+
+// A backup the data version before the charts' firm, year and account indexes wrote (its file has not those
+// indexes, its versions are one back) restores the year column by column.
+TEST_F(FirmaYedekTesti, ABackupWrittenBeforeTheChartsIndexesRestores)
+{
+    veriDoldur();
+    const QMap<QString, TSatirlar> once = tumVeri();
+    ASSERT_TRUE(FirmaYiliniYedekle(u"F1"_s, 2024, yedek()).Tamam);
+    const int eski = PELORIN_DATA_VERSION - 1;
+    yedekteCalistir(yedek(),
+                    {u"DROP INDEX IND_PEL_MUH_HP_FIRMA_YIL_HESAP"_s, u"DROP INDEX IND_PEL_ISL_HP_FIRMA_YIL_HESAP"_s,
+                     u"UPDATE FIRMA_YEDEGI SET VERI_SURUMU = %1"_s.arg(eski),
+                     u"UPDATE DBVERSION SET VERSION = %1"_s.arg(eski)});
+    Calistir(u"UPDATE PEL_MUH_FIS SET ACIKLAMA = 'değişti' WHERE FIRMA_KODU = 'F1' AND YIL = 2024"_s);
+    Calistir(u"DELETE FROM PEL_MUH_HESAP_PLANI WHERE FIRMA_KODU = 'F1' AND YIL = 2024"_s);
+    const TFirmaYedekSonucu g = FirmaYiliniGeriYukle(yedek(), u"F1"_s, 2024);
+    ASSERT_TRUE(g.Tamam) << g.Hata.toStdString() << " " << g.Ayrinti.toStdString();
+    ayniMi(once, tumVeri());
+}
+
 // A backup reads every table in one snapshot of the live database: a row another user commits while it runs is
 // in none of its tables, and the header counts what the tables hold.
 TEST_F(FirmaYedekTesti, ABackupReadsOneSnapshotWhateverOthersCommitMeanwhile)

@@ -333,11 +333,13 @@ TEST_F(Yukseltme, ADatabaseOnAServerIsBackedUpByTheServerBeforeItsUpgrade)
     EXPECT_EQ(tek(TestBaglantiAdi(geri), "SELECT COUNT(*) FROM PEL_CARILER").toInt(), 2);
 }
 
-// The subsidiary ledger reads an account's lines through the composite index of the voucher lines; a file of the
-// version before it gets it on its upgrade, its lines kept.
+// The subsidiary ledger reads an account's lines through the composite index of the voucher lines, and the voucher
+// lines' triggers look their account up through those of the charts; a file of the version before them gets them
+// on its upgrade, its lines kept.
 TEST_F(Yukseltme, AnUpgradeAddsTheVoucherLineIndexTheLedgerReads)
 {
-    const QStringList indeksler = {"IND_PEL_MUH_FIS_FIRMA_YIL_HESAP"};
+    const QStringList indeksler = {"IND_PEL_MUH_FIS_FIRMA_YIL_HESAP", "IND_PEL_MUH_HP_FIRMA_YIL_HESAP",
+                                   "IND_PEL_ISL_HP_FIRMA_YIL_HESAP"};
     QStringList komutlar;
     for (const QString &i : indeksler)
         komutlar << "DROP INDEX " + i;
@@ -349,7 +351,7 @@ TEST_F(Yukseltme, AnUpgradeAddsTheVoucherLineIndexTheLedgerReads)
     TData data;
     ASSERT_TRUE(data.VeriTabaninaBaglan(klasor.path()));
     data.dbData.Disconnect();
-    EXPECT_EQ(tek(yol(), say).toInt(), 1);
+    EXPECT_EQ(tek(yol(), say).toInt(), indeksler.size());
     EXPECT_EQ(tek(yol(), "SELECT COUNT(*) FROM PEL_MUH_FIS").toInt(), 1);
     EXPECT_EQ(tek(yol(), "SELECT VERSION FROM DBVERSION").toInt(), ProgramVeriSurumu());
 }
