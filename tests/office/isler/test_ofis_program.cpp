@@ -270,11 +270,12 @@ TEST_F(OfisProgrami, ATaskKeepsItsAttachmentAMovedSourceRefusesItsSaveAndADelete
         return f->Kaydet() ? int(QDialog::Accepted) : int(QDialog::Rejected);
     };
     liste->Ekle();
-    const auto satirlar = ProgramdanSatirlar(u"SELECT G.ID, D.DOSYA_ADI, D.DOSYA FROM PEL_OFS_GOREVLER G JOIN "
-                                             u"GNL_DOSYALAR D ON D.DOSYA_GUID = G.GOREV_GUID AND D.TIP = 0 WHERE G.KONU = 'Ekli görev'"_s);
+    const auto satirlar = ProgramdanSatirlar(u"SELECT G.ID, D.DOSYA FROM PEL_OFS_GOREVLER G JOIN GNL_DOSYALAR D "
+                                             u"ON D.DOSYA_GUID = G.GOREV_GUID AND D.TIP = 0 "
+                                             u"WHERE G.KONU = 'Ekli görev'"_s);
     ASSERT_EQ(satirlar.size(), 1) << mesajlar().toStdString();
     const qint32 id = satirlar[0][0].toInt();
-    EXPECT_EQ(satirlar[0][2].toByteArray(), QByteArray("imzalı metin"));
+    EXPECT_EQ(satirlar[0][1].toByteArray(), QByteArray("imzalı metin"));
 
     // reopened, the task shows it
     {
@@ -303,9 +304,7 @@ TEST_F(OfisProgrami, ATaskKeepsItsAttachmentAMovedSourceRefusesItsSaveAndADelete
         if (liste->grdGorevler->item(r, 0)->data(Qt::UserRole).toInt() == id)
             liste->grdGorevler->setCurrentCell(r, 0);
     ASSERT_EQ(liste->SeciliID(), id);
-    program->MesajCevabi = [](const QString &metin) {
-        return metin.contains(u"vazgeçmek"_s) ? dgHayir : dgEvet;
-    };
+    program->MesajCevabi = [](const QString &metin) { return metin.contains(u"vazgeçmek"_s) ? dgHayir : dgEvet; };
     liste->Sil();
     EXPECT_EQ(sayi(u"SELECT COUNT(*) FROM PEL_OFS_GOREVLER WHERE ID = %1"_s.arg(id)), 0) << mesajlar().toStdString();
     EXPECT_EQ(ekSayisi(), ekler);
