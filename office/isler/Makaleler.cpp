@@ -241,9 +241,15 @@ void TBilgiBankasi::Tasi(qint32 id, qint32 yeniUstID)
 void TBilgiBankasi::Sil(const QList<qint32> &idler)
 {
     yazarak(fBaglam.Veritabani, [&](TTransaction *ta) {
+        // the attachments go with their article
+        TSorgu ek(fBaglam.Veritabani, ta);
+        ek.SetSQL(u"DELETE FROM GNL_DOSYALAR WHERE TIP = 0 AND DOSYA_GUID = "
+                  u"(SELECT MAKALE_GUID FROM GNL_MAKALE WHERE ID = :ID)"_s);
         TSorgu s(fBaglam.Veritabani, ta);
         s.SetSQL(u"DELETE FROM GNL_MAKALE WHERE ID = :ID"_s);
         for (qint32 id : idler) {
+            ek.ParamByName(u"ID"_s).SetValue(id);
+            ek.ExecQuery();
             s.ParamByName(u"ID"_s).SetValue(id);
             s.ExecQuery();
         }

@@ -55,6 +55,7 @@ public:
     void Kaydet(TMakale &m);
     void YenidenAdlandir(qint32 id, const QString &baslik);
     void Tasi(qint32 id, qint32 yeniUstID);
+    // The articles with their attachments, in one transaction.
     void Sil(const QList<qint32> &idler);
     QStringList Gruplar() const;
 

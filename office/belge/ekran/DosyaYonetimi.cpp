@@ -131,6 +131,7 @@ int TDosyaYonetimi::DosyalariEkle(const QStringList &Yollar)
     if (n > 0) {
         listele();
         SatiriSec(fVeriler.Count() - 1);
+        Q_EMIT Degisti();
     }
     return n;
 }
@@ -158,6 +159,7 @@ void TDosyaYonetimi::Sil()
     fVeriler.Sil(sira);
     listele();
     SatiriSec(std::min(sira, fVeriler.Count() - 1));
+    Q_EMIT Degisti();
 }
 
 void TDosyaYonetimi::Bul()

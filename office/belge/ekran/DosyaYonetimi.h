@@ -46,6 +46,10 @@ public:
     QLineEdit *edBul = nullptr;
     QLabel *lblAdet = nullptr;
 
+Q_SIGNALS:
+    // A row added or removed: the host has something to save.
+    void Degisti();
+
 protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;

@@ -7,6 +7,7 @@
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
 #include "framework/VelnaProje.h"
+#include "office/belge/ekran/DosyaYonetimi.h"
 #include "office/isler/Ajanda.h"
 #include "office/isler/ekran/MakaleEkranlari.h"
 
@@ -520,12 +521,12 @@ TGorevlerDetay::TGorevlerDetay(QWidget *parent) : QDialog(parent)
     f2->addRow(u"Bitiş Zamanı"_s, bit);
     Sayfalar->addTab(durum, u"Durum"_s);
 
-    // The attachment panel of the documents (kind 0, the task's GOREV_GUID) is built with the documents and takes
-    // this page; until then the page says so.
     pnlEkler = new QWidget(Sayfalar);
     pnlEkler->setObjectName(u"pnlEkler"_s);
     auto *ekDuzen = new QVBoxLayout(pnlEkler);
-    ekDuzen->addWidget(new QLabel(u"Ekler bu sürümde görevin yanında tutulmuyor."_s, pnlEkler));
+    ekDuzen->setContentsMargins(0, 0, 0, 0);
+    Ekler = new TDosyaYonetimi(pnlEkler);
+    ekDuzen->addWidget(Ekler);
     Sayfalar->addTab(pnlEkler, u"Ekler"_s);
 
     auto *detay = new QWidget(Sayfalar);
@@ -632,6 +633,7 @@ bool TGorevlerDetay::Ac(qint32 id)
     lblOlusturmaZamani->setText(tarihMetni(fGorev.OlusturmaZaman));
     Hareketler->setVisible(id > 0);
     Hareketler->Ac(id, 0, u"GÖREV HAREKETİ"_s);
+    Ekler->Ac(fGorev.Guid, 0);
     return true;
 }
 
@@ -683,6 +685,12 @@ bool TGorevlerDetay::Kaydet()
     g.Bitis = zamanAl(edBitis);
     const TGorevHatirlatmasi h{cmbTakvim->currentData().toString(), chkHatirlat->isChecked(),
                                cmbHatirlatma->currentData().toInt()};
+    // a source file gone since it was added refuses the whole save before the task is written
+    if (const QString engel = Ekler->KaydetmeEngeli(); !engel.isEmpty()) {
+        MesajKutusuGoster(engel, u"DİKKAT !"_s, mrDikkat1, Dugmeler({dgTamam}));
+        Sayfalar->setCurrentWidget(pnlEkler);
+        return false;
+    }
     try {
         const QString eksik = motor().Kaydet(g, h);
         if (!eksik.isEmpty()) {
@@ -695,7 +703,12 @@ bool TGorevlerDetay::Kaydet()
         hataGoster(e);
         return false;
     }
+    // kept before the attachments are written, so that a retry after their failure updates this task
     fGorev = g;
+    if (!Ekler->Kaydet(g.Guid)) {
+        Sayfalar->setCurrentWidget(pnlEkler);
+        return false;
+    }
     return true;
 }
 

@@ -14,6 +14,7 @@ class QSpinBox;
 class QTabWidget;
 class QTableWidget;
 class QTextEdit;
+class TDosyaYonetimi;
 class TVelnaForm;
 
 // The task list "Görevler": every task with its type, priority, responsible user, requester and state; the
@@ -97,8 +98,9 @@ public:
     QDateTimeEdit *edPlanlanan = nullptr, *edBaslangic = nullptr, *edBitis = nullptr;
     QCheckBox *chkHatirlat = nullptr;
     QLabel *lblAciklama = nullptr, *lblID = nullptr, *lblOlusturan = nullptr, *lblOlusturmaZamani = nullptr;
-    // Where the attachment panel of the documents goes (kind 0, the task's GOREV_GUID).
+    // The page "Ekler" and its attachment panel (kind 0, the task's GOREV_GUID), written with the task.
     QWidget *pnlEkler = nullptr;
+    TDosyaYonetimi *Ekler = nullptr;
     TGorevHareketleri *Hareketler = nullptr;
 
 private:

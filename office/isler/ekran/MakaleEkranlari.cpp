@@ -5,6 +5,7 @@
 #include "framework/MesajKutusu.h"
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
+#include "office/belge/ekran/DosyaYonetimi.h"
 #include "office/isler/MakaleRtf.h"
 #include "office/isler/ekran/Servisler.h"
 
@@ -237,12 +238,12 @@ TMakaleIcerigi::TMakaleIcerigi(QWidget *parent) : QDialog(parent)
     pnlIzinler->setObjectName(u"pnlIzinler"_s);
     new QVBoxLayout(pnlIzinler);
     Sayfalar->addTab(pnlIzinler, u"İzinler"_s);
-    // The attachment panel of the documents (kind 5000, the article's MAKALE_GUID) is built with the documents
-    // and takes this page.
     pnlEkler = new QWidget(Sayfalar);
     pnlEkler->setObjectName(u"pnlEkler"_s);
     auto *ek = new QVBoxLayout(pnlEkler);
-    ek->addWidget(new QLabel(u"Ekler bu sürümde makalenin yanında tutulmuyor."_s, pnlEkler));
+    ek->setContentsMargins(0, 0, 0, 0);
+    Ekler = new TDosyaYonetimi(pnlEkler);
+    ek->addWidget(Ekler);
     Sayfalar->addTab(pnlEkler, u"Ekler"_s);
     duzen->addWidget(Sayfalar);
     auto *dugmeler = new QHBoxLayout;
@@ -259,6 +260,7 @@ TMakaleIcerigi::TMakaleIcerigi(QWidget *parent) : QDialog(parent)
     connect(edBelge, &QTextEdit::textChanged, this, degisti);
     connect(edEtiketler, &QLineEdit::textEdited, this, degisti);
     connect(cmbGrup, &QComboBox::editTextChanged, this, degisti);
+    connect(Ekler, &TDosyaYonetimi::Degisti, this, degisti);
     connect(btnTamam, &QPushButton::clicked, this, [this] {
         if (Kaydet())
             accept();
@@ -288,6 +290,7 @@ bool TMakaleIcerigi::Yukle(qint32 id)
         setWindowTitle(u"Tanımsız Makale - Makale"_s);
         fMakale = TMakale();
         edBelge->clear();
+        Ekler->Ac(QUuid(), 5000);
         return false;
     }
     fMakale = *m;
@@ -320,6 +323,11 @@ bool TMakaleIcerigi::Yukle(qint32 id)
         MesajKutusuGoster(lblUyari->text(), u"DİKKAT !"_s, mrDikkat1, Dugmeler({dgTamam}));
     }
     edEtiketler->setReadOnly(fSaltOkunur);
+    Ekler->Ac(m->Guid, 5000);
+    // an article that cannot be saved takes no new attachments either; its stored ones still open
+    Ekler->btnEkle->setEnabled(!fSaltOkunur);
+    Ekler->btnSil->setEnabled(!fSaltOkunur);
+    Ekler->setAcceptDrops(!fSaltOkunur);
     btnTamam->setEnabled(false);
     return true;
 }
@@ -337,6 +345,12 @@ bool TMakaleIcerigi::Kaydet()
         etiketler << e.left(1).toUpper() + e.mid(1);
     m.Etiketler = etiketler.join(u' ');
     m.GrupAdi = cmbGrup->currentText().trimmed();
+    // a source file gone since it was added refuses the whole save before the article is written
+    if (const QString engel = Ekler->KaydetmeEngeli(); !engel.isEmpty()) {
+        MesajKutusuGoster(engel, u"DİKKAT !"_s, mrDikkat1, Dugmeler({dgTamam}));
+        Sayfalar->setCurrentWidget(pnlEkler);
+        return false;
+    }
     try {
         MakaleMotoru().Kaydet(m);
     } catch (const std::exception &e) {
@@ -344,6 +358,10 @@ bool TMakaleIcerigi::Kaydet()
         return false;
     }
     fMakale = m;
+    if (!Ekler->Kaydet(m.Guid)) {
+        Sayfalar->setCurrentWidget(pnlEkler);
+        return false;
+    }
     btnTamam->setEnabled(false);
     return true;
 }

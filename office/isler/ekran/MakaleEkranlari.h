@@ -14,6 +14,7 @@ class QTableWidget;
 class QTextEdit;
 class QTreeWidget;
 class QTreeWidgetItem;
+class TDosyaYonetimi;
 class TVelnaForm;
 
 // The reader of the articles: the logged-in user, his groups, and the users-and-rights right.
@@ -57,8 +58,9 @@ public:
     QComboBox *cmbGrup = nullptr;
     QLabel *lblGunluk = nullptr, *lblUyari = nullptr;
     QPushButton *btnTamam = nullptr;
-    // The attachment panel of the documents (kind 5000, the article's MAKALE_GUID) goes here.
+    // The page "Ekler" and its attachment panel (kind 5000, the article's MAKALE_GUID), written with the article.
     QWidget *pnlEkler = nullptr;
+    TDosyaYonetimi *Ekler = nullptr;
     QWidget *pnlIzinler = nullptr;
 
 private:

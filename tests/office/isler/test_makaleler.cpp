@@ -124,6 +124,22 @@ TEST_F(Makaleler, ASaveWritesItsUsersAndTimes)
     EXPECT_FALSE(k.Guid.isNull());
 }
 
+TEST_F(Makaleler, ADeleteTakesTheArticlesAttachmentsOnly)
+{
+    TBilgiBankasi m = motor(ali, true);
+    const qint32 giden = makale(m, u"Giden"_s, u"a"_s);
+    const qint32 kalan = makale(m, u"Kalan"_s, u"b"_s);
+    for (qint32 id : {giden, kalan})
+        Calistir(u"INSERT INTO GNL_DOSYALAR (DOSYA_ADI, TIP, DOSYA_GUID) SELECT 'ek.txt', 0, MAKALE_GUID "
+                 u"FROM GNL_MAKALE WHERE ID = %1"_s.arg(id));
+    m.Sil({giden});
+    EXPECT_EQ(Tek(u"SELECT COUNT(*) FROM GNL_DOSYALAR D JOIN GNL_MAKALE M ON M.MAKALE_GUID = D.DOSYA_GUID "
+                  u"WHERE M.ID = %1"_s.arg(kalan))
+                  .toInt(),
+              1);
+    EXPECT_EQ(Tek(u"SELECT COUNT(*) FROM GNL_DOSYALAR"_s).toInt(), 1);
+}
+
 TEST(MakaleRtf, BoldAListAndATableSurviveARoundTrip)
 {
     QTextDocument belge;

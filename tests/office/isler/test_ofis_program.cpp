@@ -4,6 +4,7 @@
 #include "database/FbSorgu.h"
 #include "database/FbVeritabani.h"
 #include "framework/VelnaProje.h"
+#include "office/belge/ekran/DosyaYonetimi.h"
 #include "office/isler/AjandaDeposu.h"
 #include "office/isler/ekran/AdresDefteriEkranlari.h"
 #include "office/isler/ekran/AjandaEkranlari.h"
@@ -19,6 +20,8 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -231,6 +234,112 @@ TEST_F(OfisProgrami, ADamagedArticleOpensReadOnlyAndStaysAsStored)
     EXPECT_EQ(ProgramdanSatirlar(u"SELECT MAKALE_RTF FROM GNL_MAKALE WHERE ID = %1"_s.arg(id))[0][0].toByteArray(),
               QByteArray("{\\rtf1 kapanmayan {\\b grup"));
     EXPECT_FALSE(mesajlar().isEmpty());
+}
+
+// Writes a small file of its own into the folder: the path.
+QString dosyaYaz(const QTemporaryDir &klasor, const QString &ad, const QByteArray &icerik)
+{
+    const QString yol = klasor.filePath(ad);
+    QFile f(yol);
+    if (!f.open(QIODevice::WriteOnly) || f.write(icerik) != icerik.size())
+        return QString();
+    return yol;
+}
+
+TEST_F(OfisProgrami, ATaskKeepsItsAttachmentAMovedSourceRefusesItsSaveAndADeleteTakesIt)
+{
+    auto *liste = ac<TGorevlerListesi>("actGorevTakibiListesi");
+    ASSERT_NE(liste, nullptr) << mesajlar().toStdString();
+    ProgramdaCalistir(u"INSERT INTO PEL_OFS_GOREV_TURLERI (GOREV_TURU, SIRA) VALUES ('Ekli İşler', 0)"_s);
+    QTemporaryDir klasor;
+    const QString ek = dosyaYaz(klasor, u"sözleşme.txt"_s, "imzalı metin");
+    const QString tasinan = dosyaYaz(klasor, u"taşınan.txt"_s, "gidecek");
+    ASSERT_FALSE(ek.isEmpty());
+    ASSERT_FALSE(tasinan.isEmpty());
+    const auto ekSayisi = [] { return sayi(u"SELECT COUNT(*) FROM GNL_DOSYALAR"_s); };
+    const int ekler = ekSayisi();
+
+    // a new task saved with a file: the file lands under the GUID the task gets
+    program->ModalCevabi = [&](QDialog &d) {
+        auto *f = qobject_cast<TGorevlerDetay *>(&d);
+        if (!f)
+            return int(QDialog::Rejected);
+        f->cmbTur->setCurrentIndex(f->cmbTur->findText(u"Ekli İşler"_s));
+        f->cmbKonu->setEditText(u"Ekli görev"_s);
+        EXPECT_EQ(f->Ekler->DosyalariEkle({ek}), 1);
+        return f->Kaydet() ? int(QDialog::Accepted) : int(QDialog::Rejected);
+    };
+    liste->Ekle();
+    const auto satirlar = ProgramdanSatirlar(u"SELECT G.ID, D.DOSYA FROM PEL_OFS_GOREVLER G JOIN GNL_DOSYALAR D "
+                                             u"ON D.DOSYA_GUID = G.GOREV_GUID AND D.TIP = 0 "
+                                             u"WHERE G.KONU = 'Ekli görev'"_s);
+    ASSERT_EQ(satirlar.size(), 1) << mesajlar().toStdString();
+    const qint32 id = satirlar[0][0].toInt();
+    EXPECT_EQ(satirlar[0][1].toByteArray(), QByteArray("imzalı metin"));
+
+    // reopened, the task shows it
+    {
+        TGorevlerDetay f;
+        ASSERT_TRUE(f.Ac(id));
+        ASSERT_EQ(f.Ekler->Veriler().Count(), 1);
+        EXPECT_EQ(f.Ekler->Veriler().Satirlar()[0].Ad(), u"sözleşme.txt"_s);
+        EXPECT_FALSE(f.Ekler->Veriler().Satirlar()[0].Yeni());
+
+        // a file added and moved before the save refuses it by name: neither the task's change nor a file is written
+        ASSERT_EQ(f.Ekler->DosyalariEkle({tasinan}), 1);
+        ASSERT_TRUE(QFile::rename(tasinan, klasor.filePath(u"başka yer.txt"_s)));
+        f.cmbKonu->setEditText(u"Değişmemeli"_s);
+        program->mesajlar.clear();
+        EXPECT_FALSE(f.Kaydet());
+        EXPECT_TRUE(mesajlar().contains(tasinan)) << mesajlar().toStdString();
+        EXPECT_EQ(f.Sayfalar->currentWidget(), f.pnlEkler);
+        EXPECT_EQ(ProgramdanSatirlar(u"SELECT KONU FROM PEL_OFS_GOREVLER WHERE ID = %1"_s.arg(id))[0][0].toString(),
+                  u"Ekli görev"_s);
+        EXPECT_EQ(ekSayisi(), ekler + 1);
+    }
+
+    // the list's delete takes the attachment with the task
+    liste->Hazirla();
+    for (int r = 0; r < liste->grdGorevler->rowCount(); ++r)
+        if (liste->grdGorevler->item(r, 0)->data(Qt::UserRole).toInt() == id)
+            liste->grdGorevler->setCurrentCell(r, 0);
+    ASSERT_EQ(liste->SeciliID(), id);
+    program->MesajCevabi = [](const QString &metin) { return metin.contains(u"vazgeçmek"_s) ? dgHayir : dgEvet; };
+    liste->Sil();
+    EXPECT_EQ(sayi(u"SELECT COUNT(*) FROM PEL_OFS_GOREVLER WHERE ID = %1"_s.arg(id)), 0) << mesajlar().toStdString();
+    EXPECT_EQ(ekSayisi(), ekler);
+}
+
+TEST_F(OfisProgrami, AnArticleKeepsItsAttachment)
+{
+    auto *agac = ac<TMakaleler>("actMakaleler_Listesi");
+    ASSERT_NE(agac, nullptr) << mesajlar().toStdString();
+    ProgramdaCalistir(u"INSERT INTO GNL_MAKALE (UST_MAKALE_ID, MAKALE_BASLIK, MAKALE_RTF, MAKALE_TXT) VALUES (-1, "
+                      u"'Ekli', '', 'metin')"_s);
+    const qint32 id = sayi(u"SELECT ID FROM GNL_MAKALE WHERE MAKALE_BASLIK = 'Ekli'"_s);
+    ASSERT_GT(id, 0);
+    QTemporaryDir klasor;
+    const QString ek = dosyaYaz(klasor, u"örnek.csv"_s, "a;b\n1;2\n");
+    ASSERT_FALSE(ek.isEmpty());
+    {
+        TMakaleIcerigi f;
+        ASSERT_TRUE(f.Yukle(id));
+        EXPECT_FALSE(f.btnTamam->isEnabled());
+        // an added file alone is a change to save
+        ASSERT_EQ(f.Ekler->DosyalariEkle({ek}), 1);
+        EXPECT_TRUE(f.btnTamam->isEnabled());
+        EXPECT_TRUE(f.Kaydet()) << mesajlar().toStdString();
+    }
+    EXPECT_EQ(ProgramdanSatirlar(u"SELECT D.DOSYA FROM GNL_MAKALE M JOIN GNL_DOSYALAR D ON D.DOSYA_GUID = "
+                                 u"M.MAKALE_GUID WHERE M.ID = %1"_s.arg(id))
+                  .value(0)
+                  .value(0)
+                  .toByteArray(),
+              QByteArray("a;b\n1;2\n"));
+    TMakaleIcerigi g;
+    ASSERT_TRUE(g.Yukle(id));
+    ASSERT_EQ(g.Ekler->Veriler().Count(), 1);
+    EXPECT_EQ(g.Ekler->Veriler().Satirlar()[0].Ad(), u"örnek.csv"_s);
 }
 
 } // namespace
