@@ -148,9 +148,10 @@ TMusCariHesapIslemleri::TMusCariHesapIslemleri(QWidget *parent) : TPelorinForm(p
     connect(tvListe->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int s) {
         if (s == sBakiye)
             return;
-        static Qt::SortOrder yon = Qt::AscendingOrder;
-        yon = yon == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
-        Sirala(s, yon);
+        fSiralamaYonu = s == fSiralamaSutunu && fSiralamaYonu == Qt::AscendingOrder ? Qt::DescendingOrder
+                                                                                   : Qt::AscendingOrder;
+        fSiralamaSutunu = s;
+        Sirala(s, fSiralamaYonu);
     });
     TIslemler *is = VelnaForm1->Islemler();
     is->Hazirla->OnGerceklestir = [this] { Liste(); };
@@ -209,7 +210,7 @@ void TMusCariHesapIslemleri::Liste()
         Uyar(u"Müşteri cari hesap hareketleri okunamadı : %1"_s.arg(QString::fromUtf8(e.what())));
         fListe = {};
     }
-    if (!Tarih1->isEnabled() || tarihAl(Tarih1).isValid() == false) {
+    if (!Tarih1->isEnabled() || !tarihAl(Tarih1).isValid()) {
         tarihKoy(Tarih1, fListe.Bas);
         tarihKoy(Tarih2, fListe.Son);
     }
@@ -236,7 +237,8 @@ void TMusCariHesapIslemleri::doldur()
         HucreYaz(tvListe, i, sAlacak, tutar(r.Alacak));
         HucreYaz(tvListe, i, sBakiye, tutar(r.Bakiye));
         HucreYaz(tvListe, i, sParaBirimi, r.ParaBirimi);
-        HucreYaz(tvListe, i, sTahsilEdildi, r.TahsilEdildi ? u"✓"_s : QString());
+        HucreYaz(tvListe, i, sTahsilEdildi, QString());
+        tvListe->item(i, sTahsilEdildi)->setCheckState(r.TahsilEdildi ? Qt::Checked : Qt::Unchecked);
         // the opening-balance and brought-forward rows in bold
         if (r.KayitNo == kDevirSatiriNo || r.Aciklama == kOncekiYildanDevir)
             for (int s = 0; s < sSutunSayisi; ++s)

@@ -54,6 +54,8 @@ public:
 private:
     void doldur();
     TCariListe fListe;
+    int fSiralamaSutunu = -1;
+    Qt::SortOrder fSiralamaYonu = Qt::AscendingOrder;
 };
 
 // "CARİ HAREKET GİRİŞİ": one movement of the current firm's fee account. Tag 1 after a save.

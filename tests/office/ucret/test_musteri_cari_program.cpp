@@ -125,6 +125,10 @@ TEST_F(MusteriCariProgrami, EkranlarKomutlarindanAcilirVeCalisir)
     cari->Liste();
     ASSERT_EQ(cari->tvListe->rowCount(), 2);
     EXPECT_EQ(cari->tvListe->item(1, TMusCariHesapIslemleri::sBakiye)->text(), u"250,00"_s);
+    // sorted by "Borç", the running balance follows the new order
+    cari->Sirala(TMusCariHesapIslemleri::sBorc, Qt::AscendingOrder);
+    EXPECT_EQ(cari->tvListe->item(0, TMusCariHesapIslemleri::sBakiye)->text(), u"-1.000,00"_s);
+    EXPECT_EQ(cari->tvListe->item(1, TMusCariHesapIslemleri::sBakiye)->text(), u"250,00"_s);
 
     auto *bakiye = ac<TMusBakiyeListesi>("actMuhUcret_BakiyeListesi");
     ASSERT_NE(bakiye, nullptr) << mesajlar().toStdString();
