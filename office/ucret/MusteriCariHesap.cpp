@@ -5,6 +5,7 @@
 #include "database/FbVeritabani.h"
 #include "records/kodlar/TicariKodlar.h"
 
+#include <QHash>
 #include <QPair>
 #include <QVector>
 
@@ -146,6 +147,18 @@ bool listedeKalir(int listeTuru, const Currency &bakiye)
     default:
         return true;
     }
+}
+
+// The client-account firms of the working year as code and list name, by list name.
+QList<QPair<QString, QString>> musteriHesabiFirmalari(const TCalismaBaglami &b)
+{
+    QList<QPair<QString, QString>> l;
+    for (const auto &r : oku(b,
+                             u"SELECT FIRMA_KODU, LISTE_ADI FROM GNL_FIRMA_LISTESI WHERE YIL = :Y AND "
+                             "MODUL_MUSTERI_HESABI = 1 ORDER BY LISTE_ADI, FIRMA_KODU"_s,
+                             {{u"Y"_s, b.Yil}}))
+        l << qMakePair(r.value(0).toString().trimmed(), r.value(1).toString().trimmed());
+    return l;
 }
 
 } // namespace
@@ -379,35 +392,38 @@ const QStringList &BakiyeListeTurleri()
 QList<TBakiyeSatiri> MusteriBakiyeListesi(const TCalismaBaglami &baglam, TBakiyeSecenekleri secenekler)
 {
     yilSinirlari(baglam, secenekler.Bas, secenekler.Son);
-    // One grouped pass over the year's movements joined to the client-account firms: the movement conditions sit
-    // in the join so that a firm without movements keeps its row of zeros.
-    const QString sql =
-        u"SELECT L.FIRMA_KODU, MAX(L.LISTE_ADI), "
-        "SUM(CASE WHEN H.TARIH < :BAS OR (H.TARIH <= :SON AND H.ACIKLAMA = :DEVIR) THEN H.BAKIYE ELSE 0 END), "
-        "SUM(CASE WHEN H.TARIH >= :BAS AND H.TARIH <= :SON AND H.ACIKLAMA IS DISTINCT FROM :DEVIR THEN H.BORC "
-        "ELSE 0 END), "
-        "SUM(CASE WHEN H.TARIH >= :BAS AND H.TARIH <= :SON AND H.ACIKLAMA IS DISTINCT FROM :DEVIR THEN H.ALACAK "
-        "ELSE 0 END) "
-        "FROM GNL_FIRMA_LISTESI L LEFT JOIN PEL_MUHASEBE_UCRET_ISLEM H ON H.YIL = L.YIL AND H.FIRMA_KODU = "
-        "L.FIRMA_KODU AND COALESCE(H.DOVIZ_CINSI, 0) = :DOVIZ AND (:HESAP < 0 OR H.HESAP_TURU = :HESAP) AND "
-        "(:DEVIRLI = 1 OR H.ACIKLAMA IS DISTINCT FROM :DEVIR) "
-        "WHERE L.YIL = :Y AND L.MODUL_MUSTERI_HESABI = 1 GROUP BY L.FIRMA_KODU ORDER BY 2, 1"_s;
+    // The year's movements summed per firm in one grouped query, then laid over the client-account firms, so that
+    // a firm without movements keeps its row of zeros.
+    QHash<QString, QVector<QVariant>> toplamlar;
+    // The optional filters are fixed fragments of the statement, left out when unused, so the database tests no
+    // condition per row that cannot drop one.
+    QString sql = u"SELECT FIRMA_KODU, "
+                  "SUM(CASE WHEN TARIH < :BAS OR ACIKLAMA = :DEVIR THEN BAKIYE ELSE 0 END), "
+                  "SUM(CASE WHEN TARIH < :BAS OR ACIKLAMA = :DEVIR THEN 0 ELSE BORC END), "
+                  "SUM(CASE WHEN TARIH < :BAS OR ACIKLAMA = :DEVIR THEN 0 ELSE ALACAK END) "
+                  "FROM PEL_MUHASEBE_UCRET_ISLEM WHERE YIL = :Y AND TARIH <= :SON AND COALESCE(DOVIZ_CINSI, 0) = "
+                  ":DOVIZ"_s;
+    TParametreler p{{u"BAS"_s, secenekler.Bas}, {u"SON"_s, secenekler.Son},           {u"DEVIR"_s, kOncekiYildanDevir},
+                    {u"Y"_s, baglam.Yil},       {u"DOVIZ"_s, secenekler.DovizCinsi}};
+    if (secenekler.HesapTuru >= 0) {
+        sql += u" AND HESAP_TURU = :HESAP"_s;
+        p << qMakePair(u"HESAP"_s, QVariant(secenekler.HesapTuru));
+    }
+    if (!secenekler.OncekiYildanDevir)
+        sql += u" AND ACIKLAMA IS DISTINCT FROM :DEVIR"_s;
+    sql += u" GROUP BY FIRMA_KODU"_s;
+    for (const auto &r : oku(baglam, sql, p))
+        toplamlar.insert(r.value(0).toString().trimmed(), r);
     QList<TBakiyeSatiri> l;
     const QString paraAdi = DovizCinsiAdlari().value(secenekler.DovizCinsi);
-    for (const auto &r : oku(baglam, sql,
-                             {{u"BAS"_s, secenekler.Bas},
-                              {u"SON"_s, secenekler.Son},
-                              {u"DEVIR"_s, kOncekiYildanDevir},
-                              {u"DOVIZ"_s, secenekler.DovizCinsi},
-                              {u"HESAP"_s, secenekler.HesapTuru},
-                              {u"DEVIRLI"_s, secenekler.OncekiYildanDevir ? 1 : 0},
-                              {u"Y"_s, baglam.Yil}})) {
+    for (const auto &f : musteriHesabiFirmalari(baglam)) {
         TBakiyeSatiri s;
-        s.FirmaKodu = r.value(0).toString().trimmed();
-        s.FirmaAdi = r.value(1).toString().trimmed();
-        s.Devir = para(r.value(2));
-        s.Borc = para(r.value(3));
-        s.Alacak = para(r.value(4));
+        s.FirmaKodu = f.first;
+        s.FirmaAdi = f.second;
+        const QVector<QVariant> t = toplamlar.value(s.FirmaKodu);
+        s.Devir = para(t.value(1));
+        s.Borc = para(t.value(2));
+        s.Alacak = para(t.value(3));
         s.Bakiye = s.Devir + s.Borc - s.Alacak;
         s.ParaBirimi = paraAdi;
         if (listedeKalir(secenekler.ListeTuru, s.Bakiye))
@@ -420,20 +436,20 @@ QList<TBakiyeSatiri> MusteriTahsilatListesi(const TCalismaBaglami &baglam, QDate
                                             int listeTuru)
 {
     yilSinirlari(baglam, bas, son);
-    const QString sql =
-        u"SELECT L.FIRMA_KODU, MAX(L.LISTE_ADI), "
-        "SUM(CASE WHEN H.TARIH < :BAS THEN H.BAKIYE WHEN H.TARIH <= :SON THEN H.BORC - H.ALACAK ELSE 0 END) "
-        "FROM GNL_FIRMA_LISTESI L LEFT JOIN PEL_MUHASEBE_UCRET_ISLEM H ON H.YIL = L.YIL AND H.FIRMA_KODU = "
-        "L.FIRMA_KODU AND COALESCE(H.DOVIZ_CINSI, 0) = :DOVIZ "
-        "WHERE L.YIL = :Y AND L.MODUL_MUSTERI_HESABI = 1 GROUP BY L.FIRMA_KODU ORDER BY 2, 1"_s;
+    QHash<QString, Currency> bakiyeler;
+    for (const auto &r : oku(baglam,
+                             u"SELECT FIRMA_KODU, SUM(CASE WHEN TARIH < :BAS THEN BAKIYE ELSE BORC - ALACAK END) FROM "
+                             "PEL_MUHASEBE_UCRET_ISLEM WHERE YIL = :Y AND TARIH <= :SON AND COALESCE(DOVIZ_CINSI, 0) = "
+                             ":DOVIZ GROUP BY FIRMA_KODU"_s,
+                             {{u"BAS"_s, bas}, {u"SON"_s, son}, {u"DOVIZ"_s, dovizCinsi}, {u"Y"_s, baglam.Yil}}))
+        bakiyeler.insert(r.value(0).toString().trimmed(), para(r.value(1)));
     QList<TBakiyeSatiri> l;
     const QString paraAdi = DovizCinsiAdlari().value(dovizCinsi);
-    for (const auto &r : oku(baglam, sql,
-                             {{u"BAS"_s, bas}, {u"SON"_s, son}, {u"DOVIZ"_s, dovizCinsi}, {u"Y"_s, baglam.Yil}})) {
+    for (const auto &f : musteriHesabiFirmalari(baglam)) {
         TBakiyeSatiri s;
-        s.FirmaKodu = r.value(0).toString().trimmed();
-        s.FirmaAdi = r.value(1).toString().trimmed();
-        s.Bakiye = para(r.value(2));
+        s.FirmaKodu = f.first;
+        s.FirmaAdi = f.second;
+        s.Bakiye = bakiyeler.value(s.FirmaKodu);
         s.ParaBirimi = paraAdi;
         if (listedeKalir(listeTuru, s.Bakiye))
             l << s;
