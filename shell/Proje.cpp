@@ -153,6 +153,12 @@ const TAksiyonIstisnasi AksiyonIstisnalari[] = {
     {"actOfisYonetimi_TahakkukKayitlari", "Ofis_Tahakkuk_Kayitlari", nullptr, -1},
     {"actOfisYonetimi_TopluTahakkuk", "Ofis_TopluTahakuk", nullptr, -1},
     {"actOfisYonetimi_IslemlerListesi", "Ofis_IslemlerListesi", nullptr, -1},
+    // The fee current account and its lists keep their class names.
+    {"actMuhUcret_CariHesapIslemleri", "MusCariHesapIslemleri", nullptr, -1},
+    {"actMuhUcret_BakiyeListesi", "MusBakiyeListesi", nullptr, -1},
+    {"actMuhUcret_TahsilatListesi", "MusTahsilatListesi", nullptr, -1},
+    {"actMuhUcret_TopluUcretTahakkuku", "MusTopluUcretlendirme", nullptr, -1},
+    {"actMuhUcret_UcretTanimi", "MusUcretTanimi", nullptr, -1},
     // The in-program browser is the class TWebSayfasi.
     {"actAnaSayfa_Internet", "WebSayfasi", nullptr, -1},
     // The e-declaration management is the class TGib_EBeyan_Yonetimi.

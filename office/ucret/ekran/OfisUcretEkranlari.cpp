@@ -2,6 +2,7 @@
 
 #include "framework/Velna.h"
 #include "office/ucret/ekran/IslemlerListesi.h"
+#include "office/ucret/ekran/MusteriCariEkranlari.h"
 #include "office/ucret/ekran/MusteriIslemi.h"
 #include "office/ucret/ekran/OdemeTurleri.h"
 #include "office/ucret/ekran/TahakkukDetay.h"
@@ -21,4 +22,5 @@ void OfisUcretEkranlariniKaydet()
                      [](QWidget *sahip) { return new TOfis_Tahakkuk_Detay(sahip); });
     FormSinifiKaydet(TOfis_Musteri_Islemi_Sanal::staticMetaObject,
                      [](QWidget *sahip) { return new TOfis_Musteri_Islemi_Sanal(sahip); });
+    MusteriCariEkranlariniKaydet();
 }
