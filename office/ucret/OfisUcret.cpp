@@ -1226,6 +1226,52 @@ Currency satirToplami(const TMusteriIslemi &i)
     return t;
 }
 
+// The rows of a payment made for the client (kinds 12 and 13): its head against the account paid from, one row a
+// line and the summary, both owed by the client against that account.
+QList<TIslemSatiri> odemeSatirlari(const TMusteriIslemi &i, const QString &musteri, const QString &karsi,
+                                   const QString &musteriHesap, const Currency &toplam, const QString &basAciklamasi,
+                                   const std::function<QString(const TOdemeSatiri &)> &satirAciklamasi,
+                                   const QString &ozetAciklamasi)
+{
+    QList<TIslemSatiri> satirlar;
+    const auto satir = [&](int baslik, const QVariant &odemeKodu, const QString &hesapKodu,
+                           const QString &karsiKodu) {
+        TIslemSatiri r;
+        r.Baslik = baslik;
+        r.OdemeKodu = odemeKodu;
+        r.HesapKodu = hesapKodu;
+        r.KarsiHesapKodu = karsiKodu;
+        r.MusteriOdemeHesKodu = musteriHesap;
+        return r;
+    };
+    if (toplam > Currency()) {
+        TIslemSatiri r = satir(0, i.AnaKodRefNo, karsi, musteri);
+        r.AnaKod = i.AnaKodRefNo;
+        r.Alacak = toplam;
+        r.Aciklama2 = basAciklamasi;
+        satirlar << r;
+    }
+    for (const TOdemeSatiri &s : std::as_const(i.Satirlar)) {
+        const Currency t = s.Tutar.value_or(Currency());
+        if (t == Currency())
+            continue;
+        TIslemSatiri r = satir(2, s.OdemeKoduRefNo, musteri, karsi);
+        r.TahakkukRefNo = i.TahakkukRefNo;
+        r.AnaKod = i.AnaKodRefNo;
+        r.Borc = t;
+        r.Aciklama2 = satirAciklamasi(s);
+        satirlar << r;
+    }
+    if (toplam > Currency()) {
+        TIslemSatiri r = satir(1, i.AnaKodRefNo, musteri, karsi);
+        r.TahakkukRefNo = i.TahakkukRefNo;
+        r.Borc = toplam;
+        r.Aciklama2 = ozetAciklamasi;
+        satirlar << r;
+    }
+    return satirlar;
+}
+
 } // namespace
 
 TOfisSonuc OdemeKaydet(const TCalismaBaglami &baglam, const QString &muhasebeciKodu, TMusteriIslemi &i)
@@ -1239,50 +1285,14 @@ TOfisSonuc OdemeKaydet(const TCalismaBaglami &baglam, const QString &muhasebeciK
     const QString anaAd = kodAdi(kod, i.AnaKodRefNo);
     const Currency toplam = satirToplami(i);
     const QString odeme = i.HesapKodu.trimmed(), musteriHesap = i.MusteriOdemeHesabi.trimmed();
-    QList<TIslemSatiri> satirlar;
     const QString donem = yilAy(i.Tarih) + u" "_s + anaAd;
-    if (toplam > Currency()) {
-        TIslemSatiri r;
-        r.Baslik = 0;
-        r.HesapKodu = odeme;
-        r.KarsiHesapKodu = musteri;
-        r.MusteriOdemeHesKodu = musteriHesap;
-        r.OdemeKodu = i.AnaKodRefNo;
-        r.AnaKod = i.AnaKodRefNo;
-        r.Alacak = toplam;
-        r.Aciklama2 = donem;
-        satirlar << r;
-    }
+    const QList<TIslemSatiri> satirlar = odemeSatirlari(
+        i, musteri, odeme, musteriHesap, toplam, donem,
+        [&i](const TOdemeSatiri &s) { return yilAy(i.Tarih) + u" "_s + s.OdemeAdi; }, donem);
     QDate sonVade;
-    for (const TOdemeSatiri &s : std::as_const(i.Satirlar)) {
-        const Currency t = s.Tutar.value_or(Currency());
-        if (t == Currency())
-            continue;
-        sonVade = s.Vade;
-        TIslemSatiri r;
-        r.Baslik = 2;
-        r.TahakkukRefNo = i.TahakkukRefNo;
-        r.OdemeKodu = s.OdemeKoduRefNo;
-        r.AnaKod = i.AnaKodRefNo;
-        r.HesapKodu = musteri;
-        r.KarsiHesapKodu = odeme;
-        r.MusteriOdemeHesKodu = musteriHesap;
-        r.Borc = t;
-        r.Aciklama2 = yilAy(i.Tarih) + u" "_s + s.OdemeAdi;
-        satirlar << r;
-    }
-    if (toplam > Currency()) {
-        TIslemSatiri r;
-        r.Baslik = 1;
-        r.TahakkukRefNo = i.TahakkukRefNo;
-        r.OdemeKodu = i.AnaKodRefNo;
-        r.HesapKodu = musteri;
-        r.KarsiHesapKodu = odeme;
-        r.MusteriOdemeHesKodu = musteriHesap;
-        r.Borc = toplam;
-        r.Aciklama2 = donem;
-        satirlar << r;
-    }
+    for (const TOdemeSatiri &s : std::as_const(i.Satirlar))
+        if (s.Tutar.value_or(Currency()) != Currency())
+            sonVade = s.Vade;
     std::unique_ptr<TEntegrasyon> firma;
     if (i.MusteriDefterineIsle && MusteriMuhasebeDefteri(baglam, musteri)) {
         firma = std::make_unique<TEntegrasyon>(baglam.Firmasi(musteri, i.Tarih.year()));
@@ -1319,50 +1329,12 @@ TOfisSonuc KendiOdediKaydet(const TCalismaBaglami &baglam, const QString &muhase
     const QString anaAd = kodAdi(kod, i.AnaKodRefNo);
     const Currency toplam = satirToplami(i);
     const QString hesap = i.MusteriOdemeHesabi.trimmed();
-    QList<TIslemSatiri> satirlar;
     const QDate ilkVade = i.Satirlar.isEmpty() ? QDate() : i.Satirlar.first().Vade;
     const QString ilkAd = i.Satirlar.isEmpty() ? QString() : i.Satirlar.first().OdemeAdi;
-    if (toplam > Currency()) {
-        TIslemSatiri r;
-        r.Baslik = 0;
-        r.HesapKodu = hesap;
-        r.KarsiHesapKodu = musteri;
-        r.MusteriOdemeHesKodu = hesap;
-        r.OdemeKodu = i.AnaKodRefNo;
-        r.AnaKod = i.AnaKodRefNo;
-        r.Alacak = toplam;
-        r.Aciklama2 = yilAy(ilkVade) + u" "_s + ilkAd;
-        satirlar << r;
-    }
     const QString donem = yilAy(i.Tarih) + u" "_s + anaAd;
-    for (const TOdemeSatiri &s : std::as_const(i.Satirlar)) {
-        const Currency t = s.Tutar.value_or(Currency());
-        if (t == Currency())
-            continue;
-        TIslemSatiri r;
-        r.Baslik = 2;
-        r.TahakkukRefNo = i.TahakkukRefNo;
-        r.OdemeKodu = s.OdemeKoduRefNo;
-        r.AnaKod = i.AnaKodRefNo;
-        r.HesapKodu = musteri;
-        r.KarsiHesapKodu = hesap;
-        r.MusteriOdemeHesKodu = hesap;
-        r.Borc = t;
-        r.Aciklama2 = donem;
-        satirlar << r;
-    }
-    if (toplam > Currency()) {
-        TIslemSatiri r;
-        r.Baslik = 1;
-        r.TahakkukRefNo = i.TahakkukRefNo;
-        r.OdemeKodu = i.AnaKodRefNo;
-        r.HesapKodu = musteri;
-        r.KarsiHesapKodu = hesap;
-        r.MusteriOdemeHesKodu = hesap;
-        r.Borc = toplam;
-        r.Aciklama2 = donem;
-        satirlar << r;
-    }
+    const QList<TIslemSatiri> satirlar = odemeSatirlari(
+        i, musteri, hesap, hesap, toplam, yilAy(ilkVade) + u" "_s + ilkAd,
+        [&donem](const TOdemeSatiri &) { return donem; }, donem);
     std::unique_ptr<TEntegrasyon> firma;
     if (i.MusteriDefterineIsle && MusteriMuhasebeDefteri(baglam, musteri)) {
         firma = std::make_unique<TEntegrasyon>(baglam.Firmasi(musteri, i.Tarih.year()));
