@@ -84,15 +84,16 @@ public:
     }
 };
 
-// The address book runs its commands by their own handlers.
+namespace {
+
+// The address book runs its commands by their own handlers: a stand-in of its class name, kept to this test so that
+// it is not a second definition of the program's screen.
 class TAnaSayfa_AdresDefteriFrm : public TKomutEkraniTemel
 {
     Q_OBJECT
 public:
     using TKomutEkraniTemel::TKomutEkraniTemel;
 };
-
-namespace {
 
 template <typename T> void Kaydet()
 {
