@@ -242,6 +242,24 @@ QString kodAdi(const QHash<qint32, TOdemeKodu> &k, qint32 refNo)
     return k.value(refNo).OdemeAdi;
 }
 
+// A collection's line over an accrual, from the columns REF_NO, ODEME_KODU_REF_NO, TARIH, TAHAKKUK_BELGE_NO, VADE,
+// TAHAKKUK_TUTARI, TAHSIL_EDILECEK, ADINA_YATAN of the accrual.
+TTahsilatSatiri tahsilatSatiri(const QVector<QVariant> &r, const QHash<qint32, TOdemeKodu> &kod)
+{
+    TTahsilatSatiri s;
+    s.TahakkukRefNo = r.value(0).toInt();
+    s.OdemeKoduRefNo = r.value(1).toInt();
+    s.OdemeAdi = kodAdi(kod, s.OdemeKoduRefNo);
+    s.Gelir = gelirMi(kod, s.OdemeKoduRefNo);
+    s.Tarih = r.value(2).toDate();
+    s.BelgeNo = r.value(3).toString().trimmed();
+    s.Vade = r.value(4).toDate();
+    s.Tahakkuk = paraOku(r.value(5));
+    s.TahsilEdilecek = paraOku(r.value(6));
+    s.AdinaYatan = paraOku(r.value(7));
+    return s;
+}
+
 } // namespace
 
 const QStringList &BaglantiKoduMetinleri()
@@ -889,18 +907,7 @@ TMusteriIslemi YeniMusteriIslemi(const TCalismaBaglami &baglam, int islemKodu, c
                                  "TAHSIL_EDILECEK, ADINA_YATAN FROM PEL_OFS_TAHAKKUK WHERE COALESCE(DETAY,0)=0 AND "
                                  "FIRMA_KODU=:F AND COALESCE(TAHSIL_EDILECEK,0)>0 ORDER BY VADE, ODEME_KODU_REF_NO"_s,
                                  {{u"F"_s, i.MusteriKodu}})) {
-            TTahsilatSatiri s;
-            s.TahakkukRefNo = r.value(0).toInt();
-            s.OdemeKoduRefNo = r.value(1).toInt();
-            s.OdemeAdi = kodAdi(kod, s.OdemeKoduRefNo);
-            s.Gelir = gelirMi(kod, s.OdemeKoduRefNo);
-            s.Tarih = r.value(2).toDate();
-            s.BelgeNo = r.value(3).toString().trimmed();
-            s.Vade = r.value(4).toDate();
-            s.Tahakkuk = paraOku(r.value(5));
-            s.TahsilEdilecek = paraOku(r.value(6));
-            s.AdinaYatan = paraOku(r.value(7));
-            i.Tahsilatlar << s;
+            i.Tahsilatlar << tahsilatSatiri(r, kod);
         }
     } else {
         const qint32 yil = islemKodu == ikOfis_MusteriOdemesi || tahakkukYili <= 0 ? baglam.Yil : tahakkukYili;
@@ -944,17 +951,7 @@ std::optional<TMusteriIslemi> MusteriIslemiOku(const TCalismaBaglami &baglam, qi
                                  "JOIN PEL_OFS_TAHAKKUK T ON T.REF_NO=I.TAHAKKUK_REF_NO AND COALESCE(T.DETAY,0)=0 "
                                  "WHERE I.ISLEM_ID=:I AND I.BASLIK=1 ORDER BY I.ID"_s,
                                  {{u"I"_s, islemID}})) {
-            TTahsilatSatiri s;
-            s.TahakkukRefNo = r.value(0).toInt();
-            s.OdemeKoduRefNo = r.value(1).toInt();
-            s.OdemeAdi = kodAdi(kod, s.OdemeKoduRefNo);
-            s.Gelir = gelirMi(kod, s.OdemeKoduRefNo);
-            s.Tarih = r.value(2).toDate();
-            s.BelgeNo = r.value(3).toString().trimmed();
-            s.Vade = r.value(4).toDate();
-            s.Tahakkuk = paraOku(r.value(5));
-            s.TahsilEdilecek = paraOku(r.value(6));
-            s.AdinaYatan = paraOku(r.value(7));
+            TTahsilatSatiri s = tahsilatSatiri(r, kod);
             s.TahsilEdilen = paraOku(r.value(8));
             i.Tahsilatlar << s;
         }
