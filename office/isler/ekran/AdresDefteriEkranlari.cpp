@@ -1,4 +1,5 @@
 #include "office/isler/ekran/AdresDefteriEkranlari.h"
+#include "office/isler/ekran/EkranYardimcilari.h"
 
 #include "common/Cevirmeler_Adres.h"
 #include "components/rapor/frxcxReport.h"
@@ -34,11 +35,6 @@ namespace {
 TAdresDefteri motor()
 {
     return TAdresDefteri(GecerliCalismaBaglami());
-}
-
-void hataGoster(const std::exception &e)
-{
-    MesajKutusuGoster(QString::fromUtf8(e.what()), u"HATA"_s, mrHata, Dugmeler({dgTamam}));
 }
 
 QString kartvizit(const TAdresKarti &k)
@@ -221,7 +217,7 @@ void TAnaSayfa_AdresDefteriFrm::Hazirla()
         fKartlar = motor().Kartlar();
     } catch (const std::exception &e) {
         fKartlar.clear();
-        hataGoster(e);
+        IslerHatasiniGoster(e);
     }
     doldur();
 }
@@ -273,7 +269,7 @@ void TAnaSayfa_AdresDefteriFrm::Ekle()
         TAdresKarti k = f.Al();
         motor().Kaydet(k);
     } catch (const std::exception &e) {
-        hataGoster(e);
+        IslerHatasiniGoster(e);
     }
     Hazirla();
 }
@@ -292,7 +288,7 @@ void TAnaSayfa_AdresDefteriFrm::Duzenle()
         TAdresKarti k = f.Al();
         motor().Kaydet(k);
     } catch (const std::exception &e) {
-        hataGoster(e);
+        IslerHatasiniGoster(e);
     }
     Hazirla();
 }
@@ -308,7 +304,7 @@ void TAnaSayfa_AdresDefteriFrm::Sil()
     try {
         motor().Sil(fKartlar[i].ID);
     } catch (const std::exception &e) {
-        hataGoster(e);
+        IslerHatasiniGoster(e);
     }
     Hazirla();
 }
@@ -478,7 +474,7 @@ int TAdresDefteriKayitAktarimSihirbazi_Sanal::Baslat()
     try {
         return motor().FirmalariAktar(Firma.Yil);
     } catch (const std::exception &e) {
-        hataGoster(e);
+        IslerHatasiniGoster(e);
         return -1;
     }
 }

@@ -1,4 +1,5 @@
 #include "office/isler/ekran/AjandaEkranlari.h"
+#include "office/isler/ekran/EkranYardimcilari.h"
 #include "office/isler/ekran/AdresDefteriEkranlari.h"
 #include "office/isler/ekran/GorevEkranlari.h"
 #include "office/isler/ekran/IsTakibiEkranlari.h"
@@ -46,11 +47,6 @@ QString olayMetni(const TAjandaOlayi &o)
     return o.Baslangic.time().toString(u"HH:mm"_s) + u' ' + e.Konu;
 }
 
-void hataGoster(const std::exception &e)
-{
-    MesajKutusuGoster(QString::fromUtf8(e.what()), u"HATA"_s, mrHata, Dugmeler({dgTamam}));
-}
-
 // Label colours as the scheduler stores them (a Windows colour: blue, green, red from the high byte down).
 const std::pair<const char *, int> kEtiketler[] = {{"Yok", kVarsayilanEtiketRengi}, {"Önemli", 0x0000FF},
                                                    {"İş", 0xFF8000},                 {"Kişisel", 0x00A000},
@@ -86,7 +82,7 @@ TAnaSayfa_Ajanda::TAnaSayfa_Ajanda(QWidget *parent) : TPelorinForm(parent), ui(n
             try {
                 d->Yenile();
             } catch (const std::exception &e) {
-                hataGoster(e);
+                IslerHatasiniGoster(e);
             }
         }
         Doldur();
@@ -137,7 +133,7 @@ TAnaSayfa_Ajanda::TAnaSayfa_Ajanda(QWidget *parent) : TPelorinForm(parent), ui(n
             try {
                 d->Yenile();
             } catch (const std::exception &e) {
-                hataGoster(e);
+                IslerHatasiniGoster(e);
             }
         }
         Doldur();
@@ -378,7 +374,7 @@ void TAnaSayfa_Ajanda::EtkinlikleriSil()
     try {
         d->Sil(secili);
     } catch (const std::exception &e) {
-        hataGoster(e);
+        IslerHatasiniGoster(e);
     }
 }
 
@@ -749,7 +745,7 @@ void TAjandaHatirlatmaFormu::Kapat()
         try {
             fDepo.Kaydet(k);
         } catch (const std::exception &h) {
-            hataGoster(h);
+            IslerHatasiniGoster(h);
         }
     }
     Doldur(QDateTime::currentDateTime());
@@ -766,7 +762,7 @@ void TAjandaHatirlatmaFormu::Ertele(int dakika)
         try {
             fDepo.Kaydet(k);
         } catch (const std::exception &h) {
-            hataGoster(h);
+            IslerHatasiniGoster(h);
         }
     }
     Doldur(QDateTime::currentDateTime());

@@ -1,4 +1,5 @@
 #include "office/isler/ekran/GorevEkranlari.h"
+#include "office/isler/ekran/EkranYardimcilari.h"
 
 #include "common/Cevirmeler_Harf.h"
 #include "database/Firma.h"
@@ -36,11 +37,6 @@ namespace {
 TGorevler motor()
 {
     return TGorevler(GecerliCalismaBaglami());
-}
-
-void hataGoster(const std::exception &e)
-{
-    MesajKutusuGoster(QString::fromUtf8(e.what()), u"HATA"_s, mrHata, Dugmeler({dgTamam}));
 }
 
 // The list's two questions: the operation goes on only when the second is answered "Hayır".
@@ -85,7 +81,7 @@ void referansDoldur(QComboBox *c, TGorevler::TListe l, const QString &bos)
         for (const TGorevler::TOge &o : motor().ReferansListesi(l))
             c->addItem(o.Adi, o.ID);
     } catch (const std::exception &e) {
-        hataGoster(e);
+        IslerHatasiniGoster(e);
     }
     c->setCurrentIndex(std::max(0, c->findData(onceki)));
 }
@@ -199,7 +195,7 @@ void TGorevlerListesi::Hazirla()
         fGorevler = motor().Liste(Firma.Yil);
     } catch (const std::exception &e) {
         fGorevler.clear();
-        hataGoster(e);
+        IslerHatasiniGoster(e);
     }
     const qint32 tur = cmbTur->currentData().toInt(), durum = cmbDurum->currentData().toInt();
     const int oncelik = cmbOncelik->currentData().toInt(), bitis = cmbBitis->currentIndex();
@@ -268,7 +264,7 @@ void TGorevlerListesi::Sil()
     try {
         motor().Sil(id);
     } catch (const std::exception &e) {
-        hataGoster(e);
+        IslerHatasiniGoster(e);
     }
     Hazirla();
 }
@@ -312,7 +308,7 @@ void TGorevHareketleri::Doldur()
         fHareketler = fGorevID > 0 ? motor().Hareketler(fGorevID) : QList<TGorevHareketi>();
     } catch (const std::exception &e) {
         fHareketler.clear();
-        hataGoster(e);
+        IslerHatasiniGoster(e);
     }
     grdHareketler->setRowCount(int(fHareketler.size()));
     for (int i = 0; i < fHareketler.size(); ++i) {
@@ -344,7 +340,7 @@ void TGorevHareketleri::Ekle()
         TGorevHareketi yeni = f.Al();
         motor().HareketKaydet(yeni);
     } catch (const std::exception &e) {
-        hataGoster(e);
+        IslerHatasiniGoster(e);
     }
     Doldur();
 }
@@ -362,7 +358,7 @@ void TGorevHareketleri::Duzenle()
         TGorevHareketi h = f.Al();
         motor().HareketKaydet(h);
     } catch (const std::exception &e) {
-        hataGoster(e);
+        IslerHatasiniGoster(e);
     }
     Doldur();
 }
@@ -375,7 +371,7 @@ void TGorevHareketleri::Sil()
     try {
         motor().HareketSil(fHareketler[satir].ID);
     } catch (const std::exception &e) {
-        hataGoster(e);
+        IslerHatasiniGoster(e);
     }
     Doldur();
 }
@@ -422,7 +418,7 @@ void TGorevHareketiDetay::Yukle(const TGorevHareketi &h, const QString &baslik)
         for (const auto &[id, ad] : motor().Kullanicilar())
             cmbYetkili->addItem(ad, id);
     } catch (const std::exception &e) {
-        hataGoster(e);
+        IslerHatasiniGoster(e);
     }
     cmbYetkili->setCurrentIndex(std::max(0, cmbYetkili->findData(h.Yetkili)));
     cmbEylem->setCurrentIndex(std::max(0, cmbEylem->findData(h.EylemID)));
@@ -599,7 +595,7 @@ bool TGorevlerDetay::Ac(qint32 id)
             lblAciklama->setText(u"GÖREV formu dolduruyorsunuz"_s);
         }
     } catch (const std::exception &e) {
-        hataGoster(e);
+        IslerHatasiniGoster(e);
         return false;
     }
     cmbTur->setCurrentIndex(std::max(0, cmbTur->findData(fGorev.GorevTuruID)));
@@ -645,7 +641,7 @@ void TGorevlerDetay::konulariDoldur()
     try {
         cmbKonu->addItems(motor().KonuListesi(fMakaleGrubu));
     } catch (const std::exception &e) {
-        hataGoster(e);
+        IslerHatasiniGoster(e);
     }
     cmbKonu->setEditText(yazilan);
 }
@@ -657,7 +653,7 @@ void TGorevlerDetay::turDegisti()
     try {
         v = tur > 0 ? motor().TurVarsayilanlari(tur) : std::nullopt;
     } catch (const std::exception &e) {
-        hataGoster(e);
+        IslerHatasiniGoster(e);
     }
     if (!v) {
         fMakaleGrubu.clear();
@@ -700,7 +696,7 @@ bool TGorevlerDetay::Kaydet()
             return false;
         }
     } catch (const std::exception &e) {
-        hataGoster(e);
+        IslerHatasiniGoster(e);
         return false;
     }
     // kept before the attachments are written, so that a retry after their failure updates this task
@@ -789,7 +785,7 @@ void TGorevEkleHizli::Doldur()
         try {
             l = motor().FirmaGorevleri(fFirmaKodu, bitenler);
         } catch (const std::exception &e) {
-            hataGoster(e);
+            IslerHatasiniGoster(e);
         }
         g->setRowCount(int(l.size()));
         for (int i = 0; i < l.size(); ++i) {
@@ -840,7 +836,7 @@ void TGorevEkleHizli::hucreDegisti(QTableWidget *g, int satir, int sutun)
             return;
         }
     } catch (const std::exception &e) {
-        hataGoster(e);
+        IslerHatasiniGoster(e);
     }
     // the list is rebuilt after the edit has left the cell
     QMetaObject::invokeMethod(this, [this] { Doldur(); }, Qt::QueuedConnection);
@@ -851,7 +847,7 @@ void TGorevEkleHizli::Ekle()
     try {
         motor().HizliEkle(fFirmaKodu, edKonu->text(), edVade->dateTime());
     } catch (const std::exception &e) {
-        hataGoster(e);
+        IslerHatasiniGoster(e);
     }
     edKonu->clear();
     edVade->setDateTime(QDateTime::currentDateTime());
@@ -872,7 +868,7 @@ void TGorevEkleHizli::Sil()
     try {
         motor().HizliSil(id);
     } catch (const std::exception &e) {
-        hataGoster(e);
+        IslerHatasiniGoster(e);
     }
     Doldur();
 }
@@ -909,7 +905,7 @@ void TGorevReferansListesi::Hazirla()
         fOgeler = motor().ReferansListesi(fListe);
     } catch (const std::exception &e) {
         fOgeler.clear();
-        hataGoster(e);
+        IslerHatasiniGoster(e);
     }
     grdListe->setRowCount(int(fOgeler.size()));
     for (int i = 0; i < fOgeler.size(); ++i) {
@@ -944,7 +940,7 @@ bool TGorevReferansListesi::duzenle(TGorevler::TOge o)
         try {
             motor().ReferansKaydet(fListe, yeni);
         } catch (const std::exception &e) {
-            hataGoster(e);
+            IslerHatasiniGoster(e);
             continue;
         }
         Hazirla();
@@ -983,7 +979,7 @@ void TGorevReferansListesi::Sil()
     try {
         motor().ReferansSil(fListe, fOgeler[satir].ID);
     } catch (const std::exception &e) {
-        hataGoster(e);
+        IslerHatasiniGoster(e);
     }
     Hazirla();
 }

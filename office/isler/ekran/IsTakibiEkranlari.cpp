@@ -1,4 +1,5 @@
 #include "office/isler/ekran/IsTakibiEkranlari.h"
+#include "office/isler/ekran/EkranYardimcilari.h"
 
 #include "common/Cevirmeler_Harf.h"
 #include "database/Firma.h"
@@ -32,11 +33,6 @@ namespace {
 TIsTakibi motor()
 {
     return TIsTakibi(GecerliCalismaBaglami());
-}
-
-void hataGoster(const std::exception &e)
-{
-    MesajKutusuGoster(QString::fromUtf8(e.what()), u"HATA"_s, mrHata, Dugmeler({dgTamam}));
 }
 
 // The wheel does not turn the month under a scrolling mouse.
@@ -99,7 +95,7 @@ void TIsTakibi_Tanimlar::Hazirla()
         fTanimlar = motor().Tanimlar();
     } catch (const std::exception &e) {
         fTanimlar.clear();
-        hataGoster(e);
+        IslerHatasiniGoster(e);
     }
     grdTanimlar->setRowCount(int(fTanimlar.size()));
     for (int i = 0; i < fTanimlar.size(); ++i) {
@@ -123,7 +119,7 @@ void TIsTakibi_Tanimlar::duzenle(TIsTanimi t)
                 break;
             MesajKutusuGoster(eksik, u"DİKKAT !"_s, mrDikkat1, Dugmeler({dgTamam}));
         } catch (const std::exception &e) {
-            hataGoster(e);
+            IslerHatasiniGoster(e);
         }
     }
     Hazirla();
@@ -152,7 +148,7 @@ void TIsTakibi_Tanimlar::Sil()
     try {
         motor().TanimSil(fTanimlar[i].ID);
     } catch (const std::exception &e) {
-        hataGoster(e);
+        IslerHatasiniGoster(e);
     }
     Hazirla();
 }
@@ -264,7 +260,7 @@ void TIsTakibi_Giris::Doldur()
         fSatirlar = motor().Giris(fFirmaKodu, fYil, fKonuID, fSubeKodu, cmbDonem->currentData().toInt());
     } catch (const std::exception &e) {
         fSatirlar.clear();
-        hataGoster(e);
+        IslerHatasiniGoster(e);
     }
     QMap<int, QTreeWidgetItem *> gruplar;
     for (int i = 0; i < fSatirlar.size(); ++i) {
@@ -308,7 +304,7 @@ void TIsTakibi_Giris::Degistir(int satir, int durum, const QString &aciklama)
     try {
         motor().Yaz(s, fFirmaKodu, fYil, cmbDonem->currentData().toInt(), fSubeKodu, AktifKullanici.AdiSoyadi);
     } catch (const std::exception &e) {
-        hataGoster(e);
+        IslerHatasiniGoster(e);
         return;
     }
     // the note goes with any state but "Problem"
@@ -378,7 +374,7 @@ void TIsTakibi_Listesi::Hazirla()
                                  chkOzet->isChecked());
     } catch (const std::exception &e) {
         fMatris = TIsTakibiMatrisi();
-        hataGoster(e);
+        IslerHatasiniGoster(e);
     }
     QStringList basliklar{u"No"_s, u"FİRMA KODU"_s, u"FİRMA ADI"_s};
     QList<std::pair<qint32, bool>> sutunlar; // job, note column

@@ -1,4 +1,5 @@
 #include "office/isler/ekran/MakaleEkranlari.h"
+#include "office/isler/ekran/EkranYardimcilari.h"
 
 #include "database/KullaniciBilgisi.h"
 #include "framework/DegerYordamlari.h"
@@ -34,11 +35,6 @@ TOfisIsleriServisleri &OfisIsleriServisleri()
 }
 
 namespace {
-
-void hataGoster(const std::exception &e)
-{
-    MesajKutusuGoster(QString::fromUtf8(e.what()), u"HATA"_s, mrHata, Dugmeler({dgTamam}));
-}
 
 } // namespace
 
@@ -116,7 +112,7 @@ void TMakaleler::Hazirla()
     try {
         l = MakaleMotoru().Liste();
     } catch (const std::exception &e) {
-        hataGoster(e);
+        IslerHatasiniGoster(e);
         return;
     }
     QHash<qint32, QTreeWidgetItem *> ogeler;
@@ -149,7 +145,7 @@ void TMakaleler::MakaleEkle(bool alt)
         sec(id);
         YenidenAdlandir();
     } catch (const std::exception &e) {
-        hataGoster(e);
+        IslerHatasiniGoster(e);
     }
 }
 
@@ -172,7 +168,7 @@ void TMakaleler::YenidenAdlandir()
     try {
         MakaleMotoru().YenidenAdlandir(o->data(0, Qt::UserRole).toInt(), ad.trimmed());
     } catch (const std::exception &e) {
-        hataGoster(e);
+        IslerHatasiniGoster(e);
     }
     Hazirla();
 }
@@ -192,7 +188,7 @@ void TMakaleler::Sil()
     try {
         MakaleMotoru().Sil(idler);
     } catch (const std::exception &e) {
-        hataGoster(e);
+        IslerHatasiniGoster(e);
     }
     Hazirla();
 }
@@ -282,7 +278,7 @@ bool TMakaleIcerigi::Yukle(qint32 id)
     try {
         m = MakaleMotoru().Oku(id);
     } catch (const std::exception &e) {
-        hataGoster(e);
+        IslerHatasiniGoster(e);
         return false;
     }
     const QSignalBlocker k1(edBelge), k2(edEtiketler), k3(cmbGrup);
@@ -354,7 +350,7 @@ bool TMakaleIcerigi::Kaydet()
     try {
         MakaleMotoru().Kaydet(m);
     } catch (const std::exception &e) {
-        hataGoster(e);
+        IslerHatasiniGoster(e);
         return false;
     }
     fMakale = m;
@@ -423,7 +419,7 @@ void TMakale_Bul::Ara()
     try {
         l = MakaleMotoru().Ara(terimler, cmbGrup->currentText());
     } catch (const std::exception &e) {
-        hataGoster(e);
+        IslerHatasiniGoster(e);
     }
     grdSonuclar->setRowCount(int(l.size()));
     for (int i = 0; i < l.size(); ++i) {
