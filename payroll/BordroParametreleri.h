@@ -71,6 +71,8 @@ inline const QString AnalikPrimiYok = QStringLiteral("ANALIK_PRIMI_YOK");
 inline const QString UcuncuCocukOrani = QStringLiteral("UCUNCU_COCUK_ORANI");
 // The January minimum-wage income tax when the year has no January period.
 inline const QString OcakAsgariUcretGV = QStringLiteral("OCAK_ASGARI_UCRET_GV");
+// 1 from the day the minimum-living allowance is no longer applied: its rates are then kept read-only.
+inline const QString AgiKaldirildi = QStringLiteral("AGI_KALDIRILDI");
 } // namespace Parametre
 
 // The period parameters of a year's built-in rows (minimum wage, floor and ceiling, tariff, rates, hours) into
