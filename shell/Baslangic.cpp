@@ -94,6 +94,7 @@
 #include "office/belge/ekran/Belgelerim.h"
 #include "office/belge/ekran/DosyaYoneticisi.h"
 #include "office/vergi/ekran/VergiTakibiEkranlari.h"
+#include "payroll/ekran/TanimEkranlari.h"
 
 #include <QAbstractItemView>
 #include <QDate>
@@ -364,6 +365,8 @@ void UygulamayiHazirla()
     DosyaYoneticisiSinifiniKaydet();
     VergiTakibiEkranlariniKaydet();
     OfisIsleriEkranlariniKaydet();
+    // the payroll's definitions and the allowance rates
+    PersonelTanimEkranlariniKaydet();
     Yetki::YetkileriOlustur();
     ProgramKancalariniBagla();
 }

@@ -77,6 +77,7 @@
 #include "opbook/Servisler.h"
 #include "payroll/ekran/BordroServisi.h"
 #include "payroll/ekran/DonemSecimi.h"
+#include "payroll/ekran/PersonelListesi.h"
 #include "rates/DovizKurlari.h"
 #include "rates/Servisler.h"
 #include "records/kayitlar/BuroTahakkuklari.h"
@@ -621,18 +622,33 @@ void MerkezKancalariniBagla(TMerkez *Merkez)
         if (GlobalVelnaProje && GlobalVelnaProje->AktifForm)
             KontroleOdaklan(GlobalVelnaProje->AktifForm);
     };
-    // Pickers and screens of the payroll, books, office and settings parts, not built yet.
-    const auto hazirDegil = [] {
-        BolumHazirDegil();
-        return false;
-    };
     // the working period of payroll work: the period list of the working year
     s.PersonelDonemiSecimKancasi = [](QDate &d1, QDate &d2) {
         return PersonelDonemiSec(GecerliCalismaBaglami(), d1, d2);
     };
-    s.SecilenPersonelKancasi = [hazirDegil](TMerkez::TSecilenPersonel &) { return hazirDegil(); };
-    s.PersonelGezKancasi = [hazirDegil](bool) { return hazirDegil(); };
-    s.PersonelSecimKancasi = [hazirDegil](int &) { return hazirDegil(); };
+    // the working person: the personnel list's choice, and its walk to the previous or next person
+    s.SecilenPersonelKancasi = [](TMerkez::TSecilenPersonel &p) {
+        const TPersonelListesi_Sanal *l = TPersonelListesi_Sanal::Ornek();
+        if (l->PersonelID < 1)
+            return false;
+        p.PersonelID = int(l->PersonelID);
+        p.AdiSoyadi = l->AdiSoyadi;
+        p.Cinsiyet = l->Cinsiyet;
+        p.GirisTarihi = l->GirisTarihi;
+        p.CikisTarihi = l->CikisTarihi;
+        return true;
+    };
+    s.PersonelGezKancasi = [](bool Sonraki) {
+        TPersonelListesi_Sanal *l = TPersonelListesi_Sanal::Ornek();
+        return Sonraki ? l->SonrakiPersoneleGec() : l->OncekiPersoneleGec();
+    };
+    s.PersonelSecimKancasi = [](int &PersonelID) {
+        TPersonelListesi_Sanal *l = TPersonelListesi_Sanal::Ornek();
+        if (l->Execute() != -1 || l->PersonelID < 1)
+            return false;
+        PersonelID = int(l->PersonelID);
+        return true;
+    };
     // the register pick list of the window's register command (Ctrl+F10) and of the "FY" commands
     s.YazarKasaSecimKancasi = [](QString &Kod) { return YazarKasaSec(Kod); };
     // asked inside a screen's running operation, where the window's command would not run: the pick list itself
@@ -691,10 +707,8 @@ void MerkezKancalariniBagla(TMerkez *Merkez)
     s.IsTakibiGirisKancasi = [](const QString &FirmaKodu, int Yil, int KonuID, const QString &SubeKodu, int Donem) {
         TIsTakibi_Giris::Ac(FirmaKodu, Yil, KonuID, SubeKodu, Donem);
     };
-    // The commands of those stand-ins are disabled with the same words; the ones of unregistered screens too.
-    m.HazirOlmayanKancaKomutlari = {
-        u"actModul_PersonelSec"_s, u"actOncekiPersoneleGec"_s, u"actSonrakiPersoneleGec"_s,
-    };
+    // Commands of stand-ins not built yet would be listed here; the ones of unregistered screens are disabled too.
+    m.HazirOlmayanKancaKomutlari = {};
     // Without those parts there is nothing to tell, ask or close: no print job of the program is pending.
     s.YazdirmaSuruyorKancasi = [] { return false; };
     // Current accounts: the detail pop-up and the pick list.

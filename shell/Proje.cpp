@@ -279,6 +279,12 @@ const TAksiyonIstisnasi AksiyonIstisnalari[] = {
     {"actVergiTakibi_VergiGirisleri", "VerVergiGirisleri", nullptr, -1},
     {"actVergiTakibi_VergiTakibiListesi", "VerVergiTakibiListesi", nullptr, -1},
     {"ActMuhasebe_KarsitIncelemeTutanagi", "Karsit_Inceleme_Tutanagi", nullptr, -1},
+    // The payroll's definitions: the classes TSgkSosyalGuvenlikBilgileri, TSgkPrimOranlariFrm,
+    // TSGKUcretVeKesintiler and TSgkTopluUcretDegisikligi.
+    {"actPersonel_SosyalGuvenlikBilgileri", "SgkSosyalGuvenlikBilgileri", nullptr, -1},
+    {"actPersonel_TehlikeSinifPirimOranlari", "SgkPrimOranlariFrm", nullptr, -1},
+    {"actPersonel_UcretVeKesintiTanimlari", "SGKUcretVeKesintiler", nullptr, -1},
+    {"actPersonel_TopluUcretDegisikligi", "SgkTopluUcretDegisikligi", nullptr, -1},
 };
 
 // Hidden from the start.

@@ -673,23 +673,22 @@ TEST_F(ProgramKancalari, SavingAGroupOfTheLoggedInUserReloadsTheirGroups)
     EXPECT_TRUE(AktifKullanici.UyeOlduguKullaniciGruplari().contains(u"KANCA"_s));
 }
 
-// The pickers and screens of the parts not built yet say so, and answer "nothing chosen".
-TEST_F(ProgramKancalari, PartsNotBuiltYetSayTheyAreNotReady)
+// The employee hooks are the personnel list's: with no person listed nothing is chosen, nothing is walked to and
+// nothing is said.
+TEST_F(ProgramKancalari, TheEmployeeHooksAreThePersonnelLists)
 {
     TMerkez &p = m();
-    const std::pair<const char *, std::function<bool()>> durumlar[] = {
-        {"PersonelSecimKancasi",
-         [&p] {
-             int id = 0;
-             return p.Servisler.PersonelSecimKancasi(id);
-         }},
-        {"PersonelGezKancasi", [&p] { return p.Servisler.PersonelGezKancasi(true); }},
+    program->modalCevabi = [](QDialog &d) {
+        EXPECT_EQ(d.windowTitle(), u"PERSONEL LİSTESİ"_s);
+        return int(QDialog::Rejected);
     };
-    for (const auto &[ad, cagri] : durumlar) {
-        program->mesajlar.clear();
-        EXPECT_FALSE(cagri()) << ad;
-        EXPECT_EQ(program->mesajlar, QStringList{u"Bu bölüm henüz hazır değil."_s}) << ad;
-    }
+    int id = 0;
+    EXPECT_FALSE(p.Servisler.PersonelSecimKancasi(id));
+    EXPECT_FALSE(p.Servisler.PersonelGezKancasi(true));
+    TMerkez::TSecilenPersonel secilen;
+    EXPECT_FALSE(p.Servisler.SecilenPersonelKancasi(secilen));
+    EXPECT_TRUE(program->mesajlar.isEmpty()) << program->mesajlar.join(u" | "_s).toStdString();
+    program->modalCevabi = nullptr;
 }
 
 // The working period of payroll work opens the period list "DÖNEM"; cancelled, nothing is chosen.
@@ -778,8 +777,7 @@ TEST_F(ProgramKancalari, TheExchangeRateScreenIsOnTheRibbonAndPrintsIntoThePrevi
 // later makes its command ready.
 TEST_F(ProgramKancalari, CommandsOfPartsNotBuiltYetAreDisabledWithTheirHint)
 {
-    const char *const hazirDegil[] = {"actIsletme_HesaplananKDVListesi", "actPersonel_UcretBordrosu",
-                                      "actModul_PersonelSec"};
+    const char *const hazirDegil[] = {"actIsletme_HesaplananKDVListesi", "actPersonel_UcretBordrosu"};
     const char *const hazir[] = {
         "actGenel_Doviz_Kurlari", "actAnaSayfa_KullaniciveYetkiYonetimi", "actAnaSayfa_AnaSayfa",
         // the e-declaration portal assistant and the archive folder of its documents
@@ -903,7 +901,7 @@ TEST_F(ProgramKancalari, CommandsOfPartsNotBuiltYetAreDisabledWithTheirHint)
     denetle("after the rights and a firm choice");
 
     QWidget *onceki = GlobalVelnaProje->AktifForm;
-    for (const char *ad : {"actModul_PersonelSec", "actIsletme_HesaplananKDVListesi"})
+    for (const char *ad : {"actPersonel_UcretBordrosu", "actIsletme_HesaplananKDVListesi"})
         m().AksiyonTetiklendi(aksiyon(ad));
     EXPECT_TRUE(program->mesajlar.isEmpty()) << program->mesajlar.join(u" | "_s).toStdString();
     EXPECT_EQ(GlobalVelnaProje->AktifForm.data(), onceki);
