@@ -17,6 +17,7 @@
 #include "shell/Kancalar.h"
 #include "shell/Merkez.h"
 #include "shell/Proje.h"
+#include "payroll/ekran/PersonelSecim.h"
 
 #include <QAction>
 #include <QApplication>
@@ -316,8 +317,17 @@ void THizliErisim::SeciliyiAc()
         } else if (tip == heFirma) {
             fMerkez.FirmaSec(kod, Firma.Yil < 1901 ? QDate::currentDate().year() : int(Firma.Yil));
         } else {
-            // The quick employee chooser belongs to the payroll.
-            BolumHazirDegil();
+            // The quick employee chooser: the persons of that exact name in the year's firms; the chosen one's
+            // firm becomes the working firm and the person the working person.
+            TPersonel_HizliSecim *secim = TPersonel_HizliSecim::Ornek();
+            if (secim->Execute(kod)) {
+                const QString firma = secim->Secilen(u"FirmaKodu"_s).toString().trimmed();
+                const int yil = secim->Secilen(u"Yıl"_s).toInt();
+                if (!firma.isEmpty() && (firma != Firma.GercekKod || yil != Firma.Yil))
+                    fMerkez.FirmaSec(firma, yil, secim->Secilen(u"ŞubeKodu"_s).toString().trimmed());
+                if (!firma.isEmpty() && firma == Firma.GercekKod)
+                    fMerkez.PersoneliAyarla(secim->Secilen(u"PersonelID"_s).toInt());
+            }
         }
         return;
     }

@@ -4,7 +4,9 @@
 
 #include "components/rapor/RaporVeriSeti.h"
 #include "components/rapor/onizleme/BaskiOnIzleme.h"
+#include "database/FbHata.h"
 #include "database/Firma.h"
+#include "framework/MesajKutusu.h"
 #include "framework/TemelFormlar.h"
 #include "framework/Velna.h"
 #include "payroll/Tanimlar.h"
@@ -91,9 +93,15 @@ void TPersonelListesi_Sanal::ListeyiDoldur(bool odakKorunsun)
         onceki = mdListe->item(odak, sPersonelID)->text();
     grListe->setUpdatesEnabled(false);
     mdListe->setRowCount(0);
-    const QList<TPersonelListeSatiri> satirlar =
-        PersonelListesiniOku(GecerliCalismaBaglami(), Firma.SubeKodu,
-                             TPersonelSekmesi(std::max(0, sekmeler->currentIndex())), Firma.Donem1, Firma.Donem2);
+    QList<TPersonelListeSatiri> satirlar;
+    try {
+        satirlar = PersonelListesiniOku(GecerliCalismaBaglami(), Firma.SubeKodu,
+                                        TPersonelSekmesi(std::max(0, sekmeler->currentIndex())), Firma.Donem1,
+                                        Firma.Donem2);
+    } catch (const TVeritabaniHatasi &e) {
+        MesajKutusuGoster(u"Personel listesi okunamadı : %1"_s.arg(e.Mesaj()), u"HATA"_s, mrHata,
+                          Dugmeler({dgTamam}));
+    }
     for (const TPersonelListeSatiri &r : satirlar) {
         auto *giris = new QStandardItem(TarihMetni(r.GirisTarihi));
         giris->setData(r.GirisTarihi, Qt::UserRole);

@@ -9,6 +9,7 @@
 #include "common/ParaBicimi.h"
 #include "components/rapor/RaporVeriSeti.h"
 #include "components/rapor/onizleme/BaskiOnIzleme.h"
+#include "database/FbHata.h"
 #include "database/Firma.h"
 #include "framework/Islem.h"
 #include "framework/MesajKutusu.h"
@@ -581,8 +582,12 @@ void TUcretGeliri_Sanal::FormShow()
 {
     TKumSaatiKorumasi kum;
     std::optional<TUcretKaydi> k;
-    if (UcretID > 0)
-        k = UcretKaydiniOku(GecerliCalismaBaglami(), qint32(UcretID));
+    try {
+        if (UcretID > 0)
+            k = UcretKaydiniOku(GecerliCalismaBaglami(), qint32(UcretID));
+    } catch (const TVeritabaniHatasi &e) {
+        Uyar(u"Ücret tanımı okunamadı : %1"_s.arg(e.Mesaj()), u"HATA"_s, mrHata);
+    }
     if (!k)
         UcretID = -1;
     const TUcretKaydi r = k.value_or(TUcretKaydi());
@@ -640,7 +645,14 @@ void TUcretGeliri_Sanal::mdTamamBasildi()
     k.VergiMuafiyetTuru = std::max(0, aVergiMuafiyetTuru->currentIndex());
     k.AsilUcret = aUcretTuru->currentIndex() == 0;
     k.OdemeTuru = aOdemeTuru->currentIndex() == 1 ? 1 : 0;
-    UcretKaydiniKaydet(GecerliCalismaBaglami(), k);
+    try {
+        TKumSaatiKorumasi kum;
+        UcretKaydiniKaydet(GecerliCalismaBaglami(), k);
+    } catch (const TVeritabaniHatasi &e) {
+        // the pop-up stays open with what was typed
+        Uyar(u"Kayıt Yapılamadı : %1"_s.arg(e.Mesaj()), u"HATA"_s, mrHata);
+        return;
+    }
     Tag = 1;
     accept();
 }

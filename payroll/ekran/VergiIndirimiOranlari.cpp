@@ -2,6 +2,7 @@
 
 #include "ui_VergiIndirimiOranlari.h"
 
+#include "database/FbHata.h"
 #include "database/Firma.h"
 #include "framework/MesajKutusu.h"
 #include "framework/TemelFormlar.h"
@@ -82,9 +83,16 @@ bool TSGKVergiIndirimiOranlari_Sanal::Yukle()
         return false;
     }
     fSaltOkunur = kural == TAgiKurali::Bitti;
-    {
+    TAgiOranlari o;
+    try {
         TKumSaatiKorumasi kum;
-        const TAgiOranlari o = AgiOranlariniOku(GecerliCalismaBaglami(), Firma.Yil).value_or(TAgiOranlari());
+        o = AgiOranlariniOku(GecerliCalismaBaglami(), Firma.Yil).value_or(TAgiOranlari());
+    } catch (const TVeritabaniHatasi &e) {
+        MesajKutusuGoster(u"Asgari geçim indirimi oranları okunamadı : %1"_s.arg(e.Mesaj()), u"HATA"_s, mrHata,
+                          Dugmeler({dgTamam}));
+        return false;
+    }
+    {
         OranYaz(aOranKendisi, o.Kendisi);
         OranYaz(aOranEs, o.Es);
         OranYaz(aOranIlkIkiCocuk, o.IlkIkiCocuk);
@@ -113,11 +121,15 @@ void TSGKVergiIndirimiOranlari_Sanal::mdTamamBasildi()
 {
     if (fSaltOkunur)
         return;
-    {
+    try {
         TKumSaatiKorumasi kum;
         AgiOranlariniKaydet(GecerliCalismaBaglami(), Firma.Yil,
                             {Oran(aOranKendisi), Oran(aOranEs), Oran(aOranIlkIkiCocuk), Oran(aOranDigerCocuklar),
                              Oran(aOranUcuncuCocuk)});
+    } catch (const TVeritabaniHatasi &e) {
+        // the pop-up stays open with what was typed
+        MesajKutusuGoster(u"Kayıt Yapılamadı : %1"_s.arg(e.Mesaj()), u"HATA"_s, mrHata, Dugmeler({dgTamam}));
+        return;
     }
     Tag = 1;
     accept();

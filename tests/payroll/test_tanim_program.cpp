@@ -13,9 +13,11 @@
 #include "framework/VelnaProje.h"
 #include "framework/vxEditorler.h"
 #include "payroll/ekran/PersonelListesi.h"
+#include "payroll/ekran/PersonelSecim.h"
 #include "payroll/ekran/TanimEkranlari.h"
 #include "payroll/ekran/VergiIndirimiOranlari.h"
 #include "records/kayitlar/Ucret.h"
+#include "shell/HizliErisim.h"
 #include "tests/support/GirisliProgram.h"
 #include "tests/support/ListeBaskisi.h"
 
@@ -350,6 +352,129 @@ TEST_F(TanimProgrami, TheAllowanceRatesOpenByTheirRegisteredName)
     EXPECT_FALSE(f->Execute());
     EXPECT_EQ(sayi(u"SELECT CAST(ASGARI_GECIM_KENDI_ORAN AS INTEGER) FROM PEL_PERSONEL_AGI_ORANLARI"_s), 50);
     delete f;
+}
+
+// Item 1 opens as the base wage that cannot be changed into another kind; a new item opens as another wage, and
+// Enter on a row opens what a double-click opens.
+TEST_F(TanimProgrami, TheWageItemPopUpShowsTheItemsKind)
+{
+    auto *e = ac<TSGKUcretVeKesintiler>("actPersonel_UcretVeKesintiTanimlari");
+    ASSERT_NE(e, nullptr) << mesajlar().toStdString();
+    struct Gorulen
+    {
+        QString Baslik, Ad, Tur;
+        bool TurAcik;
+    };
+    QList<Gorulen> gorulen;
+    program->ModalCevabi = [&gorulen](QDialog &d) {
+        auto *u = qobject_cast<TUcretGeliri_Sanal *>(&d);
+        if (!u)
+            return int(QDialog::Rejected);
+        gorulen << Gorulen{u->windowTitle(), u->aUcretGeliriAdi->text(), u->aUcretTuru->currentText(),
+                           u->aUcretTuru->isEnabled()};
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(u, &esc);
+        return int(QDialog::Rejected);
+    };
+    for (int i = 0; i < e->mdListe->rowCount(); ++i)
+        if (e->mdListe->item(i, TSGKUcretVeKesintiler::sUcretID)->text() == u"1"_s)
+            e->grListe->setCurrentIndex(e->mdListe->index(i, 0));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(e->grListe, &enter);
+    e->UcretAc(-1);
+    ASSERT_EQ(gorulen.size(), 2);
+    EXPECT_EQ(gorulen[0].Baslik, u"ÜCRET GELİRİ"_s);
+    EXPECT_EQ(gorulen[0].Ad, e->mdListe->item(e->grListe->currentIndex().row(), 0)->text());
+    EXPECT_EQ(gorulen[0].Tur, u"Asıl Ücret"_s);
+    EXPECT_FALSE(gorulen[0].TurAcik);
+    EXPECT_EQ(gorulen[1].Baslik, u"YENİ ÜCRET GELİRİ"_s);
+    EXPECT_TRUE(gorulen[1].Ad.isEmpty());
+    EXPECT_EQ(gorulen[1].Tur, u"Diğer Ücret"_s);
+    EXPECT_TRUE(gorulen[1].TurAcik);
+    EXPECT_EQ(TUcretGeliri_Sanal::Ornek()->Tag, 0);
+}
+
+// Escape closes the list with nothing chosen; the print of tab 1 names the tab without its accelerator.
+TEST_F(TanimProgrami, ThePersonnelListsCancelAndTabPrint)
+{
+    TPersonelListesi_Sanal *l = TPersonelListesi_Sanal::Ornek();
+    program->ModalCevabi = [](QDialog &d) {
+        auto *l = qobject_cast<TPersonelListesi_Sanal *>(&d);
+        if (!l)
+            return int(QDialog::Rejected);
+        l->grListe->setCurrentIndex(l->mdListe->index(0, 0));
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(l, &esc);
+        return int(QDialog::Rejected);
+    };
+    EXPECT_EQ(l->Execute(), 0);
+    EXPECT_EQ(l->PersonelID, -1);
+
+    calistir(u"UPDATE PEL_PERSONEL_LISTESI SET ISE_GIRIS_TARIHI='2019-03-10' WHERE FIRMA_KODU='PR1' AND "
+             "PERSONEL_ID=3"_s);
+    program->ModalCevabi = [](QDialog &d) {
+        auto *l = qobject_cast<TPersonelListesi_Sanal *>(&d);
+        if (!l)
+            return int(QDialog::Rejected);
+        l->sekmeler->setCurrentIndex(1);
+        EXPECT_EQ(l->mdListe->rowCount(), 1);
+        l->mdYazdirBasildi();
+        return int(QDialog::Accepted);
+    };
+    EXPECT_EQ(l->Execute(), 3);
+    calistir(u"UPDATE PEL_PERSONEL_LISTESI SET ISE_GIRIS_TARIHI='2018-01-01' WHERE FIRMA_KODU='PR1' AND "
+             "PERSONEL_ID=3"_s);
+    Rapor::TfrxcxReport *r = Rapor::AktifRaporAl();
+    ASSERT_NE(r, nullptr);
+    const QString metin = PdfSayfaMetinleri(r->Hazir()).join(u' ');
+    EXPECT_TRUE(metin.contains(u"Dönem İçinde Girenler (3/2019)"_s)) << metin.toStdString();
+    EXPECT_TRUE(metin.contains(u"Cemre Öz"_s)) << metin.toStdString();
+    EXPECT_FALSE(metin.contains(u"Bekir Şahin"_s)) << metin.toStdString();
+    l->sekmeler->setCurrentIndex(0);
+}
+
+// The name typed into the main window's search finds the person in every firm of the year; the chosen row's firm
+// becomes the working firm and the person the working person.
+TEST_F(TanimProgrami, TheQuickPickerTakesThePersonOfAnotherFirm)
+{
+    calistir(u"INSERT INTO GNL_FIRMA_LISTESI (YIL, FIRMA_KODU, LISTE_ADI, MODUL_PERSONEL) VALUES (2019, 'PR2', "
+             "'İkinci Ticaret', 1)"_s);
+    calistir(u"INSERT INTO PEL_PERSONEL_LISTESI (YIL, FIRMA_KODU, PERSONEL_ID, ADI_SOYADI, CINSIYETI, "
+             "ISE_GIRIS_TARIHI, SUBE_KODU) VALUES (2019, 'PR2', 5, 'Bekir Şahin', 0, '2019-02-01', '')"_s);
+    THizliErisim *h = HizliErisim(m());
+    ASSERT_NE(h, nullptr);
+    h->Doldur();
+    QStandardItemModel *liste = h->Model();
+    int satir = -1;
+    for (int i = 0; i < liste->rowCount(); ++i)
+        if (liste->index(i, hsTip).data().toInt() == hePersonel && liste->index(i, hsKod).data() == u"Bekir Şahin"_s)
+            satir = i;
+    ASSERT_GE(satir, 0) << "the person's name is offered";
+    h->Ac();
+    h->AramaKutusu()->setText(u"Bekir Şahin"_s);
+    QAbstractItemModel *s = h->Suzgec();
+    for (int i = 0; i < s->rowCount(); ++i)
+        if (s->index(i, hsTip).data().toInt() == hePersonel)
+            h->Liste()->setCurrentIndex(s->index(i, hsAd));
+    QStringList firmalar;
+    program->ModalCevabi = [&firmalar](QDialog &d) {
+        auto *secim = qobject_cast<TPersonel_HizliSecim *>(&d);
+        if (!secim)
+            return int(QDialog::Rejected);
+        EXPECT_EQ(secim->windowTitle(), u"PERSONEL HIZLI SEÇ"_s);
+        QAbstractItemModel *m = secim->grListe->model();
+        for (int i = 0; i < m->rowCount(); ++i)
+            firmalar << m->index(i, TPersonel_HizliSecim::sFirmaKodu).data().toString();
+        // the one of the other firm, entered later
+        secim->grListe->setCurrentIndex(m->index(1, TPersonel_HizliSecim::sAdiSoyadi));
+        secim->VelnaForm1->Kayit();
+        return secim->Tag == 1 ? int(QDialog::Accepted) : int(QDialog::Rejected);
+    };
+    h->SeciliyiAc();
+    EXPECT_EQ(firmalar, (QStringList{u"PR1"_s, u"PR2"_s}));
+    EXPECT_EQ(Firma.GercekKod, u"PR2"_s);
+    EXPECT_EQ(Firma.PersonelID, 5);
+    EXPECT_EQ(m().lblPersonel->text(), u"BEKİR ŞAHİN"_s);
 }
 
 // Both lists print through their designs, by their rows' fields.
