@@ -160,11 +160,11 @@ struct TKolAdi
     const char *Sutun, *Anahtar;
 };
 constexpr TKolAdi KolAdlari[skKolSayisi] = {
-    {"IS_KAZALARI", "IS_KAZASI"},      {"ANALIK", "ANALIK"},
-    {"HASTALIK", "HASTALIK"},          {"HASTALIK2", "HASTALIK_CIRAK"},
-    {"MALULLUK", "MALULLUK"},          {"MALULLUK2", "MALULLUK_YERALTI"},
-    {"ISSIZLIK", "ISSIZLIK"},          {"SGDP_EMEKLI", "SGDP"},
-    {"MALULLUK60", "MALULLUK_60"},     {"MALULLUK90", "MALULLUK_90"},
+    {"IS_KAZALARI", "IS_KAZASI"},    {"ANALIK", "ANALIK"},
+    {"HASTALIK", "HASTALIK"},        {"HASTALIK2", "HASTALIK_CIRAK"},
+    {"MALULLUK", "MALULLUK"},        {"MALULLUK2", "MALULLUK_YERALTI"},
+    {"ISSIZLIK", "ISSIZLIK"},        {"SGDP_EMEKLI", "SGDP"},
+    {"MALULLUK60", "MALULLUK_60"},   {"MALULLUK90", "MALULLUK_90"},
     {"MALULLUK180", "MALULLUK_180"},
 };
 
@@ -199,8 +199,9 @@ std::optional<TSosyalGuvenlikBilgileri> SosyalGuvenlikBilgileriniOku(TCalismaBag
 {
     if (!donem.isValid())
         return std::nullopt;
-    const std::optional<TSatir> r =
-        Okuyarak(baglam, [&](TTransaction &tr) { return IlkSatir(baglam, tr, kDonemSatiri, {{u"DONEM"_s, donem}}); });
+    const std::optional<TSatir> r = Okuyarak(baglam, [&](TTransaction &tr) {
+        return IlkSatir(baglam, tr, kDonemSatiri, {{u"DONEM"_s, donem}});
+    });
     if (!r)
         return std::nullopt;
     TSosyalGuvenlikBilgileri b;
@@ -242,14 +243,14 @@ QString VarsayilanTanimEngeli(const TBordroParametreleri &p, const QDate &donem)
         return u"2017 yılından öncesine ait kayıtlar sistemimizde bulunmadığından otomatik olarak "
                "indirilememektedir."_s;
     if (!YilDegeri(p, donem, u"ASGARI_UCRET"_s))
-        return u"%1 dosyasında %2 yılı için tanım bulunamadı; hazır tanımlar yüklenmedi."_s.arg(
-            QFileInfo(p.Dosya()).fileName())
+        return u"%1 dosyasında %2 yılı için tanım bulunamadı; hazır tanımlar yüklenmedi."_s
+            .arg(QFileInfo(p.Dosya()).fileName())
             .arg(donem.year());
     return {};
 }
 
-bool VarsayilanSosyalGuvenlikBilgileri(const TBordroParametreleri &p, const QDate &donem,
-                                       TSosyalGuvenlikBilgileri &b, QString *hata)
+bool VarsayilanSosyalGuvenlikBilgileri(const TBordroParametreleri &p, const QDate &donem, TSosyalGuvenlikBilgileri &b,
+                                       QString *hata)
 {
     const QString engel = VarsayilanTanimEngeli(p, donem);
     if (!engel.isEmpty()) {
@@ -302,14 +303,12 @@ TPrimOranlariOkumasi PrimOranlariniOku(TCalismaBaglami baglam, const QDate &done
     if (!donem.isValid())
         return s;
     const auto [donemSatiri, firmaSatiri] = Okuyarak(baglam, [&](TTransaction &tr) {
-        return std::pair{IlkSatir(baglam, tr, kDonemSatiri, {{u"DONEM"_s, donem}}),
-                         IlkSatir(baglam, tr,
-                                  u"SELECT FIRST 1 * FROM PEL_PERSONEL_PRIM_TANIM WHERE FIRMA_KODU=:FIRMA AND "
-                                  "YIL=:YIL AND DONEM=:DONEM AND SUBE_KODU=:SUBE ORDER BY ID"_s,
-                                  {{u"FIRMA"_s, baglam.FirmaKodu},
-                                   {u"YIL"_s, baglam.Yil},
-                                   {u"DONEM"_s, donem},
-                                   {u"SUBE"_s, sube}})};
+        return std::pair{
+            IlkSatir(baglam, tr, kDonemSatiri, {{u"DONEM"_s, donem}}),
+            IlkSatir(baglam, tr,
+                     u"SELECT FIRST 1 * FROM PEL_PERSONEL_PRIM_TANIM WHERE FIRMA_KODU=:FIRMA AND "
+                     "YIL=:YIL AND DONEM=:DONEM AND SUBE_KODU=:SUBE ORDER BY ID"_s,
+                     {{u"FIRMA"_s, baglam.FirmaKodu}, {u"YIL"_s, baglam.Yil}, {u"DONEM"_s, donem}, {u"SUBE"_s, sube}})};
     });
     TPrimOranTanimlari &o = s.Oranlar;
     float yedekIsveren = 0;
@@ -372,14 +371,12 @@ void PrimOranlariniKaydet(TCalismaBaglami baglam, const QDate &donem, const QStr
     Yazarak(baglam, [&](TTransaction &tr) {
         const std::optional<TSatir> d = IlkSatir(baglam, tr, kDonemSatiri, {{u"DONEM"_s, donem}});
         SatirYaz(baglam, tr, u"PEL_PERSONEL_SGK_TANIM"_s, d ? d->value(u"ID"_s) : QVariant(), donemDegerleri);
-        const std::optional<TSatir> f = IlkSatir(baglam, tr,
-                                                 u"SELECT FIRST 1 ID FROM PEL_PERSONEL_PRIM_TANIM WHERE "
-                                                 "FIRMA_KODU=:FIRMA AND YIL=:YIL AND DONEM=:DONEM AND SUBE_KODU=:SUBE "
-                                                 "ORDER BY ID"_s,
-                                                 {{u"FIRMA"_s, baglam.FirmaKodu},
-                                                  {u"YIL"_s, baglam.Yil},
-                                                  {u"DONEM"_s, donem},
-                                                  {u"SUBE"_s, sube}});
+        const std::optional<TSatir> f =
+            IlkSatir(baglam, tr,
+                     u"SELECT FIRST 1 ID FROM PEL_PERSONEL_PRIM_TANIM WHERE "
+                     "FIRMA_KODU=:FIRMA AND YIL=:YIL AND DONEM=:DONEM AND SUBE_KODU=:SUBE "
+                     "ORDER BY ID"_s,
+                     {{u"FIRMA"_s, baglam.FirmaKodu}, {u"YIL"_s, baglam.Yil}, {u"DONEM"_s, donem}, {u"SUBE"_s, sube}});
         SatirYaz(baglam, tr, u"PEL_PERSONEL_PRIM_TANIM"_s, f ? f->value(u"ID"_s) : QVariant(), firmaDegerleri);
     });
 }
@@ -602,8 +599,7 @@ int TopluUcretSatirSayisi(TCalismaBaglami baglam, const QDate &donem, const QStr
     return r ? r->value(u"SAYI"_s).toInt() : 0;
 }
 
-int TopluUcretDegistir(TCalismaBaglami baglam, const QDate &donem, const QString &sube,
-                       const TTopluUcretDegisikligi &d)
+int TopluUcretDegistir(TCalismaBaglami baglam, const QDate &donem, const QString &sube, const TTopluUcretDegisikligi &d)
 {
     if (const QString engel = TopluUcretEngeli(donem, d); !engel.isEmpty())
         throw TBordroHatasi(engel);
@@ -629,8 +625,9 @@ const QString kAgiSatiri = u"SELECT FIRST 1 * FROM PEL_PERSONEL_AGI_ORANLARI WHE
 
 std::optional<TAgiOranlari> AgiOranlariniOku(TCalismaBaglami baglam, int yil)
 {
-    const std::optional<TSatir> r =
-        Okuyarak(baglam, [&](TTransaction &tr) { return IlkSatir(baglam, tr, kAgiSatiri, {{u"YIL"_s, yil}}); });
+    const std::optional<TSatir> r = Okuyarak(baglam, [&](TTransaction &tr) {
+        return IlkSatir(baglam, tr, kAgiSatiri, {{u"YIL"_s, yil}});
+    });
     if (!r)
         return std::nullopt;
     TAgiOranlari o;

@@ -43,8 +43,8 @@ void SosyalGuvenlikBilgileriniKaydet(TCalismaBaglami baglam, const QDate &donem,
 QString VarsayilanTanimEngeli(const TBordroParametreleri &p, const QDate &donem);
 // The year's built-in parameters from the dated file: the floor and the four minimum wages all take the year's
 // minimum wage; a value the file lacks stays 0. False, with hata set and b unchanged, as above.
-bool VarsayilanSosyalGuvenlikBilgileri(const TBordroParametreleri &p, const QDate &donem,
-                                       TSosyalGuvenlikBilgileri &b, QString *hata = nullptr);
+bool VarsayilanSosyalGuvenlikBilgileri(const TBordroParametreleri &p, const QDate &donem, TSosyalGuvenlikBilgileri &b,
+                                       QString *hata = nullptr);
 
 // ---- Premium rates (the period's row) and the workplace settings (a firm's PEL_PERSONEL_PRIM_TANIM row) ----
 

@@ -44,8 +44,8 @@ TPersonelListesi_Sanal::TPersonelListesi_Sanal(QWidget *parent) : QDialog(parent
     mdYazdir = ui.mdYazdir;
     mdIptal = ui.mdIptal;
     mdTamam->setDefault(true);
-    for (const QString &s : {u"Çalışan &Personeller"_s, QString(), QString(), u"Tüm Çıka&nlar"_s,
-                             u"Tü&m Personeller"_s})
+    for (const QString &s :
+         {u"Çalışan &Personeller"_s, QString(), QString(), u"Tüm Çıka&nlar"_s, u"Tü&m Personeller"_s})
         sekmeler->addTab(s);
     sekmeBasliklari();
     mdListe = new QStandardItemModel(0, sSayi, this);
@@ -95,12 +95,11 @@ void TPersonelListesi_Sanal::ListeyiDoldur(bool odakKorunsun)
     mdListe->setRowCount(0);
     QList<TPersonelListeSatiri> satirlar;
     try {
-        satirlar = PersonelListesiniOku(GecerliCalismaBaglami(), Firma.SubeKodu,
-                                        TPersonelSekmesi(std::max(0, sekmeler->currentIndex())), Firma.Donem1,
-                                        Firma.Donem2);
+        satirlar =
+            PersonelListesiniOku(GecerliCalismaBaglami(), Firma.SubeKodu,
+                                 TPersonelSekmesi(std::max(0, sekmeler->currentIndex())), Firma.Donem1, Firma.Donem2);
     } catch (const TVeritabaniHatasi &e) {
-        MesajKutusuGoster(u"Personel listesi okunamadı : %1"_s.arg(e.Mesaj()), u"HATA"_s, mrHata,
-                          Dugmeler({dgTamam}));
+        MesajKutusuGoster(u"Personel listesi okunamadı : %1"_s.arg(e.Mesaj()), u"HATA"_s, mrHata, Dugmeler({dgTamam}));
     }
     for (const TPersonelListeSatiri &r : satirlar) {
         auto *giris = new QStandardItem(TarihMetni(r.GirisTarihi));
@@ -109,8 +108,7 @@ void TPersonelListesi_Sanal::ListeyiDoldur(bool odakKorunsun)
         cikis->setData(r.CikisTarihi, Qt::UserRole);
         mdListe->appendRow({new QStandardItem(QString::number(r.PersonelId)), new QStandardItem(r.SicilNo),
                             new QStandardItem(r.AdiSoyadi), giris, cikis, new QStandardItem(r.Bolum),
-                            new QStandardItem(r.Gorev),
-                            new QStandardItem(r.Cinsiyet == 1 ? u"Kadın"_s : u"Erkek"_s),
+                            new QStandardItem(r.Gorev), new QStandardItem(r.Cinsiyet == 1 ? u"Kadın"_s : u"Erkek"_s),
                             new QStandardItem(r.TcKimlikNo)});
     }
     grListe->setUpdatesEnabled(true);
@@ -207,9 +205,9 @@ void TPersonelListesi_Sanal::Yazdir()
     // the design lays out the rows by their fields
     istek.DegiskenDoldur = [this] {
         if (Rapor::TfrxcxReport *r = Rapor::AktifRaporAl()) {
-            fRaporVerisi->SetModel(mdListe, {u"PERSONEL_ID"_s, u"SICIL_NO"_s, u"ADI_SOYADI"_s, u"GIRIS_TARIHI"_s,
-                                             u"CIKIS_TARIHI"_s, u"BOLUMU"_s, u"GOREVI"_s, u"CINSIYETI"_s,
-                                             u"TC_KIMLIK_NO"_s});
+            fRaporVerisi->SetModel(mdListe,
+                                   {u"PERSONEL_ID"_s, u"SICIL_NO"_s, u"ADI_SOYADI"_s, u"GIRIS_TARIHI"_s,
+                                    u"CIKIS_TARIHI"_s, u"BOLUMU"_s, u"GOREVI"_s, u"CINSIYETI"_s, u"TC_KIMLIK_NO"_s});
             r->DataSetBagla(fRaporVerisi, u"MasterData1"_s);
         }
     };

@@ -26,9 +26,14 @@ TPersonel_HizliSecim::TPersonel_HizliSecim(QWidget *ebeveyn) : TUsteAcilanSecimF
     VelnaForm1->Islemler()->Kayit->OnKayitGunlugu = [](TKayitGunluguBilgisi &, bool &Onay) { Onay = false; };
     TvxGridModeli *model = GridModeli(grListe);
     const std::pair<const char *, QString> sutunlar[] = {
-        {"PERSONEL_ID", u"PERSONEL_ID"_s},  {"ADI_SOYADI", u"Adı Soyadı"_s},      {"FIRMA_KODU", u"Firma Kodu"_s},
-        {"LISTE_ADI", u"Firma Ünvanı"_s},   {"ISE_GIRIS_TARIHI", u"Giriş Tarihi"_s},
-        {"ISTEN_CIKIS_TARIHI", u"Çıkış Tarihi"_s}, {"YIL", u"YIL"_s},          {"SUBE_KODU", u"Şubesi"_s},
+        {"PERSONEL_ID", u"PERSONEL_ID"_s},
+        {"ADI_SOYADI", u"Adı Soyadı"_s},
+        {"FIRMA_KODU", u"Firma Kodu"_s},
+        {"LISTE_ADI", u"Firma Ünvanı"_s},
+        {"ISE_GIRIS_TARIHI", u"Giriş Tarihi"_s},
+        {"ISTEN_CIKIS_TARIHI", u"Çıkış Tarihi"_s},
+        {"YIL", u"YIL"_s},
+        {"SUBE_KODU", u"Şubesi"_s},
     };
     for (const auto &[ad, baslik] : sutunlar) {
         TvxGridSutunu s;
@@ -73,8 +78,7 @@ bool TPersonel_HizliSecim::Execute(const QString &Aranan)
         }
     } catch (const TVeritabaniHatasi &e) {
         model->EndUpdate();
-        MesajKutusuGoster(u"Personel listesi okunamadı : %1"_s.arg(e.Mesaj()), u"HATA"_s, mrHata,
-                          Dugmeler({dgTamam}));
+        MesajKutusuGoster(u"Personel listesi okunamadı : %1"_s.arg(e.Mesaj()), u"HATA"_s, mrHata, Dugmeler({dgTamam}));
         return false;
     }
     model->EndUpdate();

@@ -153,8 +153,8 @@ void PersonelTanimEkranlariniKaydet()
 
 TSgkSosyalGuvenlikBilgileri::TSgkSosyalGuvenlikBilgileri(QWidget *parent) : TPelorinForm(parent)
 {
-    VelnaForm1 = TanimEkraniKur(this, u"SgkSosyalGuvenlikBilgileri"_s, u"SOSYAL GÜVENLİK BİLGİLERİ"_s,
-                                u"SGK Tanımlari"_s);
+    VelnaForm1 =
+        TanimEkraniKur(this, u"SgkSosyalGuvenlikBilgileri"_s, u"SOSYAL GÜVENLİK BİLGİLERİ"_s, u"SGK Tanımlari"_s);
     Ui::TSgkSosyalGuvenlikBilgileri ui;
     ui.setupUi(this);
     setWindowTitle(u"SOSYAL GÜVENLİK BİLGİLERİ"_s);
@@ -186,9 +186,9 @@ TSgkSosyalGuvenlikBilgileri::TSgkSosyalGuvenlikBilgileri(QWidget *parent) : TPel
     VelnaForm1->Olaylar()->OnYilDegisti = [this] { Yukle(); };
     VelnaForm1->OnCreate = [this] { Yukle(); };
 
-    Islem_VarsayilanlariYukle = OzelIslemKur(this, u"Islem_VarsayilanlariYukle"_s, u"Varsayılan Tanımları Yükle"_s,
-                                             u"actVarsayilanYukle"_s, u"Son Dönem Bilgilerini İndir"_s,
-                                             actVarsayilanYukle);
+    Islem_VarsayilanlariYukle =
+        OzelIslemKur(this, u"Islem_VarsayilanlariYukle"_s, u"Varsayılan Tanımları Yükle"_s, u"actVarsayilanYukle"_s,
+                     u"Son Dönem Bilgilerini İndir"_s, actVarsayilanYukle);
     Islem_VarsayilanlariYukle->OnBasla = [](bool &Onay) {
         const QString engel = VarsayilanTanimEngeli(TBordroParametreleri::Yuklu(), CalismaDonemi());
         if (!engel.isEmpty()) {
@@ -202,9 +202,9 @@ TSgkSosyalGuvenlikBilgileri::TSgkSosyalGuvenlikBilgileri(QWidget *parent) : TPel
             goster(b);
         Kaydet();
     };
-    PopupMenu1 = PanoMenusuKur(this, u"Sosyal Güvenlik Bilgilerini Kopyala"_s,
-                               u"Sosyal Güvenlik Bilgilerini Yapıştır"_s, PopupKopyala, PopupYapistir,
-                               [this] { PopupMenu1Popup(); });
+    PopupMenu1 =
+        PanoMenusuKur(this, u"Sosyal Güvenlik Bilgilerini Kopyala"_s, u"Sosyal Güvenlik Bilgilerini Yapıştır"_s,
+                      PopupKopyala, PopupYapistir, [this] { PopupMenu1Popup(); });
     connect(PopupKopyala, &QAction::triggered, this, &TSgkSosyalGuvenlikBilgileri::PopupKopyalaClick);
     connect(PopupYapistir, &QAction::triggered, this, &TSgkSosyalGuvenlikBilgileri::PopupYapistirClick);
     VelnaForm1->FormOlustur();
@@ -212,9 +212,18 @@ TSgkSosyalGuvenlikBilgileri::TSgkSosyalGuvenlikBilgileri(QWidget *parent) : TPel
 
 QList<TvxCurrencyEdit *> TSgkSosyalGuvenlikBilgileri::panoSirasi() const
 {
-    QList<TvxCurrencyEdit *> l{aTabanUcret,       aTavanUcret,   aAsgariUcretTutari, aAsgariUcretTutariKucuk,
-                               aCirakAsgariUcret, aCirakAsgariUcretKucuk, aCocukYardimi, aKidemTavani,
-                               aOzelIndirim,      aSakat1,       aSakat2,            aSakat3};
+    QList<TvxCurrencyEdit *> l{aTabanUcret,
+                               aTavanUcret,
+                               aAsgariUcretTutari,
+                               aAsgariUcretTutariKucuk,
+                               aCirakAsgariUcret,
+                               aCirakAsgariUcretKucuk,
+                               aCocukYardimi,
+                               aKidemTavani,
+                               aOzelIndirim,
+                               aSakat1,
+                               aSakat2,
+                               aSakat3};
     for (int i = 0; i < 8; ++i)
         l << aDilim[size_t(i)] << aOran[size_t(i)];
     l << aDamgaOrani << aBESKesintiOrani;
@@ -326,9 +335,9 @@ void TSgkSosyalGuvenlikBilgileri::PopupMenu1Popup()
 // ---- PRİM ORANLARI ----
 
 namespace {
-constexpr const char *KolAdlari[skKolSayisi] = {"IsKazalari", "Analik",   "Hastalik",     "Cirak",
-                                                "Malulluk",   "MalullukYeralti", "Issizlik", "SGDP",
-                                                "Malulluk60", "Malulluk90", "Malulluk180"};
+constexpr const char *KolAdlari[skKolSayisi] = {"IsKazalari", "Analik",          "Hastalik",   "Cirak",
+                                                "Malulluk",   "MalullukYeralti", "Issizlik",   "SGDP",
+                                                "Malulluk60", "Malulluk90",      "Malulluk180"};
 }
 
 TSgkPrimOranlariFrm::TSgkPrimOranlariFrm(QWidget *parent) : TPelorinForm(parent)
@@ -368,9 +377,9 @@ TSgkPrimOranlariFrm::TSgkPrimOranlariFrm(QWidget *parent) : TPelorinForm(parent)
     VelnaForm1->Olaylar()->OnFirmaDegisti = [this] { Ac(); };
     VelnaForm1->OnCreate = [this] { Ac(); };
 
-    Islem_VarsayilanlariYukle = OzelIslemKur(this, u"Islem_VarsayilanlariYukle"_s, u"Varsayılan Tanımları Yükle"_s,
-                                             u"actVarsayilanYukle"_s, u"Son Dönem Bilgilerini İndir"_s,
-                                             actVarsayilanYukle);
+    Islem_VarsayilanlariYukle =
+        OzelIslemKur(this, u"Islem_VarsayilanlariYukle"_s, u"Varsayılan Tanımları Yükle"_s, u"actVarsayilanYukle"_s,
+                     u"Son Dönem Bilgilerini İndir"_s, actVarsayilanYukle);
     Islem_VarsayilanlariYukle->OnBasla = [](bool &Onay) {
         const QString engel = VarsayilanTanimEngeli(TBordroParametreleri::Yuklu(), CalismaDonemi());
         if (!engel.isEmpty()) {
@@ -685,11 +694,11 @@ TSGKUcretVeKesintiler::TSGKUcretVeKesintiler(QWidget *parent) : TPelorinForm(par
     fRaporVerisi = new Rapor::TModelVeriSeti(u"Liste"_s, this);
     fRaporVerisi->setObjectName(u"frxListe"_s);
     mdListe = new QStandardItemModel(0, sSutunSayisi, this);
-    mdListe->setHorizontalHeaderLabels(
-        {u"ÜCRET ADI"_s, u"Tüm Ücret Prime Tabi"_s, u"Muafiyet Tutarı"_s, u"Aşan Kısım Prime Tabi"_s,
-         u"Tüm Ücret Gelir V. Tabi"_s, u"Tüm Ücret Damga V. Tabi"_s, u"Muafiyet Tutarı"_s,
-         u"Aşan Kısım Gelir V. Tabi"_s, u"Aşan Kısım Damga V. Tabi"_s, u"Kıdem Tazminatı"_s,
-         u"Sonraki Döneme Devir"_s, u"Açıklama"_s, u"ÜCRET ID"_s});
+    mdListe->setHorizontalHeaderLabels({u"ÜCRET ADI"_s, u"Tüm Ücret Prime Tabi"_s, u"Muafiyet Tutarı"_s,
+                                        u"Aşan Kısım Prime Tabi"_s, u"Tüm Ücret Gelir V. Tabi"_s,
+                                        u"Tüm Ücret Damga V. Tabi"_s, u"Muafiyet Tutarı"_s,
+                                        u"Aşan Kısım Gelir V. Tabi"_s, u"Aşan Kısım Damga V. Tabi"_s,
+                                        u"Kıdem Tazminatı"_s, u"Sonraki Döneme Devir"_s, u"Açıklama"_s, u"ÜCRET ID"_s});
     grListe->setModel(mdListe);
     grListe->setSelectionBehavior(QAbstractItemView::SelectRows);
     grListe->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -739,8 +748,9 @@ TSGKUcretVeKesintiler::TSGKUcretVeKesintiler(QWidget *parent) : TPelorinForm(par
                 for (int c = 0; c < sSutunSayisi; ++c) {
                     const QStandardItem *h = mdListe->item(i, c);
                     m->setItem(i, c,
-                               new QStandardItem(h->isCheckable() ? (h->checkState() == Qt::Checked ? u"X"_s : QString())
-                                                                  : h->text()));
+                               new QStandardItem(h->isCheckable()
+                                                     ? (h->checkState() == Qt::Checked ? u"X"_s : QString())
+                                                     : h->text()));
                 }
             fRaporVerisi->SetModel(m, {u"UCRET_ADI"_s, u"SSK_TUM"_s, u"SSK_MUAFIYET"_s, u"SSK_ASAN"_s, u"GV_TUM"_s,
                                        u"DV_TUM"_s, u"VERGI_MUAFIYET"_s, u"GV_ASAN"_s, u"DV_ASAN"_s, u"KIDEM"_s,
@@ -826,8 +836,8 @@ bool TSGKUcretVeKesintiler::eventFilter(QObject *o, QEvent *e)
 
 TSgkTopluUcretDegisikligi::TSgkTopluUcretDegisikligi(QWidget *parent) : TPelorinForm(parent)
 {
-    VelnaForm1 = TanimEkraniKur(this, u"SgkTopluUcretDegisikligi"_s, u"TOPLU ÜCRET DEĞİŞİKLİĞİ"_s,
-                                u"TOPLU ÜCRET DEĞİŞİKLİĞİ"_s);
+    VelnaForm1 =
+        TanimEkraniKur(this, u"SgkTopluUcretDegisikligi"_s, u"TOPLU ÜCRET DEĞİŞİKLİĞİ"_s, u"TOPLU ÜCRET DEĞİŞİKLİĞİ"_s);
     Ui::TSgkTopluUcretDegisikligi ui;
     ui.setupUi(this);
     setWindowTitle(u"TOPLU ÜCRET DEĞİŞİKLİĞİ"_s);
@@ -859,14 +869,13 @@ TSgkTopluUcretDegisikligi::TSgkTopluUcretDegisikligi(QWidget *parent) : TPelorin
             Onay = false;
             return;
         }
-        Onay = MesajKutusuGoster(u"%1 ile %2 tarihleri arasındaki %3 asıl ücret satırı %4 tutarı ile "
-                                 "değiştirilecektir. Onaylıyor musunuz ?"_s
-                                     .arg(donem.toString(u"dd.MM.yyyy"_s),
-                                          QDate(donem.year(), 12, 31).toString(u"dd.MM.yyyy"_s))
-                                     .arg(sayi)
-                                     .arg(ParaMetni(d.YeniTutar)),
-                                 u"TOPLU ÜCRET DEĞİŞİKLİĞİ"_s, mrSoru, Dugmeler({dgEvet, dgHayir}),
-                                 dgHayir) == dgEvet;
+        Onay = MesajKutusuGoster(
+                   u"%1 ile %2 tarihleri arasındaki %3 asıl ücret satırı %4 tutarı ile "
+                   "değiştirilecektir. Onaylıyor musunuz ?"_s
+                       .arg(donem.toString(u"dd.MM.yyyy"_s), QDate(donem.year(), 12, 31).toString(u"dd.MM.yyyy"_s))
+                       .arg(sayi)
+                       .arg(ParaMetni(d.YeniTutar)),
+                   u"TOPLU ÜCRET DEĞİŞİKLİĞİ"_s, mrSoru, Dugmeler({dgEvet, dgHayir}), dgHayir) == dgEvet;
     };
     is->Kayit->OnGerceklestir = [this] {
         SonDegisen = TopluUcretDegistir(GecerliCalismaBaglami(), CalismaDonemi(), Firma.SubeKodu, Degisiklik());

@@ -66,8 +66,8 @@ TSGKVergiIndirimiOranlari_Sanal::~TSGKVergiIndirimiOranlari_Sanal() = default;
 TSGKVergiIndirimiOranlari_Sanal *TSGKVergiIndirimiOranlari_Sanal::Ornek()
 {
     if (!gOranlar)
-        gOranlar = new TSGKVergiIndirimiOranlari_Sanal(TemelFormCalismaAlani ? TemelFormCalismaAlani->window()
-                                                                              : nullptr);
+        gOranlar =
+            new TSGKVergiIndirimiOranlari_Sanal(TemelFormCalismaAlani ? TemelFormCalismaAlani->window() : nullptr);
     return gOranlar;
 }
 

@@ -67,7 +67,7 @@ TEST_F(TanimKayitlari, TheBuiltInParametersOfAYearAreTheDatedFilesRows)
         ASSERT_EQ(VarsayilanSosyalGuvenlikBilgileri(Dosya(), d, y, &hata), asgari.has_value()) << yil;
         if (!asgari) {
             EXPECT_EQ(hata, u"BordroParametreleri.txt dosyasında %1 yılı için tanım bulunamadı; hazır tanımlar "
-                             "yüklenmedi."_s.arg(yil));
+                            "yüklenmedi."_s.arg(yil));
             EXPECT_EQ(y.TavanUcret, Tl("1")) << "left as it was";
             continue;
         }
@@ -86,7 +86,7 @@ TEST_F(TanimKayitlari, TheBuiltInParametersOfAYearAreTheDatedFilesRows)
     TSosyalGuvenlikBilgileri eski;
     EXPECT_FALSE(VarsayilanSosyalGuvenlikBilgileri(Dosya(), QDate(2016, 12, 1), eski, &hata));
     EXPECT_EQ(hata, u"2017 yılından öncesine ait kayıtlar sistemimizde bulunmadığından otomatik olarak "
-                     "indirilememektedir."_s);
+                    "indirilememektedir."_s);
 }
 
 TEST_F(TanimKayitlari, SavingTheParametersCreatesThePeriodsRowOnceAndKeepsItsOtherColumns)
@@ -103,9 +103,9 @@ TEST_F(TanimKayitlari, SavingTheParametersCreatesThePeriodsRowOnceAndKeepsItsOth
     SosyalGuvenlikBilgileriniKaydet(b, mart, p);
     EXPECT_EQ(Say("SELECT COUNT(*) FROM PEL_PERSONEL_SGK_TANIM"), 1);
     EXPECT_EQ(SosyalGuvenlikBilgileriniOku(b, mart), p);
-    EXPECT_EQ(Tek("SELECT YEDEK + OZEL_INDIRIM_2 + VERGI_TUTAR_9 + HASTALIK_ISCI FROM PEL_PERSONEL_SGK_TANIM")
-                  .toDouble(),
-              29);
+    EXPECT_EQ(
+        Tek("SELECT YEDEK + OZEL_INDIRIM_2 + VERGI_TUTAR_9 + HASTALIK_ISCI FROM PEL_PERSONEL_SGK_TANIM").toDouble(),
+        29);
 
     // without a working period nothing is written
     try {
@@ -280,8 +280,8 @@ protected:
     }
     int Tutarli(const char *tutar)
     {
-        return Say(u"SELECT COUNT(*) FROM PEL_PERSONEL_UCRETLERI WHERE UCRET_TUTARI=%1"_s.arg(
-            QString::fromLatin1(tutar)));
+        return Say(
+            u"SELECT COUNT(*) FROM PEL_PERSONEL_UCRETLERI WHERE UCRET_TUTARI=%1"_s.arg(QString::fromLatin1(tutar)));
     }
 };
 
@@ -317,9 +317,9 @@ TEST_F(TopluUcret, TheConditionsBoundTheAmounts)
         int Sayi;
     };
     const Durum durumlar[] = {
-        {ukBuyukEsit, "2558.40", ukYok, "0", 9},    {ukBuyukEsit, "2558.41", ukYok, "0", 3},
-        {ukKucukEsit, "2599.99", ukYok, "0", 6},    {ukBuyukEsit, "2500", ukKucukEsit, "2600", 9},
-        {ukYok, "0", ukEsit, "2600", 3},            {ukEsit, "2600", ukEsit, "2558.40", 0},
+        {ukBuyukEsit, "2558.40", ukYok, "0", 9}, {ukBuyukEsit, "2558.41", ukYok, "0", 3},
+        {ukKucukEsit, "2599.99", ukYok, "0", 6}, {ukBuyukEsit, "2500", ukKucukEsit, "2600", 9},
+        {ukYok, "0", ukEsit, "2600", 3},         {ukEsit, "2600", ukEsit, "2558.40", 0},
     };
     for (const Durum &c : durumlar) {
         TTopluUcretDegisikligi d{c.K1, c.K2, Tl(c.T1), Tl(c.T2), Tl("1")};
@@ -358,7 +358,8 @@ TEST_F(TanimKayitlari, EachYearKeepsItsAllowanceRates)
     EXPECT_EQ(AgiOranlariniOku(Baglam(), 2019), b);
     EXPECT_EQ(AgiOranlariniOku(Baglam(), 2018), a);
     EXPECT_EQ(Say("SELECT COUNT(*) FROM PEL_PERSONEL_AGI_ORANLARI WHERE YIL=2019"), 1);
-    EXPECT_EQ(Say("SELECT CAST(VERGI_IND_DILIM_1_TUTAR AS INTEGER) FROM PEL_PERSONEL_AGI_ORANLARI WHERE YIL=2019"), 1000);
+    EXPECT_EQ(Say("SELECT CAST(VERGI_IND_DILIM_1_TUTAR AS INTEGER) FROM PEL_PERSONEL_AGI_ORANLARI WHERE YIL=2019"),
+              1000);
 }
 
 TEST(AgiKurali, TheDatedFileSaysWhetherTheRatesAreOffered)

@@ -4,6 +4,7 @@
 // refused and seen by the program's reader; the bulk change asks with the count; the personnel list chooses and
 // walks the working person; the allowance rates open by their registered name.
 
+#include "common/ProgramKlasorleri.h"
 #include "components/rapor/frxcxReport.h"
 #include "components/rapor/onizleme/BaskiOnIzleme.h"
 #include "database/Firma.h"
@@ -12,6 +13,7 @@
 #include "framework/VelnaForm.h"
 #include "framework/VelnaProje.h"
 #include "framework/vxEditorler.h"
+#include "payroll/BordroParametreleri.h"
 #include "payroll/ekran/PersonelListesi.h"
 #include "payroll/ekran/PersonelSecim.h"
 #include "payroll/ekran/TanimEkranlari.h"
@@ -23,12 +25,15 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTabBar>
 #include <QTableView>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -53,7 +58,7 @@ protected:
             calistir(u"INSERT INTO PEL_PERSONEL_LISTESI (YIL, FIRMA_KODU, PERSONEL_ID, ADI_SOYADI, CINSIYETI, "
                      "ISE_GIRIS_TARIHI, ISTEN_CIKIS_TARIHI, SUBE_KODU) VALUES (2019, 'PR1', %1, '%2', %3, "
                      "'2018-01-01', '1899-12-30', '')"_s.arg(QString::fromLatin1(k[0]), QString::fromUtf8(k[1]),
-                                                               QString::fromLatin1(k[2])));
+                                                             QString::fromLatin1(k[2])));
     }
 
     void SetUp() override
@@ -143,8 +148,8 @@ TEST_F(TanimProgrami, TheParametersScreen)
     e->PopupKopyalaClick();
     ASSERT_TRUE(m().CalismaDonemiSec(true, 2));
     EXPECT_TRUE(e->aTabanUcret->text().isEmpty()) << "February has no row yet";
-    for (const QStringList &bozuk : {pano.mid(0, 30), pano + QStringList{u"1"_s},
-                                     QStringList{u"Başka"_s} + pano.mid(1)}) {
+    for (const QStringList &bozuk :
+         {pano.mid(0, 30), pano + QStringList{u"1"_s}, QStringList{u"Başka"_s} + pano.mid(1)}) {
         QGuiApplication::clipboard()->setText(bozuk.join(u'\n'));
         e->PopupMenu1Popup();
         EXPECT_FALSE(e->PopupYapistir->isEnabled());
@@ -274,8 +279,7 @@ TEST_F(TanimProgrami, TheBulkChangeAsksWithTheCount)
     e->VelnaForm1->Kayit();
     EXPECT_EQ(e->SonDegisen, 1);
     EXPECT_EQ(program->mesajlar.last(), u"1 asıl ücret satırı değiştirildi."_s);
-    EXPECT_EQ(sayi(u"SELECT COUNT(*) FROM PEL_PERSONEL_UCRETLERI WHERE UCRET_TUTARI=3000 AND DONEM='2019-03-01'"_s),
-              1);
+    EXPECT_EQ(sayi(u"SELECT COUNT(*) FROM PEL_PERSONEL_UCRETLERI WHERE UCRET_TUTARI=3000 AND DONEM='2019-03-01'"_s), 1);
     EXPECT_EQ(sayi(u"SELECT COUNT(*) FROM PEL_PERSONEL_UCRETLERI WHERE UCRET_TUTARI=3000"_s), 1);
 }
 
@@ -289,8 +293,7 @@ TEST_F(TanimProgrami, ThePersonnelListChoosesAndWalksTheWorkingPerson)
         auto *l = qobject_cast<TPersonelListesi_Sanal *>(&d);
         if (!l)
             return int(QDialog::Rejected);
-        gorulen << l->windowTitle() << QString::number(l->mdListe->rowCount())
-                << l->sekmeler->tabText(1);
+        gorulen << l->windowTitle() << QString::number(l->mdListe->rowCount()) << l->sekmeler->tabText(1);
         l->grListe->setCurrentIndex(l->mdListe->index(1, 0));
         l->mdTamamBasildi();
         return int(QDialog::Accepted);
@@ -350,6 +353,50 @@ TEST_F(TanimProgrami, TheAllowanceRatesOpenByTheirRegisteredName)
         return int(QDialog::Rejected);
     };
     EXPECT_FALSE(f->Execute());
+    EXPECT_EQ(sayi(u"SELECT CAST(ASGARI_GECIM_KENDI_ORAN AS INTEGER) FROM PEL_PERSONEL_AGI_ORANLARI"_s), 50);
+
+    // a dated file that ends the allowance shows the rates read-only; one without allowance rules refuses them
+    QFile gercek(Bordro::TBordroParametreleri::VarsayilanDosya());
+    ASSERT_TRUE(gercek.open(QIODevice::ReadOnly));
+    const QByteArray icerik = gercek.readAll();
+    const QString eskiKlasor = ProgramVeriKlasoru();
+    const auto klasorle = [&](const QByteArray &metin, const std::function<void()> &f) {
+        QTemporaryDir k;
+        QDir(k.path()).mkpath(u"kodlar"_s);
+        QFile d(k.filePath(u"kodlar/BordroParametreleri.txt"_s));
+        ASSERT_TRUE(d.open(QIODevice::WriteOnly));
+        d.write(metin);
+        d.close();
+        ProgramVeriKlasoruAta(k.path());
+        f();
+        ProgramVeriKlasoruAta(eskiKlasor);
+    };
+    klasorle(icerik + "\nAGI_KALDIRILDI\t2019-03-01\t1\t\n", [&] {
+        program->ModalCevabi = [](QDialog &d) {
+            auto *o = qobject_cast<TSGKVergiIndirimiOranlari_Sanal *>(&d);
+            if (!o)
+                return int(QDialog::Rejected);
+            EXPECT_TRUE(o->SaltOkunur());
+            EXPECT_EQ(o->aOranKendisi->Tutar(), Currency::Tamsayi(50));
+            EXPECT_TRUE(o->aOranKendisi->isReadOnly());
+            EXPECT_FALSE(o->mdTamam->isEnabled());
+            EXPECT_FALSE(o->lblNot->isHidden());
+            o->aOranKendisi->setTutar(Currency::Tamsayi(1));
+            o->mdTamamBasildi();
+            return int(QDialog::Rejected);
+        };
+        EXPECT_FALSE(f->Execute());
+    });
+    klasorle("OCAK_ASGARI_UCRET_GV\t2017-01-01\t1000.00\t\n", [&] {
+        program->ModalCevabi = [](QDialog &) {
+            ADD_FAILURE() << "shown without allowance rules";
+            return int(QDialog::Rejected);
+        };
+        EXPECT_FALSE(f->Execute());
+    });
+    EXPECT_EQ(program->mesajlar.size(), 1);
+    EXPECT_TRUE(program->mesajlar.value(0).contains(u"asgari geçim indirimi kuralı bulunmadığından"_s))
+        << mesajlar().toStdString();
     EXPECT_EQ(sayi(u"SELECT CAST(ASGARI_GECIM_KENDI_ORAN AS INTEGER) FROM PEL_PERSONEL_AGI_ORANLARI"_s), 50);
     delete f;
 }
