@@ -191,6 +191,15 @@ QString SubeKosulu(const QString &tablo, const QString &sube)
     return k;
 }
 
+// The firm's workplace row of a period and branch: the branch's own first, else the head office's row kept
+// without a branch (as the payroll reads it).
+QString FirmaSatiriSql(const QString &alanlar, const QString &sube)
+{
+    return u"SELECT FIRST 1 %1 FROM PEL_PERSONEL_PRIM_TANIM T WHERE T.FIRMA_KODU=:FIRMA AND T.YIL=:YIL AND "
+           "T.DONEM=:DONEM AND %2 ORDER BY CASE WHEN T.SUBE_KODU=:SUBE THEN 0 ELSE 1 END, T.ID"_s.arg(
+               alanlar, SubeKosulu(u"T"_s, sube));
+}
+
 } // namespace
 
 // ---- Period parameters ----
@@ -305,9 +314,7 @@ TPrimOranlariOkumasi PrimOranlariniOku(TCalismaBaglami baglam, const QDate &done
     const auto [donemSatiri, firmaSatiri] = Okuyarak(baglam, [&](TTransaction &tr) {
         return std::pair{
             IlkSatir(baglam, tr, kDonemSatiri, {{u"DONEM"_s, donem}}),
-            IlkSatir(baglam, tr,
-                     u"SELECT FIRST 1 * FROM PEL_PERSONEL_PRIM_TANIM WHERE FIRMA_KODU=:FIRMA AND "
-                     "YIL=:YIL AND DONEM=:DONEM AND SUBE_KODU=:SUBE ORDER BY ID"_s,
+            IlkSatir(baglam, tr, FirmaSatiriSql(u"*"_s, sube),
                      {{u"FIRMA"_s, baglam.FirmaKodu}, {u"YIL"_s, baglam.Yil}, {u"DONEM"_s, donem}, {u"SUBE"_s, sube}})};
     });
     TPrimOranTanimlari &o = s.Oranlar;
@@ -372,10 +379,7 @@ void PrimOranlariniKaydet(TCalismaBaglami baglam, const QDate &donem, const QStr
         const std::optional<TSatir> d = IlkSatir(baglam, tr, kDonemSatiri, {{u"DONEM"_s, donem}});
         SatirYaz(baglam, tr, u"PEL_PERSONEL_SGK_TANIM"_s, d ? d->value(u"ID"_s) : QVariant(), donemDegerleri);
         const std::optional<TSatir> f =
-            IlkSatir(baglam, tr,
-                     u"SELECT FIRST 1 ID FROM PEL_PERSONEL_PRIM_TANIM WHERE "
-                     "FIRMA_KODU=:FIRMA AND YIL=:YIL AND DONEM=:DONEM AND SUBE_KODU=:SUBE "
-                     "ORDER BY ID"_s,
+            IlkSatir(baglam, tr, FirmaSatiriSql(u"ID"_s, sube),
                      {{u"FIRMA"_s, baglam.FirmaKodu}, {u"YIL"_s, baglam.Yil}, {u"DONEM"_s, donem}, {u"SUBE"_s, sube}});
         SatirYaz(baglam, tr, u"PEL_PERSONEL_PRIM_TANIM"_s, f ? f->value(u"ID"_s) : QVariant(), firmaDegerleri);
     });

@@ -190,11 +190,19 @@ TEST_F(TanimKayitlari, RatesAreSharedWhileEachFirmAndBranchKeepsItsWorkplaceRow)
                   .toString(),
               u"S2"_s);
 
+    // the head office's row kept without a branch, as a new period copies it, is the one shown and edited
+    const QDate nisan(2019, 4, 1);
+    MesaiEkle(u"B1"_s, nisan, 26);
+    EXPECT_EQ(PrimOranlariniOku(Baglam(u"B1"_s), nisan, u"MERKEZ"_s, Dosya()).Oranlar.AylikGunSayisi, 26);
+    EXPECT_EQ(PrimOranlariniOku(Baglam(u"B1"_s), nisan, u"S2"_s, Dosya()).Oranlar.AylikGunSayisi, 0);
+    PrimOranlariniKaydet(Baglam(u"B1"_s), nisan, u"MERKEZ"_s, o);
+    EXPECT_EQ(Say("SELECT COUNT(*) FROM PEL_PERSONEL_PRIM_TANIM WHERE DONEM='2019-04-01'"), 1);
+
     QString hata;
     EXPECT_FALSE(VarsayilanPrimOranlari(Dosya(), QDate(2016, 1, 1), o, &hata));
     EXPECT_TRUE(hata.startsWith(u"2017 yılından öncesine"_s));
     EXPECT_THROW(PrimOranlariniKaydet(Baglam(), QDate(), u"MERKEZ"_s, o), TBordroHatasi);
-    EXPECT_EQ(Say("SELECT COUNT(*) FROM PEL_PERSONEL_PRIM_TANIM"), 3);
+    EXPECT_EQ(Say("SELECT COUNT(*) FROM PEL_PERSONEL_PRIM_TANIM"), 4);
 }
 
 // ---- wage items ----

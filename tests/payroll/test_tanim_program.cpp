@@ -184,6 +184,9 @@ TEST_F(TanimProgrami, ThePremiumRatesScreen)
     e->aTehlike->setValue(3);
     QStringList pano = e->PanoSatirlari();
     ASSERT_EQ(pano.size(), 39);
+    // fewer lines, or another header, are not pasted
+    EXPECT_FALSE(e->PanodanAl(pano.mid(0, 38).join(u'\n')));
+    EXPECT_FALSE(e->PanodanAl((QStringList{u"Prim Oranları"_s} + pano.mid(1)).join(u'\n')));
     // a pasted total is not what is saved
     pano[9] = u"99"_s;
     e->PanodanAl(pano.join(u'\n'));
