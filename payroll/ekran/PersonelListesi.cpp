@@ -199,6 +199,7 @@ void TPersonelListesi_Sanal::Yazdir()
     istek.RaporAdi = u"Personel Listesi- "_s + Firma.ListeAdi;
     istek.SonRaporuTemizle = true;
     istek.FirmaKodu = Firma.GercekKod;
+    istek.KullaniciKodu = GecerliCalismaBaglami().KullaniciKodu;
     QString tur = sekmeler->tabText(sekmeler->currentIndex());
     tur.remove(u'&');
     istek.Degiskenler = {{u"RaporAdi"_s, u"PERSONEL LİSTESİ"_s}, {u"RaporTuru"_s, tur}, {u"SubeAdi"_s, Firma.SubeKodu}};
