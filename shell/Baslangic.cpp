@@ -33,6 +33,7 @@
 #include "opbook/ekran/DefterBeyan.h"
 #include "ledger/ekran/BelgeTurleri.h"
 #include "beyanlar/muhtasar/MuhtasarEkranlari.h"
+#include "payroll/ekran/SgkBelgeEkranlari.h"
 #include "office/ucret/ekran/OfisUcretEkranlari.h"
 #include "assets/ekran/YazarKasaEkranlari.h"
 #include "beyanlar/gelir/GelirVergisiBeyannamesi.h"
@@ -364,6 +365,7 @@ void UygulamayiHazirla()
     DosyaYoneticisiSinifiniKaydet();
     VergiTakibiEkranlariniKaydet();
     OfisIsleriEkranlariniKaydet();
+    SgkBelgeEkranlariniKaydet();
     Yetki::YetkileriOlustur();
     ProgramKancalariniBagla();
 }
