@@ -31,6 +31,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScopeGuard>
@@ -160,6 +161,15 @@ void modeleYaz(QStandardItemModel *m, const TBelgeTablosu &t, const std::functio
             satir << new QStandardItem(metin(a, t.Satirlar.at(r).at(a)));
         m->appendRow(satir);
     }
+}
+
+// The footer of a list: the sum of a field over its rows, empty rows adding nothing.
+void toplamYaz(QLabel *l, const TBelgeTablosu &t, const QString &alan)
+{
+    int n = 0;
+    for (int r = 0; r < t.Sayi(); ++r)
+        n += t.Deger(r, alan).toInt();
+    l->setText(t.Sayi() ? u"Toplam : %1"_s.arg(n) : QString());
 }
 
 void gridiKur(QTableView *g, QStandardItemModel *m)
@@ -293,6 +303,7 @@ TSGKEksikGun::TSGKEksikGun(QWidget *parent) : TPelorinForm(parent)
     Ui::TSGKEksikGun ui;
     ui.setupUi(this);
     grListe = ui.grListe;
+    lblToplam = ui.lblToplam;
     dsEksikGun = new QStandardItemModel(0, 7, this);
     dsEksikGun->setHorizontalHeaderLabels({u"Satır No."_s, u"Adı Soyadı"_s, u"T.C. Kimlik No."_s, u"SSK Sicil No"_s,
                                            u"Günlük Ücret"_s, u"Eksik Gün Sayısı"_s, u"Eksik Gün Nedeni"_s});
@@ -309,6 +320,7 @@ void TSGKEksikGun::ListeyiTemizle()
 {
     fSatirlar = EksikGunSatirlari(nullptr);
     dsEksikGun->removeRows(0, dsEksikGun->rowCount());
+    lblToplam->clear();
 }
 
 void TSGKEksikGun::Hazirla()
@@ -327,6 +339,7 @@ void TSGKEksikGun::Hazirla()
         }
         return hucreMetni(v);
     });
+    toplamYaz(lblToplam, fSatirlar, u"Eksik_Gun"_s);
 }
 
 void TSGKEksikGun::Yazdir()
@@ -650,6 +663,7 @@ TSgkUcretsizIzinCizelgesi::TSgkUcretsizIzinCizelgesi(QWidget *parent) : TPelorin
     Ui::TSgkUcretsizIzinCizelgesi ui;
     ui.setupUi(this);
     grListe = ui.grListe;
+    lblToplam = ui.lblToplam;
     dsUcretsizIzin = new QStandardItemModel(0, 7, this);
     dsUcretsizIzin->setHorizontalHeaderLabels({u"Satır No."_s, u"Adı Soyadı"_s, u"T.C. Kimlik No."_s,
                                                u"SSK Sicil No"_s, u"Görevi"_s, u"Ücretsiz İzin Gün Sayısı"_s,
@@ -668,6 +682,7 @@ void TSgkUcretsizIzinCizelgesi::IzinListesiniTemizle()
     fSatirlar = TBelgeTablosu();
     fSatirlar.Alanlar = UcretsizIzinSatirlari(nullptr).Alanlar;
     dsUcretsizIzin->removeRows(0, dsUcretsizIzin->rowCount());
+    lblToplam->clear();
 }
 
 void TSgkUcretsizIzinCizelgesi::Hazirla()
@@ -679,6 +694,7 @@ void TSgkUcretsizIzinCizelgesi::Hazirla()
     const TDonemBilgisi *donem = oku(*m) ? m->Donem.FindID(Firma.Donem1) : nullptr;
     fSatirlar = UcretsizIzinSatirlari(donem);
     modeleYaz(dsUcretsizIzin, fSatirlar, [](int, const QVariant &v) { return hucreMetni(v); });
+    toplamYaz(lblToplam, fSatirlar, u"Gun_Sayisi"_s);
 }
 
 int TSgkUcretsizIzinCizelgesi::ToplamGun() const

@@ -13,6 +13,7 @@
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QSpinBox;
@@ -69,6 +70,8 @@ public:
 
     TVelnaForm *VelnaForm1 = nullptr;
     QTableView *grListe = nullptr;
+    // The footer: the sum of the listed days.
+    QLabel *lblToplam = nullptr;
     QStandardItemModel *dsEksikGun = nullptr;
     Rapor::TListeVeriSeti *tbEksikGun = nullptr;
 
@@ -164,6 +167,7 @@ public:
 
     TVelnaForm *VelnaForm1 = nullptr;
     QTableView *grListe = nullptr;
+    QLabel *lblToplam = nullptr;
     QStandardItemModel *dsUcretsizIzin = nullptr;
     Rapor::TListeVeriSeti *tbUcretsizIzin = nullptr;
 

@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QLabel>
 #include <QStandardItemModel>
 
 #include <gtest/gtest.h>
@@ -164,6 +165,17 @@ TEST_F(SgkBelgeProgrami, AMonthWithoutPremiumDocumentsPrintsNothing)
     Rapor::TfrxcxReport *r = Rapor::AktifRaporAl();
     EXPECT_TRUE(!r || !r->DegiskenVar(u"Belge_Turu"_s));
     EXPECT_EQ(e->sBelgeTuru->count(), 0);
+
+    // no working period: the list empty and disabled
+    m().CalismaDonemiSec(false, 3);
+    ASSERT_TRUE(e->BelgeleriHazirla());
+    EXPECT_TRUE(e->sBelgeTuru->isEnabled());
+    const QDate donem = Firma.Donem1;
+    Firma.Donem1 = QDate();
+    EXPECT_FALSE(e->BelgeleriHazirla());
+    EXPECT_EQ(e->sBelgeTuru->count(), 0);
+    EXPECT_FALSE(e->sBelgeTuru->isEnabled());
+    Firma.Donem1 = donem;
 }
 
 TEST_F(SgkBelgeProgrami, TheListsAndTheChartsPrint)
@@ -185,6 +197,7 @@ TEST_F(SgkBelgeProgrami, TheListsAndTheChartsPrint)
     EXPECT_EQ(izin->dsUcretsizIzin->rowCount(), 6);
     EXPECT_EQ(izin->dsUcretsizIzin->item(5, 0)->text(), u"6."_s);
     EXPECT_EQ(izin->ToplamGun(), 5);
+    EXPECT_EQ(izin->lblToplam->text(), u"Toplam : 5"_s);
     r = yazdir();
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(satir(r, u"tbUcretsizIzin"_s), 6);
