@@ -43,8 +43,9 @@ protected:
         for (const char *o : {"('Birinci', 0, 1)", "('Ortak', 1, 0)", "('Ikinci', 0, 1)"})
             ProgramdaCalistir(u"INSERT INTO PEL_ORTAKLAR (YIL, FIRMA_KODU, ADI, ORTAK_TURU_ORTAK, ORTAK_TURU_MUDUR) "
                               "VALUES (2019, 'SG1', %1"_s.arg(QString::fromLatin1(o).mid(1)));
-        for (const char *d : {"2019-03-01", "2019-04-01"}) {
+        for (const char *d : {"2018-12-01", "2019-01-01", "2019-03-01", "2019-04-01"}) {
             const QString t = QString::fromLatin1(d);
+            const QString yil = t.left(4);
             ProgramdaCalistir(u"INSERT INTO PEL_PERSONEL_DONEMLER (DONEM) VALUES ('%1')"_s.arg(t));
             // fixture figures, not official ones
             ProgramdaCalistir(
@@ -56,8 +57,21 @@ protected:
             ProgramdaCalistir(u"INSERT INTO PEL_PERSONEL_PRIM_TANIM (YIL, FIRMA_KODU, DONEM, SUBE_KODU, "
                               "SSK_AYLIK_GUN_SAYISI, MESAI_NORMAL_SAAT, MESAI_NORMAL_CARPAN, F_MESAI_NORMAL_CARPAN, "
                               "F_MESAI_H_SONU_CARPAN, F_MESAI_TATIL_CARPAN, ISKOLU_TEHLIKE_SINIFI, "
-                              "HAFTALIK_CALISMA_GUNU_SAY, IS_KAZALARI_PRIM_ORANI) VALUES (2019, 'SG1', '%1', '', 30, "
-                              "7.5, 1, 1.5, 1.5, 2, 2, 6, 2)"_s.arg(t));
+                              "HAFTALIK_CALISMA_GUNU_SAY, IS_KAZALARI_PRIM_ORANI) VALUES (%2, 'SG1', '%1', '', 30, "
+                              "7.5, 1, 1.5, 1.5, 2, 2, 6, 2)"_s.arg(t, yil));
+        }
+        // the first employee also in December of the year before and in January, for January's carry
+        ProgramdaCalistir(u"INSERT INTO PEL_PERSONEL_LISTESI (YIL, FIRMA_KODU, PERSONEL_ID, ADI_SOYADI, SSK_SICIL_NO, "
+                          "CINSIYETI, SUBE_KODU) VALUES (2018, 'SG1', 1, 'Ayşe Demir', 'S1', 0, '')"_s);
+        for (const char *d : {"2018-12-01", "2019-01-01"}) {
+            const QString t = QString::fromLatin1(d);
+            ProgramdaCalistir(u"INSERT INTO PEL_PERSONEL (YIL, FIRMA_KODU, PERSONEL_ID, DONEM, SUBE_KODU, "
+                              "ISE_GIRIS_TARIHI, PERSONEL_TURU, BILDIRIM_MAHIYETI, UCRET_TIPI_NET_BRUT, "
+                              "MUHTASAR_UCRET_TURU, KIMLIK_TC_KIM_NO) VALUES (%1, 'SG1', 1, '%2', '', '2018-05-02', 1, 0, "
+                              "0, 12, '10000000001')"_s.arg(t.left(4), t));
+            ProgramdaCalistir(u"INSERT INTO PEL_PERSONEL_UCRETLERI (YIL, FIRMA_KODU, DONEM, PERSONEL_ID, UCRET_ID, "
+                              "UCRET_TIPI, UCRET_SEKLI, UCRET_TUTARI, CALISTIGI_GUN_SAY) VALUES (%1, 'SG1', '%2', 1, 1, "
+                              "0, 0, 4000, 0)"_s.arg(t.left(4), t));
         }
         if (sayi(u"SELECT COUNT(*) FROM PEL_UCRET_TANIMLARI WHERE UCRET_ID=1"_s) == 0)
             ProgramdaCalistir(u"INSERT INTO PEL_UCRET_TANIMLARI (UCRET_ID, UCRET_ADI, SSK_MATRAHA_TABI_UC_TUM, "
@@ -252,6 +266,22 @@ TEST_F(SgkBelgeProgrami, TheLabourForceChartCountsTheMonth)
     e->VelnaForm1->DonemDegisti();
     EXPECT_FALSE(e->aAnket_bHayir->isChecked() || e->aAnket_bEvet->isChecked() || e->Isaret1->isChecked());
     EXPECT_TRUE(e->aAnket_a1->text().isEmpty());
+}
+
+// January counts the previous period's employees from December of the year before.
+TEST_F(SgkBelgeProgrami, JanuaryCarriesTheYearBefore)
+{
+    m().CalismaDonemiSec(false, 1);
+    auto *e = ac<TSgkIskurIsgucu>("actPersonel_AylikIsGucuCizelgesi");
+    ASSERT_NE(e, nullptr) << mesajlar().toStdString();
+    Rapor::TfrxcxReport *r = yazdir();
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(deger(r, u"Merkez"_s), u"'X'"_s);
+    EXPECT_EQ(deger(r, u"Sube"_s), u"''"_s);
+    EXPECT_EQ(deger(r, u"Belirsiz_OncekiDonem_Erkek"_s), u"'1'"_s);
+    EXPECT_EQ(deger(r, u"Belirsiz_Aysonu_Toplam"_s), u"'1'"_s);
+    EXPECT_EQ(deger(r, u"Donem_Ay"_s), u"'OCAK (1)'"_s);
+    EXPECT_TRUE(program->mesajlar.isEmpty()) << mesajlar().toStdString();
 }
 
 TEST_F(SgkBelgeProgrami, TheIdentityDocumentOfOneOrEveryEmployee)
