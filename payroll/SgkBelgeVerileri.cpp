@@ -50,17 +50,22 @@ QString besHane(int n)
 // The one-line address of the four street parts only.
 QString sokakAdresi(const TSSKBilgileri &s)
 {
-    return AdresMetniOlustur(s.Adres_Mahalle, s.Adres_CaddeSokak, s.Adres_KapiNo, s.Adres_DaireNo, QString(),
-                             QString(), QString());
+    return AdresMetniOlustur(s.Adres_Mahalle, s.Adres_CaddeSokak, s.Adres_KapiNo, s.Adres_DaireNo, QString(), QString(),
+                             QString());
 }
 
 void sicilNo(TRaporDegiskenleri &d, const TSSKBilgileri &s, const QString &onEk, bool altCizgi)
 {
     const QString ara = altCizgi ? u"_"_s : QString();
-    const std::pair<const char *, const QString *> parcalar[] = {
-        {"M", &s.Sicil_M},           {"IsKolu", &s.Sicil_IsKolu},     {"UniteYeni", &s.Sicil_UniteKodu_Yeni},
-        {"UniteEski", &s.Sicil_UniteKodu_Eski}, {"Isyeri", &s.Sicil_SiraNo}, {"Il", &s.Sicil_IlKodu},
-        {"Ilce", &s.Sicil_IlceKodu}, {"Kontrol", &s.Sicil_KontrolNo}, {"Araci", &s.Sicil_AraciKodu}};
+    const std::pair<const char *, const QString *> parcalar[] = {{"M", &s.Sicil_M},
+                                                                 {"IsKolu", &s.Sicil_IsKolu},
+                                                                 {"UniteYeni", &s.Sicil_UniteKodu_Yeni},
+                                                                 {"UniteEski", &s.Sicil_UniteKodu_Eski},
+                                                                 {"Isyeri", &s.Sicil_SiraNo},
+                                                                 {"Il", &s.Sicil_IlKodu},
+                                                                 {"Ilce", &s.Sicil_IlceKodu},
+                                                                 {"Kontrol", &s.Sicil_KontrolNo},
+                                                                 {"Araci", &s.Sicil_AraciKodu}};
     for (const auto &[ad, deger] : parcalar)
         d << qMakePair(onEk + ara + QString::fromLatin1(ad), QVariant(*deger));
 }
@@ -130,28 +135,50 @@ QString TSgkFirmaBilgisi::KimlikNo() const
 const QList<QPair<QString, int>> &SgkFirmaAlanNumaralari()
 {
     static const QList<QPair<QString, int>> a = {
-        {u"IS_TELEFONU1"_s, 6},          {u"IS_FAKS"_s, 8},
-        {u"CEP_TELEFONU1"_s, 9},         {u"IS_MAHALLE"_s, 10},
-        {u"IS_CADDE_SOKAK"_s, 11},       {u"IS_KAPI_NO"_s, 12},
-        {u"IS_DAIRE_NO"_s, 13},          {u"IS_ILCE"_s, 14},
-        {u"IS_IL"_s, 15},                {u"IS_POSTA_KODU"_s, 16},
-        {u"VERGI_DAIRESI"_s, 18},        {u"VERGI_KIMLIK_NO"_s, 20},
-        {u"SMMM_ADI_SOYADI"_s, 23},      {u"SMMM_VERGI_DAIRESI"_s, 24},
-        {u"SMMM_VERGI_KIMLIK_NO"_s, 25}, {u"KIMLIK_ADI"_s, 32},
-        {u"KIMLIK_SOYADI"_s, 33},        {u"KIMLIK_BABA_ADI"_s, 34},
-        {u"KIMLIK_ANA_ADI"_s, 35},       {u"KIMLIK_DOGUM_YERI"_s, 36},
-        {u"KIMLIK_DOGUM_TARIHI"_s, 37},  {u"KIMLIK_UYRUGU"_s, 40},
-        {u"KIMLIK_IL"_s, 42},            {u"KIMLIK_ILCE"_s, 43},
-        {u"KIMLIK_CILT_NO"_s, 45},       {u"KIMLIK_AILE_SIRA_NO"_s, 46},
-        {u"KIMLIK_SIRA_NO"_s, 47},       {u"IKAMETGAH_MAHALLE"_s, 53},
-        {u"IKAMETGAH_CADDE_SOKAK"_s, 54}, {u"IKAMETGAH_KAPI_NO"_s, 55},
-        {u"IKAMETGAH_DAIRE_NO"_s, 56},   {u"IKAMETGAH_ILCE"_s, 57},
-        {u"IKAMETGAH_IL"_s, 58},         {u"EV_TELEFONU1"_s, 60},
-        {u"SSK_BOLGE_MUDURLUGU"_s, 65},  {u"ESNAF_ODA_ADI"_s, 87},
-        {u"ESNAF_ODA_SIC_NO"_s, 88},     {u"SIRKET"_s, 104},
-        {u"SMMM_ODA_SIC_NO"_s, 152},     {u"KIMLIK_TC_KIMLIK_NO"_s, 154},
-        {u"E_POSTA"_s, 157},             {u"SMMM_TC_KIMLIK_NO"_s, 158},
-        {u"FAALIYET_ADI"_s, 160},        {u"SMMM_TELEFON"_s, 175},
+        {u"IS_TELEFONU1"_s, 6},
+        {u"IS_FAKS"_s, 8},
+        {u"CEP_TELEFONU1"_s, 9},
+        {u"IS_MAHALLE"_s, 10},
+        {u"IS_CADDE_SOKAK"_s, 11},
+        {u"IS_KAPI_NO"_s, 12},
+        {u"IS_DAIRE_NO"_s, 13},
+        {u"IS_ILCE"_s, 14},
+        {u"IS_IL"_s, 15},
+        {u"IS_POSTA_KODU"_s, 16},
+        {u"VERGI_DAIRESI"_s, 18},
+        {u"VERGI_KIMLIK_NO"_s, 20},
+        {u"SMMM_ADI_SOYADI"_s, 23},
+        {u"SMMM_VERGI_DAIRESI"_s, 24},
+        {u"SMMM_VERGI_KIMLIK_NO"_s, 25},
+        {u"KIMLIK_ADI"_s, 32},
+        {u"KIMLIK_SOYADI"_s, 33},
+        {u"KIMLIK_BABA_ADI"_s, 34},
+        {u"KIMLIK_ANA_ADI"_s, 35},
+        {u"KIMLIK_DOGUM_YERI"_s, 36},
+        {u"KIMLIK_DOGUM_TARIHI"_s, 37},
+        {u"KIMLIK_UYRUGU"_s, 40},
+        {u"KIMLIK_IL"_s, 42},
+        {u"KIMLIK_ILCE"_s, 43},
+        {u"KIMLIK_CILT_NO"_s, 45},
+        {u"KIMLIK_AILE_SIRA_NO"_s, 46},
+        {u"KIMLIK_SIRA_NO"_s, 47},
+        {u"IKAMETGAH_MAHALLE"_s, 53},
+        {u"IKAMETGAH_CADDE_SOKAK"_s, 54},
+        {u"IKAMETGAH_KAPI_NO"_s, 55},
+        {u"IKAMETGAH_DAIRE_NO"_s, 56},
+        {u"IKAMETGAH_ILCE"_s, 57},
+        {u"IKAMETGAH_IL"_s, 58},
+        {u"EV_TELEFONU1"_s, 60},
+        {u"SSK_BOLGE_MUDURLUGU"_s, 65},
+        {u"ESNAF_ODA_ADI"_s, 87},
+        {u"ESNAF_ODA_SIC_NO"_s, 88},
+        {u"SIRKET"_s, 104},
+        {u"SMMM_ODA_SIC_NO"_s, 152},
+        {u"KIMLIK_TC_KIMLIK_NO"_s, 154},
+        {u"E_POSTA"_s, 157},
+        {u"SMMM_TC_KIMLIK_NO"_s, 158},
+        {u"FAALIYET_ADI"_s, 160},
+        {u"SMMM_TELEFON"_s, 175},
         {u"SSK_ISCI_CAL_BAS_TARIH"_s, 183},
     };
     return a;
@@ -159,7 +186,7 @@ const QList<QPair<QString, int>> &SgkFirmaAlanNumaralari()
 
 bool TurkUyrukluMu(const QString &uyruk, bool bosTurk)
 {
-    static const QStringList turk = {u"TC"_s, u"T.C"_s,  u"T.C."_s, u"TÜRK"_s,
+    static const QStringList turk = {u"TC"_s,      u"T.C"_s,  u"T.C."_s, u"TÜRK"_s,
                                      u"TÜRKİYE"_s, u"T.R."_s, u"TR"_s,   u"TR."_s};
     return (bosTurk && uyruk.isEmpty()) || turk.contains(uyruk);
 }
@@ -180,8 +207,9 @@ QString AylikHizmetBelgeMetni(const TAylikPrimBelgesi &belge)
 
 QStringList AylikHizmetAlanlari()
 {
-    return {u"Sira_No"_s, u"TCKimlik"_s, u"Adi"_s,    u"Soyadi"_s, u"IlkSoyadi"_s, u"PrimGunu"_s, u"PrimTutari"_s,
-            u"GirisGun"_s, u"GirisAy"_s,  u"CikisGun"_s, u"CikisAy"_s, u"EksikGunNedeni"_s, u"IstenCikisNedeni"_s};
+    return {u"Sira_No"_s,         u"TCKimlik"_s, u"Adi"_s,     u"Soyadi"_s,   u"IlkSoyadi"_s, u"PrimGunu"_s,
+            u"PrimTutari"_s,      u"GirisGun"_s, u"GirisAy"_s, u"CikisGun"_s, u"CikisAy"_s,   u"EksikGunNedeni"_s,
+            u"IstenCikisNedeni"_s};
 }
 
 TAylikHizmetBaskisi AylikHizmetBaskisi(TAylikPrimBelgesi &belge, int mahiyet, const TSSKBilgileri &ssk,
@@ -248,9 +276,11 @@ TAylikHizmetBaskisi AylikHizmetBaskisi(TAylikPrimBelgesi &belge, int mahiyet, co
       << qMakePair(u"ToplamSigortali_IseGirenler"_s, QVariant(qint32(g.AyIcindeGirenSayisi)))
       << qMakePair(u"ToplamSigortali_IstenAyrilanlar"_s, QVariant(qint32(g.AyIcindeCikanSayisi)));
     const TAylikPrimTahakkuk &t = belge.Tahakkuk;
-    const std::pair<const char *, const TAylikPrimTahakkukMaddesi *> maddeler[] = {
-        {"KisaVadeli", &t.IsKazalari}, {"Malulluk", &t.Malulluk}, {"GenelSaglik", &t.Hastalik},
-        {"SGDP", &t.SGDP},             {"Issizlik", &t.Issizlik}};
+    const std::pair<const char *, const TAylikPrimTahakkukMaddesi *> maddeler[] = {{"KisaVadeli", &t.IsKazalari},
+                                                                                   {"Malulluk", &t.Malulluk},
+                                                                                   {"GenelSaglik", &t.Hastalik},
+                                                                                   {"SGDP", &t.SGDP},
+                                                                                   {"Issizlik", &t.Issizlik}};
     for (const auto &[ad, m] : maddeler) {
         const QString on = u"Tahakkuk_"_s + QString::fromLatin1(ad);
         d << qMakePair(on + u"_Kazanc"_s, QVariant(double(m->PrimeEsasKazanc)))
@@ -276,7 +306,7 @@ Currency GunlukUcret(const TPersonelBilgisi &p)
 TBelgeTablosu EksikGunSatirlari(const TDonemBilgisi *donem)
 {
     TBelgeTablosu t;
-    t.Alanlar = QStringList{u"Adi_Soyadi"_s, u"TC_Kimlik"_s,      u"Sicil_No"_s,
+    t.Alanlar = QStringList{u"Adi_Soyadi"_s,   u"TC_Kimlik"_s, u"Sicil_No"_s,
                             u"Gunluk_Ucret"_s, u"Eksik_Gun"_s, u"Eksik_Gun_Nedeni"_s};
     if (donem) {
         for (int i = 0; i < donem->Personel.Count(); ++i) {
@@ -324,7 +354,7 @@ TRaporDegiskenleri IsgucuSayiDegiskenleri(const TIsgucuBilgisi *isgucu)
     const TIsgucuBilgisi bos;
     const TIsgucuBilgisi &g = isgucu ? *isgucu : bos;
     const std::pair<const char *, const TIsgucuDetayi *> gruplar[] = {
-        {"Belirsiz", &g.BelirsizSureli}, {"Belirli", &g.BelirliSureli},         {"Kismi", &g.KismiZamanli},
+        {"Belirsiz", &g.BelirsizSureli}, {"Belirli", &g.BelirliSureli},   {"Kismi", &g.KismiZamanli},
         {"Ozurlu", &g.Ozurlu},           {"EskiHukumlu", &g.EskiHukumlu}, {"TerorMagduru", &g.TerorMagduru}};
     for (const auto &[grup, t] : gruplar) {
         const std::tuple<const char *, qint32, qint32> donemler[] = {
@@ -468,10 +498,10 @@ QString ortakAdresi(const TOrtakKaydi &k)
         u' ');
 }
 
-const char *const kIsverenOgeleri[] = {"TC_Kimlik",        "Adi_Soyadi",       "Baba_Adi",     "Anne_Adi",
-                                       "Dogum_Yeri",       "Dogum_Tarihi",     "Cinsiyeti_Erkek", "Cinsiyeti_Kadin",
-                                       "Uyrugu_TC",        "Uyrugu_Diger",     "Nufus_Kaydi_Il", "Nufus_Kaydi_Ilce",
-                                       "Cilt_No",          "Sira_No",          "Sayfa_No",     "Yerlesim_Adresi"};
+const char *const kIsverenOgeleri[] = {"TC_Kimlik",  "Adi_Soyadi",   "Baba_Adi",        "Anne_Adi",
+                                       "Dogum_Yeri", "Dogum_Tarihi", "Cinsiyeti_Erkek", "Cinsiyeti_Kadin",
+                                       "Uyrugu_TC",  "Uyrugu_Diger", "Nufus_Kaydi_Il",  "Nufus_Kaydi_Ilce",
+                                       "Cilt_No",    "Sira_No",      "Sayfa_No",        "Yerlesim_Adresi"};
 
 void uyrukYaz(TRaporDegiskenleri &d, const QString &on, const QString &uyruk)
 {
@@ -507,12 +537,30 @@ void isverenOrtaktan(TRaporDegiskenleri &d, const QString &on, const TOrtakKaydi
       << qMakePair(on + u"Yerlesim_Adresi"_s, QVariant(ortakAdresi(k)));
 }
 
-const char *const kKisiOgeleri[] = {"TC_Kimlik",       "Adi",          "Soyadi",         "Baba_Adi",
-                                    "Anne_Adi",        "Cinsiyeti_Erkek", "Cinsiyeti_Kadin", "Uyrugu_TC",
-                                    "Uyrugu_Diger",    "Dogum_Yeri",   "Dogum_Tarihi",   "Nufus_Kaydi_Il",
-                                    "Nufus_Kaydi_Ilce", "Cilt_No",     "Sira_No",        "Sayfa_No",
-                                    "Yerlesim_Adresi", "Unvani",       "Gorev_Baslangic_Tarihi", "Gorev_Bitis_Tarihi",
-                                    "Hisse_Orani",     "Vergi_Dairesi", "Vergi_No",      "Telefon_Is",
+const char *const kKisiOgeleri[] = {"TC_Kimlik",
+                                    "Adi",
+                                    "Soyadi",
+                                    "Baba_Adi",
+                                    "Anne_Adi",
+                                    "Cinsiyeti_Erkek",
+                                    "Cinsiyeti_Kadin",
+                                    "Uyrugu_TC",
+                                    "Uyrugu_Diger",
+                                    "Dogum_Yeri",
+                                    "Dogum_Tarihi",
+                                    "Nufus_Kaydi_Il",
+                                    "Nufus_Kaydi_Ilce",
+                                    "Cilt_No",
+                                    "Sira_No",
+                                    "Sayfa_No",
+                                    "Yerlesim_Adresi",
+                                    "Unvani",
+                                    "Gorev_Baslangic_Tarihi",
+                                    "Gorev_Bitis_Tarihi",
+                                    "Hisse_Orani",
+                                    "Vergi_Dairesi",
+                                    "Vergi_No",
+                                    "Telefon_Is",
                                     "Telefon_Ev"};
 
 // One person slot: blank, or from a partners record.
@@ -576,7 +624,8 @@ TRaporDegiskenleri IsyeriBildirgesiDegiskenleri(const TIsyeriBildirgesiSecimleri
       << qMakePair(u"FirmaAdi"_s, QVariant(TurkceBuyukHarfeCevir(ssk.FirmaAdi)))
       << qMakePair(u"Adres_Mahalle"_s, QVariant(ssk.Adres_Mahalle))
       << qMakePair(u"Adres_CaddeSokak"_s, QVariant(ssk.Adres_CaddeSokak))
-      << qMakePair(u"Adres_Kapi"_s, QVariant(ssk.Adres_KapiNo)) << qMakePair(u"Adres_Daire"_s, QVariant(ssk.Adres_DaireNo))
+      << qMakePair(u"Adres_Kapi"_s, QVariant(ssk.Adres_KapiNo))
+      << qMakePair(u"Adres_Daire"_s, QVariant(ssk.Adres_DaireNo))
       << qMakePair(u"Adres_Ilce"_s, QVariant(ssk.Adres_Ilce)) << qMakePair(u"Adres_Il"_s, QVariant(ssk.Adres_Il))
       << qMakePair(u"Adres_PK"_s, QVariant(ssk.Adres_PostaKodu));
     sicilNo(d, ssk, u"SicilNo"_s, true);
@@ -601,18 +650,31 @@ TRaporDegiskenleri IsyeriBildirgesiDegiskenleri(const TIsyeriBildirgesiSecimleri
       << qMakePair(u"Isin_Niteligi"_s, QVariant(firma.Metin(u"FAALIYET_ADI"_s)));
 
     const bool sirket = firma.Sirket();
-    d << qMakePair(u"Ortak_Sayisi_Tuzel"_s, QVariant(QString())) << qMakePair(u"Ortak_Sayisi_Adi"_s, QVariant(QString()))
+    d << qMakePair(u"Ortak_Sayisi_Tuzel"_s, QVariant(QString()))
+      << qMakePair(u"Ortak_Sayisi_Adi"_s, QVariant(QString()))
       << qMakePair(sirket ? u"Ortak_Sayisi_Tuzel"_s : u"Ortak_Sayisi_Adi"_s,
                    QVariant(QString::number(ortaklar.size())));
     isaretler(d, {u"DefterTuru_Bilanco"_s, u"DefterTuru_Diger"_s, u"DefterTuru_TabiDegil"_s},
-              firma.DefterTuru == 1 ? 0 : firma.DefterTuru == 2 ? 1 : 2);
-    static const QStringList sektorler = {
-        u"Sektor_Kamu_Genel_Butce"_s,  u"Sektor_Kamu_Ozel_Butceli"_s, u"Sektor_Kamu_Duzenleyici_ve_Denetleyici"_s,
-        u"Sektor_Kamu_Sosyal_Guvenlik"_s, u"Sektor_Kamu_Ozel_Idare"_s, u"Sektor_Kamu_Belediye"_s,
-        u"Sektor_Kamu_KIT"_s,          u"Sektor_Kamu_Diger"_s,       u"Sektor_Ozel_Sirket"_s,
-        u"Sektor_Ozel_Dernek"_s,       u"Sektor_Ozel_Vakif"_s,       u"Sektor_Ozel_Sendika"_s,
-        u"Sektor_Ozel_Apartman"_s,     u"Sektor_Ozel_Siyasi_Parti"_s, u"Sektor_Ozel_Spor_Klubu"_s,
-        u"Sektor_Ozel_Basin"_s,        u"Sektor_Ozel_Diger"_s};
+              firma.DefterTuru == 1   ? 0
+              : firma.DefterTuru == 2 ? 1
+                                      : 2);
+    static const QStringList sektorler = {u"Sektor_Kamu_Genel_Butce"_s,
+                                          u"Sektor_Kamu_Ozel_Butceli"_s,
+                                          u"Sektor_Kamu_Duzenleyici_ve_Denetleyici"_s,
+                                          u"Sektor_Kamu_Sosyal_Guvenlik"_s,
+                                          u"Sektor_Kamu_Ozel_Idare"_s,
+                                          u"Sektor_Kamu_Belediye"_s,
+                                          u"Sektor_Kamu_KIT"_s,
+                                          u"Sektor_Kamu_Diger"_s,
+                                          u"Sektor_Ozel_Sirket"_s,
+                                          u"Sektor_Ozel_Dernek"_s,
+                                          u"Sektor_Ozel_Vakif"_s,
+                                          u"Sektor_Ozel_Sendika"_s,
+                                          u"Sektor_Ozel_Apartman"_s,
+                                          u"Sektor_Ozel_Siyasi_Parti"_s,
+                                          u"Sektor_Ozel_Spor_Klubu"_s,
+                                          u"Sektor_Ozel_Basin"_s,
+                                          u"Sektor_Ozel_Diger"_s};
     isaretler(d, sektorler, s.Sektor);
     int grup = -1;
     if (s.Sektor >= 0 && s.Sektor <= 7)
@@ -628,7 +690,7 @@ TRaporDegiskenleri IsyeriBildirgesiDegiskenleri(const TIsyeriBildirgesiSecimleri
 
     const std::pair<const char *, const char *> merkez[] = {
         {"Merkez_Adres_Mahalle", "IS_MAHALLE"}, {"Merkez_Adres_CaddeSokak", "IS_CADDE_SOKAK"},
-        {"Merkez_Adres_Kapi", "IS_KAPI_NO"},   {"Merkez_Adres_Daire", "IS_DAIRE_NO"},
+        {"Merkez_Adres_Kapi", "IS_KAPI_NO"},    {"Merkez_Adres_Daire", "IS_DAIRE_NO"},
         {"Merkez_Adres_Ilce", "IS_ILCE"},       {"Merkez_Adres_Il", "IS_IL"},
         {"Merkez_Adres_PK", "IS_POSTA_KODU"}};
     for (const auto &[ad, alan] : merkez)
@@ -654,12 +716,10 @@ TRaporDegiskenleri IsyeriBildirgesiDegiskenleri(const TIsyeriBildirgesiSecimleri
           << qMakePair(isv + u"Sira_No"_s, QVariant(firma.Metin(u"KIMLIK_AILE_SIRA_NO"_s)))
           << qMakePair(isv + u"Sayfa_No"_s, QVariant(firma.Metin(u"KIMLIK_SIRA_NO"_s)))
           << qMakePair(isv + u"Yerlesim_Adresi"_s,
-                       QVariant(AdresMetniOlustur(firma.Metin(u"IKAMETGAH_MAHALLE"_s),
-                                                  firma.Metin(u"IKAMETGAH_CADDE_SOKAK"_s),
-                                                  firma.Metin(u"IKAMETGAH_KAPI_NO"_s),
-                                                  firma.Metin(u"IKAMETGAH_DAIRE_NO"_s),
-                                                  firma.Metin(u"IKAMETGAH_ILCE"_s), firma.Metin(u"IKAMETGAH_IL"_s),
-                                                  QString())));
+                       QVariant(AdresMetniOlustur(
+                           firma.Metin(u"IKAMETGAH_MAHALLE"_s), firma.Metin(u"IKAMETGAH_CADDE_SOKAK"_s),
+                           firma.Metin(u"IKAMETGAH_KAPI_NO"_s), firma.Metin(u"IKAMETGAH_DAIRE_NO"_s),
+                           firma.Metin(u"IKAMETGAH_ILCE"_s), firma.Metin(u"IKAMETGAH_IL"_s), QString())));
     }
     isverenBos(d, vek);
     for (const char *slot : {"Yonetici_1", "Yonetici_2", "Ortak_1", "Ortak_2"})
@@ -885,17 +945,20 @@ void KimlikSatiriEkle(TBelgeTablosu &t, const TPersonelBilgisi &p, const TSSKBil
     yaz(u"Duzenleyen_Adresi"_s, d.Adresi);
     yaz(u"Duzenleyen_TelefonNo"_s, kisaMetin(d.TelefonNo, 20));
     yaz(u"Duzenleyen_DogumTarihi"_s, kisaMetin(d.DogumTarihi, 20));
-    const QStringList durumlar = {u"Duzenleyen_Durum_IsyeriSahibi"_s,   u"Duzenleyen_Durum_IsyeriSorumlu"_s,
-                                  u"Duzenleyen_Durum_IsyeriKiraci"_s,   u"Duzenleyen_Durum_KonutAileReisi"_s,
+    const QStringList durumlar = {u"Duzenleyen_Durum_IsyeriSahibi"_s,        u"Duzenleyen_Durum_IsyeriSorumlu"_s,
+                                  u"Duzenleyen_Durum_IsyeriKiraci"_s,        u"Duzenleyen_Durum_KonutAileReisi"_s,
                                   u"Duzenleyen_Durum_KonutYonVeyaYetkili"_s, u"Duzenleyen_Durum_YurtSorumlu"_s};
     for (int i = 0; i < durumlar.size(); ++i)
         yaz(durumlar.at(i), i == d.Pozisyon ? X : QString());
-    const std::pair<const char *, const QString *> sicil[] = {
-        {"SicilNoM", &ssk.Sicil_M},          {"SicilNoIsKolu", &ssk.Sicil_IsKolu},
-        {"SicilNoUniteYeni", &ssk.Sicil_UniteKodu_Yeni}, {"SicilNoUniteEski", &ssk.Sicil_UniteKodu_Eski},
-        {"SicilNoIsyeri", &ssk.Sicil_SiraNo}, {"SicilNoIl", &ssk.Sicil_IlKodu},
-        {"SicilNoIlce", &ssk.Sicil_IlceKodu}, {"SicilNoKontrol", &ssk.Sicil_KontrolNo},
-        {"SicilNoAraci", &ssk.Sicil_AraciKodu}};
+    const std::pair<const char *, const QString *> sicil[] = {{"SicilNoM", &ssk.Sicil_M},
+                                                              {"SicilNoIsKolu", &ssk.Sicil_IsKolu},
+                                                              {"SicilNoUniteYeni", &ssk.Sicil_UniteKodu_Yeni},
+                                                              {"SicilNoUniteEski", &ssk.Sicil_UniteKodu_Eski},
+                                                              {"SicilNoIsyeri", &ssk.Sicil_SiraNo},
+                                                              {"SicilNoIl", &ssk.Sicil_IlKodu},
+                                                              {"SicilNoIlce", &ssk.Sicil_IlceKodu},
+                                                              {"SicilNoKontrol", &ssk.Sicil_KontrolNo},
+                                                              {"SicilNoAraci", &ssk.Sicil_AraciKodu}};
     for (const auto &[ad, deger] : sicil)
         yaz(QString::fromLatin1(ad), *deger);
     yaz(u"VergiDairesi"_s, firma.Metin(u"VERGI_DAIRESI"_s));
@@ -941,9 +1004,9 @@ void KimlikSatiriEkle(TBelgeTablosu &t, const TPersonelBilgisi &p, const TSSKBil
     yaz(u"Personel_Uyrugu_TC"_s, turk ? X : QString());
     yaz(u"Personel_Uyrugu_Diger"_s, turk ? QString() : p.Uyrugu);
 
-    for (const char *o : {"Personel_OgrenimDurumuDiger", "Personel_Okul_IlkOgretim", "Personel_Okul_Lise",
-                          "Personel_Okul_OnLisans", "Personel_Okul_Lisans", "Personel_Okul_OkurYazar",
-                          "Personel_Okul_Diger"})
+    for (const char *o :
+         {"Personel_OgrenimDurumuDiger", "Personel_Okul_IlkOgretim", "Personel_Okul_Lise", "Personel_Okul_OnLisans",
+          "Personel_Okul_Lisans", "Personel_Okul_OkurYazar", "Personel_Okul_Diger"})
         yaz(QString::fromLatin1(o), QString());
     const QString okul = OgrenimAlani(p.OgrenimDurumu);
     yaz(okul, X);
@@ -962,7 +1025,7 @@ void KimlikSatiriEkle(TBelgeTablosu &t, const TPersonelBilgisi &p, const TSSKBil
     yaz(u"Personel_PerTuru_EskiHukumlu"_s, p.PersonelStatusu == 1 ? X : QString());
     yaz(u"Personel_PerTuru_Ozurlu"_s, p.PersonelStatusu == 2 ? X : QString());
     yaz(u"Personel_PerTuru_TerorMagduru"_s, p.PersonelStatusu == 3 ? X : QString());
-    static const QHash<int, QString> sigortalilik = {{1, u"0"_s},  {2, u"8"_s},  {7, u"7"_s},
+    static const QHash<int, QString> sigortalilik = {{1, u"0"_s},   {2, u"8"_s},   {7, u"7"_s},
                                                      {19, u"14"_s}, {25, u"16"_s}, {28, u"17"_s}};
     yaz(u"Personel_SigortalilikKodu"_s, sigortalilik.value(p.PersonelTuru));
     yaz(u"Personel_IstenCikisNedeni"_s, QString::number(p.IstenCikisNedeni));
@@ -984,17 +1047,17 @@ void KimlikSatiriEkle(TBelgeTablosu &t, const TPersonelBilgisi &p, const TSSKBil
 TBelgeTablosu UcretsizIzinSatirlari(const TDonemBilgisi *donem)
 {
     TBelgeTablosu t;
-    t.Alanlar = QStringList{u"Adi_Soyadi"_s, u"TC_Kimlik"_s, u"Sicil_No"_s,
-                            u"Gorevi"_s,     u"Gun_Sayisi"_s, u"Izin_Nedeni"_s};
+    t.Alanlar =
+        QStringList{u"Adi_Soyadi"_s, u"TC_Kimlik"_s, u"Sicil_No"_s, u"Gorevi"_s, u"Gun_Sayisi"_s, u"Izin_Nedeni"_s};
     if (donem) {
         for (int i = 0; i < donem->Personel.Count(); ++i) {
             const TPersonelBilgisi &p = donem->Personel.Items(i);
             if (p.Bordro.UcretsizIzinGunSayisi <= 0 && p.Bordro.EksikGunNedeni <= 0)
                 continue;
             // the columns' widths of the person's record
-            t.Satirlar << QVariantList{kisaMetin(p.AdiSoyadi, 50), kisaMetin(p.TCKimlikNo, 25),
-                                       kisaMetin(p.SicilNo, 25), p.Gorevi, p.Bordro.UcretsizIzinGunSayisi,
-                                       p.Puantaj.UcretsizIzinNedeni};
+            t.Satirlar << QVariantList{kisaMetin(p.AdiSoyadi, 50),     kisaMetin(p.TCKimlikNo, 25),
+                                       kisaMetin(p.SicilNo, 25),       p.Gorevi,
+                                       p.Bordro.UcretsizIzinGunSayisi, p.Puantaj.UcretsizIzinNedeni};
         }
     }
     while (t.Sayi() < 6)

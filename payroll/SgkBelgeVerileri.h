@@ -111,8 +111,8 @@ struct TIsyeriBildirgesiSecimleri
 {
     int Sekil = -1, TescilNedeni = -1, Nitelik = -1, Mahiyet = 2, Sektor = -1, Cinsiyeti = -1, MuhCinsiyet = -1;
     int IsciSayisi = 0;
-    QString IhaleAdi, IhaleAdresi, GazTarihi, GazNo, GazSayfa, MuhUyruk, MuhBaba, MuhAnne, MuhDogumYeri,
-        MuhDogumTarihi, MuhGorevTarihi, MuhIkametgah, MuhUnvan;
+    QString IhaleAdi, IhaleAdresi, GazTarihi, GazNo, GazSayfa, MuhUyruk, MuhBaba, MuhAnne, MuhDogumYeri, MuhDogumTarihi,
+        MuhGorevTarihi, MuhIkametgah, MuhUnvan;
 };
 // The 17 sectors of the list "Faaliyette Bulunulan Sektör", in order.
 QStringList IsyeriSektorleri();

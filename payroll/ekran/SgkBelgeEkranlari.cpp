@@ -152,7 +152,8 @@ QString hucreMetni(const QVariant &v)
 }
 
 // The rows into the grid's model: the row number with a dot first (empty rows numbered too), then the fields.
-void modeleYaz(QStandardItemModel *m, const TBelgeTablosu &t, const std::function<QString(int, const QVariant &)> &metin)
+void modeleYaz(QStandardItemModel *m, const TBelgeTablosu &t,
+               const std::function<QString(int, const QVariant &)> &metin)
 {
     m->removeRows(0, m->rowCount());
     for (int r = 0; r < t.Sayi(); ++r) {
@@ -453,8 +454,10 @@ void TSgkIskurIsgucu::RaporuHazirla()
     // the boxes of part-time hours and underground workers only help typing: the counts are the engine's
     degiskenleriYaz(r, IsgucuSayiDegiskenleri(donem ? &donem->IsGucu : nullptr));
     m.reset();
-    const std::pair<const char *, QLineEdit *> metinler[] = {{"Anket_a1", aAnket_a1}, {"Anket_a2", aAnket_a2},
-                                                             {"Anket_a3", aAnket_a3}, {"Anket_a4", aAnket_a4},
+    const std::pair<const char *, QLineEdit *> metinler[] = {{"Anket_a1", aAnket_a1},
+                                                             {"Anket_a2", aAnket_a2},
+                                                             {"Anket_a3", aAnket_a3},
+                                                             {"Anket_a4", aAnket_a4},
                                                              {"Anket_a5", aAnket_a5}};
     for (const auto &[ad, e] : metinler)
         r->Degisken(QString::fromLatin1(ad), e->text());
@@ -618,8 +621,8 @@ bool TSgkKimlikBildirmeBelgesi::KimlikTablosunuHazirla()
     d.SoyadiAdi = aDuzenleyenSoyadiAdi->text();
     d.BabaAdi = aDuzenleyenBabaAdi->text();
     d.DogumYeri = aDuzenleyenDogumYeri->text();
-    d.DogumTarihi = aDuzenleyenDogumTarihi->text().remove(u'/').trimmed().isEmpty() ? QString()
-                                                                                     : aDuzenleyenDogumTarihi->text();
+    d.DogumTarihi =
+        aDuzenleyenDogumTarihi->text().remove(u'/').trimmed().isEmpty() ? QString() : aDuzenleyenDogumTarihi->text();
     d.Uyrugu = aDuzenleyenUyrugu->text();
     d.Adresi = aDuzenleyenAdresi->toPlainText();
     d.TelefonNo = aDuzenleyenTelefonNo->text();
@@ -665,9 +668,8 @@ TSgkUcretsizIzinCizelgesi::TSgkUcretsizIzinCizelgesi(QWidget *parent) : TPelorin
     grListe = ui.grListe;
     lblToplam = ui.lblToplam;
     dsUcretsizIzin = new QStandardItemModel(0, 7, this);
-    dsUcretsizIzin->setHorizontalHeaderLabels({u"Satır No."_s, u"Adı Soyadı"_s, u"T.C. Kimlik No."_s,
-                                               u"SSK Sicil No"_s, u"Görevi"_s, u"Ücretsiz İzin Gün Sayısı"_s,
-                                               u"İzin Nedeni"_s});
+    dsUcretsizIzin->setHorizontalHeaderLabels({u"Satır No."_s, u"Adı Soyadı"_s, u"T.C. Kimlik No."_s, u"SSK Sicil No"_s,
+                                               u"Görevi"_s, u"Ücretsiz İzin Gün Sayısı"_s, u"İzin Nedeni"_s});
     gridiKur(grListe, dsUcretsizIzin);
     tbUcretsizIzin = new Rapor::TListeVeriSeti(u"tbUcretsizIzin"_s, UcretsizIzinSatirlari(nullptr).Alanlar, this);
     TIslemler *is = VelnaForm1->Islemler();

@@ -38,8 +38,9 @@ protected:
         Calisan(F, Mart, 1, u"Ayşe Nur Demir"_s, "4000");
         Calisan(F, Mart, 2, u"Veli Can"_s, "3000",
                 Satir(QString(), 0, QDate(2019, 3, 4), QDate(2019, 3, 20), 0, u"ISTEN_CIKIS_SEBEBI=4"_s));
-        Calisan(F, Mart, 3, u"Deniz Kaya"_s, "3500", Satir(QString(), 0, QDate(2018, 5, 2), QDate(), 0,
-                                                           u"UCRETSIZ_IZIN_GUN_SAYISI=5, EKSIK_GUN_SEBEBI=21"_s));
+        Calisan(
+            F, Mart, 3, u"Deniz Kaya"_s, "3500",
+            Satir(QString(), 0, QDate(2018, 5, 2), QDate(), 0, u"UCRETSIZ_IZIN_GUN_SAYISI=5, EKSIK_GUN_SEBEBI=21"_s));
         BordroServisleri().BordroDonemleri = [this](const TBordroSecimi &s) {
             return Bordro::BeyanBordroDonemleri(TCalismaBaglami{F, 2019, {}, -1, Baglanti()}, s);
         };

@@ -65,13 +65,15 @@ protected:
                           "CINSIYETI, SUBE_KODU) VALUES (2018, 'SG1', 1, 'Ayşe Demir', 'S1', 0, '')"_s);
         for (const char *d : {"2018-12-01", "2019-01-01"}) {
             const QString t = QString::fromLatin1(d);
-            ProgramdaCalistir(u"INSERT INTO PEL_PERSONEL (YIL, FIRMA_KODU, PERSONEL_ID, DONEM, SUBE_KODU, "
-                              "ISE_GIRIS_TARIHI, PERSONEL_TURU, BILDIRIM_MAHIYETI, UCRET_TIPI_NET_BRUT, "
-                              "MUHTASAR_UCRET_TURU, KIMLIK_TC_KIM_NO) VALUES (%1, 'SG1', 1, '%2', '', '2018-05-02', 1, 0, "
-                              "0, 12, '10000000001')"_s.arg(t.left(4), t));
-            ProgramdaCalistir(u"INSERT INTO PEL_PERSONEL_UCRETLERI (YIL, FIRMA_KODU, DONEM, PERSONEL_ID, UCRET_ID, "
-                              "UCRET_TIPI, UCRET_SEKLI, UCRET_TUTARI, CALISTIGI_GUN_SAY) VALUES (%1, 'SG1', '%2', 1, 1, "
-                              "0, 0, 4000, 0)"_s.arg(t.left(4), t));
+            ProgramdaCalistir(
+                u"INSERT INTO PEL_PERSONEL (YIL, FIRMA_KODU, PERSONEL_ID, DONEM, SUBE_KODU, "
+                "ISE_GIRIS_TARIHI, PERSONEL_TURU, BILDIRIM_MAHIYETI, UCRET_TIPI_NET_BRUT, "
+                "MUHTASAR_UCRET_TURU, KIMLIK_TC_KIM_NO) VALUES (%1, 'SG1', 1, '%2', '', '2018-05-02', 1, 0, "
+                "0, 12, '10000000001')"_s.arg(t.left(4), t));
+            ProgramdaCalistir(
+                u"INSERT INTO PEL_PERSONEL_UCRETLERI (YIL, FIRMA_KODU, DONEM, PERSONEL_ID, UCRET_ID, "
+                "UCRET_TIPI, UCRET_SEKLI, UCRET_TUTARI, CALISTIGI_GUN_SAY) VALUES (%1, 'SG1', '%2', 1, 1, "
+                "0, 0, 4000, 0)"_s.arg(t.left(4), t));
         }
         if (sayi(u"SELECT COUNT(*) FROM PEL_UCRET_TANIMLARI WHERE UCRET_ID=1"_s) == 0)
             ProgramdaCalistir(u"INSERT INTO PEL_UCRET_TANIMLARI (UCRET_ID, UCRET_ADI, SSK_MATRAHA_TABI_UC_TUM, "
@@ -85,16 +87,16 @@ protected:
                        {2, "Veli Can", "3000", "'2019-03-20'", ", ISTEN_CIKIS_SEBEBI=4"},
                        {3, "Deniz Kaya", "3500", "NULL", ", UCRETSIZ_IZIN_GUN_SAYISI=5, EKSIK_GUN_SEBEBI=21"}};
         for (const auto &k : kisiler) {
-            ProgramdaCalistir(u"INSERT INTO PEL_PERSONEL_LISTESI (YIL, FIRMA_KODU, PERSONEL_ID, ADI_SOYADI, "
-                              "SSK_SICIL_NO, CINSIYETI, SUBE_KODU) VALUES (2019, 'SG1', %1, '%2', 'S%1', 0, '')"_s
-                                  .arg(k.Id)
-                                  .arg(QString::fromUtf8(k.Ad)));
+            ProgramdaCalistir(
+                u"INSERT INTO PEL_PERSONEL_LISTESI (YIL, FIRMA_KODU, PERSONEL_ID, ADI_SOYADI, "
+                "SSK_SICIL_NO, CINSIYETI, SUBE_KODU) VALUES (2019, 'SG1', %1, '%2', 'S%1', 0, '')"_s.arg(k.Id)
+                    .arg(QString::fromUtf8(k.Ad)));
             QString alanlar = u"YIL, FIRMA_KODU, PERSONEL_ID, DONEM, SUBE_KODU, ISE_GIRIS_TARIHI, ISTEN_CIKIS_TARIHI, "
                               "PERSONEL_TURU, BILDIRIM_MAHIYETI, UCRET_TIPI_NET_BRUT, MUHTASAR_UCRET_TURU, "
                               "KIMLIK_TC_KIM_NO"_s;
-            QString degerler = u"2019, 'SG1', %1, '2019-03-01', '', '2018-05-02', %2, 1, 0, 0, 12, '1000000000%1'"_s
-                                   .arg(k.Id)
-                                   .arg(QString::fromLatin1(k.Cikis));
+            QString degerler =
+                u"2019, 'SG1', %1, '2019-03-01', '', '2018-05-02', %2, 1, 0, 0, 12, '1000000000%1'"_s.arg(k.Id).arg(
+                    QString::fromLatin1(k.Cikis));
             for (const QString &e : QString::fromLatin1(k.Ek).split(u',', Qt::SkipEmptyParts)) {
                 alanlar += u", "_s + e.section(u'=', 0, 0).trimmed();
                 degerler += u", "_s + e.section(u'=', 1).trimmed();

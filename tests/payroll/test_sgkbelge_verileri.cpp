@@ -261,13 +261,18 @@ TEST(SgkIsgucu, HeadOfficeAndBranchMarks)
 
 TEST(SgkKimlik, EducationRulesInTheirOrder)
 {
-    const std::pair<const char *, const char *> durumlar[] = {
-        {"ilköğretim", "Personel_Okul_IlkOgretim"}, {"İlkokul", "Personel_Okul_IlkOgretim"},
-        {"orta okul", "Personel_Okul_IlkOgretim"},  {"Lise", "Personel_Okul_Lise"},
-        {"yüksek lisans", "Personel_Okul_OnLisans"}, {"Ön Lisans", "Personel_Okul_OnLisans"},
-        {"Lisans", "Personel_Okul_Lisans"},          {"Üniversite", "Personel_Okul_Lisans"},
-        {"okur yazar", "Personel_Okul_OkurYazar"},   {"Okuryazar değil", "Personel_Okul_OkurYazar"},
-        {"", "Personel_Okul_Diger"},                 {"Doktora", "Personel_Okul_Diger"}};
+    const std::pair<const char *, const char *> durumlar[] = {{"ilköğretim", "Personel_Okul_IlkOgretim"},
+                                                              {"İlkokul", "Personel_Okul_IlkOgretim"},
+                                                              {"orta okul", "Personel_Okul_IlkOgretim"},
+                                                              {"Lise", "Personel_Okul_Lise"},
+                                                              {"yüksek lisans", "Personel_Okul_OnLisans"},
+                                                              {"Ön Lisans", "Personel_Okul_OnLisans"},
+                                                              {"Lisans", "Personel_Okul_Lisans"},
+                                                              {"Üniversite", "Personel_Okul_Lisans"},
+                                                              {"okur yazar", "Personel_Okul_OkurYazar"},
+                                                              {"Okuryazar değil", "Personel_Okul_OkurYazar"},
+                                                              {"", "Personel_Okul_Diger"},
+                                                              {"Doktora", "Personel_Okul_Diger"}};
     for (const auto &[okul, alan] : durumlar)
         EXPECT_EQ(OgrenimAlani(QString::fromUtf8(okul)), QString::fromLatin1(alan)) << okul;
 }
@@ -378,30 +383,29 @@ TEST_F(SgkIsyeriBildirgesi, ACompanysManagersAndPartner)
     TIsyeriBildirgesiSecimleri s;
     s.Cinsiyeti = 0;
     const TRaporDegiskenleri d = IsyeriBildirgesiDegiskenleri(s, TSSKBilgileri(), f, ortaklar);
-    const std::pair<const char *, const char *> beklenen[] = {
-        {"Ortak_Sayisi_Tuzel", "3"},
-        {"Ortak_Sayisi_Adi", ""},
-        {"Isveren_Vekili_Adi_Soyadi", "Mudur1 SoyMudur1"},
-        {"Isveren_Vekili_TC_Kimlik", "TCMudur1"},
-        {"Isveren_Vekili_Yerlesim_Adresi", "Cad. No 1 "},
-        {"Isveren_Vekili_Cinsiyeti_Erkek", ""},
-        {"Isveren_Adi_Soyadi", ""},
-        {"Isveren_Cinsiyeti_Erkek", ""},
-        {"Yonetici_1_Adi", "Mudur1"},
-        {"Yonetici_1_Unvani", "Müdür"},
-        {"Yonetici_1_Uyrugu_TC", "X"},
-        {"Yonetici_1_Hisse_Orani", "12,5"},
-        {"Yonetici_2_Adi", "Mudur2"},
-        {"Yonetici_2_Unvani", "Müdür"},
-        {"Ortak_1_Adi", "Ortak1"},
-        {"Ortak_1_Unvani", "Ortak"},
-        {"Ortak_1_Uyrugu_TC", ""},
-        {"Ortak_1_Uyrugu_Diger", "tc"},
-        {"Ortak_2_Adi", "Mudur2"},
-        {"Sektor_Grubu_Ozel_Tuzel", "X"},
-        {"DefterTuru_Bilanco", "X"},
-        {"Faaliyet_Mahiyeti_Diger", "X"},
-        {"Verilme_Sekli_Isveren", ""}};
+    const std::pair<const char *, const char *> beklenen[] = {{"Ortak_Sayisi_Tuzel", "3"},
+                                                              {"Ortak_Sayisi_Adi", ""},
+                                                              {"Isveren_Vekili_Adi_Soyadi", "Mudur1 SoyMudur1"},
+                                                              {"Isveren_Vekili_TC_Kimlik", "TCMudur1"},
+                                                              {"Isveren_Vekili_Yerlesim_Adresi", "Cad. No 1 "},
+                                                              {"Isveren_Vekili_Cinsiyeti_Erkek", ""},
+                                                              {"Isveren_Adi_Soyadi", ""},
+                                                              {"Isveren_Cinsiyeti_Erkek", ""},
+                                                              {"Yonetici_1_Adi", "Mudur1"},
+                                                              {"Yonetici_1_Unvani", "Müdür"},
+                                                              {"Yonetici_1_Uyrugu_TC", "X"},
+                                                              {"Yonetici_1_Hisse_Orani", "12,5"},
+                                                              {"Yonetici_2_Adi", "Mudur2"},
+                                                              {"Yonetici_2_Unvani", "Müdür"},
+                                                              {"Ortak_1_Adi", "Ortak1"},
+                                                              {"Ortak_1_Unvani", "Ortak"},
+                                                              {"Ortak_1_Uyrugu_TC", ""},
+                                                              {"Ortak_1_Uyrugu_Diger", "tc"},
+                                                              {"Ortak_2_Adi", "Mudur2"},
+                                                              {"Sektor_Grubu_Ozel_Tuzel", "X"},
+                                                              {"DefterTuru_Bilanco", "X"},
+                                                              {"Faaliyet_Mahiyeti_Diger", "X"},
+                                                              {"Verilme_Sekli_Isveren", ""}};
     for (const auto &[ad, deger] : beklenen)
         EXPECT_EQ(metin(d, QString::fromLatin1(ad)), QString::fromUtf8(deger)) << ad;
 }
