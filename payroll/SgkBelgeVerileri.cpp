@@ -79,6 +79,15 @@ void isaretler(TRaporDegiskenleri &d, const QStringList &adlar, int secili)
         d << qMakePair(adlar.at(secili), QVariant(X));
 }
 
+// Only the ASCII letters lowered: an address's other letters stay as typed.
+QString asciiKucuk(QString m)
+{
+    for (QChar &c : m)
+        if (c >= u'A' && c <= u'Z')
+            c = QChar(c.unicode() + ('a' - 'A'));
+    return m;
+}
+
 QString kisaMetin(const QString &m, int boy)
 {
     return m.left(boy);
@@ -401,7 +410,7 @@ TRaporDegiskenleri IsgucuIsyeriDegiskenleri(const TSSKBilgileri &ssk, const TSgk
       << qMakePair(u"Telefon_Is"_s, QVariant(firma.Metin(u"IS_TELEFONU1"_s)))
       << qMakePair(u"Telefon_Cep"_s, QVariant(firma.Metin(u"CEP_TELEFONU1"_s)))
       << qMakePair(u"Faks_Is"_s, QVariant(firma.Metin(u"IS_FAKS"_s)))
-      << qMakePair(u"EPosta"_s, QVariant(firma.Metin(u"E_POSTA"_s).toLower()))
+      << qMakePair(u"EPosta"_s, QVariant(asciiKucuk(firma.Metin(u"E_POSTA"_s))))
       << qMakePair(u"Faaliyet_Alani"_s, QVariant(firma.Metin(u"FAALIYET_ADI"_s)))
       << qMakePair(u"Donem_Yil"_s, QVariant(QString::number(firma.Yil))) << qMakePair(u"Donem_Ay"_s, QVariant(ay));
     const QString sube = TurkceBuyukHarfeCevir(firma.SubeKodu.trimmed());

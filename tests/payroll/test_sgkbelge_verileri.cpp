@@ -248,12 +248,12 @@ TEST(SgkIsgucu, HeadOfficeAndBranchMarks)
         SCOPED_TRACE(d.Sube);
         TSgkFirmaBilgisi f = firma(2019, 3);
         f.SubeKodu = QString::fromLatin1(d.Sube);
-        f.Degerler.insert(u"E_POSTA"_s, u"Bilgi@Firma.COM"_s);
+        f.Degerler.insert(u"E_POSTA"_s, u"Bilgi@FİRMA.COM"_s);
         const TRaporDegiskenleri v = IsgucuIsyeriDegiskenleri(TSSKBilgileri(), f, d.Tum);
         EXPECT_EQ(metin(v, u"Merkez"_s), QString::fromLatin1(d.Merkez));
         EXPECT_EQ(metin(v, u"Sube"_s), QString::fromLatin1(d.SubeIsareti));
         EXPECT_EQ(metin(v, u"Donem_Ay"_s), u"MART (3)"_s);
-        EXPECT_EQ(metin(v, u"EPosta"_s), u"bilgi@firma.com"_s);
+        EXPECT_EQ(metin(v, u"EPosta"_s), u"bilgi@fİrma.com"_s);
     }
 }
 
