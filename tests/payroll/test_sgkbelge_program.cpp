@@ -138,6 +138,15 @@ protected:
     }
 
     static QString deger(Rapor::TfrxcxReport *r, const QString &ad) { return r->DegiskenDegeri(ad).toString(); }
+    // Whether a prepared page shows the text.
+    static bool basildi(Rapor::TfrxcxReport *r, const QString &metin)
+    {
+        for (const Rapor::THazirSayfa &s : r->Hazir().Sayfalar)
+            for (const Rapor::THazirNesne &n : s.Nesneler)
+                if (n.Metin.contains(metin))
+                    return true;
+        return false;
+    }
     static int satir(Rapor::TfrxcxReport *r, const QString &veriSeti)
     {
         Rapor::TRaporVeriSeti *v = r->DataSetBul(veriSeti);
@@ -164,7 +173,8 @@ TEST_F(SgkBelgeProgrami, ThePremiumDocumentPrintsTheMonthsDocument)
     EXPECT_EQ(satir(r, u"tbAylikHizmetDevam"_s), 0);
     // three insured: the continuation page went before the pages were prepared
     EXPECT_EQ(r->Tasarim().Sayfalar.size(), 2u);
-    EXPECT_FALSE(r->Hazir().Sayfalar.empty());
+    EXPECT_TRUE(basildi(r, u"Ayşe"_s));
+    EXPECT_TRUE(basildi(r, u"SİGORTA LTD"_s));
 }
 
 TEST_F(SgkBelgeProgrami, AMonthWithoutPremiumDocumentsPrintsNothing)
@@ -206,6 +216,7 @@ TEST_F(SgkBelgeProgrami, TheListsAndTheChartsPrint)
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(satir(r, u"tbEksikGun"_s), 19);
     EXPECT_EQ(deger(r, u"DonemAy"_s), u"'3 MART'"_s);
+    EXPECT_TRUE(basildi(r, u"Deniz Kaya"_s));
 
     auto *izin = ac<TSgkUcretsizIzinCizelgesi>("actPersonel_UcretsizIzinCizelgesi");
     ASSERT_NE(izin, nullptr) << mesajlar().toStdString();
@@ -217,6 +228,7 @@ TEST_F(SgkBelgeProgrami, TheListsAndTheChartsPrint)
     r = yazdir();
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(satir(r, u"tbUcretsizIzin"_s), 6);
+    EXPECT_TRUE(basildi(r, u"Deniz Kaya"_s));
     // a period change empties the list
     izin->VelnaForm1->DonemDegisti();
     EXPECT_EQ(izin->dsUcretsizIzin->rowCount(), 0);
@@ -231,6 +243,10 @@ TEST_F(SgkBelgeProgrami, TheListsAndTheChartsPrint)
     EXPECT_EQ(deger(r, u"Yonetici_2_Adi"_s), u"'Ikinci'"_s);
     EXPECT_EQ(deger(r, u"Ortak_1_Adi"_s), u"'Ortak'"_s);
     EXPECT_EQ(deger(r, u"DefterTuru_Bilanco"_s), u"'X'"_s);
+    EXPECT_TRUE(basildi(r, u"Mesleki Teşekkül"_s));
+    // every expression of the design was evaluated, the names with a blank too
+    EXPECT_FALSE(basildi(r, u"["_s));
+    EXPECT_TRUE(basildi(r, u"Ikinci"_s));
     EXPECT_TRUE(program->mesajlar.isEmpty()) << mesajlar().toStdString();
 }
 
@@ -261,6 +277,7 @@ TEST_F(SgkBelgeProgrami, TheLabourForceChartCountsTheMonth)
     EXPECT_EQ(deger(r, u"Sube"_s), u"'X'"_s);
     EXPECT_EQ(deger(r, u"Anket_a1"_s), u"'Kaynakçı'"_s);
     EXPECT_EQ(deger(r, u"Anket_bHayir"_s), u"'X'"_s);
+    EXPECT_TRUE(basildi(r, u"Kaynakçı"_s));
     // three at month end, one left in the month; the underground box typed is not printed
     EXPECT_EQ(deger(r, u"Yeralti_Asonu_Erkek"_s), u"''"_s);
     EXPECT_FALSE(deger(r, u"Belirsiz_Cikis_Toplam"_s).isEmpty());
@@ -299,6 +316,7 @@ TEST_F(SgkBelgeProgrami, TheIdentityDocumentOfOneOrEveryEmployee)
     r = yazdir();
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(satir(r, u"Personel"_s), 3);
+    EXPECT_TRUE(basildi(r, u"Veli Can"_s));
     EXPECT_TRUE(program->mesajlar.isEmpty()) << mesajlar().toStdString();
 
     // nobody selected and the picker not there: the message, no print
