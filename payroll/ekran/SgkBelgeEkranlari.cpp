@@ -17,6 +17,7 @@
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
 #include "framework/VelnaProje.h"
+#include "payroll/BordroParametreleri.h"
 #include "payroll/PersonelBordro.h"
 #include "records/kodlar/SgkKodlari.h"
 #include "ui_SgkBelgeAylikHizmet.h"
@@ -116,13 +117,15 @@ std::unique_ptr<TPersonelBordro> motor()
     return m;
 }
 
-// Oku with the database's refusal told instead of thrown.
+// Oku with the database's and the engine's refusals told instead of thrown.
 bool oku(TPersonelBordro &m, bool oncekiYil = false, bool isgucu = false)
 {
     try {
         return m.Oku(-1, oncekiYil, isgucu, false);
     } catch (const TVeritabaniHatasi &e) {
         uyar(u"Bordro okunamadı : %1"_s.arg(e.Mesaj()), u"HATA"_s);
+    } catch (const TBordroHatasi &e) {
+        uyar(e.Mesaj(), u"HATA"_s);
     }
     m.Clear();
     return false;

@@ -60,6 +60,18 @@ protected:
                               "HAFTALIK_CALISMA_GUNU_SAY, IS_KAZALARI_PRIM_ORANI) VALUES (%2, 'SG1', '%1', '', 30, "
                               "7.5, 1, 1.5, 1.5, 2, 2, 6, 2)"_s.arg(t, yil));
         }
+        // May 2017 has an employee but no day count: the engine refuses the year
+        ProgramdaCalistir(u"INSERT INTO GNL_FIRMA_LISTESI (YIL, FIRMA_KODU, LISTE_ADI, MODUL_MUHASEBE, "
+                          "MODUL_PERSONEL) VALUES (2017, 'SG1', 'SG1 Ltd', 1, 1)"_s);
+        ProgramdaCalistir(u"INSERT INTO PEL_FIRMA_BILGILERI (YIL, FIRMA_KODU, ADI, SIRKET) VALUES (2017, 'SG1', "
+                          "'SİGORTA', 1)"_s);
+        ProgramdaCalistir(u"INSERT INTO PEL_PERSONEL_LISTESI (YIL, FIRMA_KODU, PERSONEL_ID, ADI_SOYADI, SSK_SICIL_NO, "
+                          "CINSIYETI, SUBE_KODU) VALUES (2017, 'SG1', 1, 'Ayşe Demir', 'S1', 0, '')"_s);
+        ProgramdaCalistir(u"INSERT INTO PEL_PERSONEL_DONEMLER (DONEM) VALUES ('2017-05-01')"_s);
+        ProgramdaCalistir(
+            u"INSERT INTO PEL_PERSONEL (YIL, FIRMA_KODU, PERSONEL_ID, DONEM, SUBE_KODU, ISE_GIRIS_TARIHI, "
+            "PERSONEL_TURU, BILDIRIM_MAHIYETI, UCRET_TIPI_NET_BRUT, MUHTASAR_UCRET_TURU) VALUES (2017, "
+            "'SG1', 1, '2017-05-01', '', '2016-05-02', 1, 0, 0, 12)"_s);
         // the first employee also in December of the year before and in January, for January's carry
         ProgramdaCalistir(u"INSERT INTO PEL_PERSONEL_LISTESI (YIL, FIRMA_KODU, PERSONEL_ID, ADI_SOYADI, SSK_SICIL_NO, "
                           "CINSIYETI, SUBE_KODU) VALUES (2018, 'SG1', 1, 'Ayşe Demir', 'S1', 0, '')"_s);
@@ -285,6 +297,20 @@ TEST_F(SgkBelgeProgrami, TheLabourForceChartCountsTheMonth)
     e->VelnaForm1->DonemDegisti();
     EXPECT_FALSE(e->aAnket_bHayir->isChecked() || e->aAnket_bEvet->isChecked() || e->Isaret1->isChecked());
     EXPECT_TRUE(e->aAnket_a1->text().isEmpty());
+}
+
+// The engine's refusal reaches the user through the screen, and the list stays empty.
+TEST_F(SgkBelgeProgrami, TheEnginesRefusalIsShown)
+{
+    m().FirmaSec(u"SG1"_s, 2017);
+    m().CalismaDonemiSec(false, 5);
+    auto *e = ac<TSgkUcretsizIzinCizelgesi>("actPersonel_UcretsizIzinCizelgesi");
+    ASSERT_NE(e, nullptr) << mesajlar().toStdString();
+    program->mesajlar.clear();
+    m().AksiyonTetiklendi(aksiyon("actIslemler_Hazirla"));
+    ASSERT_FALSE(program->mesajlar.isEmpty());
+    EXPECT_TRUE(program->mesajlar.join(u' ').contains(u"2017/05"_s)) << mesajlar().toStdString();
+    EXPECT_EQ(e->ToplamGun(), 0);
 }
 
 // January counts the previous period's employees from December of the year before.
