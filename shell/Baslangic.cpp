@@ -33,6 +33,7 @@
 #include "opbook/ekran/DefterBeyan.h"
 #include "ledger/ekran/BelgeTurleri.h"
 #include "beyanlar/muhtasar/MuhtasarEkranlari.h"
+#include "payroll/ekran/SgkBelgeEkranlari.h"
 #include "office/ucret/ekran/OfisUcretEkranlari.h"
 #include "assets/ekran/YazarKasaEkranlari.h"
 #include "beyanlar/gelir/GelirVergisiBeyannamesi.h"
@@ -367,6 +368,7 @@ void UygulamayiHazirla()
     OfisIsleriEkranlariniKaydet();
     // the payroll's definitions and the allowance rates
     PersonelTanimEkranlariniKaydet();
+    SgkBelgeEkranlariniKaydet();
     Yetki::YetkileriOlustur();
     ProgramKancalariniBagla();
 }

@@ -235,7 +235,13 @@ const TAksiyonIstisnasi AksiyonIstisnalari[] = {
     {"actPersonel_Ibraname", nullptr, "FP", -1},
     {"actPersonel_IseGirisBildirimi", nullptr, "FP", -1},
     {"actPersonel_IstenAyrilmaBildirimi", nullptr, "FP", -1},
-    {"actPersonel_KimlikBildirmeBelgesi", nullptr, "FP", -1},
+    // The printed social-security documents are the classes TSgk... of their screens.
+    {"actPersonel_KimlikBildirmeBelgesi", "SgkKimlikBildirmeBelgesi", "FP", -1},
+    {"actPersonel_AylikPirimVeHizmetBelgesi", "SgkAylikPrimHizmetBelgesi", nullptr, -1},
+    {"actPersonel_EksikGunBildirimi", "SGKEksikGun", nullptr, -1},
+    {"actPersonel_AylikIsGucuCizelgesi", "SgkIskurIsgucu", nullptr, -1},
+    {"actPersonel_IsyeriBildirgesi", "SgkIsyeriBildirgesi", nullptr, -1},
+    {"actPersonel_UcretsizIzinCizelgesi", "SgkUcretsizIzinCizelgesi", nullptr, -1},
     // The cash-register screens are the classes TYazKasaTanimlari, TYazKodTanimlari, TYazKumulatifToplamlar and
     // TYazFisGiris.
     {"actYazarKasa_YazarKasaTanimlari", "YazKasaTanimlari", nullptr, -1},
