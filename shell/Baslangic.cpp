@@ -42,6 +42,7 @@
 #include "declarations/ekran/BazBeyanname.h"
 #include "declarations/ekran/BeyanKitiEkrani.h"
 #include "beyanlar/muhsgk/BynMUHSGK.h"
+#include "payroll/ekran/IseGirisCikisSayfasi.h"
 #include "declarations/desen/DesenBeyanname.h"
 #include "beyanlar/formb/FormBEkrani.h"
 #include "beyanlar/portal/EBeyanname.h"
@@ -364,6 +365,7 @@ void UygulamayiHazirla()
     DosyaYoneticisiSinifiniKaydet();
     VergiTakibiEkranlariniKaydet();
     OfisIsleriEkranlariniKaydet();
+    BildirimEkranlariniKaydet();
     Yetki::YetkileriOlustur();
     ProgramKancalariniBagla();
 }

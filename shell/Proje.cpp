@@ -233,8 +233,9 @@ const TAksiyonIstisnasi AksiyonIstisnalari[] = {
     {"actPersonel_SaglikBelgesi", nullptr, "FP", -1},
     {"actPersonel_IsSozlesmesi", nullptr, "FP", -1},
     {"actPersonel_Ibraname", nullptr, "FP", -1},
-    {"actPersonel_IseGirisBildirimi", nullptr, "FP", -1},
-    {"actPersonel_IstenAyrilmaBildirimi", nullptr, "FP", -1},
+    {"actPersonel_IseGirisBildirimi", "SgkIseGirisBildirimi", "FP", -1},
+    {"actPersonel_IstenAyrilmaBildirimi", "SgkIstenCikisBildirimi", "FP", -1},
+    {"actPersonel_EBildirgeIslemleri", "SgkEBildirge", nullptr, -1},
     {"actPersonel_KimlikBildirmeBelgesi", nullptr, "FP", -1},
     // The cash-register screens are the classes TYazKasaTanimlari, TYazKodTanimlari, TYazKumulatifToplamlar and
     // TYazFisGiris.
