@@ -392,6 +392,17 @@ TEST_F(Bildirimler, TheTerminationNoticeWarnsRefusesAndPrintsBothMonths)
     EXPECT_NEAR(degisken("Personel_ToplamPrimeEsasKazanc").toDouble(), 6000.0, 0.001)
         << "20 days of March and February";
 
+    // an exit month whose payroll is not carried over yet: told, printed with March as the exit month
+    temizle();
+    Firma.PersonelCikis = QDate(2019, 4, 10);
+    e->VelnaForm1->Islemler()->Yazdir->Baslat();
+    ASSERT_EQ(program->mesajlar.size(), 1) << mesajlar().toStdString();
+    EXPECT_TRUE(
+        program->mesajlar[0].startsWith(u"Personelin çıkış yaptığı döneme ait bordro henüz devir edilmemiş."_s));
+    EXPECT_TRUE(program->mesajlar[0].contains(u"Tutarın otomatik gelmesi için devir yapabilirsiniz."_s));
+    EXPECT_TRUE(basildi());
+    EXPECT_EQ(e->Per.Donem, QDate(2019, 3, 1));
+
     temizle();
     Firma.PersonelCikis = QDate();
     e->VelnaForm1->Islemler()->Yazdir->Baslat();
@@ -560,9 +571,13 @@ TEST_F(Bildirimler, TheEnotificationVisitLogsInAndAsksForTheMonthOnce)
     ASSERT_NE(e, nullptr) << mesajlar().toStdString();
     TWebSayfasi *s = tarayici();
     ASSERT_NE(s, nullptr);
-    // printing prepares first
+    // printing prepares first, with the nature chosen after the last prepare
+    e->VelnaForm1->Islemler()->Hazirla->Baslat();
+    e->findChild<QComboBox *>(u"sMahiyeti"_s)->setCurrentIndex(1);
+    ASSERT_FALSE(e->Hesaplandi);
     e->YazdirGerceklestir();
     EXPECT_TRUE(e->Hesaplandi);
+    EXPECT_EQ(e->BelgeMahiyeti, 1);
     ASSERT_TRUE(sayfada(u"/WPEB/amp/loginldap"_s));
     EXPECT_EQ(Sayfalar.Yollar(), (QList<QByteArray>{"GET /", "GET /EBildirgeV2/logout.jsp",
                                                     "GET /WPEB/ibm_security_logout", "GET /WPEB/amp/loginldap"}));
