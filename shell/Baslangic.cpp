@@ -43,6 +43,7 @@
 #include "declarations/ekran/BazBeyanname.h"
 #include "declarations/ekran/BeyanKitiEkrani.h"
 #include "beyanlar/muhsgk/BynMUHSGK.h"
+#include "payroll/ekran/IseGirisCikisSayfasi.h"
 #include "declarations/desen/DesenBeyanname.h"
 #include "beyanlar/formb/FormBEkrani.h"
 #include "beyanlar/portal/EBeyanname.h"
@@ -369,6 +370,7 @@ void UygulamayiHazirla()
     // the payroll's definitions and the allowance rates
     PersonelTanimEkranlariniKaydet();
     SgkBelgeEkranlariniKaydet();
+    BildirimEkranlariniKaydet();
     Yetki::YetkileriOlustur();
     ProgramKancalariniBagla();
 }

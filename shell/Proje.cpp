@@ -233,8 +233,9 @@ const TAksiyonIstisnasi AksiyonIstisnalari[] = {
     {"actPersonel_SaglikBelgesi", nullptr, "FP", -1},
     {"actPersonel_IsSozlesmesi", nullptr, "FP", -1},
     {"actPersonel_Ibraname", nullptr, "FP", -1},
-    {"actPersonel_IseGirisBildirimi", nullptr, "FP", -1},
-    {"actPersonel_IstenAyrilmaBildirimi", nullptr, "FP", -1},
+    {"actPersonel_IseGirisBildirimi", "SgkIseGirisBildirimi", "FP", -1},
+    {"actPersonel_IstenAyrilmaBildirimi", "SgkIstenCikisBildirimi", "FP", -1},
+    {"actPersonel_EBildirgeIslemleri", "SgkEBildirge", nullptr, -1},
     // The printed social-security documents are the classes TSgk... of their screens.
     {"actPersonel_KimlikBildirmeBelgesi", "SgkKimlikBildirmeBelgesi", "FP", -1},
     {"actPersonel_AylikPirimVeHizmetBelgesi", "SgkAylikPrimHizmetBelgesi", nullptr, -1},

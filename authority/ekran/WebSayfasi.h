@@ -185,10 +185,11 @@ public:
     bool InteraktifVDGuvenliCikis();
     // Closes every open tax office session (both tokens).
     void AcikOturumlariKapat();
-    // Opens the e-notification portal's login, filled when it loads (EBildirgeGirisiniDoldur).
-    void EBildirgeSitesineBaglan();
-    // Opens the insured-registration application's login, filled when it loads.
-    void EBildirgeSGKIseGirisCikis();
+    // Opens the e-notification portal's login, filled when it loads (EBildirgeGirisiniDoldur). A screen that
+    // walks the site's pages on gives its own document handler (which fills the login through the same call).
+    void EBildirgeSitesineBaglan(const TSayfaOlayi &SayfaAdimi = {});
+    // Opens the insured-registration application's login, filled when it loads; the same for the page step.
+    void EBildirgeSGKIseGirisCikis(const TSayfaOlayi &SayfaAdimi = {});
     // Document-complete handlers installed by NavigasyonE: fill the social-security login fields of the page that
     // completed, only while the page shown is of the site the login went to (and pass the page on to
     // BrowserDocumentComplete).

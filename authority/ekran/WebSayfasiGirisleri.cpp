@@ -244,12 +244,13 @@ void TWebSayfasi::AcikOturumlariKapat()
 
 // ---- Social-security sites ----
 
-void TWebSayfasi::EBildirgeSitesineBaglan()
+void TWebSayfasi::EBildirgeSitesineBaglan(const TSayfaOlayi &SayfaAdimi)
 {
     const QPointer<TWebSayfasi> bu(this);
     Browser()->OnbellegiTemizle();
     const TSayfaOlayi gezinti = [this](const QUrl &u) { BrowserNavigateComplete2(u); };
-    const TSayfaOlayi doldur = [this](const QUrl &u) { EBildirgeGirisiniDoldur(u); };
+    const TSayfaOlayi doldur =
+        SayfaAdimi ? SayfaAdimi : TSayfaOlayi([this](const QUrl &u) { EBildirgeGirisiniDoldur(u); });
     NavigasyonE(WebSitesiYolu(wsEBildirge, u"/WPEB/ibm_security_logout"_s), QByteArray(), ypyKendiUzerineAc, gezinti,
                 doldur, QString(), true, u"_self"_s, 0);
     if (!bu || fZamanAsimi)
@@ -259,12 +260,13 @@ void TWebSayfasi::EBildirgeSitesineBaglan()
     YeniPencereYontemi = ypyUsteAcilanForm;
 }
 
-void TWebSayfasi::EBildirgeSGKIseGirisCikis()
+void TWebSayfasi::EBildirgeSGKIseGirisCikis(const TSayfaOlayi &SayfaAdimi)
 {
     const QPointer<TWebSayfasi> bu(this);
     Browser()->OnbellegiTemizle();
     const TSayfaOlayi gezinti = [this](const QUrl &u) { BrowserNavigateComplete2(u); };
-    const TSayfaOlayi doldur = [this](const QUrl &u) { EBildirgeGirisiniDoldur(u); };
+    const TSayfaOlayi doldur =
+        SayfaAdimi ? SayfaAdimi : TSayfaOlayi([this](const QUrl &u) { EBildirgeGirisiniDoldur(u); });
     NavigasyonE(WebSitesiYolu(wsSgkUygulamalari, u"/SigortaliTescil/ibm_security_logout"_s), QByteArray(), ypyNormal,
                 gezinti, doldur, QString(), true, u"_self"_s, 0);
     if (!bu || fZamanAsimi)
