@@ -34,6 +34,7 @@
 #include "ledger/ekran/BelgeTurleri.h"
 #include "beyanlar/muhtasar/MuhtasarEkranlari.h"
 #include "office/ucret/ekran/OfisUcretEkranlari.h"
+#include "payroll/ekran/AileBelgeEkranlari.h"
 #include "assets/ekran/YazarKasaEkranlari.h"
 #include "beyanlar/gelir/GelirVergisiBeyannamesi.h"
 #include "beyanlar/kdvbeyan/KDVBeyanname.h"
@@ -339,6 +340,7 @@ void UygulamayiHazirla()
     BelgeTuruEkranlariniKaydet();
     MuhtasarEkranlariniKaydet();
     OfisUcretEkranlariniKaydet();
+    AileBelgeEkranlariniKaydet();
     YazarKasaEkranlariniKaydet();
     FormBEkranlariniKaydet();
     GelirVergisiEkraniniKaydet();

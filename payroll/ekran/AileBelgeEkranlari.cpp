@@ -1,0 +1,10 @@
+#include "payroll/ekran/AileBelgeEkranlari.h"
+
+#include "payroll/ekran/AileBilgileri.h"
+#include "payroll/ekran/SaglikBelgesi.h"
+
+void AileBelgeEkranlariniKaydet()
+{
+    AileBilgileriEkraniniKaydet();
+    SaglikBelgesiEkraniniKaydet();
+}
