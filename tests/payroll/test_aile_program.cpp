@@ -14,6 +14,8 @@
 #include "framework/vxTarih.h"
 #include "payroll/ekran/AileBilgileri.h"
 #include "payroll/ekran/SaglikBelgesi.h"
+#include "payroll/ekran/Sozlesme.h"
+#include "payroll/ekran/ViziteKagidi.h"
 #include "shell/Merkez.h"
 #include "tests/support/GirisliProgram.h"
 
@@ -22,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QStandardItemModel>
+#include <QSpinBox>
 #include <QTableView>
 
 #include <gtest/gtest.h>
@@ -66,6 +69,16 @@ protected:
                          "0, 3000, 0)"_s.arg(yil).arg(d));
             }
         }
+        // a contract of its own in February 2019 only
+        calistir(u"INSERT INTO PEL_PERSONEL_LISTESI (YIL, FIRMA_KODU, PERSONEL_ID, ADI_SOYADI) VALUES (2019, 'AP1', 6, "
+                 "'Sean O''Neil')"_s);
+        calistir(u"INSERT INTO PEL_PERSONEL (YIL, FIRMA_KODU, PERSONEL_ID, DONEM, SUBE_KODU, ISE_GIRIS_TARIHI, "
+                 "PERSONEL_TURU, MUHTASAR_UCRET_TURU, SOZLESME_TURU, SOZLESME_BASLANGIC_TARIHI, SOZLESME_BITIS_TARIHI, "
+                 "SOZLESME_BELIRLENEN_UCRET, SOZLESME_UCRET_TIPI, SOZLESME_DENEME_SURESI, SOZLESME_HAFTA_CAL_SAAT) "
+                 "VALUES (2019, 'AP1', 6, '2019-02-01', '', '2019-02-01', 1, 12, 1, '2019-03-15', '2019-09-14', 4500, "
+                 "'Aylık Brüt', '1 (Bir) ay', 22.5)"_s);
+        calistir(u"INSERT INTO PEL_PERSONEL_UCRETLERI (YIL, FIRMA_KODU, DONEM, PERSONEL_ID, UCRET_ID, UCRET_TIPI, "
+                 "UCRET_SEKLI, UCRET_TUTARI, CALISTIGI_GUN_SAY) VALUES (2019, 'AP1', '2019-02-01', 6, 1, 0, 0, 3000, 0)"_s);
         calistir(u"DELETE FROM PEL_UCRET_TANIMLARI"_s);
         calistir(u"INSERT INTO PEL_UCRET_TANIMLARI (UCRET_ID, UCRET_ADI, SSK_MATRAHA_TABI_UC_TUM, "
                  "KESINTI_TUM_UC_GV, KESINTI_TUM_UC_DAMGA, ASIL_UCRET, ODEME_TURU) VALUES (1, 'Ücret', 1, 1, 1, 1, 0)"_s);
@@ -247,6 +260,137 @@ TEST_F(AileProgram, TheHealthCertificatePrintsTheMemberAndThePremiumDays)
     e->Yazdir();
     EXPECT_EQ(program->mesajlar, (QStringList{u"Sağlık Belgesi için lütfen Aile bireyi seçiniz."_s,
                                               u"Sağlık Belgesi için lütfen personel ve Aile bireyi seçiniz."_s}));
+    e->VelnaForm1->Kapat();
+}
+
+TEST_F(AileProgram, TheVisitPapersOfTheEmployeeAndOfAMember)
+{
+    Firma.Donem1 = QDate(2019, 2, 1);
+    kisiSec(0, QString());
+    // no person: the employee's paper is not printed
+    auto *e = ac<TSgkViziteKagidi>("actPersonel_PersonelIcinViziteKagidi");
+    EXPECT_EQ(e, nullptr);
+    kisiSec(5, u"Ayşe Arslan"_s, QDate(2019, 3, 10));
+    e = ac<TSgkViziteKagidi>("actPersonel_PersonelIcinViziteKagidi");
+    ASSERT_NE(e, nullptr) << mesajlar().toStdString();
+    EXPECT_EQ(e->VelnaForm1->FormBasligi(), u"VİZİTE KAĞIDI (Personel)"_s);
+    ASSERT_NE(Rapor::AktifRaporAl(), nullptr);
+    Rapor::AktifRaporAl()->Degisken(u"BelgeTarihi"_s, u"önceki"_s);
+    kisiSec(0, QString());
+    e->Yazdir();
+    EXPECT_EQ(program->mesajlar, QStringList{u"Vizite Kağıdı için lütfen personel seçiniz."_s});
+    EXPECT_EQ(Rapor::AktifRaporAl()->DegiskenDegeri(u"BelgeTarihi"_s), u"'önceki'"_s);
+
+    // every editor empty: today, now, and they stay
+    program->mesajlar.clear();
+    kisiSec(5, u"Ayşe Arslan"_s, QDate(2019, 3, 10));
+    e->VelnaForm1->Yazdir();
+    if (m().UygulamaMenusuAcik())
+        m().UygulamaMenusu->Kapat();
+    EXPECT_TRUE(program->mesajlar.isEmpty()) << mesajlar().toStdString();
+    EXPECT_EQ(e->aBelgeTarihi->Date(), QDate::currentDate());
+    EXPECT_EQ(e->aAyrildigiTarih->Date(), QDate::currentDate());
+    const QString saat = e->aAyrildigiSaat->text();
+    EXPECT_EQ(saat.size(), 5);
+    Rapor::TfrxcxReport *r = Rapor::AktifRaporAl();
+    EXPECT_EQ(r->DegiskenDegeri(u"AyrildigiSaat"_s), QString(u'\'' + saat + u'\''));
+    EXPECT_EQ(r->DegiskenDegeri(u"PrimOdemeHali"_s), u"'Sona Erdi'"_s);
+    EXPECT_EQ(r->DegiskenDegeri(u"Personel_AdiSoyadi"_s), u"'Ayşe Arslan'"_s);
+    EXPECT_FALSE(r->Hazir().Bos());
+    Rapor::TRaporVeriSeti *ds = r->DataSetBul(u"tbVizite"_s);
+    ASSERT_NE(ds, nullptr);
+    ASSERT_EQ(ds->RecordCount(), 12);
+    ds->First();
+    EXPECT_EQ(ds->Deger(u"Ay"_s).toInt(), 12);
+    EXPECT_EQ(ds->Deger(u"Ucret"_s).value<Currency>().OndalikMetni(2), u"3000.00"_s);
+    e->VelnaForm1->Yazdir();
+    if (m().UygulamaMenusuAcik())
+        m().UygulamaMenusu->Kapat();
+    EXPECT_EQ(e->aAyrildigiSaat->text(), saat);
+
+    // the exit day itself has not ended the premiums; the day after has
+    e->aBelgeTarihi->setDate(QDate(2019, 3, 10));
+    e->PrimOdemeHaliniAyarla();
+    EXPECT_EQ(e->aPrimOdemeHali->currentText(), u"Sona Ermedi"_s);
+    e->aBelgeTarihi->setDate(QDate(2019, 3, 11));
+    e->PrimOdemeHaliniAyarla();
+    EXPECT_EQ(e->aPrimOdemeHali->currentText(), u"Sona Erdi"_s);
+    EXPECT_EQ(e->aSoneErdigiTarih->Date(), QDate(2019, 3, 10));
+    e->VelnaForm1->Kapat();
+
+    // the spouse-or-child paper of a mother sets neither mark
+    uyeEkle(2019, 31, 0, u"Fatma"_s);
+    auto *es = ac<TSgkViziteKagidiEs>("actPersonel_EsCocukIcinViziteKagidi");
+    ASSERT_NE(es, nullptr) << mesajlar().toStdString();
+    ASSERT_EQ(es->mdListe->rowCount(), 1);
+    EXPECT_EQ(es->lyVizeteKagiti->title(), u"Fatma Arslan VİZİTE KAĞIDI (Eş-Çocuk)"_s);
+    es->aBelgeTarihi->setDate(QDate(2019, 3, 15));
+    es->VelnaForm1->Yazdir();
+    if (m().UygulamaMenusuAcik())
+        m().UygulamaMenusu->Kapat();
+    r = Rapor::AktifRaporAl();
+    EXPECT_EQ(r->DegiskenDegeri(u"Birey_AdiSoyadi"_s), u"'Fatma Arslan'"_s);
+    EXPECT_EQ(r->DegiskenDegeri(u"Birey_Yakinlik_Es"_s), u"''"_s);
+    EXPECT_EQ(r->DegiskenDegeri(u"Birey_Yakinlik_Cocuk"_s), u"''"_s);
+    EXPECT_FALSE(r->DegiskenVar(u"Birey_Yakinlik_Anne"_s));
+    ds = r->DataSetBul(u"tbVizite"_s);
+    ASSERT_NE(ds, nullptr);
+    ASSERT_EQ(ds->RecordCount(), 12);
+    ds->First();
+    EXPECT_EQ(ds->Deger(u"SiraNo"_s).toString(), u"1."_s);
+    kisiSec(0, QString());
+    program->mesajlar.clear();
+    es->Yazdir();
+    EXPECT_EQ(program->mesajlar,
+              QStringList{u"Eş ve Çocuk Vizite Kağıdı için lütfen personel ve Aile bireyi seçiniz."_s});
+    es->VelnaForm1->Kapat();
+}
+
+TEST_F(AileProgram, TheContractPrintsItsKindsTemplateAsTyped)
+{
+    Firma.Donem1 = QDate(2019, 2, 1);
+    kisiSec(6, u"Sean O'Neil"_s);
+    auto *e = ac<TSgkSozlesme>("actPersonel_IsSozlesmesi");
+    ASSERT_NE(e, nullptr) << mesajlar().toStdString();
+    EXPECT_EQ(e->VelnaForm1->FormBasligi(), u"İŞ SÖZLEŞMESİ"_s);
+    EXPECT_EQ(e->aAdiSoyadi->text(), u"Sean O'Neil"_s);
+    // printing before Hazırla
+    e->VelnaForm1->Yazdir();
+    EXPECT_EQ(program->mesajlar, QStringList{u"Lütfen önce \"Hazırla\" düğmesine basarak sözleşme bilgilerini "
+                                             "ekrana getiriniz."_s});
+    e->VelnaForm1->Hazirla();
+    EXPECT_EQ(e->aSozlesmeTuru->currentText(), u"Belirli Süreli"_s);
+    EXPECT_EQ(e->aSozlesmeBaslgangicTarihi->Date(), QDate(2019, 3, 15));
+    EXPECT_EQ(e->aDenemeSuresi->currentText(), u"1 (Bir) ay"_s);
+    e->aSozlesmeTuru->setCurrentIndex(3);
+    EXPECT_EQ(e->Sablon(), u"Sgk_BelirliKismiSozlesme.fr3"_s);
+    program->mesajlar.clear();
+    e->VelnaForm1->Yazdir();
+    if (m().UygulamaMenusuAcik())
+        m().UygulamaMenusu->Kapat();
+    EXPECT_TRUE(program->mesajlar.isEmpty()) << mesajlar().toStdString();
+    Rapor::TfrxcxReport *r = Rapor::AktifRaporAl();
+    EXPECT_TRUE(r->FileName().contains(u"Sgk_BelirliKismiSozlesme"_s)) << r->FileName().toStdString();
+    EXPECT_FALSE(r->Hazir().Bos());
+    // the stored contract, not the kind on the screen, gives the values; the apostrophe is kept
+    EXPECT_EQ(r->DegiskenDegeri(u"Personel_AdiSoyadi"_s), u"'Sean O''Neil'"_s);
+    EXPECT_EQ(r->DegiskenDegeri(u"Sozlesme_SozlesmeSuresi"_s), u"'5 Ay, 29 Gün'"_s);
+    EXPECT_EQ(r->DegiskenDegeri(u"Sozlesme_DenemeSuresi"_s), u"'1 (Bir) aydır'"_s);
+    EXPECT_EQ(r->DegiskenDegeri(u"Sozlesme_Ucret"_s), u"'4500,00'"_s);
+    EXPECT_EQ(r->DegiskenDegeri(u"Sozlesme_HaftaGunSayisi"_s), u"'6'"_s);
+    EXPECT_EQ(r->DegiskenDegeri(u"Sozlesme_GunlukCalismaSuresi"_s), u"'7,5'"_s);
+    EXPECT_EQ(r->DegiskenDegeri(u"Sozlesme_HaftalikCalismaSaati"_s), u"'22,5'"_s);
+    EXPECT_EQ(r->DegiskenDegeri(u"Sozlesme_AylikGunSayisi"_s), u"'30'"_s);
+
+    // no period record in March: empty editors, then the missing-data message
+    Firma.Donem1 = QDate(2019, 3, 1);
+    e->VelnaForm1->Hazirla();
+    EXPECT_EQ(e->aSozlesmeTuru->currentIndex(), -1);
+    EXPECT_TRUE(e->aSozlesmeBelirlenenUcret->text().isEmpty());
+    program->mesajlar.clear();
+    e->VelnaForm1->Yazdir();
+    EXPECT_EQ(program->mesajlar, QStringList{u"Sözleşme bilgilerinde eksiklik var. Lütfen personel kartından eksik "
+                                             "bölümleri doldurunuz."_s});
     e->VelnaForm1->Kapat();
 }
 
