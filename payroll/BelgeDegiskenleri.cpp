@@ -380,6 +380,11 @@ int HaftaGunSayisi(double gunlukSaat)
     return int(std::nearbyint(45.0 / gunlukSaat));
 }
 
+QString DenemeSuresiMetni(const QString &deneme)
+{
+    return deneme.trimmed().isEmpty() ? QString() : BildirmeEkiEkle(deneme.trimmed(), false);
+}
+
 QString CbDosyaNo(const TSSKBilgileri &isyeri)
 {
     QString m = isyeri.CalBak_IsKolu;

@@ -131,6 +131,8 @@ QString AltiAySonrasi(const QString &tarihMetni);
 QString SozlesmeSuresiMetni(const QDate &baslangic, const QDate &bitis);
 // 45 over the daily hours, halves to the even neighbour; 0 without hours.
 int HaftaGunSayisi(double gunlukSaat);
+// The trial period with the copula suffix, no apostrophe: "1 (Bir) ay" -> "1 (Bir) aydır"; empty stays empty.
+QString DenemeSuresiMetni(const QString &deneme);
 // The labour-ministry file number: the parts joined by "." where the text so far lacks one.
 QString CbDosyaNo(const TSSKBilgileri &isyeri);
 

@@ -2,7 +2,6 @@
 #include "ui_Sozlesme.h"
 
 #include "common/BicimAyarlari.h"
-#include "common/Cevirmeler_Harf.h"
 #include "common/Cevirmeler_Tarih.h"
 #include "common/ParaBicimi.h"
 #include "components/rapor/frxcxReport.h"
@@ -45,12 +44,8 @@ QString enFazlaIkiOndalik(double deger)
 
 Currency tutarOku(const QString &metin)
 {
-    QString m = metin.trimmed();
-    m.remove(BicimAyarlari().BinlikAyraci);
-    m.replace(BicimAyarlari().OndalikAyraci, u'.');
-    bool tamam = false;
-    const double d = m.toDouble(&tamam);
-    return tamam ? Currency::Ondalikli(d) : Currency();
+    Currency c;
+    return ParaMetniOku(metin, c) ? c : Currency();
 }
 
 } // namespace
@@ -213,17 +208,16 @@ void TSgkSozlesme::RaporuHazirla()
 
     d.Tarih(u"Sozlesme_Baslangic"_s, p.SozlesmeBaslangicTarihi, true);
     d.Tarih(u"Sozlesme_Bitis"_s, p.SozlesmeBitisTarihi, true);
-    d.Metin(u"Sozlesme_Ucret"_s, ondalikli(p.SozlesmeBelirlenenUcret.OndalikMetni(2)));
+    d.Metin(u"Sozlesme_Ucret"_s, p.SozlesmeBelirlenenUcret.OndalikMetni(2, BicimAyarlari().OndalikAyraci));
     d.Metin(u"Sozlesme_UcretTipi"_s, p.SozlesmeUcretTipi);
-    d.Metin(u"Sozlesme_DenemeSuresi"_s,
-            p.SozlesmeDenemeSuresi.trimmed().isEmpty() ? QString() : BildirmeEkiEkle(p.SozlesmeDenemeSuresi, false));
+    d.Metin(u"Sozlesme_DenemeSuresi"_s, DenemeSuresiMetni(p.SozlesmeDenemeSuresi));
     d.Metin(u"Sozlesme_SozlesmeSuresi"_s, SozlesmeSuresiMetni(p.SozlesmeBaslangicTarihi, p.SozlesmeBitisTarihi));
     const TDonemselTanimlar &t = dp.Donem->Tanimlar;
     d.Metin(u"Sozlesme_AylikGunSayisi"_s, QString::number(t.SSKGunSayisi));
     d.Metin(u"Sozlesme_GunlukCalismaSuresi"_s, enFazlaIkiOndalik(t.NormalMesai.Saat));
     d.Metin(u"Sozlesme_HaftaGunSayisi"_s, QString::number(HaftaGunSayisi(t.NormalMesai.Saat)));
     d.Metin(u"Sozlesme_HaftalikCalismaSaati"_s,
-            ondalikli(QString::number(p.SozlesmeHaftalikCalismaSaati.Ondalik(), 'g', 15)));
+            p.SozlesmeHaftalikCalismaSaati.OndalikMetni(4, BicimAyarlari().OndalikAyraci, 0));
 }
 
 void SozlesmeEkraniniKaydet()

@@ -288,6 +288,11 @@ TEST(BelgeKurallari, TheContractsDurationWeekAndFileNumber)
     for (const auto &[saat, gun] : std::vector<std::pair<double, int>>{{7.5, 6}, {10, 4}, {9, 5}, {0, 0}})
         EXPECT_EQ(HaftaGunSayisi(saat), gun) << saat;
 
+    const std::vector<std::pair<QString, QString>> denemeler = {
+        {u"1 (Bir) ay"_s, u"1 (Bir) aydır"_s}, {u"15 (Onbeş) gün"_s, u"15 (Onbeş) gündür"_s}, {QString(), QString()}};
+    for (const auto &[deneme, beklenen] : denemeler)
+        EXPECT_EQ(DenemeSuresiMetni(deneme), beklenen) << deneme.toStdString();
+
     TSSKBilgileri i;
     i.CalBak_IsKolu = u"12"_s;
     i.CalBak_Meslek = u"3"_s;
