@@ -199,6 +199,29 @@ TEST_F(AileProgram, FamilyMembersAreKeptPerPersonAndDeletedInEveryYear)
     e->VelnaForm1->Kapat();
 }
 
+TEST_F(AileProgram, AFailingDeleteIsReportedAndTheListReloaded)
+{
+    uyeEkle(2019, 41, 3, u"Kalan"_s);
+    kisiSec(5, u"Ayşe Arslan"_s);
+    auto *e = ac<TSgkPersonelAileBilgileri>("actPersonel_PersonelAileBilgileri");
+    ASSERT_NE(e, nullptr) << mesajlar().toStdString();
+    e->BireyiGoster(41);
+    calistir(u"CREATE EXCEPTION E_TEST_AILE 'silinemez'"_s);
+    calistir(u"CREATE TRIGGER T_TEST_AILE FOR PEL_PERSONEL_AILE_BIREY BEFORE DELETE AS BEGIN EXCEPTION E_TEST_AILE; "
+             "END"_s);
+    const auto kaldir = qScopeGuard([] {
+        calistir(u"DROP TRIGGER T_TEST_AILE"_s);
+        calistir(u"DROP EXCEPTION E_TEST_AILE"_s);
+    });
+    program->MesajCevabi = [](const QString &) { return dgEvet; };
+    e->VelnaForm1->Sil();
+    ASSERT_EQ(program->mesajlar.size(), 2) << mesajlar().toStdString();
+    EXPECT_TRUE(program->mesajlar[1].startsWith(u"Aile bireyi silinemedi: "_s)) << mesajlar().toStdString();
+    EXPECT_EQ(sayi(u"SELECT COUNT(*) FROM PEL_PERSONEL_AILE_BIREY WHERE BIREY_ID=41"_s), 1);
+    EXPECT_EQ(e->mdListe->rowCount(), 1);
+    e->VelnaForm1->Kapat();
+}
+
 TEST_F(AileProgram, TheHealthCertificatePrintsTheMemberAndThePremiumDays)
 {
     uyeEkle(2019, 21, 3, u"Deniz"_s, u"02121234567"_s);
