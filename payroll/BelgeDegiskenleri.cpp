@@ -100,8 +100,7 @@ void IsyeriDegiskenleriniYaz(TBelgeDegiskenleri &d, const TBelgeIsyeri &isyeri)
 
 // ---- The employee ----
 
-TDonemPersoneli DonemPersoneliniBul(TPersonelBordro &motor, const QDate &donem1, Reel personelId,
-                                    bool digerleriDahil)
+TDonemPersoneli DonemPersoneliniBul(TPersonelBordro &motor, const QDate &donem1, Reel personelId, bool digerleriDahil)
 {
     TDonemPersoneli s;
     s.Donem = motor.Donem.FindID(donem1);
@@ -114,24 +113,41 @@ namespace {
 
 const QStringList &PersonelDegiskenAdlari()
 {
-    static const QStringList adlar{
-        u"Personel_AdiSoyadi"_s,         u"Personel_TCKimlikNo"_s,         u"Personel_SicilNo"_s,
-        u"Personel_BabaAdi"_s,           u"Personel_DogumYeri"_s,          u"Personel_DogumTarihi"_s,
-        u"Personel_Adres"_s,             u"Personel_Adres_PK"_s,           u"Personel_EvTelefonu"_s,
-        u"Personel_CepTelefonu"_s,       u"Personel_IseGirisTarihi"_s,     u"Personel_Cinsiyet_Erkek"_s,
-        u"Personel_Cinsiyet_Kadin"_s,    u"Personel_Uyrugu_TC"_s,          u"Personel_Uyrugu_Diger"_s,
-        u"Personel_Okul_Ilk"_s,          u"Personel_Okul_Orta"_s,          u"Personel_Okul_Lise"_s,
-        u"Personel_Okul_Yuksek"_s,       u"Personel_Okul_OkurYazar"_s,     u"Personel_OgrenimDurumuDiger"_s,
-        u"Personel_Calisma_FullTime"_s,  u"Personel_Calisma_PartTime"_s,   u"Personel_Calisma_Diger"_s,
-        u"Personel_Sureklilik_Daimi"_s,  u"Personel_Sureklilik_Mevsimlik"_s, u"Personel_Sureklilik_Gecici"_s};
+    static const QStringList adlar{u"Personel_AdiSoyadi"_s,
+                                   u"Personel_TCKimlikNo"_s,
+                                   u"Personel_SicilNo"_s,
+                                   u"Personel_BabaAdi"_s,
+                                   u"Personel_DogumYeri"_s,
+                                   u"Personel_DogumTarihi"_s,
+                                   u"Personel_Adres"_s,
+                                   u"Personel_Adres_PK"_s,
+                                   u"Personel_EvTelefonu"_s,
+                                   u"Personel_CepTelefonu"_s,
+                                   u"Personel_IseGirisTarihi"_s,
+                                   u"Personel_Cinsiyet_Erkek"_s,
+                                   u"Personel_Cinsiyet_Kadin"_s,
+                                   u"Personel_Uyrugu_TC"_s,
+                                   u"Personel_Uyrugu_Diger"_s,
+                                   u"Personel_Okul_Ilk"_s,
+                                   u"Personel_Okul_Orta"_s,
+                                   u"Personel_Okul_Lise"_s,
+                                   u"Personel_Okul_Yuksek"_s,
+                                   u"Personel_Okul_OkurYazar"_s,
+                                   u"Personel_OgrenimDurumuDiger"_s,
+                                   u"Personel_Calisma_FullTime"_s,
+                                   u"Personel_Calisma_PartTime"_s,
+                                   u"Personel_Calisma_Diger"_s,
+                                   u"Personel_Sureklilik_Daimi"_s,
+                                   u"Personel_Sureklilik_Mevsimlik"_s,
+                                   u"Personel_Sureklilik_Gecici"_s};
     return adlar;
 }
 
 // Exact letters: "tc" is not Turkish.
 bool TurkUyrugu(const QString &u)
 {
-    static const QStringList formlar{u"TC"_s, u"T.C"_s, u"T.C."_s, u"TÜRK"_s, u"TÜRKİYE"_s,
-                                     u"T.R."_s, u"TR"_s, u"TR."_s};
+    static const QStringList formlar{u"TC"_s,      u"T.C"_s,  u"T.C."_s, u"TÜRK"_s,
+                                     u"TÜRKİYE"_s, u"T.R."_s, u"TR"_s,   u"TR."_s};
     return formlar.contains(u);
 }
 
@@ -146,8 +162,8 @@ void PersonelDegiskenleriniYaz(TBelgeDegiskenleri &d, const TPersonelBilgisi &p,
     d.Metin(u"Personel_BabaAdi"_s, p.BabaAdi);
     d.Metin(u"Personel_DogumYeri"_s, p.DogumYeri);
     d.Tarih(u"Personel_DogumTarihi"_s, p.DogumTarihi, bicim.DogumTarihiMetin);
-    d.Metin(u"Personel_Adres"_s, AdresMetniOlustur(p.Adres_Mahalle, p.Adres_CaddeSokak, p.Adres_KapiNo,
-                                                   p.Adres_DaireNo, p.Adres_Ilce, p.Adres_Il, QString()));
+    d.Metin(u"Personel_Adres"_s, AdresMetniOlustur(p.Adres_Mahalle, p.Adres_CaddeSokak, p.Adres_KapiNo, p.Adres_DaireNo,
+                                                   p.Adres_Ilce, p.Adres_Il, QString()));
     d.Metin(u"Personel_Adres_PK"_s, p.Adres_PostaKodu);
     d.Metin(u"Personel_EvTelefonu"_s, p.EvTelefonu);
     d.Metin(u"Personel_CepTelefonu"_s, p.CepTelefonu);
@@ -318,8 +334,7 @@ QList<TPrimGunuSatiri> PrimGunleriniTopla(TPersonelBordro &motor, Reel personelI
 QStringList PrimGunuAlanlari(bool ucretli)
 {
     if (ucretli)
-        return {u"Yil"_s,    u"Ay"_s,     u"GunSayisi"_s,         u"Ucret"_s,
-                u"Yaziyla"_s, u"EkOdeme"_s, u"MahkemeKarariUcret"_s};
+        return {u"Yil"_s, u"Ay"_s, u"GunSayisi"_s, u"Ucret"_s, u"Yaziyla"_s, u"EkOdeme"_s, u"MahkemeKarariUcret"_s};
     return {u"Yil"_s, u"Ay"_s, u"GunSayisi"_s, u"SiraNo"_s};
 }
 

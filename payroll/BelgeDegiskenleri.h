@@ -33,8 +33,7 @@ class TPersonelBordro;
 class TBelgeDegiskenleri
 {
 public:
-    explicit TBelgeDegiskenleri(Rapor::TfrxcxReport &rapor, bool sabitMetin = false)
-        : fRapor(rapor), fSabit(sabitMetin)
+    explicit TBelgeDegiskenleri(Rapor::TfrxcxReport &rapor, bool sabitMetin = false) : fRapor(rapor), fSabit(sabitMetin)
     {
     }
     void Metin(const QString &ad, const QString &deger);

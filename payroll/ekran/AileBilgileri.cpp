@@ -84,7 +84,7 @@ TSgkPersonelAileBilgileri::TSgkPersonelAileBilgileri(QWidget *parent)
     : TPelorinForm(parent), ui(std::make_unique<Ui::TSgkPersonelAileBilgileri>())
 {
     VelnaForm1 = Bordro::BelgeEkraniKur(this, u"SgkPersonelAileBilgileri"_s, u"PERSONEL AİLE BİLGİLERİ"_s,
-                                  u"Personel Aile Bilgileri"_s);
+                                        u"Personel Aile Bilgileri"_s);
     ui->setupUi(this);
     aYakinligi = ui->aYakinligi;
     aCinsiyeti = ui->aCinsiyeti;
@@ -334,8 +334,8 @@ void TSgkPersonelAileBilgileri::silBasla(bool &onay)
     onay = false;
     if (!kisiVar() || BireyID == -1)
         return;
-    const QString soru = u'"' + aAdi->text().trimmed() + u' ' + aSoyadi->text().trimmed() + u'"' +
-                         u" silinecektir emin misiniz ?"_s;
+    const QString soru =
+        u'"' + aAdi->text().trimmed() + u' ' + aSoyadi->text().trimmed() + u'"' + u" silinecektir emin misiniz ?"_s;
     onay = MesajKutusuGoster(soru, u"AİLE BİREYİ SİL"_s, mrDikkat1, Dugmeler({dgEvet, dgHayir}), dgHayir) == dgEvet;
 }
 

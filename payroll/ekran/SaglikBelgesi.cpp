@@ -62,7 +62,7 @@ void TSgkSaglikBelgesi::baslikAyarla()
 {
     const QString ad = SeciliBireyAdi(mdListe, grListe).trimmed();
     lySaglikBelgesi->setTitle(mdListe->rowCount() == 0 || ad.isEmpty() ? u"SAĞLIK BELGESİ"_s
-                                                                        : ad + u" SAĞLIK BELGESİ"_s);
+                                                                       : ad + u" SAĞLIK BELGESİ"_s);
 }
 
 void TSgkSaglikBelgesi::PrimOdemeHaliniAyarla()
@@ -117,9 +117,9 @@ void TSgkSaglikBelgesi::RaporuHazirla()
             DikkatMesaji(PersonelBulunamadiMesaji());
             PersonelDegiskenleriniTemizle(d);
         }
-        PrimGunleriniYaz(PrimGunleriniTopla(*motor, Firma.PersonelID, belgeTarihi, 120, false, Firma.Yil,
-                                            OncekiYilMotoru()),
-                         *tbSaglik, false);
+        PrimGunleriniYaz(
+            PrimGunleriniTopla(*motor, Firma.PersonelID, belgeTarihi, 120, false, Firma.Yil, OncekiYilMotoru()),
+            *tbSaglik, false);
     } else {
         PrimGunleriniYaz({}, *tbSaglik, false);
     }
@@ -135,6 +135,5 @@ void TSgkSaglikBelgesi::RaporuHazirla()
 
 void SaglikBelgesiEkraniniKaydet()
 {
-    FormSinifiKaydet(TSgkSaglikBelgesi::staticMetaObject,
-                     [](QWidget *sahip) { return new TSgkSaglikBelgesi(sahip); });
+    FormSinifiKaydet(TSgkSaglikBelgesi::staticMetaObject, [](QWidget *sahip) { return new TSgkSaglikBelgesi(sahip); });
 }

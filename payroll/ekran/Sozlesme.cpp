@@ -126,12 +126,10 @@ void TSgkSozlesme::Hazirla()
         aSozlesmeTuru->setCurrentIndex(s.Value(0).isNull() ? -1 : s.Value(0).toInt());
         aSozlesmeBaslgangicTarihi->setDate(s.Value(1).toDate());
         aSozlesmeBitistarihi->setDate(s.Value(2).toDate());
-        aSozlesmeBelirlenenUcret->setText(
-            s.Value(3).isNull() ? QString() : ParaMetni(s.Value(3).value<Currency>()));
+        aSozlesmeBelirlenenUcret->setText(s.Value(3).isNull() ? QString() : ParaMetni(s.Value(3).value<Currency>()));
         aSozlesmeUcretTipi->setEditText(s.Value(4).toString().trimmed());
         aDenemeSuresi->setEditText(s.Value(5).toString().trimmed());
-        aSozlesmeHaftalikCalisma->setText(s.Value(6).isNull() ? QString()
-                                                              : ParaMetni(s.Value(6).value<Currency>()));
+        aSozlesmeHaftalikCalisma->setText(s.Value(6).isNull() ? QString() : ParaMetni(s.Value(6).value<Currency>()));
     }
     tr.Commit();
     fHazirlandi = true;

@@ -49,11 +49,10 @@ QString spinMetni(const QSpinBox *s)
 
 // ---- The employee's paper ----
 
-TSgkViziteKagidi::TSgkViziteKagidi(QWidget *parent)
-    : TPelorinForm(parent), ui(std::make_unique<Ui::TSgkViziteKagidi>())
+TSgkViziteKagidi::TSgkViziteKagidi(QWidget *parent) : TPelorinForm(parent), ui(std::make_unique<Ui::TSgkViziteKagidi>())
 {
-    VelnaForm1 = BelgeEkraniKur(this, u"SgkViziteKagidi"_s, u"VİZİTE KAĞIDI (Personel)"_s,
-                                u"VİZİTE KAĞIDI (Personel)"_s);
+    VelnaForm1 =
+        BelgeEkraniKur(this, u"SgkViziteKagidi"_s, u"VİZİTE KAĞIDI (Personel)"_s, u"VİZİTE KAĞIDI (Personel)"_s);
     ui->setupUi(this);
     aBelgeTarihi = ui->aBelgeTarihi;
     aAyrildigiTarih = ui->aAyrildigiTarih;
@@ -130,9 +129,9 @@ void TSgkViziteKagidi::RaporuHazirla()
         const TDonemPersoneli dp = DonemPersoneliniBul(*motor, Firma.Donem1, Firma.PersonelID);
         if (dp.Donem && dp.Personel)
             PersonelDegiskenleriniYaz(d, *dp.Personel, Firma.PersonelCinsiyeti, {false, true});
-        PrimGunleriniYaz(PrimGunleriniTopla(*motor, Firma.PersonelID, belgeTarihi, 90, true, Firma.Yil,
-                                            OncekiYilMotoru()),
-                         *tbBordro, true);
+        PrimGunleriniYaz(
+            PrimGunleriniTopla(*motor, Firma.PersonelID, belgeTarihi, 90, true, Firma.Yil, OncekiYilMotoru()),
+            *tbBordro, true);
     } else {
         PrimGunleriniYaz({}, *tbBordro, true);
     }
@@ -164,8 +163,8 @@ void TSgkViziteKagidi::RaporuHazirla()
 TSgkViziteKagidiEs::TSgkViziteKagidiEs(QWidget *parent)
     : TPelorinForm(parent), ui(std::make_unique<Ui::TSgkViziteKagidiEs>())
 {
-    VelnaForm1 = BelgeEkraniKur(this, u"SgkViziteKagidiEs"_s, u"VİZİTE KAĞIDI (Eş-Çocuk)"_s,
-                                u"VİZİTE KAĞIDI (Eş-Çocuk)"_s);
+    VelnaForm1 =
+        BelgeEkraniKur(this, u"SgkViziteKagidiEs"_s, u"VİZİTE KAĞIDI (Eş-Çocuk)"_s, u"VİZİTE KAĞIDI (Eş-Çocuk)"_s);
     ui->setupUi(this);
     aBelgeTarihi = ui->aBelgeTarihi;
     aSoneErdigiTarih = ui->aSoneErdigiTarih;
@@ -241,9 +240,9 @@ void TSgkViziteKagidiEs::RaporuHazirla()
             DikkatMesaji(PersonelBulunamadiMesaji());
             PersonelDegiskenleriniTemizle(d);
         }
-        PrimGunleriniYaz(PrimGunleriniTopla(*motor, Firma.PersonelID, belgeTarihi, 90, false, Firma.Yil,
-                                            OncekiYilMotoru()),
-                         *tbBordro, false);
+        PrimGunleriniYaz(
+            PrimGunleriniTopla(*motor, Firma.PersonelID, belgeTarihi, 90, false, Firma.Yil, OncekiYilMotoru()),
+            *tbBordro, false);
     } else {
         PrimGunleriniYaz({}, *tbBordro, false);
     }
@@ -257,8 +256,7 @@ void TSgkViziteKagidiEs::RaporuHazirla()
 
 void ViziteKagidiEkranlariniKaydet()
 {
-    FormSinifiKaydet(TSgkViziteKagidi::staticMetaObject,
-                     [](QWidget *sahip) { return new TSgkViziteKagidi(sahip); });
+    FormSinifiKaydet(TSgkViziteKagidi::staticMetaObject, [](QWidget *sahip) { return new TSgkViziteKagidi(sahip); });
     FormSinifiKaydet(TSgkViziteKagidiEs::staticMetaObject,
                      [](QWidget *sahip) { return new TSgkViziteKagidiEs(sahip); });
 }

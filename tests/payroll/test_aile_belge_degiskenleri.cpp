@@ -3,11 +3,11 @@
 // as it would print them, and the documents' small rules (premium status, validity, contract duration, weekly
 // days, the labour-ministry file number, the contract's literals).
 
-#include "database/FbVeritabani.h"
+#include "common/Cevirmeler_Yazi.h"
 #include "components/rapor/RaporIfadesi.h"
 #include "components/rapor/RaporVeriSeti.h"
-#include "common/Cevirmeler_Yazi.h"
 #include "components/rapor/frxcxReport.h"
+#include "database/FbVeritabani.h"
 #include "payroll/BelgeDegiskenleri.h"
 #include "payroll/PersonelBordro.h"
 #include "tests/payroll/BordroVeritabani.h"
@@ -105,12 +105,13 @@ TEST_F(BelgeDegiskenleri, TheHireMonthStopsTheWalkAndEmptyMonthsAreSkipped)
     Ayliklar(2, QDate(2019, 2, 1), QDate(2019, 4, 1), QDate(2019, 2, 10));
     EXPECT_EQ(Aylar(Topla(2, QDate(2019, 3, 20), 120)), QStringList{u"2019/02:19"_s});
 
-    // a month of 0 days (31 days of unpaid leave) goes on; the limit is tested before a row is added, so 120 ends at 145
+    // a month of 0 days (31 days of unpaid leave) goes on; the limit is tested before a row is added, so 120 ends at
+    // 145
     Ayliklar(3, QDate(2018, 6, 1), QDate(2019, 2, 1), QDate(2017, 1, 1), "3000",
              {{u"201901"_s, u"U_IZIN_DIGER=6"_s}, {u"201812"_s, u"U_IZIN_DIGER=31"_s}});
     const auto s = Topla(3, QDate(2019, 3, 1), 120);
-    EXPECT_EQ(Aylar(s), (QStringList{u"2018/09:30"_s, u"2018/10:30"_s, u"2018/11:30"_s, u"2019/01:25"_s,
-                                     u"2019/02:30"_s}));
+    EXPECT_EQ(Aylar(s),
+              (QStringList{u"2018/09:30"_s, u"2018/10:30"_s, u"2018/11:30"_s, u"2019/01:25"_s, u"2019/02:30"_s}));
     int toplam = 0;
     for (const auto &r : s)
         toplam += r.GunSayisi;

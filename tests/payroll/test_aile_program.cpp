@@ -23,8 +23,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QStandardItemModel>
 #include <QSpinBox>
+#include <QStandardItemModel>
 #include <QTableView>
 
 #include <gtest/gtest.h>
@@ -57,16 +57,19 @@ protected:
                          "ISSIZLIK_ISCI) VALUES (%1, 3000, 22500, 3000, 3000, 20000, 15, 0, 20, 1, 5, 9, 1)"_s.arg(d));
                 calistir(u"INSERT INTO PEL_PERSONEL_PRIM_TANIM (YIL, FIRMA_KODU, DONEM, SUBE_KODU, "
                          "SSK_AYLIK_GUN_SAYISI, MESAI_NORMAL_SAAT, MESAI_NORMAL_CARPAN, HAFTALIK_CALISMA_GUNU_SAY) "
-                         "VALUES (%1, 'AP1', %2, '', 30, 7.5, 1, 6)"_s.arg(yil).arg(d));
+                         "VALUES (%1, 'AP1', %2, '', 30, 7.5, 1, 6)"_s.arg(yil)
+                             .arg(d));
                 // the person works to February 2019
                 if (yil == 2019 && ay > 2)
                     continue;
                 calistir(u"INSERT INTO PEL_PERSONEL (YIL, FIRMA_KODU, PERSONEL_ID, DONEM, SUBE_KODU, "
                          "ISE_GIRIS_TARIHI, PERSONEL_TURU, MUHTASAR_UCRET_TURU, KIMLIK_UYRUGU) VALUES "
-                         "(%1, 'AP1', 5, %2, '', '2017-03-15', 1, 12, 'TC')"_s.arg(yil).arg(d));
+                         "(%1, 'AP1', 5, %2, '', '2017-03-15', 1, 12, 'TC')"_s.arg(yil)
+                             .arg(d));
                 calistir(u"INSERT INTO PEL_PERSONEL_UCRETLERI (YIL, FIRMA_KODU, DONEM, PERSONEL_ID, UCRET_ID, "
                          "UCRET_TIPI, UCRET_SEKLI, UCRET_TUTARI, CALISTIGI_GUN_SAY) VALUES (%1, 'AP1', %2, 5, 1, 0, "
-                         "0, 3000, 0)"_s.arg(yil).arg(d));
+                         "0, 3000, 0)"_s.arg(yil)
+                             .arg(d));
             }
         }
         // a contract of its own in February 2019 only
@@ -77,11 +80,13 @@ protected:
                  "SOZLESME_BELIRLENEN_UCRET, SOZLESME_UCRET_TIPI, SOZLESME_DENEME_SURESI, SOZLESME_HAFTA_CAL_SAAT) "
                  "VALUES (2019, 'AP1', 6, '2019-02-01', '', '2019-02-01', 1, 12, 1, '2019-03-15', '2019-09-14', 4500, "
                  "'Aylık Brüt', '1 (Bir) ay', 22.5)"_s);
-        calistir(u"INSERT INTO PEL_PERSONEL_UCRETLERI (YIL, FIRMA_KODU, DONEM, PERSONEL_ID, UCRET_ID, UCRET_TIPI, "
-                 "UCRET_SEKLI, UCRET_TUTARI, CALISTIGI_GUN_SAY) VALUES (2019, 'AP1', '2019-02-01', 6, 1, 0, 0, 3000, 0)"_s);
+        calistir(
+            u"INSERT INTO PEL_PERSONEL_UCRETLERI (YIL, FIRMA_KODU, DONEM, PERSONEL_ID, UCRET_ID, UCRET_TIPI, "
+            "UCRET_SEKLI, UCRET_TUTARI, CALISTIGI_GUN_SAY) VALUES (2019, 'AP1', '2019-02-01', 6, 1, 0, 0, 3000, 0)"_s);
         calistir(u"DELETE FROM PEL_UCRET_TANIMLARI"_s);
-        calistir(u"INSERT INTO PEL_UCRET_TANIMLARI (UCRET_ID, UCRET_ADI, SSK_MATRAHA_TABI_UC_TUM, "
-                 "KESINTI_TUM_UC_GV, KESINTI_TUM_UC_DAMGA, ASIL_UCRET, ODEME_TURU) VALUES (1, 'Ücret', 1, 1, 1, 1, 0)"_s);
+        calistir(
+            u"INSERT INTO PEL_UCRET_TANIMLARI (UCRET_ID, UCRET_ADI, SSK_MATRAHA_TABI_UC_TUM, "
+            "KESINTI_TUM_UC_GV, KESINTI_TUM_UC_DAMGA, ASIL_UCRET, ODEME_TURU) VALUES (1, 'Ücret', 1, 1, 1, 1, 0)"_s);
     }
 
     void SetUp() override
@@ -172,8 +177,9 @@ TEST_F(AileProgram, FamilyMembersAreKeptPerPersonAndDeletedInEveryYear)
     e->aAdi->setText(u"Mehmet Ali"_s);
     e->VelnaForm1->Kayit();
     EXPECT_EQ(e->BireyID, birey);
-    const auto uye = satirlar(u"SELECT ADI, YAKINLIK_DERECESI, CAST(PERSONEL_ID AS INTEGER), YIL, TELEFON FROM PEL_PERSONEL_AILE_BIREY "
-                              "WHERE BIREY_ID=%1"_s.arg(birey));
+    const auto uye = satirlar(
+        u"SELECT ADI, YAKINLIK_DERECESI, CAST(PERSONEL_ID AS INTEGER), YIL, TELEFON FROM PEL_PERSONEL_AILE_BIREY "
+        "WHERE BIREY_ID=%1"_s.arg(birey));
     ASSERT_EQ(uye.size(), 1);
     EXPECT_EQ(uye[0][0].toString().trimmed(), u"Mehmet Ali"_s);
     EXPECT_EQ(uye[0][1].toInt(), 2);
