@@ -35,6 +35,7 @@
 #include "beyanlar/muhtasar/MuhtasarEkranlari.h"
 #include "payroll/ekran/SgkBelgeEkranlari.h"
 #include "office/ucret/ekran/OfisUcretEkranlari.h"
+#include "payroll/ekran/AileBelgeEkranlari.h"
 #include "assets/ekran/YazarKasaEkranlari.h"
 #include "beyanlar/gelir/GelirVergisiBeyannamesi.h"
 #include "beyanlar/kdvbeyan/KDVBeyanname.h"
@@ -342,6 +343,7 @@ void UygulamayiHazirla()
     BelgeTuruEkranlariniKaydet();
     MuhtasarEkranlariniKaydet();
     OfisUcretEkranlariniKaydet();
+    AileBelgeEkranlariniKaydet();
     YazarKasaEkranlariniKaydet();
     FormBEkranlariniKaydet();
     GelirVergisiEkraniniKaydet();

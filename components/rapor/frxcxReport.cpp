@@ -173,6 +173,18 @@ void TfrxcxReport::Degisken(const QString &DegiskenAdi, const QVariant &Deger)
             saklanan = Deger;
         break;
     }
+    degiskenSakla(DegiskenAdi, saklanan);
+}
+
+void TfrxcxReport::DegiskenSabiti(const QString &DegiskenAdi, const QString &Metin)
+{
+    QString m = Metin;
+    m.replace(u"'"_s, u"''"_s);
+    degiskenSakla(DegiskenAdi, QString(u'\'' + m + u'\''));
+}
+
+void TfrxcxReport::degiskenSakla(const QString &DegiskenAdi, const QVariant &saklanan)
+{
     const QString anahtar = degiskenAnahtari(DegiskenAdi);
     if (const auto it = fDegiskenIndeksi.constFind(anahtar); it != fDegiskenIndeksi.constEnd()) {
         fDegiskenler[size_t(*it)].second = saklanan;

@@ -95,6 +95,8 @@ public:
     // floats; integers and Booleans as 32-bit integers (true is -1); anything else as it is. Names are
     // compared without case; an existing variable is overwritten.
     void Degisken(const QString &DegiskenAdi, const QVariant &Deger);
+    // A text as a ready literal with each apostrophe doubled, so it prints as typed ("O'Neil").
+    void DegiskenSabiti(const QString &DegiskenAdi, const QString &Metin);
     // The stored value (the expression); null when there is none.
     QVariant DegiskenDegeri(const QString &DegiskenAdi) const;
     bool DegiskenVar(const QString &DegiskenAdi) const;
@@ -145,6 +147,7 @@ private:
     // The variables and data sets of this report, for the preparation.
     THazirlikGirdisi hazirlikGirdisi() const;
     const QVariant *degiskenBul(const QString &DegiskenAdi) const;
+    void degiskenSakla(const QString &DegiskenAdi, const QVariant &saklanan);
 
     TRaporTasarimi fTasarim;
     QString fDosyaAdi;
