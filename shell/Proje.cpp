@@ -227,15 +227,20 @@ const TAksiyonIstisnasi AksiyonIstisnalari[] = {
     {"actBeyanname_DosyalariGuncelle", nullptr, "", -1},
     {"actFirma_BilgileriListesi", nullptr, "", -1},
     {"actPersonel_PersonelAileBilgileri", nullptr, "FP", -1},
-    {"actPersonel_HesapPusulasi", nullptr, "FP", -1},
+    {"actPersonel_HesapPusulasi", "SgkHesapPusulasi", "FP", -1},
     {"actPersonel_PersonelIcinViziteKagidi", nullptr, "FP", -1},
     {"actPersonel_EsCocukIcinViziteKagidi", nullptr, "FP", -1},
     {"actPersonel_SaglikBelgesi", nullptr, "FP", -1},
     {"actPersonel_IsSozlesmesi", nullptr, "FP", -1},
-    {"actPersonel_Ibraname", nullptr, "FP", -1},
+    {"actPersonel_Ibraname", "SgkIbraname", "FP", -1},
     {"actPersonel_IseGirisBildirimi", nullptr, "FP", -1},
     {"actPersonel_IstenAyrilmaBildirimi", nullptr, "FP", -1},
     {"actPersonel_KimlikBildirmeBelgesi", nullptr, "FP", -1},
+    // Severance and notice pay, the allowance payroll and the personnel forms are the classes TSgkKidemTazminati,
+    // TSgkAsgariGecimIndirimi and TPersonelRaporlari.
+    {"actPersonel_KidemIhbarTazminati", "SgkKidemTazminati", nullptr, -1},
+    {"actPersonel_AsgariGecimIndirimBordrosu", "SgkAsgariGecimIndirimi", nullptr, -1},
+    {"actPersonel_Raporlar", "PersonelRaporlari", nullptr, -1},
     // The cash-register screens are the classes TYazKasaTanimlari, TYazKodTanimlari, TYazKumulatifToplamlar and
     // TYazFisGiris.
     {"actYazarKasa_YazarKasaTanimlari", "YazKasaTanimlari", nullptr, -1},
