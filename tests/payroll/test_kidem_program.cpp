@@ -19,6 +19,7 @@
 #include "shell/Merkez.h"
 #include "tests/support/GirisliProgram.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -235,6 +236,13 @@ TEST_F(KidemProgram, WageStatementListsTicksAndPrints)
     yazdir();
     EXPECT_EQ(e->dHesapPusulasi->RecordCount(), 0);
     kapat();
+
+    // "1. Ek" lists the persons of the first additional notification only: none here
+    e->sMahiyeti->setCurrentIndex(1);
+    m().AksiyonTetiklendi(aksiyon("actIslemler_Hazirla"));
+    EXPECT_EQ(e->BelgeMahiyeti, 1);
+    EXPECT_EQ(e->mdListe->rowCount(), 0);
+    e->sMahiyeti->setCurrentIndex(0);
 }
 
 TEST_F(KidemProgram, AllowancePayrollOfTheYear)
