@@ -174,6 +174,18 @@ TEST_F(KidemProgram, SeveranceIsPreparedAndEachOfItsPapersPrints)
     // a date typed half-way leaves the results as they are
     e->aCikisTarihi->setText(u"31/12/20"_s);
     EXPECT_EQ(e->aGunsayisi->text(), u"455"_s);
+    // a typed year of 361 days warns for severance; 365 days do not
+    e->aGirisTarihi->setText(u"01/01/2020"_s);
+    e->aCikisTarihi->setText(u"31/12/2020"_s);
+    EXPECT_EQ(e->aGunsayisi->text(), u"361"_s);
+    EXPECT_EQ(e->aIhbar_BildirimHaftasi->text(), u"4"_s);
+    EXPECT_TRUE(e->aIkaz->Ikaz());
+    EXPECT_TRUE(e->aIkaz->isVisibleTo(e));
+    e->aGirisTarihi->setText(u"02/01/2020"_s);
+    e->aCikisTarihi->setText(u"01/01/2021"_s);
+    EXPECT_EQ(e->aGunsayisi->text(), u"365"_s);
+    EXPECT_FALSE(e->aIkaz->Ikaz());
+    e->aGirisTarihi->setText(u"02/01/2018"_s);
     e->aCikisTarihi->setText(u"31/03/2019"_s);
 
     Rapor::TfrxcxReport *r = yazdirVeDenetle(u"Sgk_Kidem"_s);
@@ -192,6 +204,12 @@ TEST_F(KidemProgram, SeveranceIsPreparedAndEachOfItsPapersPrints)
         EXPECT_TRUE(Rapor::AktifRaporAl()->DegiskenVar(u"Ihbar_Bildirim_Haftasi"_s));
     }
     kapat();
+
+    // a person who has not left: counted to today, with the blinking warning
+    Firma.PersonelCikis = QDate();
+    m().AksiyonTetiklendi(aksiyon("actIslemler_Hazirla"));
+    EXPECT_TRUE(e->aCikisIkaz->Ikaz());
+    EXPECT_EQ(e->aCikisTarihi->text(), QDate::currentDate().toString(u"dd/MM/yyyy"_s));
 }
 
 TEST_F(KidemProgram, ReleaseDeedTakesTheSeveranceRows)
@@ -209,9 +227,16 @@ TEST_F(KidemProgram, ReleaseDeedTakesTheSeveranceRows)
     EXPECT_EQ(r->DegiskenDegeri(u"Personel_SigortalilikKodu"_s).toString(), u"'0'"_s);
     kapat();
 
-    // no exit date on the card
+    // an exit outside the working year: no period holds the person
     e = ac<TSgkIbraname>("actPersonel_Ibraname");
     ASSERT_NE(e, nullptr);
+    Firma.PersonelCikis = QDate(2020, 5, 10);
+    m().AksiyonTetiklendi(aksiyon("actIslemler_Hazirla"));
+    EXPECT_TRUE(mesajlar().contains(u"Personel ilgili dönemde bulunamadı. Çıkış Tarihindeki Dönemi Seçiniz."_s))
+        << mesajlar().toStdString();
+    EXPECT_FALSE(e->Ibraname.PerBulundu());
+
+    // no exit date on the card
     Firma.PersonelCikis = QDate();
     m().AksiyonTetiklendi(aksiyon("actIslemler_Hazirla"));
     EXPECT_TRUE(mesajlar().contains(u"Önce, personel bilgileri bölümünden çıkış işlemini yapmanız gerekmektedir."_s))
