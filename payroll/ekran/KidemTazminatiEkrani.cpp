@@ -13,6 +13,7 @@
 #include "framework/TemelFormlar.h"
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
+#include "framework/VelnaProje.h"
 #include "payroll/BordroHesabi.h"
 #include "payroll/ekran/AsgariGecimEkrani.h"
 #include "payroll/ekran/HesapPusulasiEkrani.h"
@@ -21,6 +22,7 @@
 #include "records/kodlar/BilgilerHesap.h"
 #include "ui_KidemTazminatiEkrani.h"
 
+#include <QAction>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPointer>
@@ -161,10 +163,34 @@ TSgkKidemTazminati::TSgkKidemTazminati(QWidget *parent) : TPelorinForm(parent)
     o->OnRaporuHazirla = [this] { RaporDegiskenleriniDoldur(); };
     for (QLineEdit *e : {aGirisTarihi, aCikisTarihi, aAylikUcret})
         connect(e, &QLineEdit::textChanged, this, [this] { EditorlerdenHesapla(); });
-    connect(ui.btnKidemYazdir, &QPushButton::clicked, this, [this] { BelgeYazdir(bKidem); });
-    connect(ui.btnIhbarYazdir, &QPushButton::clicked, this, [this] { BelgeYazdir(bIhbar); });
-    connect(ui.btnFesihTebligati, &QPushButton::clicked, this, [this] { BelgeYazdir(bFesihTebligati); });
-    connect(ui.btnIstifaDilekcesi, &QPushButton::clicked, this, [this] { BelgeYazdir(bIstifaDilekcesi); });
+    // Each paper is an operation of its own with its command in the print category.
+    const struct
+    {
+        TBelge Belge;
+        const char16_t *Islem, *Aksiyon, *Baslik;
+        QPushButton *Dugme;
+    } belgeler[] = {
+        {bKidem, u"Islem_KidemYazdir", u"actKidem_Yazdir", u"Kıdem Bordrosu Yazdır", ui.btnKidemYazdir},
+        {bIhbar, u"Islem_IhbarYazdir", u"actIhbar_Yazdir", u"İhbar Bordrosu Yazdır", ui.btnIhbarYazdir},
+        {bFesihTebligati, u"Islem_FesihTebligati", u"ActIFesih_Bildirim_Tebligati", u"Fesih Bildirim Tebligatı",
+         ui.btnFesihTebligati},
+        {bIstifaDilekcesi, u"Islem_IstifaDilekcesi", u"actIstifa_Dilekcesi", u"İstifa Dilekçesi",
+         ui.btnIstifaDilekcesi},
+    };
+    for (const auto &b : belgeler) {
+        auto *islem = new TOzelIslem(this);
+        islem->setObjectName(QString::fromUtf16(b.Islem));
+        islem->setAciklama(QString::fromUtf16(b.Baslik));
+        const TBelge belge = b.Belge;
+        islem->OnGerceklestir = [this, belge] { BelgeYazdir(belge); };
+        auto *a = new QAction(QString::fromUtf16(b.Baslik), this);
+        a->setObjectName(QString::fromUtf16(b.Aksiyon));
+        a->setProperty(AksiyonKategorisi, u"Yazdır"_s);
+        connect(a, &QAction::triggered, islem, [islem] { islem->Baslat(); });
+        islem->Aksiyon = a;
+        addAction(a);
+        connect(b.Dugme, &QPushButton::clicked, a, &QAction::trigger);
+    }
     Sifirla();
 }
 

@@ -194,14 +194,19 @@ TEST_F(KidemProgram, SeveranceIsPreparedAndEachOfItsPapersPrints)
     EXPECT_TRUE(r->DegiskenDegeri(u"Kidem_Net_Yaziyla"_s).toString().contains(u" TL, "_s));
     ASSERT_NE(r->DataSetBul(u"tbKidem"_s), nullptr);
     EXPECT_EQ(r->DataSetBul(u"tbKidem"_s)->RecordCount(), 7);
-    for (auto [belge, tasarim] : {std::pair{TSgkKidemTazminati::bIhbar, u"Sgk_Ihbar"_s},
-                                  std::pair{TSgkKidemTazminati::bFesihTebligati, u"İhbar Tebligatı"_s},
-                                  std::pair{TSgkKidemTazminati::bIstifaDilekcesi, u"İstifa Dilekçesi"_s}}) {
-        e->BelgeYazdir(belge);
+    // the other three papers from their commands of the print category
+    for (auto [komut, tasarim] : {std::pair{"actIhbar_Yazdir", u"Sgk_Ihbar"_s},
+                                  std::pair{"ActIFesih_Bildirim_Tebligati", u"İhbar Tebligatı"_s},
+                                  std::pair{"actIstifa_Dilekcesi", u"İstifa Dilekçesi"_s}}) {
+        kapat();
+        QAction *a = e->findChild<QAction *>(QString::fromLatin1(komut));
+        ASSERT_NE(a, nullptr) << komut;
+        Rapor::AktifRaporAl()->DegiskenleriSil();
+        a->trigger();
         ASSERT_NE(Rapor::AktifRaporAl(), nullptr);
+        EXPECT_TRUE(Rapor::AktifRaporAl()->DegiskenVar(u"Ihbar_Bildirim_Haftasi"_s)) << komut;
         QFile f(QDir(Rapor::StandartTasarimKlasoru()).filePath(tasarim + u".prx"_s));
         EXPECT_TRUE(f.exists()) << tasarim.toStdString();
-        EXPECT_TRUE(Rapor::AktifRaporAl()->DegiskenVar(u"Ihbar_Bildirim_Haftasi"_s));
     }
     kapat();
 
