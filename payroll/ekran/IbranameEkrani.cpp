@@ -12,6 +12,8 @@
 #include "payroll/ekran/KidemTazminatiEkrani.h"
 #include "ui_IbranameEkrani.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QStandardItemModel>
@@ -83,8 +85,17 @@ void TSgkIbraname::gridiOku()
 
 bool TSgkIbraname::HazirlamayaBasla()
 {
-    if (Firma.PersonelID < 1)
-        return false;
+    if (Firma.PersonelID < 1) {
+        // the main window's person picker first
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (QAction *a = w->findChild<QAction *>(u"actModul_PersonelSec"_s)) {
+                if (a->isEnabled())
+                    a->trigger();
+                break;
+            }
+        if (Firma.PersonelID < 1)
+            return false;
+    }
     if (TarihBosMu(Firma.PersonelCikis)) {
         MesajKutusuGoster(Bordro::TIbraname::CikisYokMesaji, u"DİKKAT"_s, mrProblem, Dugmeler({dgTamam}));
         return false;

@@ -241,6 +241,13 @@ TEST_F(KidemProgram, ReleaseDeedTakesTheSeveranceRows)
         << mesajlar().toStdString();
     EXPECT_FALSE(e->Ibraname.PerBulundu());
 
+    // no person: the picker is asked (not ready here), and nothing is prepared
+    Firma.PersonelID = -1;
+    m().AksiyonTetiklendi(aksiyon("actIslemler_Hazirla"));
+    EXPECT_FALSE(e->Ibraname.PerBulundu());
+    EXPECT_TRUE(e->mdOdemeler->item(0, TSgkIbraname::IlkTutarSutunu)->text().isEmpty());
+    Firma.PersonelID = 1;
+
     // no exit date on the card
     Firma.PersonelCikis = QDate();
     m().AksiyonTetiklendi(aksiyon("actIslemler_Hazirla"));
