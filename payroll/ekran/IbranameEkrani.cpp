@@ -34,6 +34,7 @@ TSgkIbraname::TSgkIbraname(QWidget *parent) : TPelorinForm(parent)
     Ui::TSgkIbraname ui;
     ui.setupUi(this);
     grOdemeler = ui.grOdemeler;
+    lblToplamlar = ui.lblToplamlar;
     mdOdemeler = new QStandardItemModel(0, 8, this);
     mdOdemeler->setHorizontalHeaderLabels({u"ID"_s, u"ÖDEME TÜRÜ"_s, u"BRÜT KAZANÇ"_s, u"YASAL KESİNTİ"_s,
                                            u"NET KAZANÇ"_s, u"ÖZEL KESİNTİ"_s, u"EK ÖDEME"_s, u"NET ÖDEME"_s});
@@ -51,11 +52,27 @@ TSgkIbraname::TSgkIbraname(QWidget *parent) : TPelorinForm(parent)
         satirlariGoster();
     };
     o->OnRaporuHazirla = [this] { RaporDegiskenleriniDoldur(); };
+    // a typed amount is taken at once and the sums follow
+    connect(mdOdemeler, &QStandardItemModel::itemChanged, this, [this](QStandardItem *h) {
+        if (h->column() < IlkTutarSutunu || fGosteriliyor)
+            return;
+        gridiOku();
+        toplamlariGoster();
+    });
     satirlariGoster();
+}
+
+void TSgkIbraname::toplamlariGoster()
+{
+    QStringList t;
+    for (int c = 0; c < 6; ++c)
+        t << ParaMetni(Bordro::ReeldenTutar(Ibraname.Toplam(c))) + u" TL"_s;
+    lblToplamlar->setText(t.join(u"   "_s));
 }
 
 void TSgkIbraname::satirlariGoster()
 {
+    fGosteriliyor = true;
     mdOdemeler->removeRows(0, mdOdemeler->rowCount());
     for (const Bordro::TIbranameSatiri &s : std::as_const(Ibraname.Satirlar)) {
         QList<QStandardItem *> satir{new QStandardItem, new QStandardItem(s.OdemeTuru)};
@@ -67,6 +84,8 @@ void TSgkIbraname::satirlariGoster()
         }
         mdOdemeler->appendRow(satir);
     }
+    fGosteriliyor = false;
+    toplamlariGoster();
 }
 
 void TSgkIbraname::gridiOku()

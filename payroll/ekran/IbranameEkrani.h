@@ -3,6 +3,7 @@
 #include "framework/PelorinForm.h"
 #include "payroll/Ibraname.h"
 
+class QLabel;
 class QStandardItemModel;
 class QTableView;
 class TVelnaForm;
@@ -22,6 +23,8 @@ public:
     TVelnaForm *VelnaForm1 = nullptr;
     QTableView *grOdemeler = nullptr;
     QStandardItemModel *mdOdemeler = nullptr;
+    // The six column sums, "0,00 TL" each, below the grid.
+    QLabel *lblToplamlar = nullptr;
     Bordro::TIbraname Ibraname;
 
     // The start step of Hazırla; false vetoes (after its message).
@@ -35,4 +38,6 @@ private:
     // The eight rows of the deed into the grid, and the grid's typed amounts back into the rows.
     void satirlariGoster();
     void gridiOku();
+    void toplamlariGoster();
+    bool fGosteriliyor = false;
 };

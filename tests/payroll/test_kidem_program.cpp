@@ -3,6 +3,7 @@
 // variable and data-set field its shipped design uses set. The figures themselves are tested on the engine
 // (test_kidem_hesabi.cpp, test_kidem_veritabani.cpp).
 
+#include "common/ParaBicimi.h"
 #include "components/kontroller/CerceveliBaslik.h"
 #include "components/rapor/RaporVeriSeti.h"
 #include "components/rapor/frxcxReport.h"
@@ -11,6 +12,7 @@
 #include "database/Firma.h"
 #include "components/ribbon/Backstage.h"
 #include "framework/VelnaProje.h"
+#include "payroll/BordroHesabi.h"
 #include "payroll/ekran/AsgariGecimEkrani.h"
 #include "payroll/ekran/HesapPusulasiEkrani.h"
 #include "payroll/ekran/IbranameEkrani.h"
@@ -22,6 +24,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QStandardItemModel>
@@ -225,8 +228,15 @@ TEST_F(KidemProgram, ReleaseDeedTakesTheSeveranceRows)
     ASSERT_TRUE(e->Ibraname.PerBulundu()) << mesajlar().toStdString();
     EXPECT_FALSE(e->mdOdemeler->item(7, TSgkIbraname::IlkTutarSutunu)->text().isEmpty());
     EXPECT_FALSE(e->mdOdemeler->item(6, TSgkIbraname::IlkTutarSutunu)->text().isEmpty());
+    // a typed amount joins its column's sum
+    const QString onceki = e->lblToplamlar->text();
+    e->mdOdemeler->item(1, TSgkIbraname::IlkTutarSutunu)->setText(u"100,00"_s);
+    ASSERT_TRUE(e->Ibraname.Satirlar[1].Hucre[0]);
+    EXPECT_EQ(ParaMetni(Bordro::ReeldenTutar(*e->Ibraname.Satirlar[1].Hucre[0])), u"100,00"_s);
+    EXPECT_NE(e->lblToplamlar->text(), onceki);
     Rapor::TfrxcxReport *r = yazdirVeDenetle(u"Sgk_Ibraname"_s);
     ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->DegiskenDegeri(u"Odeme_FazlaMesai_Brut"_s).toDouble(), 100.0);
     EXPECT_EQ(r->DegiskenDegeri(u"Personel_Okul_Lise"_s).toString(), u"'X'"_s);
     EXPECT_EQ(r->DegiskenDegeri(u"Personel_Uyrugu_TC"_s).toString(), u"'X'"_s);
     EXPECT_EQ(r->DegiskenDegeri(u"Personel_SigortalilikKodu"_s).toString(), u"'0'"_s);
