@@ -131,8 +131,13 @@ TIbraname::THazirlikSonucu TIbraname::Hazirla(const TCalismaBaglami &baglam, Ree
         *kayitliCikisYok = true;
     if (!PerBulundu())
         return hsDonemdeYok;
-    const TUcretBordrosu &b = Per->Bordro;
-    auto &h = Satirlar[0].Hucre;
+    Satirlar[0].Hucre = HakEdilmisUcret(Per->Bordro);
+    return hsTamam;
+}
+
+std::array<std::optional<Reel>, 6> TIbraname::HakEdilmisUcret(const TUcretBordrosu &b)
+{
+    std::array<std::optional<Reel>, 6> h;
     const Reel yasal = b.KesintilerToplami - b.DigerKesintiler;
     h[0] = b.ToplamUcret;
     h[1] = yasal;
@@ -142,7 +147,7 @@ TIbraname::THazirlikSonucu TIbraname::Hazirla(const TCalismaBaglami &baglam, Ree
     if (b.OzelGiderInd != 0)
         h[4] = b.OzelGiderInd;
     h[5] = b.NetUcret;
-    return hsTamam;
+    return h;
 }
 
 QVariantMap OgrenimIsaretleri(const QString &ogrenimDurumu)

@@ -72,6 +72,8 @@ public:
     // The person's and the payments' report variables (the workplace's are the screen's).
     QVariantMap RaporDegiskenleri() const;
 
+    // Row 0 from a payslip: deductions other than the legal ones and the allowance only when not 0.
+    static std::array<std::optional<Reel>, 6> HakEdilmisUcret(const TUcretBordrosu &b);
     // The footer sum of a column; nulls count as 0.
     Reel Toplam(int sutun) const;
 };

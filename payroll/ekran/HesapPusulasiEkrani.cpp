@@ -16,6 +16,7 @@
 
 #include <QComboBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardItemModel>
@@ -71,6 +72,7 @@ TSgkHesapPusulasi::TSgkHesapPusulasi(QWidget *parent) : TPelorinForm(parent)
     aPersonelBas = ui.aPersonelBas;
     aPersonelBit = ui.aPersonelBit;
     grListe = ui.grListe;
+    lblToplamlar = ui.lblToplamlar;
     aSiralama->addItems({u"Adı-Soyadı"_s, u"T.C.Kimlik No."_s});
     sMahiyeti->addItems({u"Asıl"_s, u"1. Ek"_s, u"2. Ek"_s, u"3. Ek"_s});
     mdListe = new QStandardItemModel(0, 0, this);
@@ -115,6 +117,8 @@ void TSgkHesapPusulasi::Listele()
     auto m = Motor(BelgeMahiyeti, aTCKimlik->text().trimmed(), aPersonelBas->text().trimmed(),
                    aPersonelBit->text().trimmed());
     bool giris = false, cikis = false;
+    qint64 gun = 0;
+    Reel net = 0;
     if (TDonemBilgisi *d = m->Donem.FindID(Firma.Donem1)) {
         if (aSiralama->currentIndex() == 1)
             d->Personel.Sirala_SicilNo();
@@ -126,6 +130,8 @@ void TSgkHesapPusulasi::Listele()
             auto *sec = new QStandardItem;
             sec->setCheckable(true);
             sec->setCheckState(Qt::Checked);
+            gun += b.GunSayisi;
+            net += b.NetUcret;
             giris = giris || AydaMi(p.IseGirisTarihi);
             cikis = cikis || AydaMi(p.IstenCikisTarihi);
             mdListe->appendRow(
@@ -144,6 +150,9 @@ void TSgkHesapPusulasi::Listele()
     }
     grListe->setColumnHidden(sGiris, !giris);
     grListe->setColumnHidden(sCikis, !cikis);
+    lblToplamlar->setText(u"%1 Adet   Gün: %2   Net Ücret: %3"_s.arg(mdListe->rowCount())
+                              .arg(gun)
+                              .arg(ParaMetni(ReeldenTutar(net))));
 }
 
 void TSgkHesapPusulasi::RaporDegiskenleriniDoldur()

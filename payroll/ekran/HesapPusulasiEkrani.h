@@ -3,6 +3,7 @@
 #include "framework/PelorinForm.h"
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QStandardItemModel;
 class QTableView;
@@ -27,6 +28,8 @@ public:
     QLineEdit *aTCKimlik = nullptr, *aPersonelBas = nullptr, *aPersonelBit = nullptr;
     QTableView *grListe = nullptr;
     QStandardItemModel *mdListe = nullptr;
+    // The footer: the count of persons, the days and the net pay summed.
+    QLabel *lblToplamlar = nullptr;
     // The data set "HesapPusulasi" by its dotted field names.
     Rapor::TListeVeriSeti *dHesapPusulasi = nullptr;
     // The nature of notification of the last listing.

@@ -84,6 +84,28 @@ TEST(IbranameIsaretleri, NationalityAndInsuranceCode)
     EXPECT_EQ(bos.Satirlar[7].OdemeTuru, u"KIDEM TAZMİNATI"_s);
 }
 
+TEST(IbranameIsaretleri, EarnedWageRowOfThePayslip)
+{
+    TUcretBordrosu b;
+    b.ToplamUcret = 5000;
+    b.KesintilerToplami = 1200;
+    b.DigerKesintiler = 200;
+    b.OzelGiderInd = 150;
+    b.NetUcret = 3950;
+    auto h = TIbraname::HakEdilmisUcret(b);
+    EXPECT_EQ(Kurus(*h[1]), u"1000.00");
+    EXPECT_EQ(Kurus(*h[2]), u"4000.00");
+    EXPECT_EQ(Kurus(*h[3]), u"200.00");
+    EXPECT_EQ(Kurus(*h[4]), u"150.00");
+    EXPECT_EQ(Kurus(*h[5]), u"3950.00");
+    // nothing other than the legal deductions and no allowance: both cells empty
+    b.DigerKesintiler = b.OzelGiderInd = 0;
+    h = TIbraname::HakEdilmisUcret(b);
+    EXPECT_FALSE(h[3]);
+    EXPECT_FALSE(h[4]);
+    EXPECT_EQ(Kurus(*h[1]), u"1200.00");
+}
+
 class HesapPusulasiKaydi : public ::testing::Test
 {
 protected:

@@ -272,6 +272,7 @@ TEST_F(KidemProgram, WageStatementListsTicksAndPrints)
     ASSERT_NE(e, nullptr) << mesajlar().toStdString();
     m().AksiyonTetiklendi(aksiyon("actIslemler_Hazirla"));
     ASSERT_EQ(e->mdListe->rowCount(), 1) << mesajlar().toStdString();
+    EXPECT_TRUE(e->lblToplamlar->text().startsWith(u"1 Adet"_s)) << e->lblToplamlar->text().toStdString();
     // an exit in the working month shows its column
     EXPECT_FALSE(e->grListe->isColumnHidden(TSgkHesapPusulasi::sCikis));
     EXPECT_TRUE(e->grListe->isColumnHidden(TSgkHesapPusulasi::sGiris));
