@@ -41,6 +41,7 @@ TSgkAsgariGecimIndirimi::TSgkAsgariGecimIndirimi(QWidget *parent) : TPelorinForm
     ui.setupUi(this);
     grListe = ui.grListe;
     lblDurum = ui.lblDurum;
+    lblToplamlar = ui.lblToplamlar;
     mdListe = new QStandardItemModel(0, 0, this);
     mdListe->setHorizontalHeaderLabels({u"No."_s, u"Adı Soyadı"_s, u"İndirim Oranı"_s, u"İndirime Esas Tutar"_s,
                                         u"İndirim Tutarı"_s, u"Ocak"_s, u"Şubat"_s, u"Mart"_s, u"Nisan"_s, u"Mayıs"_s,
@@ -69,6 +70,7 @@ void TSgkAsgariGecimIndirimi::BordroyuHazirla()
     mdListe->removeRows(0, mdListe->rowCount());
     tbAsgariGecimIndirimi->Temizle();
     lblDurum->clear();
+    lblToplamlar->clear();
     Hazir = false;
     if (!Firma.Donem1.isValid())
         return;
@@ -85,7 +87,10 @@ void TSgkAsgariGecimIndirimi::BordroyuHazirla()
         o->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         return o;
     };
+    Currency esas, indirim, yil;
     for (const Bordro::TAgiKaydi &k : std::as_const(Bordro.Kayitlar)) {
+        esas += k.IndirimeEsasTutar;
+        indirim += k.IndirimTutari;
         QList<QStandardItem *> satir{new QStandardItem(QString::number(k.SiraNo)), new QStandardItem(k.AdiSoyadi),
                                      new QStandardItem(QString::number(k.IndirimOrani)), para(k.IndirimeEsasTutar),
                                      para(k.IndirimTutari)};
@@ -94,10 +99,14 @@ void TSgkAsgariGecimIndirimi::BordroyuHazirla()
         for (const auto &ay : k.Aylar) {
             satir << para(ay);
             kayit << (ay ? QVariant::fromValue(*ay) : QVariant());
+            if (ay)
+                yil += *ay;
         }
         mdListe->appendRow(satir);
         tbAsgariGecimIndirimi->SatirEkle(kayit);
     }
+    lblToplamlar->setText(u"İndirime Esas Tutar: %1   İndirim Tutarı: %2   Yıllık: %3"_s.arg(
+        ParaMetni(esas), ParaMetni(indirim), ParaMetni(yil)));
 }
 
 void TSgkAsgariGecimIndirimi::OranlariGoster()

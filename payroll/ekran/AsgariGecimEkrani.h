@@ -24,6 +24,8 @@ public:
     QTableView *grListe = nullptr;
     QStandardItemModel *mdListe = nullptr;
     QLabel *lblDurum = nullptr;
+    // The footer: the base, the monthly amount and the year's allowance summed.
+    QLabel *lblToplamlar = nullptr;
     // The data set "tbAsgariGecimIndirimi", in list-record order.
     Rapor::TListeVeriSeti *tbAsgariGecimIndirimi = nullptr;
     Bordro::TAsgariGecimBordrosu Bordro;

@@ -300,6 +300,8 @@ TEST_F(KidemProgram, AllowancePayrollOfTheYear)
     m().AksiyonTetiklendi(aksiyon("actIslemler_Hazirla"));
     ASSERT_TRUE(e->Hazir) << mesajlar().toStdString();
     EXPECT_EQ(e->mdListe->rowCount(), 1);
+    EXPECT_TRUE(e->lblToplamlar->text().contains(u"Yıllık: "_s));
+    EXPECT_FALSE(e->lblToplamlar->text().contains(u"Yıllık: 0,00"_s)) << e->lblToplamlar->text().toStdString();
     Rapor::TfrxcxReport *r = yazdirVeDenetle(u"AsgariGecimBrd"_s);
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(r->DegiskenDegeri(u"OranKendisi"_s).toString(), u"'50'"_s);
