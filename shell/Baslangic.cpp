@@ -34,6 +34,7 @@
 #include "ledger/ekran/BelgeTurleri.h"
 #include "beyanlar/muhtasar/MuhtasarEkranlari.h"
 #include "payroll/ekran/SgkBelgeEkranlari.h"
+#include "payroll/ekran/KidemTazminatiEkrani.h"
 #include "office/ucret/ekran/OfisUcretEkranlari.h"
 #include "payroll/ekran/AileBelgeEkranlari.h"
 #include "assets/ekran/YazarKasaEkranlari.h"
@@ -342,6 +343,7 @@ void UygulamayiHazirla()
     EnvanterDefteriEkraniniKaydet();
     BelgeTuruEkranlariniKaydet();
     MuhtasarEkranlariniKaydet();
+    KidemEkranlariniKaydet();
     OfisUcretEkranlariniKaydet();
     AileBelgeEkranlariniKaydet();
     YazarKasaEkranlariniKaydet();

@@ -227,12 +227,12 @@ const TAksiyonIstisnasi AksiyonIstisnalari[] = {
     {"actBeyanname_DosyalariGuncelle", nullptr, "", -1},
     {"actFirma_BilgileriListesi", nullptr, "", -1},
     {"actPersonel_PersonelAileBilgileri", "SgkPersonelAileBilgileri", "FP", -1},
-    {"actPersonel_HesapPusulasi", nullptr, "FP", -1},
+    {"actPersonel_HesapPusulasi", "SgkHesapPusulasi", "FP", -1},
     {"actPersonel_PersonelIcinViziteKagidi", "SgkViziteKagidi", "FP", -1},
     {"actPersonel_EsCocukIcinViziteKagidi", "SgkViziteKagidiEs", "FP", -1},
     {"actPersonel_SaglikBelgesi", "SgkSaglikBelgesi", "FP", -1},
     {"actPersonel_IsSozlesmesi", "SgkSozlesme", "FP", -1},
-    {"actPersonel_Ibraname", nullptr, "FP", -1},
+    {"actPersonel_Ibraname", "SgkIbraname", "FP", -1},
     {"actPersonel_IseGirisBildirimi", "SgkIseGirisBildirimi", "FP", -1},
     {"actPersonel_IstenAyrilmaBildirimi", "SgkIstenCikisBildirimi", "FP", -1},
     {"actPersonel_EBildirgeIslemleri", "SgkEBildirge", nullptr, -1},
@@ -243,6 +243,11 @@ const TAksiyonIstisnasi AksiyonIstisnalari[] = {
     {"actPersonel_AylikIsGucuCizelgesi", "SgkIskurIsgucu", nullptr, -1},
     {"actPersonel_IsyeriBildirgesi", "SgkIsyeriBildirgesi", nullptr, -1},
     {"actPersonel_UcretsizIzinCizelgesi", "SgkUcretsizIzinCizelgesi", nullptr, -1},
+    // Severance and notice pay, the allowance payroll and the personnel forms are the classes TSgkKidemTazminati,
+    // TSgkAsgariGecimIndirimi and TPersonelRaporlari.
+    {"actPersonel_KidemIhbarTazminati", "SgkKidemTazminati", nullptr, -1},
+    {"actPersonel_AsgariGecimIndirimBordrosu", "SgkAsgariGecimIndirimi", nullptr, -1},
+    {"actPersonel_Raporlar", "PersonelRaporlari", nullptr, -1},
     // The cash-register screens are the classes TYazKasaTanimlari, TYazKodTanimlari, TYazKumulatifToplamlar and
     // TYazFisGiris.
     {"actYazarKasa_YazarKasaTanimlari", "YazKasaTanimlari", nullptr, -1},
