@@ -3,6 +3,7 @@
 #include "common/Cevirmeler_Adres.h"
 #include "common/Cevirmeler_Harf.h"
 #include "common/Cevirmeler_Tarih.h"
+#include "payroll/IseGirisCikisBildirimi.h"
 #include "payroll/KidemTazminati.h"
 #include "payroll/PersonelBordro.h"
 #include "records/kodlar/BilgilerHesap.h"
@@ -192,22 +193,7 @@ QVariantMap OgrenimIsaretleri(const QString &ogrenimDurumu)
 
 bool TurkUyruguMu(const QString &uyrugu)
 {
-    static const QStringList tc = {u"TC"_s, u"T.C"_s,  u"T.C."_s, u"TÜRK"_s,
-                                   u"TÜRKİYE"_s, u"T.R."_s, u"TR"_s,   u"TR."_s};
-    return tc.contains(TurkceBuyukHarfeCevir(uyrugu));
-}
-
-std::optional<QString> SigortalilikKodu(int personelTuru)
-{
-    switch (personelTuru) {
-    case 1: return u"0"_s;
-    case 2: return u"8"_s;
-    case 7: return u"7"_s;
-    case 19: return u"14"_s;
-    case 25: return u"16"_s;
-    case 28: return u"17"_s;
-    default: return std::nullopt;
-    }
+    return TurkUyrugu(TurkceBuyukHarfeCevir(uyrugu));
 }
 
 QVariantMap TIbraname::RaporDegiskenleri() const
@@ -263,7 +249,7 @@ QVariantMap TIbraname::RaporDegiskenleri() const
         v[u"Personel_PerTuru_Ozurlu"_s] = p.PersonelStatusu == 2 ? u"X"_s : QString();
         v[u"Personel_PerTuru_TerorMagduru"_s] = p.PersonelStatusu == 3 ? u"X"_s : QString();
         if (const auto kod = SigortalilikKodu(p.PersonelTuru))
-            v[u"Personel_SigortalilikKodu"_s] = *kod;
+            v[u"Personel_SigortalilikKodu"_s] = QString::number(*kod);
         QString neden;
         IstenCikisNedeniAdi(p.IstenCikisNedeni, neden);
         v[u"Personel_IstenCikisNedeni"_s] = p.IstenCikisNedeni;

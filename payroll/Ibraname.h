@@ -82,7 +82,5 @@ public:
 QVariantMap OgrenimIsaretleri(const QString &ogrenimDurumu);
 // Whether a nationality text names Turkey (read in Turkish upper case).
 bool TurkUyruguMu(const QString &uyrugu);
-// The insurance code printed for a personnel kind; nullopt for a kind without one.
-std::optional<QString> SigortalilikKodu(int personelTuru);
 
 } // namespace Bordro

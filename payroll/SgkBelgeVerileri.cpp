@@ -9,6 +9,7 @@
 #include "database/FbSorgu.h"
 #include "database/FbVeritabani.h"
 #include "payroll/BordroHesabi.h"
+#include "payroll/IseGirisCikisBildirimi.h"
 #include "records/kodlar/BilgilerHesap.h"
 #include "records/kodlar/SgkKodlari.h"
 
@@ -1034,9 +1035,8 @@ void KimlikSatiriEkle(TBelgeTablosu &t, const TPersonelBilgisi &p, const TSSKBil
     yaz(u"Personel_PerTuru_EskiHukumlu"_s, p.PersonelStatusu == 1 ? X : QString());
     yaz(u"Personel_PerTuru_Ozurlu"_s, p.PersonelStatusu == 2 ? X : QString());
     yaz(u"Personel_PerTuru_TerorMagduru"_s, p.PersonelStatusu == 3 ? X : QString());
-    static const QHash<int, QString> sigortalilik = {{1, u"0"_s},   {2, u"8"_s},   {7, u"7"_s},
-                                                     {19, u"14"_s}, {25, u"16"_s}, {28, u"17"_s}};
-    yaz(u"Personel_SigortalilikKodu"_s, sigortalilik.value(p.PersonelTuru));
+    const std::optional<int> sigortalilik = SigortalilikKodu(p.PersonelTuru);
+    yaz(u"Personel_SigortalilikKodu"_s, sigortalilik ? QString::number(*sigortalilik) : QString());
     yaz(u"Personel_IstenCikisNedeni"_s, QString::number(p.IstenCikisNedeni));
     // an empty leaving date leaves both empty, not the zero date's 1899 and 12
     const bool cikis = TarihDoluMu(p.IstenCikisTarihi);

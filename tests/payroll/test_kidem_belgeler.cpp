@@ -3,6 +3,7 @@
 
 #include "payroll/HesapPusulasi.h"
 #include "payroll/Ibraname.h"
+#include "payroll/IseGirisCikisBildirimi.h"
 #include "tests/payroll/BordroOrnekleri.h"
 
 #include <gtest/gtest.h>
@@ -56,7 +57,7 @@ TEST(IbranameIsaretleri, NationalityAndInsuranceCode)
 
     const std::pair<int, const char *> kodlar[] = {{1, "0"}, {2, "8"}, {7, "7"}, {19, "14"}, {25, "16"}, {28, "17"}};
     for (const auto &[tur, kod] : kodlar)
-        EXPECT_EQ(SigortalilikKodu(tur), std::optional<QString>(QString::fromLatin1(kod))) << tur;
+        EXPECT_EQ(SigortalilikKodu(tur), std::optional<int>(QByteArray(kod).toInt())) << tur;
     EXPECT_FALSE(SigortalilikKodu(3));
 
     TIbraname ib;
