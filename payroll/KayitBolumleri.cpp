@@ -444,6 +444,30 @@ TPersonelKarti KartiOku(TCalismaBaglami baglam, int personelId, const QDate &don
     return k;
 }
 
+QList<TKartUcretTanimi> KartUcretTanimlari(TCalismaBaglami baglam)
+{
+    QList<TKartUcretTanimi> l;
+    if (!baglam.Veritabani)
+        return l;
+    TTransaction tr(baglam.Veritabani, KisaOkumaParametreleri());
+    TSorgu s(baglam.Veritabani, &tr);
+    s.SetSQL(u"SELECT UCRET_ID, UCRET_ADI, ACIKLAMA, ASIL_UCRET, SONRAKI_DONEME_DEVIR, VERGI_MUAFIYET_TUTARI FROM "
+             "PEL_UCRET_TANIMLARI ORDER BY UCRET_ADI"_s);
+    for (s.ExecQuery(); !s.Eof(); s.Next()) {
+        TKartUcretTanimi t;
+        t.Id = s.Value(0).toInt();
+        t.Ad = s.Value(1).toString().trimmed();
+        t.Aciklama = s.Value(2).toString().trimmed();
+        t.Asil = s.Value(3).toInt() != 0;
+        t.Devir = s.Value(4).toInt() != 0;
+        t.Muafiyet = s.Value(5).value<Currency>();
+        l << t;
+    }
+    s.Close();
+    tr.Commit();
+    return l;
+}
+
 QList<int> DevredenUcretler(TCalismaBaglami baglam)
 {
     QList<int> l;

@@ -108,6 +108,17 @@ struct TPersonelKarti
 };
 TPersonelKarti KartiOku(TCalismaBaglami baglam, int personelId, const QDate &donem);
 
+// A wage item as the card's grid shows it.
+struct TKartUcretTanimi
+{
+    int Id = 0;
+    QString Ad, Aciklama;
+    bool Asil = false, Devir = false;
+    Currency Muafiyet;
+};
+// Every wage item (firm-independent), by name.
+QList<TKartUcretTanimi> KartUcretTanimlari(TCalismaBaglami baglam);
+
 // The wage items whose lines carry into later periods (item 1 always does).
 QList<int> DevredenUcretler(TCalismaBaglami baglam);
 

@@ -94,6 +94,7 @@
 #include "office/belge/ekran/Belgelerim.h"
 #include "office/belge/ekran/DosyaYoneticisi.h"
 #include "office/vergi/ekran/VergiTakibiEkranlari.h"
+#include "payroll/ekran/PersonelKarti.h"
 
 #include <QAbstractItemView>
 #include <QDate>
@@ -364,6 +365,7 @@ void UygulamayiHazirla()
     DosyaYoneticisiSinifiniKaydet();
     VergiTakibiEkranlariniKaydet();
     OfisIsleriEkranlariniKaydet();
+    PersonelKartiEkraniniKaydet();
     Yetki::YetkileriOlustur();
     ProgramKancalariniBagla();
 }
