@@ -1,7 +1,11 @@
 // The personnel card in the program as main() starts it: its command opens "PERSONEL KARTI"; a save without a name
 // is refused and writes nothing; a person is saved, becomes the window's person and is loaded again when the
-// person changes; its period and then the person are deleted after "SİL".
+// person changes; its period and then the person are deleted after "SİL". The identity query copies a visible
+// firm's newest row and asks the notaries' stand-in for a number kept only elsewhere.
 
+#include "authority/ENoter.h"
+#include "authority/NoterlikTanimlari.h"
+#include "common/Servisler.h"
 #include "database/Firma.h"
 #include "framework/Islem.h"
 #include "framework/VelnaForm.h"
@@ -10,8 +14,12 @@
 #include "payroll/ekran/PersonelKarti.h"
 #include "shell/Merkez.h"
 #include "tests/support/GirisliProgram.h"
+#include "tests/support/NoterTestSunucusu.h"
 
+#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
@@ -107,6 +115,77 @@ TEST_F(KartProgrami, OpensFromItsCommandSavesReloadsAndDeletes)
     EXPECT_EQ(say("PEL_PERSONEL_UCRETLERI"), 0);
     kart->close();
     delete kart;
+}
+
+TEST_F(KartProgrami, TheIdentityQueryCopiesAVisibleFirmsRowAndAsksTheRegisterOtherwise)
+{
+    TNoterTestSunucusu noter;
+    ASSERT_TRUE(noter.Baslat());
+    const QList<QPair<const char *, QString>> ayarlar = {{kENoterSunucuAdresiAyari, noter.Adres()},
+                                                         {kENoterKimlikIsimAlaniAyari, noter.KimlikIsimAlani},
+                                                         {kENoterGibIsimAlaniAyari, noter.GibIsimAlani},
+                                                         {kENoterDefterIsimAlaniAyari, noter.DefterIsimAlani}};
+    for (const auto &[kod, deger] : ayarlar)
+        calistir(u"UPDATE OR INSERT INTO YON_AYARLAR (AYAR_TURU, AYAR_KODU, AYAR_DEGERI) VALUES (0, '%1', '%2') "
+                 "MATCHING (AYAR_TURU, AYAR_KODU)"_s.arg(QString::fromLatin1(kod), deger));
+    calistir(u"DELETE FROM GNL_ORTAK_PAROLALAR"_s);
+    calistir(u"INSERT INTO GNL_ORTAK_PAROLALAR (ENOTER_KIMLIK, ENOTER_SIFRE) VALUES ('12345678901', '%1')"_s.arg(
+        GizliMetinSifrele(u"program-sifre"_s)));
+    NoterIstemcileriniKur();
+    OrtakServisler().InternetBaglantisiKancasi = [] { return true; };
+    const auto temizle = qScopeGuard([] {
+        OrtakServisler().InternetBaglantisiKancasi = nullptr;
+        NoterIstemcileri() = TNoterIstemcileri();
+    });
+
+    // a person of the visible firm, in two periods; the same number is kept in a firm the year's list lacks
+    calistir(u"INSERT INTO PEL_PERSONEL_LISTESI (YIL, FIRMA_KODU, PERSONEL_ID, ADI, SOYADI, VERGI_DAIRESI_KODU) "
+             "VALUES (2019, 'KP1', 77, 'Zeynep', 'Kaya', 6257)"_s);
+    for (const char *d : {"2019-01-01", "2019-02-01"})
+        calistir(u"INSERT INTO PEL_PERSONEL (YIL, FIRMA_KODU, PERSONEL_ID, DONEM, KIMLIK_TC_KIM_NO, COCUK_SAYISI, "
+                 "U_IZIN_GREV, IKAMETGAH_IL) VALUES (2019, 'KP1', 77, '%1', '11111111110', %2, 3, 'İZMİR')"_s.arg(
+                     QString::fromLatin1(d), d[6] == '1' ? u"1"_s : u"2"_s));
+    calistir(u"INSERT INTO PEL_PERSONEL (YIL, FIRMA_KODU, PERSONEL_ID, DONEM, KIMLIK_TC_KIM_NO, KIMLIK_ANA_ADI) "
+             "VALUES (2019, 'GIZLI', 5, '2019-02-01', '12345678901', 'Gizli')"_s);
+
+    m().FirmaSec(u"KP1"_s, 2019);
+    ASSERT_TRUE(m().CalismaDonemiSec(true, 2));
+    m().AksiyonTetiklendi(aksiyon("actPersonel_PersonelBilgileri"));
+    auto *kart = qobject_cast<TSGKPersonelBilgileri *>(GlobalVelnaProje->AktifForm.data());
+    ASSERT_NE(kart, nullptr) << mesajlar().toStdString();
+    kart->YeniPersonelHazirla();
+    auto *sorgula = kart->Editor<QPushButton>("aSorgula");
+    auto *no = kart->Editor<QLineEdit>("aTcKimlikNo");
+
+    no->clear();
+    sorgula->click();
+    EXPECT_TRUE(noter.Sunucu.Istekler.isEmpty());
+    EXPECT_TRUE(kart->Editor<QLineEdit>("aAdi")->text().isEmpty());
+
+    no->setText(u"11111111110"_s);
+    sorgula->click();
+    EXPECT_EQ(kart->Editor<QLineEdit>("aAdi")->text(), u"Zeynep"_s);
+    EXPECT_EQ(kart->Editor<QLineEdit>("aVDKod")->text(), u"006257"_s);
+    EXPECT_EQ(kart->Editor<QSpinBox>("aCocukSayisi")->value(), 2);
+    EXPECT_EQ(kart->Editor<QLineEdit>("aIkametgahIl")->text(), u"İZMİR"_s);
+    EXPECT_TRUE(kart->Editor<QLineEdit>("aGrevBuDonem")->text().isEmpty()); // missing days are not copied
+    EXPECT_TRUE(noter.Sunucu.Istekler.isEmpty());
+
+    kart->YeniPersonelHazirla();
+    no->setText(u"12345678901"_s);
+    sorgula->click();
+    EXPECT_EQ(kart->Editor<QLineEdit>("aAdi")->text(), u"AYŞE"_s) << mesajlar().toStdString();
+    EXPECT_EQ(kart->Editor<QLineEdit>("aSoyadi")->text(), u"YILMAZ"_s);
+    EXPECT_EQ(kart->Editor<QLineEdit>("aKimlikBabaAdi")->text(), u"MEHMET"_s);
+    EXPECT_EQ(kart->Editor<QLineEdit>("aVDKod")->text(), u"006280"_s);
+    EXPECT_EQ(kart->Editor<QComboBox>("aVergiDairesi")->currentText(), u"ÇANKAYA"_s);
+    EXPECT_EQ(kart->Editor<QLineEdit>("aIkametgahMahalle")->text(), u"BAHÇELİEVLER"_s);
+    // the hidden firm's row gave nothing
+    EXPECT_TRUE(kart->Editor<QLineEdit>("aKimlikAnaAdi")->text().isEmpty());
+    kart->close();
+    delete kart;
+    calistir(u"DELETE FROM PEL_PERSONEL WHERE PERSONEL_ID IN (5, 77)"_s);
+    calistir(u"DELETE FROM PEL_PERSONEL_LISTESI WHERE PERSONEL_ID=77"_s);
 }
 
 } // namespace
