@@ -5,6 +5,7 @@
 #include "database/FbVeritabani.h"
 #include "database/Numaralar.h"
 #include "payroll/Donemler.h"
+#include "payroll/KayitBolumSutunlari.h"
 
 #include <QHash>
 
@@ -158,21 +159,6 @@ QVariantHash Satir(const TSorgu &s)
     return h;
 }
 
-// The character columns' widths of a table, so that a long text is cut rather than refused.
-QHash<QString, int> Genislikler(TVeritabani *vt, TTransaction &tr, const QString &tablo)
-{
-    QHash<QString, int> g;
-    TSorgu s(vt, &tr);
-    s.SetSQL(u"SELECT TRIM(RF.RDB$FIELD_NAME), F.RDB$CHARACTER_LENGTH FROM RDB$RELATION_FIELDS RF JOIN RDB$FIELDS F "
-             "ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE WHERE RF.RDB$RELATION_NAME = :T AND F.RDB$CHARACTER_LENGTH "
-             "IS NOT NULL"_s);
-    s.ParamByName(u"T"_s).SetValue(tablo);
-    for (s.ExecQuery(); !s.Eof(); s.Next())
-        g.insert(s.Value(0).toString().trimmed(), s.Value(1).toInt());
-    s.Close();
-    return g;
-}
-
 class TYazici
 {
 public:
@@ -198,7 +184,7 @@ public:
     void Yaz(const QString &tablo, const QVariantHash &anahtar, const QVariantHash &degerler, bool var)
     {
         if (!fGenislik.contains(tablo))
-            fGenislik.insert(tablo, Genislikler(fB.Veritabani, fTr, tablo));
+            fGenislik.insert(tablo, KarakterGenislikleri(fB.Veritabani, fTr, tablo));
         const QHash<QString, int> &g = fGenislik[tablo];
         QStringList alanlar = degerler.keys();
         alanlar.sort();

@@ -176,6 +176,24 @@ TEST_F(KartEkrani, ANewPersonIsSavedAndLoadedBack)
     EXPECT_EQ(Gorunen(1, S::usAsil), u"100,00"_s);
 }
 
+TEST_F(KartEkrani, ALawNumberOutsideTheListIsKeptAsTypedUpToFiveDigits)
+{
+    Doldur();
+    auto *kanun = E<QComboBox>("aKanunNo");
+    kanun->setCurrentIndex(-1);
+    kanun->setEditText(u"123456"_s);
+    EXPECT_FALSE(Kaydet());
+    EXPECT_EQ(Mesajlar.last(), u"KAYIT YAPILMADI !: Kanun numarası en çok beş haneli bir sayı olmalıdır."_s);
+    EXPECT_EQ(Say("SELECT COUNT(*) FROM PEL_PERSONEL"), 0);
+
+    kanun->setEditText(u"12345"_s);
+    ASSERT_TRUE(Kaydet()) << Mesajlar.join(u" | "_s).toStdString();
+    EXPECT_EQ(Say("SELECT KANUN_NO FROM PEL_PERSONEL WHERE DONEM='2019-03-01'"), 12345);
+    Kart->Liste();
+    EXPECT_EQ(kanun->currentText(), u"12345"_s);
+    EXPECT_EQ(kanun->currentIndex(), -1);
+}
+
 TEST_F(KartEkrani, AnEarlierPeriodAsksWhatGoesIntoTheLaterOnes)
 {
     Doldur();
