@@ -533,6 +533,27 @@ TSGKPersonelBilgileri::TSGKPersonelBilgileri(QWidget *parent)
     silme(Islem_DonemSil, "actPersonelDonemSil", u"Personel Dönem Sil"_s, false);
     silme(Islem_PersonelSil, "actPersonelSil", u"Personel Sil"_s, true);
 
+    // the person's other work: each starts the main window's command of that screen
+    const std::pair<const char *, const char *> komutlar[] = {
+        {"Islem_IseGiris", "actPersonel_IseGirisBildirimi"},
+        {"Islem_IstenAyrilma", "actPersonel_IstenAyrilmaBildirimi"},
+        {"Islem_AileBilgileri", "actPersonel_PersonelAileBilgileri"},
+        {"Islem_IsSozlesmesi", "actPersonel_IsSozlesmesi"},
+        {"Islem_KidemIhbar", "actPersonel_KidemIhbarTazminati"},
+        {"Islem_HesapPusulasi", "actPersonel_HesapPusulasi"},
+        {"Islem_Ibraname", "actPersonel_Ibraname"},
+    };
+    for (const auto &[ad, komut] : komutlar) {
+        auto *islem = new TOzelIslem(this);
+        islem->setObjectName(QString::fromLatin1(ad));
+        islem->AksiyonGizle = true;
+        const QString komutAdi = QString::fromLatin1(komut);
+        islem->OnGerceklestir = [komutAdi] {
+            if (QAction *a = GlobalVelnaProje ? GlobalVelnaProje->AksiyonBul(komutAdi) : nullptr; a && a->isEnabled())
+                a->trigger();
+        };
+    }
+
     VelnaForm1->Olaylar()->OnFirmaDegisti = [this] { YeniPersonelHazirla(); };
     VelnaForm1->Olaylar()->OnDonemDegisti = [this] {
         if (Firma.PersonelID > 0)
