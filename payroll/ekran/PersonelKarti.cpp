@@ -1,5 +1,6 @@
 #include "payroll/ekran/PersonelKarti.h"
 
+#include "common/BicimAyarlari.h"
 #include "common/Cevirmeler_Harf.h"
 #include "common/ParaBicimi.h"
 #include "database/CalismaBaglami.h"
@@ -350,7 +351,10 @@ QStringList SunulanTipler(int id)
 
 QString GunMetni(double g)
 {
-    return g > 0 ? QString::number(g, 'f', 2).remove(QRegularExpression(u"\\.?0+$"_s)) : QString();
+    if (g <= 0)
+        return {};
+    QString m = QString::number(g, 'f', 2).remove(QRegularExpression(u"\\.?0+$"_s));
+    return m.replace(u'.', BicimAyarlari().OndalikAyraci);
 }
 
 class TUcretDelegesi : public QStyledItemDelegate
@@ -889,7 +893,7 @@ void TSGKPersonelBilgileri::UcretSatiriniHesapla(int r)
     QTableWidgetItem *gunH = grUcretler->item(r, usGun), *birimH = grUcretler->item(r, usBirim);
     // what was typed becomes the cell's value
     bool tamam = false;
-    double gun = gunH->text().trimmed().replace(u',', u'.').toDouble(&tamam);
+    double gun = gunH->text().trimmed().replace(BicimAyarlari().OndalikAyraci, u'.').toDouble(&tamam);
     if (!tamam)
         gun = 0;
     Currency birim;

@@ -172,8 +172,36 @@ TEST_F(KartEkrani, ANewPersonIsSavedAndLoadedBack)
     // a daily line of half a day shows one unit wage
     Calistir("UPDATE PEL_PERSONEL_UCRETLERI SET CALISTIGI_GUN_SAY=0.5 WHERE UCRET_ID=1");
     Kart->Liste();
-    EXPECT_EQ(Gorunen(1, S::usGun), u"0.5"_s);
+    EXPECT_EQ(Gorunen(1, S::usGun), u"0,5"_s);
     EXPECT_EQ(Gorunen(1, S::usAsil), u"100,00"_s);
+}
+
+TEST_F(KartEkrani, TheWageGridRecomputesOnlyOnDaysOrUnitWage)
+{
+    Doldur();
+    EXPECT_EQ(Gorunen(1, S::usAsil), u"3.000,00"_s);
+    EXPECT_EQ(Gorunen(1, S::usBirim), u"100,00 ₺"_s);
+    // the type alone changes nothing; the next unit wage empties the days of a monthly row
+    Hucre(1, S::usTip, u"Aylık"_s);
+    EXPECT_EQ(Gorunen(1, S::usAsil), u"3.000,00"_s);
+    Hucre(1, S::usBirim, u"100"_s);
+    EXPECT_EQ(Gorunen(1, S::usGun), QString());
+    EXPECT_EQ(Gorunen(1, S::usAsil), u"100,00"_s);
+    // hours typed into an overtime row take its type
+    Hucre(3, S::usGun, u"7,5"_s);
+    EXPECT_EQ(Gorunen(3, S::usTip), u"Saatlik"_s);
+    EXPECT_EQ(Gorunen(3, S::usGun), u"7,5"_s);
+
+    // a line whose item is no longer defined is not shown
+    KisiEkle(u"F1"_s, 2019, 4, u"Eski Kişi"_s);
+    DonemSatiriEkle(u"F1"_s, QDate(2019, 3, 1), 4);
+    UcretEkle(u"F1"_s, QDate(2019, 3, 1), 4, 99, "500");
+    UcretEkle(u"F1"_s, QDate(2019, 3, 1), 4, 7, "40");
+    Firma.PersonelID = 4;
+    Kart->Liste();
+    EXPECT_EQ(Kart->grUcretler->rowCount(), 4);
+    EXPECT_EQ(Gorunen(7, S::usAsil), u"40,00"_s);
+    EXPECT_EQ(Gorunen(1, S::usAsil), QString());
 }
 
 TEST_F(KartEkrani, ALawNumberOutsideTheListIsKeptAsTypedUpToFiveDigits)
