@@ -77,6 +77,7 @@
 #include "opbook/Servisler.h"
 #include "payroll/ekran/BordroServisi.h"
 #include "payroll/ekran/DonemSecimi.h"
+#include "payroll/ekran/PersonelKartiServisleri.h"
 #include "rates/DovizKurlari.h"
 #include "rates/Servisler.h"
 #include "records/kayitlar/BuroTahakkuklari.h"
@@ -631,6 +632,15 @@ void MerkezKancalariniBagla(TMerkez *Merkez)
         return PersonelDonemiSec(GecerliCalismaBaglami(), d1, d2);
     };
     s.SecilenPersonelKancasi = [hazirDegil](TMerkez::TSecilenPersonel &) { return hazirDegil(); };
+    // the person the personnel card saved (or cleared) becomes the window's
+    PersonelKartiServisleri().PersonelAyarlaKancasi = [pencere](int PersonelID) {
+        if (!pencere)
+            return;
+        if (PersonelID > 0)
+            pencere->PersoneliAyarla(PersonelID);
+        else
+            pencere->PersonelSecildi(-2);
+    };
     s.PersonelGezKancasi = [hazirDegil](bool) { return hazirDegil(); };
     s.PersonelSecimKancasi = [hazirDegil](int &) { return hazirDegil(); };
     // the register pick list of the window's register command (Ctrl+F10) and of the "FY" commands

@@ -21,6 +21,7 @@
 #include "payroll/PersonelKartiDenetimi.h"
 #include "payroll/ekran/BilgiKayitMesaj.h"
 #include "payroll/ekran/MeslekKodu.h"
+#include "payroll/ekran/PersonelKartiServisleri.h"
 #include "records/kodlar/SgkKodlari.h"
 #include "ui_PersonelKarti.h"
 
@@ -639,6 +640,10 @@ void TSGKPersonelBilgileri::KartiTemizle()
 void TSGKPersonelBilgileri::YeniPersonelHazirla()
 {
     KartiTemizle();
+    if (PersonelKartiServisleri().PersonelAyarlaKancasi) {
+        PersonelKartiServisleri().PersonelAyarlaKancasi(-1);
+        return;
+    }
     const int onceki = Firma.PersonelID;
     Firma.PersonelID = -1;
     Firma.PersonelAdi.clear();
@@ -1062,7 +1067,9 @@ void TSGKPersonelBilgileri::KayitGerceklestir()
     kayit->KayitGunlugu.Aciklama =
         u"%1 (Giriş:%2, Çıkış:%3)"_s.arg(Firma.PersonelAdi, tarih(Firma.PersonelGiris), tarih(Firma.PersonelCikis))
             .left(100);
-    if (yeni && GlobalVelnaProje)
+    if (PersonelKartiServisleri().PersonelAyarlaKancasi)
+        PersonelKartiServisleri().PersonelAyarlaKancasi(r.PersonelID);
+    else if (yeni && GlobalVelnaProje)
         GlobalVelnaProje->PersonelDegisti();
 }
 
@@ -1100,6 +1107,12 @@ void TSGKPersonelBilgileri::sil(bool tumu)
     else
         PersonelDonemiSil(GecerliCalismaBaglami(), Firma.PersonelID, Firma.Donem1);
     YeniPersonelHazirla();
+}
+
+TPersonelKartiServisleri &PersonelKartiServisleri()
+{
+    static TPersonelKartiServisleri s;
+    return s;
 }
 
 void PersonelKartiEkraniniKaydet()

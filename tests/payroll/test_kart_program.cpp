@@ -91,6 +91,8 @@ TEST_F(KartProgrami, OpensFromItsCommandSavesReloadsAndDeletes)
     const int id = sayi(u"SELECT PERSONEL_ID FROM PEL_PERSONEL_LISTESI WHERE FIRMA_KODU='KP1'"_s);
     EXPECT_EQ(Firma.PersonelID, id);
     EXPECT_EQ(Firma.PersonelAdi, u"Ali Veli"_s);
+    ASSERT_NE(m().lblPersonel, nullptr);
+    EXPECT_EQ(m().lblPersonel->text(), u"ALİ VELİ"_s);
 
     // the window's person changing loads the card again
     kart->KartiTemizle();
@@ -104,6 +106,7 @@ TEST_F(KartProgrami, OpensFromItsCommandSavesReloadsAndDeletes)
     EXPECT_TRUE(program->mesajlar.value(0).contains(u"çalışılan dönem bilgilerin silinmesini"_s))
         << mesajlar().toStdString();
     EXPECT_EQ(Firma.PersonelID, -1);
+    EXPECT_EQ(m().lblPersonel->text(), u"Personel seçmek için tıklayın.."_s);
 
     Firma.PersonelID = id;
     GlobalVelnaProje->PersonelDegisti();
