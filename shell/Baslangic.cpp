@@ -99,6 +99,7 @@
 #include "office/belge/ekran/DosyaYoneticisi.h"
 #include "office/vergi/ekran/VergiTakibiEkranlari.h"
 #include "payroll/ekran/TanimEkranlari.h"
+#include "payroll/ekran/PersonelKarti.h"
 
 #include <QAbstractItemView>
 #include <QDate>
@@ -375,6 +376,7 @@ void UygulamayiHazirla()
     PersonelTanimEkranlariniKaydet();
     SgkBelgeEkranlariniKaydet();
     BildirimEkranlariniKaydet();
+    PersonelKartiEkraniniKaydet();
     Yetki::YetkileriOlustur();
     ProgramKancalariniBagla();
 }

@@ -78,6 +78,7 @@
 #include "payroll/ekran/BordroServisi.h"
 #include "payroll/ekran/DonemSecimi.h"
 #include "payroll/ekran/PersonelListesi.h"
+#include "payroll/ekran/PersonelKartiServisleri.h"
 #include "rates/DovizKurlari.h"
 #include "rates/Servisler.h"
 #include "records/kayitlar/BuroTahakkuklari.h"
@@ -648,6 +649,15 @@ void MerkezKancalariniBagla(TMerkez *Merkez)
             return false;
         PersonelID = int(l->PersonelID);
         return true;
+    };
+    // the person the personnel card saved (or cleared) becomes the window's
+    PersonelKartiServisleri().PersonelAyarlaKancasi = [pencere](int PersonelID) {
+        if (!pencere)
+            return;
+        if (PersonelID > 0)
+            pencere->PersoneliAyarla(PersonelID);
+        else
+            pencere->PersonelSecildi(-2);
     };
     // the register pick list of the window's register command (Ctrl+F10) and of the "FY" commands
     s.YazarKasaSecimKancasi = [](QString &Kod) { return YazarKasaSec(Kod); };

@@ -138,6 +138,7 @@ const TAksiyonIstisnasi AksiyonIstisnalari[] = {
     {"actMuhasebe_IndirilecekKDVIncListesi", "IncelemeKDVListesi", nullptr, -1},
     {"actMuhasebe_IndirilecekKDVListesi", "IndirilecekKDVListesi", nullptr, -1},
     {"actIsletme_IndirilecekKDVListesi", "IndirilecekKDVListesi", nullptr, -1},
+    {"actPersonel_PersonelBilgileri", "SGKPersonelBilgileri", nullptr, -1},
     // The printers screen is the class TYazicilariYonet.
     {"actAnaSayfa_Yazicilar", "YazicilariYonet", nullptr, -1},
     {"Action1", "Muhasebe_KDVKontrol", nullptr, -1},

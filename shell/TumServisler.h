@@ -28,6 +28,7 @@
 #include "shell/Servisler.h"
 #include "shell/konsol/Servisler.h"
 #include "office/belge/ekran/Servisler.h"
+#include "payroll/ekran/PersonelKartiServisleri.h"
 
 #include <tuple>
 
@@ -39,5 +40,5 @@ inline auto ProgramServisleri(TMerkez &Merkez)
                     FirmaEkranlariServisleri(), MuhasebeServisleri(), IsletmeServisleri(), KonsolServisleri(),
                     KabukServisleri(), BordroServisleri(), GibServisleri(), GelirBeyanServisleri(),
                     BelgeServisleri(), OfisUcretServisleri(), YazarKasaServisleri(), OfisIsleriServisleri(),
-                    Merkez.Servisler);
+                    PersonelKartiServisleri(), Merkez.Servisler);
 }

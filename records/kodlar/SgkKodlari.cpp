@@ -2,9 +2,9 @@
 
 #include "common/Cevirmeler_Harf.h"
 #include "common/Cevirmeler_Metin.h"
+#include "database/Firma.h"
 #include "records/kodlar/KodTablosu.h"
 #include "records/kodlar/KodluListeDosyalari.h"
-#include "database/Firma.h"
 
 #include <QDir>
 
@@ -139,7 +139,11 @@ void IsKollariniDoldur(QStringList &liste)
 void MeslekSatiriAyir(const QString &satir, TMeslek &meslek)
 {
     meslek = TMeslek();
-    const qsizetype bosluk = satir.left(qMax<qsizetype>(0, satir.size() - 1)).indexOf(u' ');
+    // the shipped file is code, tab, name; older files used a blank
+    const QString bas = satir.left(qMax<qsizetype>(0, satir.size() - 1));
+    qsizetype bosluk = bas.indexOf(u'\t');
+    if (bosluk < 0)
+        bosluk = bas.indexOf(u' ');
     if (bosluk < 0)
         return;
     meslek.MeslekKodu = MetniKirp(satir.left(bosluk));

@@ -40,7 +40,7 @@ int IsKoluKoduBul(const QString &metin);
 void IsKollariniDoldur(QStringList &liste);
 
 // Occupations, from the file cbMeslek.txt of the resources folder: one a line, the code and the name separated by
-// the first blank.
+// the first tab (older files: the first blank).
 struct TMeslek
 {
     QString MeslekKodu;
@@ -48,8 +48,9 @@ struct TMeslek
     bool operator==(const TMeslek &) const = default;
 };
 
-// Both fields are cleared. At the first blank before the last character the trimmed text in front becomes the
-// code and the text after it, in Turkish capitals and untrimmed, the name; a line without one stays empty.
+// Both fields are cleared. At the first tab before the last character, or without one at the first blank, the
+// trimmed text in front becomes the code and the text after it, in Turkish capitals and untrimmed, the name; a
+// line without either stays empty.
 void MeslekSatiriAyir(const QString &satir, TMeslek &meslek);
 // The name of the first line whose code equals the code exactly; unchanged when none. Throws TDosyaHatasi when the
 // file cannot be read.

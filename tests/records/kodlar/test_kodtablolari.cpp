@@ -1,8 +1,8 @@
 #include "common/ProgramKlasorleri.h"
+#include "database/Firma.h"
 #include "records/kodlar/SgkKodlari.h"
 #include "records/kodlar/TicariKodlar.h"
 #include "records/kodlar/VergiTurleri.h"
-#include "database/Firma.h"
 
 #include <QDir>
 #include <QFile>
@@ -259,6 +259,11 @@ TEST(Meslekler, LineSplitAndLookupInTheResourceFile)
         {"9 ", {"", ""}},            // a blank only as the last character
         {"BOSLUKSUZ", {"", ""}},
         {"5 a", {"5", "A"}},
+        // the shipped layout: the first tab wins over blanks on either side of it
+        {"  9111.01\ttemizlikçi", {"9111.01", "TEMİZLİKÇİ"}},
+        {"2411.02\tmali müşavir", {"2411.02", "MALİ MÜŞAVİR"}},
+        {"\tadsız", {"", "ADSIZ"}},
+        {"7\t", {"", ""}}, // a tab only as the last character
     };
     for (const Durum &d : durumlar) {
         TMeslek m{"x", "y"};
@@ -273,13 +278,14 @@ TEST(Meslekler, LineSplitAndLookupInTheResourceFile)
     QDir(klasor.path()).mkdir("Kaynaklar");
     QFile f(klasor.path() + "/Kaynaklar/cbMeslek.txt");
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("BOSLUKSUZ\r\n7 ilk adı\r\n7 ikinci adı\r\n8 şoför\r\n");
+    f.write("BOSLUKSUZ\r\n7 ilk adı\r\n7 ikinci adı\r\n8 şoför\r\n9111.01\ttemizlik işçisi\r\n");
     f.close();
     struct Arama
     {
         QString kod;
         QString beklenen;
-    } aramalar[] = {{"7", "İLK ADI"}, {"8", "ŞOFÖR"}, {"9", "değişmedi"}, {"", "değişmedi"}};
+    } aramalar[] = {
+        {"7", "İLK ADI"}, {"8", "ŞOFÖR"}, {"9111.01", "TEMİZLİK İŞÇİSİ"}, {"9", "değişmedi"}, {"", "değişmedi"}};
     for (const Arama &a : aramalar) {
         QString sonuc = "değişmedi";
         MeslekAdiBul(a.kod, sonuc);
