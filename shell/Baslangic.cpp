@@ -33,6 +33,7 @@
 #include "opbook/ekran/DefterBeyan.h"
 #include "ledger/ekran/BelgeTurleri.h"
 #include "beyanlar/muhtasar/MuhtasarEkranlari.h"
+#include "payroll/ekran/BordroEntegrasyon.h"
 #include "office/ucret/ekran/OfisUcretEkranlari.h"
 #include "assets/ekran/YazarKasaEkranlari.h"
 #include "beyanlar/gelir/GelirVergisiBeyannamesi.h"
@@ -338,6 +339,7 @@ void UygulamayiHazirla()
     EnvanterDefteriEkraniniKaydet();
     BelgeTuruEkranlariniKaydet();
     MuhtasarEkranlariniKaydet();
+    BordroEntegrasyonEkraniniKaydet();
     OfisUcretEkranlariniKaydet();
     YazarKasaEkranlariniKaydet();
     FormBEkranlariniKaydet();

@@ -279,6 +279,8 @@ const TAksiyonIstisnasi AksiyonIstisnalari[] = {
     {"actVergiTakibi_VergiGirisleri", "VerVergiGirisleri", nullptr, -1},
     {"actVergiTakibi_VergiTakibiListesi", "VerVergiTakibiListesi", nullptr, -1},
     {"ActMuhasebe_KarsitIncelemeTutanagi", "Karsit_Inceleme_Tutanagi", nullptr, -1},
+    // The payroll posting, the payroll screen and the bank salary list.
+    {"actPersonel_BordroEntegrasyonu", "SgkEntegrasyon", nullptr, -1},
 };
 
 // Hidden from the start.
