@@ -33,7 +33,9 @@
 #include "opbook/ekran/DefterBeyan.h"
 #include "ledger/ekran/BelgeTurleri.h"
 #include "beyanlar/muhtasar/MuhtasarEkranlari.h"
+#include "payroll/ekran/BankaMaasListesi.h"
 #include "payroll/ekran/BordroEntegrasyon.h"
+#include "payroll/ekran/UcretBordrosu.h"
 #include "office/ucret/ekran/OfisUcretEkranlari.h"
 #include "assets/ekran/YazarKasaEkranlari.h"
 #include "beyanlar/gelir/GelirVergisiBeyannamesi.h"
@@ -340,6 +342,8 @@ void UygulamayiHazirla()
     BelgeTuruEkranlariniKaydet();
     MuhtasarEkranlariniKaydet();
     BordroEntegrasyonEkraniniKaydet();
+    UcretBordrosuEkraniniKaydet();
+    BankaMaasListesiEkraniniKaydet();
     OfisUcretEkranlariniKaydet();
     YazarKasaEkranlariniKaydet();
     FormBEkranlariniKaydet();

@@ -281,6 +281,8 @@ const TAksiyonIstisnasi AksiyonIstisnalari[] = {
     {"ActMuhasebe_KarsitIncelemeTutanagi", "Karsit_Inceleme_Tutanagi", nullptr, -1},
     // The payroll posting, the payroll screen and the bank salary list.
     {"actPersonel_BordroEntegrasyonu", "SgkEntegrasyon", nullptr, -1},
+    {"actPersonel_UcretBordrosu", "SgkBordro", nullptr, -1},
+    {"actPersonel_BankaMaasListesi", "SgkBankaMaasListesi", nullptr, -1},
 };
 
 // Hidden from the start.
