@@ -578,7 +578,7 @@ void TSgkBordro::Oranlar()
         return;
     }
     if (auto *d = qobject_cast<QDialog *>(f)) {
-        d->exec();
+        ModalGoster(d);
         d->deleteLater();
     } else {
         f->show();

@@ -174,8 +174,9 @@ TEST_F(BordroEkrani, ThePrintsTableAndVariables)
     e.Yazdir();
     EXPECT_EQ(e.memBordro->RecordCount(), 2);
     for (const auto &[ad, deger] : e.RaporDegiskenleri()) {
-        if (ad == u"ToplamPrim"_s)
+        if (ad == u"ToplamPrim"_s) {
             EXPECT_EQ(deger.toString(), prim);
+        }
     }
 
     // a grid edit reaches the print, never the payroll
