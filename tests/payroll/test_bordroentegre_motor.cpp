@@ -286,6 +286,37 @@ TEST_F(BordroEntegrasyonu, TheOperatingBookAndNoBook)
               0);
 }
 
+// Every firm of the year the user may see, in list order, and a cancel taking effect between firms.
+TEST_F(BordroEntegrasyonu, AllFirmsTheUserSeesStoppingBetweenFirmsOnCancel)
+{
+    Calistir("INSERT INTO YON_KULLANICI_DETAYLARI (KULLANICI_KODU, KULLANICI_GRUP_ADI) VALUES ('ALI', 'G1')");
+    Firma(u"N1"_s, QString());
+    Firma(u"G9"_s, QString());
+    Calistir("UPDATE GNL_FIRMA_LISTESI SET KULLANICI_GRUBU='G9' WHERE FIRMA_KODU='G9'");
+    for (const char *f : {"F1", "N1", "G9"}) {
+        if (QLatin1String(f) != u"F1"_s)
+            MesaiEkle(QLatin1String(f), Mart);
+        Kisi(QLatin1String(f), 1, "4000");
+    }
+    Bordro::TBordroEntegrasyonu e(TCalismaBaglami{u"F1"_s, 2019, u"ALI"_s, -1, Baglanti()});
+    QStringList adimlar;
+    bool iptal = false;
+    const int sayi = e.TumFirmalariEntegreEt(
+        2019, Mart, [&iptal] { return iptal; },
+        [&](const QString &ad, int sira, int toplam) {
+            adimlar << u"%1 %2/%3"_s.arg(ad).arg(sira).arg(toplam);
+            iptal = true;
+        });
+    EXPECT_EQ(sayi, 1);
+    EXPECT_EQ(adimlar, QStringList{u"Firma F1 1/2"_s});
+    EXPECT_EQ(Satirlar_(u"F1"_s), (QStringList{u"MERKEZ 374 12"_s, u"MERKEZ 474 302"_s}));
+    EXPECT_TRUE(Satirlar_(u"N1"_s).isEmpty());
+
+    EXPECT_EQ(e.TumFirmalariEntegreEt(2019, Mart), 2);
+    EXPECT_EQ(Satirlar_(u"N1"_s), (QStringList{u"MERKEZ 374 12"_s, u"MERKEZ 474 302"_s}));
+    EXPECT_TRUE(Satirlar_(u"G9"_s).isEmpty());
+}
+
 // A branch whose payroll cannot be read is left as it was.
 TEST_F(BordroEntegrasyonu, AnUnreadBranchIsLeftAsItWas)
 {
