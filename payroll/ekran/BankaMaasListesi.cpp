@@ -12,7 +12,9 @@
 #include "payroll/entegre/BordroListeleri.h"
 #include "ui_BankaMaasListesi.h"
 
+#include <QColor>
 #include <QHeaderView>
+#include <QPalette>
 #include <QLabel>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -70,11 +72,18 @@ void TSgkBankaMaasListesi::Hazirla()
     if (!okundu)
         return;
     mdListe->setRowCount(0);
+    // "ADI SOYADI" stands out when shown: the background 24 darker a channel, the text half way to pure blue
+    const QColor z = cxGrid1->palette().color(QPalette::Base), y = cxGrid1->palette().color(QPalette::Text);
+    const QColor zemin(std::max(0, z.red() - 24), std::max(0, z.green() - 24), std::max(0, z.blue() - 24));
+    const QColor yazi(y.red() / 2, y.green() / 2, (y.blue() + 255) / 2);
     for (const Bordro::TBankaMaasSatiri &s : l) {
+        auto *ad = new QStandardItem(s.AdiSoyadi);
+        ad->setBackground(zemin);
+        ad->setForeground(yazi);
         auto *maas = new QStandardItem(ParaMetni(s.Maasi, 2005));
         maas->setData(QVariant::fromValue(s.Maasi), Qt::UserRole);
         maas->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        mdListe->appendRow({new QStandardItem, new QStandardItem(s.AdiSoyadi), new QStandardItem(s.IBAN),
+        mdListe->appendRow({new QStandardItem, ad, new QStandardItem(s.IBAN),
                             new QStandardItem(s.TCKimlikNo), new QStandardItem(s.Adi), new QStandardItem(s.Soyadi),
                             new QStandardItem(s.IlkSoyadi), maas});
     }
