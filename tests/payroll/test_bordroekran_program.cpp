@@ -176,6 +176,12 @@ TEST_F(BordroProgrami, TheBankListOpens)
     ASSERT_NE(e, nullptr) << mesajlar().toStdString();
     e->VelnaForm1->Islemler()->Hazirla->Baslat();
     EXPECT_EQ(e->mdListe->rowCount(), 1);
+    e->VelnaForm1->Islemler()->Yazdir->Baslat();
+    Rapor::TfrxcxReport *r = Rapor::AktifRaporAl();
+    ASSERT_NE(r, nullptr);
+    const QString metin = PdfSayfaMetinleri(r->Hazir()).join(u' ');
+    EXPECT_TRUE(metin.contains(u"10000000001"_s)) << metin.toStdString() << mesajlar().toStdString();
+    EXPECT_TRUE(metin.contains(u"BANKA MAAŞ LİSTESİ"_s)) << metin.toStdString();
     e->close();
 }
 
