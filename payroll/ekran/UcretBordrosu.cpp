@@ -21,6 +21,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QEvent>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -311,6 +312,7 @@ TSgkBordro::TSgkBordro(QWidget *parent) : TPelorinForm(parent)
         grListe->setColumnHidden(c, !M::GorunurBaslar(c));
         grToplam->setColumnHidden(c, !M::GorunurBaslar(c));
     }
+    bantlariKur();
     connect(mdListe, &QAbstractItemModel::dataChanged, this, [this] { toplamlariYaz(); });
     connect(mdListe, &QAbstractItemModel::modelReset, this, [this] { toplamlariYaz(); });
 
@@ -371,6 +373,7 @@ TSgkBordro::TSgkBordro(QWidget *parent) : TPelorinForm(parent)
     };
     VelnaForm1->Olaylar()->OnDonemDegisti = [this] { Yeni(); };
     Yeni();
+    bantlariYerlestir();
 }
 
 TSgkBordro::~TSgkBordro() = default;
@@ -389,6 +392,66 @@ TOzelIslem *TSgkBordro::isaretIslemi(const char *islem, const char *aksiyon, con
     o->Aksiyon = a;
     addAction(a);
     return o;
+}
+
+void TSgkBordro::bantlariKur()
+{
+    const auto bant = [this](bool sol) {
+        auto *v = new QTableView(grListe);
+        v->setObjectName(sol ? QStringLiteral("grSolBant") : QStringLiteral("grSagBant"));
+        v->setModel(mdListe);
+        v->setSelectionModel(grListe->selectionModel());
+        v->setSelectionBehavior(QAbstractItemView::SelectRows);
+        v->setSelectionMode(QAbstractItemView::ExtendedSelection);
+        v->setFocusPolicy(Qt::NoFocus);
+        v->verticalHeader()->hide();
+        v->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        v->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        v->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        v->setStyleSheet(QStringLiteral("QTableView { border: none; }"));
+        grListe->viewport()->stackUnder(v);
+        connect(v->verticalScrollBar(), &QScrollBar::valueChanged, grListe->verticalScrollBar(), &QScrollBar::setValue);
+        connect(grListe->verticalScrollBar(), &QScrollBar::valueChanged, v->verticalScrollBar(), &QScrollBar::setValue);
+        v->show();
+        return v;
+    };
+    grSolBant = bant(true);
+    grSagBant = bant(false);
+    connect(grListe->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int c, int, int w) {
+        grSolBant->setColumnWidth(c, w);
+        grSagBant->setColumnWidth(c, w);
+        bantlariYerlestir();
+    });
+    grListe->installEventFilter(this);
+}
+
+// Each band shows the grid's columns of its side that the grid shows, over the grid's edge.
+void TSgkBordro::bantlariYerlestir()
+{
+    if (!grSolBant)
+        return;
+    int sol = 0;
+    for (int c = 0; c < M::SutunSayisi; ++c) {
+        const bool gorunur = !grListe->isColumnHidden(c);
+        grSolBant->setColumnHidden(c, !(SolBantta(c) && gorunur));
+        grSagBant->setColumnHidden(c, !(c == M::NetUcret && gorunur));
+        if (SolBantta(c) && gorunur)
+            sol += grListe->columnWidth(c);
+    }
+    const int sag = grListe->isColumnHidden(M::NetUcret) ? 0 : grListe->columnWidth(M::NetUcret);
+    const int ust = grListe->frameWidth();
+    const int yukseklik = grListe->viewport()->height() + grListe->horizontalHeader()->height();
+    grSolBant->setGeometry(grListe->verticalHeader()->width() + ust, ust, sol, yukseklik);
+    grSagBant->setGeometry(grListe->viewport()->x() + grListe->viewport()->width() - sag, ust, sag, yukseklik);
+    grSolBant->setVisible(sol > 0);
+    grSagBant->setVisible(sag > 0);
+}
+
+bool TSgkBordro::eventFilter(QObject *o, QEvent *e)
+{
+    if (o == grListe && (e->type() == QEvent::Resize || e->type() == QEvent::Show))
+        bantlariYerlestir();
+    return TPelorinForm::eventFilter(o, e);
 }
 
 void TSgkBordro::Yeni()
@@ -444,6 +507,7 @@ void TSgkBordro::Hazirla()
         g->setColumnHidden(M::DonemIciGiris, !l.DonemIciGirisVar);
         g->setColumnHidden(M::DonemIciCikis, !l.DonemIciCikisVar);
     }
+    bantlariYerlestir();
     YeniBasildi = true;
 }
 

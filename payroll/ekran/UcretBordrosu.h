@@ -102,6 +102,11 @@ public:
     QLineEdit *aPersonelBas = nullptr, *aPersonelBit = nullptr, *aTCKimlik = nullptr;
     QCheckBox *aAgiDestegiYok = nullptr, *aTumSubeler = nullptr;
     QTableView *grListe = nullptr, *grToplam = nullptr;
+    // The fixed bands over the grid's edges: the person on the left, the net to be paid on the right. They show the
+    // grid's own model and selection and scroll with it up and down, not sideways.
+    QTableView *grSolBant = nullptr, *grSagBant = nullptr;
+    // The columns of the left band (the right band is the last column).
+    static bool SolBantta(int sutun) { return sutun <= TUcretBordrosuModeli::CikisTarihi; }
     TUcretBordrosuModeli *mdListe = nullptr;
     QStandardItemModel *mdToplam = nullptr;
     TOzelIslem *islemSecilenleriIsaretle = nullptr, *islemTumunuIsaretle = nullptr,
@@ -124,7 +129,12 @@ public:
     // The report variables of the print (name, value), values as report expressions.
     QList<QPair<QString, QVariant>> RaporDegiskenleri() const;
 
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override;
+
 private:
+    void bantlariKur();
+    void bantlariYerlestir();
     void toplamlariYaz();
     TOzelIslem *isaretIslemi(const char *islem, const char *aksiyon, const QString &baslik,
                              const QString &aksiyonBasligi, std::function<void()> is);

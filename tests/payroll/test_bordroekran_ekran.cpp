@@ -103,6 +103,18 @@ TEST_F(BordroEkrani, ThePersonsListedAndTheInMonthColumns)
     EXPECT_EQ(e.mdListe->Satirlar()[1].DonemIciGiris, QDate(2019, 3, 11));
     EXPECT_FALSE(e.mdListe->Satirlar()[0].DonemIciGiris.isValid());
     EXPECT_EQ(e.mdListe->data(e.mdListe->index(2, M::No), Qt::DisplayRole).toString(), u"3."_s);
+    // the fixed bands: the shown columns of the left band, and the net to be paid, on the grid's selection
+    const auto goruneler = [](const QTableView *v) {
+        QList<int> l;
+        for (int c = 0; c < M::SutunSayisi; ++c)
+            if (!v->isColumnHidden(c))
+                l << c;
+        return l;
+    };
+    EXPECT_EQ(goruneler(e.grSolBant), (QList<int>{M::No, M::Sec, M::AdiSoyadi, M::TCKimlikNo}));
+    EXPECT_EQ(goruneler(e.grSagBant), QList<int>{M::NetUcret});
+    EXPECT_EQ(e.grSolBant->selectionModel(), e.grListe->selectionModel());
+    EXPECT_EQ(e.grSagBant->selectionModel(), e.grListe->selectionModel());
 
     // without the March hire the column goes
     Calistir("UPDATE PEL_PERSONEL SET ISE_GIRIS_TARIHI='2018-05-02'");
