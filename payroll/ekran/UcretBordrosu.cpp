@@ -7,6 +7,8 @@
 #include "components/rapor/frxcxReport.h"
 #include "components/rapor/onizleme/BaskiOnIzleme.h"
 #include "database/Firma.h"
+#include "firms/firma/FirmaYukle.h"
+#include "records/kodlar/BilgilerHesap.h"
 #include "framework/DegerYordamlari.h"
 #include "framework/Islem.h"
 #include "framework/MesajKutusu.h"
@@ -586,28 +588,38 @@ QList<QPair<QString, QVariant>> TSgkBordro::RaporDegiskenleri() const
     const Currency isciPrim = toplam(M::SgkIsci), isciIssizlik = toplam(M::IssizlikIsci),
                    isverenPrim = toplam(M::SgkIsveren), isverenIssizlik = toplam(M::IssizlikIsveren);
     const bool merkez = Firma.SubeKodu.trimmed().isEmpty() || Firma.SubeKodu == QStringLiteral("MERKEZ");
-    const TFBSGK_SSK &s = Firma.SGK.SSK;
+    // the workplace: the branch's registration and address away from the head office, else the firm's
+    TSSKBilgileri s;
+    IsyeriBilgileriniAl(s);
+    const TFBGenel &g = Firma.Genel;
+    QString tc = g.Sirket ? g.VergiNo : g.TCKimlikNo.trimmed();
+    if (tc.isEmpty())
+        tc = g.VergiNo;
     const bool asil = BelgeMahiyeti == 0;
     return {
         {QStringLiteral("SubeKodu"), TurkceBuyukHarfeCevir(Firma.SubeKodu)},
         {QStringLiteral("SubeAdi"), TurkceBuyukHarfeCevir(merkez ? QString() : Firma.SubeTamAdi)},
         {QStringLiteral("FirmaAdi"), TurkceBuyukHarfeCevir(Firma.ListeAdi)},
-        {QStringLiteral("VergiDairesi"), Firma.VergiDairesi.VergiDairesi},
-        {QStringLiteral("VergiNo"), Firma.VergiDairesi.VergiKimlikNo},
-        {QStringLiteral("SSKBolgeMudurlugu"), s.BolgeMudurlugu},
+        {QStringLiteral("VergiDairesi"), g.VergiDairesi},
+        {QStringLiteral("VergiNo"), g.VergiNo},
+        {QStringLiteral("SSKBolgeMudurlugu"), Firma.SGK.SSK.BolgeMudurlugu},
+        {QStringLiteral("TCKimlikNo"), tc},
+        {QStringLiteral("TicSicilNo"), g.TicaretSicilNo.trimmed().isEmpty() ? g.EsnafTicSicilNo : g.TicaretSicilNo},
+        {QStringLiteral("Adres"), AdresMetniOlustur(s.Adres_Mahalle, s.Adres_CaddeSokak, s.Adres_KapiNo,
+                                                    s.Adres_DaireNo, s.Adres_Ilce, s.Adres_Il, s.Adres_PostaKodu)},
         {QStringLiteral("DonemYil"), Firma.Yil},
         {QStringLiteral("DonemAy"), Bordro::BordroDonemAyMetni(Firma.Donem1.month())},
         {QStringLiteral("MahiyetAsil"), asil ? QStringLiteral("X") : QString()},
         {QStringLiteral("MahiyetEk"), asil ? QString() : QStringLiteral("X")},
         {QStringLiteral("SicilNoM"), s.Sicil_M},
         {QStringLiteral("SicilNoIsKolu"), s.Sicil_IsKolu},
-        {QStringLiteral("SicilNoUniteYeni"), s.Sicil_UniteYeni},
-        {QStringLiteral("SicilNoUniteEski"), s.Sicil_UnitiEski},
+        {QStringLiteral("SicilNoUniteYeni"), s.Sicil_UniteKodu_Yeni},
+        {QStringLiteral("SicilNoUniteEski"), s.Sicil_UniteKodu_Eski},
         {QStringLiteral("SicilNoIsyeri"), s.Sicil_SiraNo},
-        {QStringLiteral("SicilNoIl"), s.Sicil_Il},
-        {QStringLiteral("SicilNoIlce"), s.Sicil_Ilce},
-        {QStringLiteral("SicilNoKontrol"), s.Sicil_Kontrol},
-        {QStringLiteral("SicilNoAraci"), s.Sicil_Araci},
+        {QStringLiteral("SicilNoIl"), s.Sicil_IlKodu},
+        {QStringLiteral("SicilNoIlce"), s.Sicil_IlceKodu},
+        {QStringLiteral("SicilNoKontrol"), s.Sicil_KontrolNo},
+        {QStringLiteral("SicilNoAraci"), s.Sicil_AraciKodu},
         {QStringLiteral("ToplamIsciPrim"), yazi(isciPrim)},
         {QStringLiteral("ToplamIsciIssizlik"), yazi(isciIssizlik)},
         {QStringLiteral("ToplamIsciToplam"), yazi(isciPrim + isciIssizlik)},

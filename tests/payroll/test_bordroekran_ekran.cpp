@@ -155,7 +155,11 @@ TEST_F(BordroEkrani, TheNatureAndTheSortByRegistryNumber)
     e.Hazirla();
     EXPECT_EQ(Adlar(e), QStringList{u"Ek Kişi"_s});
     EXPECT_EQ(e.BelgeMahiyeti, 1);
-    EXPECT_EQ(e.RaporDegiskenleri().value(8).second.toString(), QString()); // MahiyetAsil
+    for (const auto &[ad, deger] : e.RaporDegiskenleri()) {
+        if (ad == u"MahiyetAsil"_s || ad == u"MahiyetEk"_s) {
+            EXPECT_EQ(deger.toString(), ad == u"MahiyetEk"_s ? u"X"_s : QString()) << ad.toStdString();
+        }
+    }
 
     e.sMahiyeti->setCurrentIndex(0);
     Calistir("UPDATE PEL_PERSONEL_LISTESI SET SSK_SICIL_NO='S9' WHERE PERSONEL_ID=1");
