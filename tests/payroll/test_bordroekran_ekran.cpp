@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QLineEdit>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -68,7 +69,10 @@ protected:
             if (i.DegiskenDoldur)
                 i.DegiskenDoldur();
         };
-        MesajYanitlayiciAta([this](TMesajFormu_Sanal &) { return Cevap; });
+        MesajYanitlayiciAta([this](TMesajFormu_Sanal &f) {
+            Sorular << f.Metin->text();
+            return Cevap;
+        });
     }
     void TearDown() override
     {
@@ -83,7 +87,7 @@ protected:
             l << s.AdiSoyadi;
         return l;
     }
-    QStringList Istekler;
+    QStringList Istekler, Sorular;
     TMesajDugmesi Cevap = dgTamam;
 
 private:
@@ -252,6 +256,7 @@ TEST_F(BordroEkrani, TheBankList)
                                         QItemSelectionModel::Select | QItemSelectionModel::Rows);
     Cevap = dgHayir;
     e.VelnaForm1->Islemler()->Cikart->Baslat();
+    EXPECT_EQ(Sorular, QStringList{u"İşaretlediğiniz kayıtlar listeden çıkartılacaktır, onaylıyor musunuz ?"_s});
     EXPECT_EQ(e.mdListe->rowCount(), 5);
     Cevap = dgEvet;
     e.VelnaForm1->Islemler()->Cikart->Baslat();

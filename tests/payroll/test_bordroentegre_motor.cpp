@@ -135,6 +135,8 @@ TEST_F(BordroEntegrasyonu, TheBranchesRowsAndVouchersAndARepeatedRun)
     EXPECT_EQ(Say(u"SELECT COUNT(*) FROM PEL_MUHTASAR WHERE BELGE_NO<>'BORDRO'"_s), 0);
     EXPECT_EQ(Sayi(u"MERKEZ"_s, 324, "CALISAN_ISCI_SAYISI"), 1);
     EXPECT_EQ(Sayi(u"MERKEZ"_s, 574, "CALISAN_ISCI_SAYISI"), 1);
+    // the kind-21 person is counted under no kind
+    EXPECT_EQ(Sayi(u"MERKEZ"_s, 374, "CALISAN_ISCI_SAYISI"), 1);
     EXPECT_EQ(Alan(u"MERKEZ"_s, 574, "BRUT"), TL("3000"));
     // the summary holds the stamp tax of the four wage kinds, not their income tax
     EXPECT_EQ(Alan(u"MERKEZ"_s, 474, "STOPAJ"),
