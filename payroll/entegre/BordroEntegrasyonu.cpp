@@ -350,7 +350,8 @@ bool TBordroEntegrasyonu::BordroyuEntegreEt(const QString &firmaKodu, qint32 yil
             t.PrimToplami += ReeldenTutar(b.SSKPrimiIsveren + b.IssizlikIsveren + b.SSKPrimiIsci + b.IssizlikIsci);
             t.DamgaVergisi += ReeldenTutar(b.DV);
             t.AsgariGecimIndirimi += ReeldenTutar(b.AsgariGecimIndirimi);
-            t.Net += ReeldenTutar(b.NetUcret - b.BesKesintiTutari);
+            // the payslip's net to be paid has the pension deduction taken off already
+            t.Net += ReeldenTutar(b.NetUcret);
             t.BES += ReeldenTutar(b.BesKesintiTutari);
         }
         const Currency vergiIndirimi = ReeldenTutar(d->VergiIndirimiToplami());

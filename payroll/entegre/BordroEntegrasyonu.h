@@ -21,7 +21,8 @@ class TBordroParametreleri;
 class TPersonelBilgisi;
 
 // The totals of one withholding kind of a branch: gathered from the payslips, and the three rounded sums the
-// voucher lines build (Brut, IsverenHissesi, IssizlikIsveren; 0 for a firm without a book).
+// voucher lines build (Brut, IsverenHissesi, IssizlikIsveren; 0 for a firm without a book). Net is the sum of the
+// nets to be paid, the pension deduction already taken off each.
 struct TMuhtasarTurToplami
 {
     int Adet = 0;

@@ -253,6 +253,28 @@ TEST_F(BordroEntegrasyonu, TheAllowanceRowLivesWhileTheAllowanceIsPositive)
     EXPECT_EQ(Satirlar_(), (QStringList{u"MERKEZ 374 12"_s, u"MERKEZ 474 302"_s}));
 }
 
+// A pension deduction is taken off the kind's net once, and its credit line keeps the voucher balanced.
+TEST_F(BordroEntegrasyonu, ThePensionDeductionIsTakenOffOnce)
+{
+    Calistir("UPDATE PEL_PERSONEL_SGK_TANIM SET BES_KESINTI_ORANI=3");
+    Calistir("UPDATE PEL_MUHTASAR_TANIMLARI SET HESAP_KODU_BES='361.02'");
+    Kisi(u"F1"_s, 1, "4000", 0, {}, u"BES_KESINTISI_OTOMATIK=1"_s);
+    ASSERT_TRUE(Entegre());
+    TCalismaBaglami b{u"F1"_s, 2019, {}, -1, Baglanti()};
+    Bordro::TPersonelBordro m(b);
+    ASSERT_TRUE(m.Oku());
+    const Bordro::TUcretBordrosu &p = m.Donem.FindID(Mart)->Personel.Items(0).Bordro;
+    ASSERT_GT(p.BesKesintiTutari, 0);
+    EXPECT_EQ(Alan(u"MERKEZ"_s, 374, "NET"), Bordro::ReeldenTutar(p.NetUcret));
+    const QString no = Alan(u"MERKEZ"_s, 374, "ENTEGRE_KODU").OndalikMetni(0);
+    EXPECT_EQ(Tek(u"SELECT SUM(BORC) - SUM(ALACAK) FROM PEL_MUH_FIS WHERE ENTEGRE_KODU=%1"_s.arg(no), true)
+                  .value<Currency>(),
+              Currency());
+    EXPECT_EQ(Tek(u"SELECT SUM(ALACAK) FROM PEL_MUH_FIS WHERE ENTEGRE_KODU=%1 AND HESAP_KODU='361.02'"_s.arg(no), true)
+                  .value<Currency>(),
+              ParaYuvarla(Bordro::ReeldenTutar(p.BesKesintiTutari), 2019));
+}
+
 // The other books: an operating-book firm gets expense vouchers, a firm without a book rows with no gross.
 TEST_F(BordroEntegrasyonu, TheOperatingBookAndNoBook)
 {
