@@ -35,6 +35,9 @@
 #include "beyanlar/muhtasar/MuhtasarEkranlari.h"
 #include "payroll/ekran/SgkBelgeEkranlari.h"
 #include "payroll/ekran/KidemTazminatiEkrani.h"
+#include "payroll/ekran/BankaMaasListesi.h"
+#include "payroll/ekran/BordroEntegrasyon.h"
+#include "payroll/ekran/UcretBordrosu.h"
 #include "office/ucret/ekran/OfisUcretEkranlari.h"
 #include "payroll/ekran/AileBelgeEkranlari.h"
 #include "assets/ekran/YazarKasaEkranlari.h"
@@ -345,6 +348,9 @@ void UygulamayiHazirla()
     BelgeTuruEkranlariniKaydet();
     MuhtasarEkranlariniKaydet();
     KidemEkranlariniKaydet();
+    BordroEntegrasyonEkraniniKaydet();
+    UcretBordrosuEkraniniKaydet();
+    BankaMaasListesiEkraniniKaydet();
     OfisUcretEkranlariniKaydet();
     AileBelgeEkranlariniKaydet();
     YazarKasaEkranlariniKaydet();

@@ -298,6 +298,10 @@ const TAksiyonIstisnasi AksiyonIstisnalari[] = {
     {"actPersonel_TehlikeSinifPirimOranlari", "SgkPrimOranlariFrm", nullptr, -1},
     {"actPersonel_UcretVeKesintiTanimlari", "SGKUcretVeKesintiler", nullptr, -1},
     {"actPersonel_TopluUcretDegisikligi", "SgkTopluUcretDegisikligi", nullptr, -1},
+    // The payroll posting, the payroll screen and the bank salary list.
+    {"actPersonel_BordroEntegrasyonu", "SgkEntegrasyon", nullptr, -1},
+    {"actPersonel_UcretBordrosu", "SgkBordro", nullptr, -1},
+    {"actPersonel_BankaMaasListesi", "SgkBankaMaasListesi", nullptr, -1},
 };
 
 // Hidden from the start.

@@ -918,3 +918,117 @@ QList<TMuhtasarOzetSatiri> MuhtasarOzeti(const QString &firmaKodu_, qint32 yil_,
     });
     return sonuc;
 }
+
+namespace {
+
+const QString kBordroAlanlari = QStringLiteral(
+    "TARIH, ALAN_NO, BELGE_NO, BRUT, STOPAJ, KDV, SSK_ISVEREN_HISSESI, ISSIZLIK_ISVEREN, SSK_ISCI_PAYI, "
+    "KESINTILER_TOPLAMI, NET, DAMGA_VERGISI, CALISAN_ISCI_SAYISI, CALISAN_ISCI_GUN_SAYISI, ENTEGRE_KODU");
+
+void bordroDegerleri(TSorgu &s, const TMuhtasarBordroSatiri &r)
+{
+    s.ParamByName(QStringLiteral("TARIH")).SetValue(r.Tarih);
+    s.ParamByName(QStringLiteral("ALAN_NO")).SetValue(r.AlanNo);
+    s.ParamByName(QStringLiteral("BELGE_NO")).SetValue(QStringLiteral("BORDRO"));
+    s.ParamByName(QStringLiteral("BRUT")).SetValue(deger(r.Brut));
+    s.ParamByName(QStringLiteral("STOPAJ")).SetValue(deger(r.Stopaj));
+    s.ParamByName(QStringLiteral("KDV")).SetValue(deger(Currency()));
+    s.ParamByName(QStringLiteral("SSK_ISVEREN_HISSESI")).SetValue(deger(r.IsverenHissesi));
+    s.ParamByName(QStringLiteral("ISSIZLIK_ISVEREN")).SetValue(deger(r.IssizlikIsveren));
+    s.ParamByName(QStringLiteral("SSK_ISCI_PAYI")).SetValue(deger(r.SgkPrimi));
+    s.ParamByName(QStringLiteral("KESINTILER_TOPLAMI")).SetValue(deger(Currency()));
+    s.ParamByName(QStringLiteral("NET")).SetValue(deger(r.Net));
+    s.ParamByName(QStringLiteral("DAMGA_VERGISI")).SetValue(deger(r.Damga));
+    s.ParamByName(QStringLiteral("CALISAN_ISCI_SAYISI")).SetValue(r.IsciSayisi);
+    s.ParamByName(QStringLiteral("CALISAN_ISCI_GUN_SAYISI")).SetValue(r.GunSayisi);
+    s.ParamByName(QStringLiteral("ENTEGRE_KODU")).SetValue(deger(r.EntegreKodu));
+    if (r.GVMatrahiYaz)
+        s.ParamByName(QStringLiteral("GV_MATRAHI")).SetValue(deger(r.GVMatrahi));
+}
+
+void bordroAnahtari(TSorgu &s, const QString &firma, qint32 yil, const QString &sube, Currency entegre2)
+{
+    kapsam(s, firma, yil);
+    s.ParamByName(QStringLiteral("SUBE")).SetValue(sube);
+    s.ParamByName(QStringLiteral("E2")).SetValue(deger(entegre2));
+}
+
+const QString kBordroKosulu =
+    QStringLiteral("FIRMA_KODU=:FIRMA AND YIL=:YIL AND SUBE_KODU=:SUBE AND ENTEGRE_2=:E2");
+
+} // namespace
+
+bool MuhtasarBordroKaydiBul(const QString &firmaKodu_, qint32 yil_, const QString &subeKodu_, Currency entegre2,
+                            TMuhtasarKaydi &kayit)
+{
+    const QString firma = firmaKodu(firmaKodu_);
+    const qint32 yil = yilAl(yil_);
+    return sorguIslemi(okuma(), [&](TSorgu &s) {
+        s.SetSQL(QStringLiteral("SELECT FIRST 1 %1 FROM PEL_MUHTASAR WHERE %2 ORDER BY ID")
+                     .arg(kKayitAlanlari, kBordroKosulu));
+        bordroAnahtari(s, firma, yil, subeKodu(subeKodu_), entegre2);
+        s.ExecQuery();
+        const bool var = !s.Eof();
+        if (var)
+            kayit = kayitOku(s);
+        return var;
+    });
+}
+
+bool MuhtasarBordroKayitlariniYaz(const QString &firmaKodu_, qint32 yil_, const QString &subeKodu_,
+                                  const QList<TMuhtasarBordroSatiri> &yazilacak, const QList<Currency> &silinecek,
+                                  QString *hata)
+{
+    const QString firma = firmaKodu(firmaKodu_);
+    const qint32 yil = yilAl(yil_);
+    const QString sube = subeKodu(subeKodu_);
+    try {
+        const QDate kilit = DonemKilitTarihi(firma, yil);
+        for (const TMuhtasarBordroSatiri &r : yazilacak)
+            if (!r.Tarih.isValid() || !DonemKilidiKontrol(false, r.Tarih, kilit)) {
+                sonucuHataYap(hata, r.Tarih.isValid() ? DonemKilidiMesaji(kilit) : QStringLiteral("TARİH"));
+                return false;
+            }
+        islemIcinde(KisaYazmaParametreleri(), [&](TVeritabani *vt, TTransaction &t) {
+            for (const Currency &e2 : silinecek) {
+                TSorgu s(vt, &t);
+                s.SetSQL(QStringLiteral("DELETE FROM PEL_MUHTASAR WHERE %1").arg(kBordroKosulu));
+                bordroAnahtari(s, firma, yil, sube, e2);
+                s.ExecQuery();
+                s.Close();
+            }
+            for (const TMuhtasarBordroSatiri &r : yazilacak) {
+                const QString alanlar =
+                    kBordroAlanlari + (r.GVMatrahiYaz ? QStringLiteral(", GV_MATRAHI") : QString());
+                qint32 id = 0;
+                {
+                    TSorgu s(vt, &t);
+                    s.SetSQL(QStringLiteral("SELECT FIRST 1 ID FROM PEL_MUHTASAR WHERE %1 ORDER BY ID")
+                                 .arg(kBordroKosulu));
+                    bordroAnahtari(s, firma, yil, sube, r.Entegre2);
+                    s.ExecQuery();
+                    if (!s.Eof())
+                        id = s.Value(0).toInt();
+                    s.Close();
+                }
+                TSorgu s(vt, &t);
+                if (id > 0) {
+                    s.SetSQL(QStringLiteral("UPDATE PEL_MUHTASAR SET %1 WHERE ID=:ID").arg(atamalar(alanlar)));
+                    s.ParamByName(QStringLiteral("ID")).SetValue(id);
+                } else {
+                    s.SetSQL(QStringLiteral("INSERT INTO PEL_MUHTASAR (YIL, FIRMA_KODU, SUBE_KODU, ENTEGRE_2, %1) "
+                                            "VALUES (:YIL, :FIRMA, :SUBE, :E2, %2)")
+                                 .arg(alanlar, parametreler(alanlar)));
+                    bordroAnahtari(s, firma, yil, sube, r.Entegre2);
+                }
+                bordroDegerleri(s, r);
+                s.ExecQuery();
+                s.Close();
+            }
+        });
+        return true;
+    } catch (const TVeritabaniHatasi &e) {
+        sonucuHataYap(hata, QStringLiteral("Kayıt Yapılamadı : PEL_MUHTASAR\n%1").arg(e.Mesaj()));
+        return false;
+    }
+}

@@ -138,3 +138,29 @@ struct TMuhtasarOzetSatiri
 };
 // The firm's records dated in [bas, son] added up by kind and month, ordered by month, then kind.
 QList<TMuhtasarOzetSatiri> MuhtasarOzeti(const QString &firmaKodu, qint32 yil, const QDate &bas, const QDate &son);
+
+// ---- The payroll's rows ----
+
+// A row the payroll posting keeps of a branch and month, found again by its key: the branch and ENTEGRE_2 (a base
+// of its kind plus the month). GV_MATRAHI is written only where GVMatrahiYaz is set; the row's other columns keep
+// what they hold (a new row takes the table's defaults). BELGE_NO is "BORDRO".
+struct TMuhtasarBordroSatiri
+{
+    QDate Tarih;
+    qint32 AlanNo = 0;
+    Currency Brut, Stopaj, IsverenHissesi, IssizlikIsveren, SgkPrimi, Net, Damga, GVMatrahi;
+    bool GVMatrahiYaz = false;
+    qint32 IsciSayisi = 0, GunSayisi = 0;
+    Currency Entegre2;
+    Currency EntegreKodu;
+};
+
+// The stored row of the branch and key; false when there is none.
+bool MuhtasarBordroKaydiBul(const QString &firmaKodu, qint32 yil, const QString &subeKodu, Currency entegre2,
+                            TMuhtasarKaydi &kayit);
+// A branch's payroll rows in one transaction: each row of yazilacak rewritten under its key (or appended), the rows
+// of the keys in silinecek removed. Refused, writing nothing, for a date in the locked period; on a database fault
+// nothing changes. False with hata when refused or failed.
+bool MuhtasarBordroKayitlariniYaz(const QString &firmaKodu, qint32 yil, const QString &subeKodu,
+                                  const QList<TMuhtasarBordroSatiri> &yazilacak, const QList<Currency> &silinecek,
+                                  QString *hata = nullptr);
