@@ -8,12 +8,11 @@
 #include "framework/MesajKutusu.h"
 #include "framework/TemelFormlar.h"
 #include "framework/VelnaForm.h"
+#include "payroll/ekran/PersonelListesi.h"
 #include "payroll/BordroHesabi.h"
 #include "payroll/ekran/KidemTazminatiEkrani.h"
 #include "ui_IbranameEkrani.h"
 
-#include <QAction>
-#include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QStandardItemModel>
@@ -104,17 +103,8 @@ void TSgkIbraname::gridiOku()
 
 bool TSgkIbraname::HazirlamayaBasla()
 {
-    if (Firma.PersonelID < 1) {
-        // the main window's person picker first
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (QAction *a = w->findChild<QAction *>(u"actModul_PersonelSec"_s)) {
-                if (a->isEnabled())
-                    a->trigger();
-                break;
-            }
-        if (Firma.PersonelID < 1)
-            return false;
-    }
+    if (!CalisilacakPersoneliSec())
+        return false;
     if (TarihBosMu(Firma.PersonelCikis)) {
         MesajKutusuGoster(Bordro::TIbraname::CikisYokMesaji, u"DİKKAT"_s, mrProblem, Dugmeler({dgTamam}));
         return false;

@@ -10,7 +10,7 @@
 #include "framework/MesajKutusu.h"
 #include "framework/TemelFormlar.h"
 #include "framework/Velna.h"
-#include "framework/VelnaProje.h"
+#include "payroll/ekran/PersonelListesi.h"
 #include "framework/vxTarih.h"
 #include "records/kodlar/SgkKodlari.h"
 
@@ -48,10 +48,7 @@ bool BildirimTarihiDolu(const TvxDateEdit *Editor)
 
 bool BildirimPersoneliSecili()
 {
-    if (Firma.PersonelID < 1 && GlobalVelnaProje)
-        if (QAction *a = GlobalVelnaProje->AksiyonBul(u"actModul_PersonelSec"_s))
-            a->trigger();
-    if (Firma.PersonelID >= 1)
+    if (CalisilacakPersoneliSec())
         return true;
     BildirimUyarisi(u"İşlem yapılacak personeli seçiniz."_s, u"DİKKAT !"_s);
     return false;

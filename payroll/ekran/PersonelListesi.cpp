@@ -9,6 +9,7 @@
 #include "framework/MesajKutusu.h"
 #include "framework/TemelFormlar.h"
 #include "framework/Velna.h"
+#include "framework/VelnaProje.h"
 #include "payroll/Tanimlar.h"
 
 #include <QHeaderView>
@@ -241,4 +242,12 @@ bool TPersonelListesi_Sanal::eventFilter(QObject *o, QEvent *e)
         }
     }
     return QDialog::eventFilter(o, e);
+}
+
+bool CalisilacakPersoneliSec()
+{
+    if (Firma.PersonelID < 1 && GlobalVelnaProje)
+        if (QAction *a = GlobalVelnaProje->AksiyonBul(u"actModul_PersonelSec"_s); a && a->isEnabled())
+            a->trigger();
+    return Firma.PersonelID >= 1;
 }

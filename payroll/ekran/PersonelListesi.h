@@ -61,3 +61,8 @@ private:
     // The rows the print lays out.
     Rapor::TModelVeriSeti *fRaporVerisi = nullptr;
 };
+
+// Without a working person, asks the main window's "Personel Seç" (while it is enabled); true once a person is the
+// working one. The screens that work on one person call this before they give up with their own message.
+bool CalisilacakPersoneliSec();
+

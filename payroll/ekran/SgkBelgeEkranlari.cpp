@@ -16,7 +16,7 @@
 #include "framework/TemelFormlar.h"
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
-#include "framework/VelnaProje.h"
+#include "payroll/ekran/PersonelListesi.h"
 #include "payroll/BordroParametreleri.h"
 #include "payroll/PersonelBordro.h"
 #include "records/kodlar/SgkKodlari.h"
@@ -609,11 +609,7 @@ void TSgkKimlikBildirmeBelgesi::DuzenleyeniDoldur()
 
 bool TSgkKimlikBildirmeBelgesi::KimlikTablosunuHazirla()
 {
-    if (Firma.PersonelID < 1)
-        if (QAction *a = GlobalVelnaProje ? GlobalVelnaProje->AksiyonBul(u"actModul_PersonelSec"_s) : nullptr;
-            a && a->isEnabled())
-            a->trigger();
-    if (Firma.PersonelID < 1) {
+    if (!CalisilacakPersoneliSec()) {
         uyar(u"Önce Personel Seçiniz."_s);
         return false;
     }

@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -192,3 +193,36 @@ TEST_F(KartProgrami, TheIdentityQueryCopiesAVisibleFirmsRowAndAsksTheRegisterOth
 }
 
 } // namespace
+
+// The card's operations on the person start the other personnel screens through their commands.
+TEST_F(KartProgrami, ItsOperationsOpenThePersonsOtherScreens)
+{
+    m().FirmaSec(u"KP1"_s, 2019);
+    ASSERT_TRUE(m().CalismaDonemiSec(true, 2)) << mesajlar().toStdString();
+    m().AksiyonTetiklendi(aksiyon("actPersonel_PersonelBilgileri"));
+    QPointer<TSGKPersonelBilgileri> kart = qobject_cast<TSGKPersonelBilgileri *>(GlobalVelnaProje->AktifForm.data());
+    ASSERT_NE(kart, nullptr) << mesajlar().toStdString();
+
+    const std::pair<const char *, const char *> islemler[] = {
+        {"Islem_IseGiris", "TSgkIseGirisBildirimi"},     {"Islem_IstenAyrilma", "TSgkIstenCikisBildirimi"},
+        {"Islem_AileBilgileri", "TSgkPersonelAileBilgileri"}, {"Islem_IsSozlesmesi", "TSgkSozlesme"},
+        {"Islem_KidemIhbar", "TSgkKidemTazminati"},      {"Islem_HesapPusulasi", "TSgkHesapPusulasi"},
+        {"Islem_Ibraname", "TSgkIbraname"},
+    };
+    for (const auto &[islemAdi, sinif] : islemler) {
+        auto *islem = kart->findChild<TOzelIslem *>(QString::fromLatin1(islemAdi));
+        ASSERT_NE(islem, nullptr) << islemAdi;
+        islem->Baslat();
+        QWidget *acilan = GlobalVelnaProje->AktifForm.data();
+        ASSERT_NE(acilan, nullptr) << islemAdi << mesajlar().toStdString();
+        EXPECT_STREQ(acilan->metaObject()->className(), sinif) << islemAdi << mesajlar().toStdString();
+        if (acilan != kart.data()) {
+            acilan->close();
+            delete acilan;
+        }
+    }
+    if (kart) {
+        kart->close();
+        delete kart.data();
+    }
+}
