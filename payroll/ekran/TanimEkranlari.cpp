@@ -99,7 +99,7 @@ QStringList PanoMetniSatirlari()
     return n.split(u'\n');
 }
 
-// A special operation of the screen, started by its action in the category "Diger".
+// A special operation of the screen, started by its action in the category "Diğer".
 TOzelIslem *OzelIslemKur(TPelorinForm *ekran, const QString &ad, const QString &aciklama, const QString &aksiyonAdi,
                          const QString &baslik, QAction *&aksiyon)
 {
@@ -108,7 +108,7 @@ TOzelIslem *OzelIslemKur(TPelorinForm *ekran, const QString &ad, const QString &
     islem->setAciklama(aciklama);
     aksiyon = new QAction(baslik, ekran);
     aksiyon->setObjectName(aksiyonAdi);
-    aksiyon->setProperty(AksiyonKategorisi, u"Diger"_s);
+    aksiyon->setProperty(AksiyonKategorisi, u"Diğer"_s);
     QObject::connect(aksiyon, &QAction::triggered, islem, [islem] { islem->Baslat(); });
     islem->Aksiyon = aksiyon;
     ekran->addAction(aksiyon);
