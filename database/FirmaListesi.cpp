@@ -114,8 +114,11 @@ std::unique_ptr<TSorguCalistir> FirmaListesiSorgusu(qint32 yil, quint8 modul, co
             "CAST('' AS VARCHAR(30)) AS SUBE_KODU, CAST('' AS VARCHAR(100)) AS SUBE_ADI, "
             "CAST(NULL AS DATE) AS SSK_ISE_BAS_TARIHI, CAST(NULL AS DATE) AS SSK_ISI_TERK_TARIHI");
     r->Ekle("FROM GNL_FIRMA_LISTESI");
+    // YIL+0: a lookup by firm finds its few rows by the code's index; the year's index matches every row of the
+    // year, and ANDed in (as the optimiser does while an index keeps the numbers of its empty table) it costs a
+    // bitmap of the whole year per firm.
     r->Ekle("  LEFT JOIN PEL_FIRMA_BILGILERI ON PEL_FIRMA_BILGILERI.FIRMA_KODU=GNL_FIRMA_LISTESI.FIRMA_KODU AND "
-            "PEL_FIRMA_BILGILERI.YIL=GNL_FIRMA_LISTESI.YIL");
+            "PEL_FIRMA_BILGILERI.YIL+0=GNL_FIRMA_LISTESI.YIL");
     r->Ekle(kKullaniciKosulu);
     r->Ekle("WHERE GNL_FIRMA_LISTESI.YIL=:YIL");
     r->Ekle(") TABLO");
@@ -152,6 +155,18 @@ std::unique_ptr<TSorguCalistir> FirmaListesiSorgusu(qint32 yil, quint8 modul, co
         r->ParamByName("MODUL").Clear();
     r->Execute();
     return r;
+}
+
+QString FirmaGorunurKosulu(const QString &alias, const QString &kullaniciKodu)
+{
+    const QString kullanici = kullaniciKodu.isEmpty() ? AktifKullanici.KullaniciKodu : kullaniciKodu;
+    QString k = QStringLiteral("EXISTS (SELECT 1 FROM YON_KULLANICI_DETAYLARI WHERE "
+                               "(YON_KULLANICI_DETAYLARI.KULLANICI_GRUP_ADI=%1.KULLANICI_GRUBU OR "
+                               "COALESCE(%1.KULLANICI_GRUBU,'')='') AND YON_KULLANICI_DETAYLARI.KULLANICI_KODU=:KULKODU)")
+                    .arg(alias);
+    if (!yoneticiMi(kullanici))
+        k += QStringLiteral(" AND COALESCE(%1.GIZLI,0)=0 AND COALESCE(%1.FIRMA_KAPANDI,0)=0").arg(alias);
+    return k;
 }
 
 bool FirmaMiktarliMi(const QString &firmaKodu, qint32 yil)

@@ -22,6 +22,10 @@ QString FirmaListesiModulKodu(quint8 modul);
 std::unique_ptr<TSorguCalistir> FirmaListesiSorgusu(qint32 yil, quint8 modul, const QString &kullaniciKodu = QString(),
                                                     QDate donemBaslangic = QDate(), QDate donemBitis = QDate());
 
+// The condition that the GNL_FIRMA_LISTESI row under the alias is a firm the user sees, as FirmaListesiSorgusu
+// applies it, for a statement of the caller's own over the head firms: the user is bound as :KULKODU.
+QString FirmaGorunurKosulu(const QString &alias, const QString &kullaniciKodu);
+
 // Single facts of a firm's record; false when the record is missing. Empty firm: the current one; -1: current year.
 bool FirmaMiktarliMi(const QString &firmaKodu = QString(), qint32 yil = -1);
 // Whether the firm's list row of the year is marked closed: nobody works in it.

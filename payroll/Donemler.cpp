@@ -178,9 +178,30 @@ struct TKopyaKomutlari
                                               "PEL_UCRET_TANIMLARI WHERE SONRAKI_DONEME_DEVIR=1))"_s;
 };
 
+// The copy's statements, prepared once for every firm: each firm's transaction runs them in turn.
+struct THazirKopya
+{
+    TSorgu Sil, Tanim, Personel, Ucret;
+    THazirKopya(TVeritabani *vt, const TKopyaKomutlari &k) : Sil(vt), Tanim(vt), Personel(vt), Ucret(vt)
+    {
+        Sil.SetSQL(u"DELETE FROM PEL_PERSONEL_PRIM_TANIM WHERE FIRMA_KODU=:F AND YIL=:Y AND DONEM=:D"_s);
+        Tanim.SetSQL(k.Tanim);
+        Personel.SetSQL(k.Personel);
+        Ucret.SetSQL(k.Ucret);
+    }
+};
+
+void hazirCalistir(TSorgu &s, TTransaction &tr, const std::function<void(TSorgu &)> &p)
+{
+    s.Transaction = &tr;
+    p(s);
+    s.ExecQuery();
+    s.Close();
+}
+
 // One firm's period definitions, personnel rows and carried wage lines from kaynak into yeni, in one transaction.
-void FirmayiKopyala(TVeritabani *vt, const TKopyaKomutlari &k, const QString &firma, const QDate &kaynak,
-                    const QDate &yeni, int &atlanan)
+void FirmayiKopyala(TVeritabani *vt, THazirKopya &k, const QString &firma, const QDate &kaynak, const QDate &yeni,
+                    int &atlanan)
 {
     TTransaction tr(vt, KisaYazmaParametreleri());
     const auto param = [&](TSorgu &s) {
@@ -190,16 +211,15 @@ void FirmayiKopyala(TVeritabani *vt, const TKopyaKomutlari &k, const QString &fi
         s.ParamByName(u"YY"_s).SetValue(yeni.year());
         s.ParamByName(u"YD"_s).SetValue(yeni);
     };
-    Calistir(vt, tr, u"DELETE FROM PEL_PERSONEL_PRIM_TANIM WHERE FIRMA_KODU=:F AND YIL=:Y AND DONEM=:D"_s,
-             [&](TSorgu &s) {
-                 s.ParamByName(u"F"_s).SetValue(firma);
-                 s.ParamByName(u"Y"_s).SetValue(yeni.year());
-                 s.ParamByName(u"D"_s).SetValue(yeni);
-             });
-    Calistir(vt, tr, k.Tanim, param);
-    Calistir(vt, tr, k.Personel, param);
+    hazirCalistir(k.Sil, tr, [&](TSorgu &s) {
+        s.ParamByName(u"F"_s).SetValue(firma);
+        s.ParamByName(u"Y"_s).SetValue(yeni.year());
+        s.ParamByName(u"D"_s).SetValue(yeni);
+    });
+    hazirCalistir(k.Tanim, tr, param);
+    hazirCalistir(k.Personel, tr, param);
     try {
-        Calistir(vt, tr, k.Ucret, param);
+        hazirCalistir(k.Ucret, tr, param);
     } catch (const TVeritabaniHatasi &) {
         // a line that cannot be written: line by line, leaving out and counting the ones that fail
         SatirlariKopyala(
@@ -325,9 +345,10 @@ TDonemEklemeSonucu DonemEkle(TCalismaBaglami baglam, const QDate &yeni, const TI
     }
     const QStringList firmalar = YilinFirmalari(vt, yeni.year());
     const TKopyaKomutlari komutlar(vt, yeni.daysInMonth());
+    THazirKopya hazir(vt, komutlar);
     for (int i = 0; i < firmalar.size(); ++i) {
         try {
-            FirmayiKopyala(vt, komutlar, firmalar[i], sonuc.Kaynak, yeni, sonuc.AtlananUcretSatiri);
+            FirmayiKopyala(vt, hazir, firmalar[i], sonuc.Kaynak, yeni, sonuc.AtlananUcretSatiri);
         } catch (const std::exception &e) {
             sonuc.Durum = TDonemEklemeSonucu::Hata;
             sonuc.HataliFirma = firmalar[i];

@@ -1,5 +1,7 @@
 #include "firms/firma/Araclar_FirmaMukellefiyetleri.h"
 
+#include <QHash>
+
 #include "common/Cevirmeler_Harf.h"
 #include "common/Cevirmeler_Tarih.h"
 #include "firms/firma/FirmaKayitYardimcilari.h"
@@ -85,12 +87,28 @@ QDateTime TFirmaMukellefiyetBilgisi::KontrolTarihi() const
     return gunBasi(QDate(yil, fKontrolDonemi, 1));
 }
 
+TMukellefiyetDonemi TFirmaMukellefiyetBilgisi::donemAraligi(int a, int b) const
+{
+    if (fKontrolDonemi < 1 || fKontrolDonemi > 12)
+        return DonemAraligiHesapla(a, b, KontrolTarihi());
+    // A list over every firm asks each of them the same few ranges of one control month: they are kept, as each
+    // costs local times and so time-zone lookups.
+    thread_local QHash<quint64, TMukellefiyetDonemi> araliklar;
+    const quint64 yil = quint64(fKontrolYili > 0 ? fKontrolYili : fYil);
+    const quint64 anahtar = (yil << 32) | (quint64(fKontrolDonemi) << 16) | (quint64(quint8(a)) << 8) | quint8(b);
+    if (const auto i = araliklar.constFind(anahtar); i != araliklar.cend())
+        return i.value();
+    if (araliklar.size() > 256)
+        araliklar.clear();
+    return araliklar.insert(anahtar, DonemAraligiHesapla(a, b, KontrolTarihi())).value();
+}
+
 TMukBeyanname TFirmaMukellefiyetBilgisi::cevap(bool beyanVar, int a, int b) const
 {
     TMukBeyanname c;
     if (!beyanVar)
         return c;
-    c.Donem = DonemAraligiHesapla(a, b, KontrolTarihi());
+    c.Donem = donemAraligi(a, b);
     c.BeyanVar = FirmaDonemdeAcikMi(fVeriler, c.Donem);
     return c;
 }

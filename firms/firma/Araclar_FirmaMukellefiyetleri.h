@@ -118,6 +118,8 @@ public:
 private:
     // Zeroed unless due; when due the period (a, b) and whether the firm is open in it.
     TMukBeyanname cevap(bool beyanVar, int a, int b) const;
+    // DonemAraligiHesapla(a, b, KontrolTarihi())
+    TMukellefiyetDonemi donemAraligi(int a, int b) const;
     TMukBeyanname aylikVeyaUcAylik(bool beyanVar, bool ucAylik) const;
 };
 

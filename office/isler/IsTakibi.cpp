@@ -7,6 +7,7 @@
 #include "records/kodlar/KodTablosu.h"
 
 #include <QHash>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <iterator>
@@ -243,11 +244,22 @@ TIsTakibiMatrisi TIsTakibi::Matris(int yil, int donem, int konuID, bool ozet) co
         const TFirmaMukellefiyetBilgisi *Bilgi = nullptr;
         qint8 Cevap[19];
     };
+    // the head-office entries by code in Turkish capitals, the first of a code as TFirmaMukellefiyetleri::Firma
+    // finds it: asking Firma once per firm compares every entry each time
+    QHash<QString, const TFirmaMukellefiyetBilgisi *> merkezler;
+    for (int i = 0; i < muk.Count(); ++i) {
+        const TFirmaMukellefiyetBilgisi *m = muk.Items(i);
+        if (TurkceBuyukHarfeCevir(m->SubeKodu()).isEmpty()) {
+            const QString kod = TurkceBuyukHarfeCevir(m->FirmaKodu());
+            if (!merkezler.contains(kod))
+                merkezler.insert(kod, m);
+        }
+    }
     QHash<QString, TVade> vadeler;
     for (const TFirma &f : firmalar)
         if (!vadeler.contains(f.Kod)) {
             TVade v;
-            v.Bilgi = muk.Firma(f.Kod, QString());
+            v.Bilgi = merkezler.value(TurkceBuyukHarfeCevir(f.Kod));
             std::fill(std::begin(v.Cevap), std::end(v.Cevap), qint8(-1));
             vadeler.insert(f.Kod, v);
         }
@@ -277,6 +289,16 @@ TIsTakibiMatrisi TIsTakibi::Matris(int yil, int donem, int konuID, bool ozet) co
             if (b.KonuID == t.KonuID)
                 b.Isler << t;
     }
+    // every job of the bands with its band, by job ID
+    QList<std::pair<qint32, qsizetype>> isSirasi;
+    for (qsizetype b = 0; b < mx.Bantlar.size(); ++b)
+        for (const TIsTanimi &t : mx.Bantlar[b].Isler)
+            isSirasi.append({t.ID, b});
+    std::sort(isSirasi.begin(), isSirasi.end());
+    // a job under two bands keeps the later band's state, as an insert over the first would
+    for (qsizetype i = isSirasi.size() - 1; i > 0; --i)
+        if (isSirasi[i - 1].first == isSirasi[i].first)
+            isSirasi.removeAt(i - 1);
     for (const TFirma &f : firmalar) {
         bool satir = false;
         for (const auto &b : mx.Bantlar)
@@ -286,12 +308,13 @@ TIsTakibiMatrisi TIsTakibi::Matris(int yil, int donem, int konuID, bool ozet) co
         TIsTakibiMatrisi::TSatir r;
         r.FirmaKodu = TurkceBuyukHarfeCevir(f.Kod);
         r.FirmaAdi = f.Ad;
-        for (const auto &b : mx.Bantlar) {
-            const bool v = vadeli(f.Kod, b.KonuID);
-            for (const TIsTanimi &t : b.Isler)
-                r.Durumlar.insert(t.ID, v ? 0 : kIsDurumuYok);
-        }
-        mx.Satirlar << r;
+        QVarLengthArray<bool, 32> vadeliBant(mx.Bantlar.size());
+        for (qsizetype b = 0; b < mx.Bantlar.size(); ++b)
+            vadeliBant[b] = vadeli(f.Kod, mx.Bantlar[b].KonuID);
+        // in the order of the job IDs, each state placed at the map's end
+        for (const auto &[id, bant] : isSirasi)
+            r.Durumlar.insert(r.Durumlar.cend(), id, vadeliBant[bant] ? 0 : kIsDurumuYok);
+        mx.Satirlar << std::move(r);
     }
     TSorgu s(fBaglam.Veritabani, fBaglam.Veritabani->DefaultTransaction());
     s.SetSQL(u"SELECT FIRMA_KODU, TANIM_ID, DURUM, ACIKLAMA FROM PEL_OFS_ISTAKIP_ISLEMLER WHERE YIL = :YIL AND "
@@ -303,18 +326,26 @@ TIsTakibiMatrisi TIsTakibi::Matris(int yil, int donem, int konuID, bool ozet) co
         satirlar.insert(mx.Satirlar[i].FirmaKodu, i);
     // a firm's rows come many times: its code is upper-cased once
     QHash<QString, qsizetype> kodlar;
+    // the firm of the row before is asked again first: a period's states come mostly grouped by firm
+    QString oncekiKod;
+    qsizetype onceki = -1;
     for (s.ExecQuery(); !s.Eof(); s.Next()) {
-        const QString ham = s.Value(0).toString();
-        auto k = kodlar.constFind(ham);
-        if (k == kodlar.constEnd())
-            k = kodlar.insert(ham, satirlar.value(TurkceBuyukHarfeCevir(ham.trimmed()), -1));
-        if (*k < 0)
+        const QVector<QVariant> &v = s.Satir();
+        const QString ham = v.at(0).toString();
+        if (ham != oncekiKod || oncekiKod.isNull()) {
+            auto k = kodlar.constFind(ham);
+            if (k == kodlar.constEnd())
+                k = kodlar.insert(ham, satirlar.value(TurkceBuyukHarfeCevir(ham.trimmed()), -1));
+            oncekiKod = ham;
+            onceki = *k;
+        }
+        if (onceki < 0)
             continue;
-        TIsTakibiMatrisi::TSatir &r = mx.Satirlar[*k];
-        const qint32 tanim = s.Value(1).toInt();
+        TIsTakibiMatrisi::TSatir &r = mx.Satirlar[onceki];
+        const qint32 tanim = v.at(1).toInt();
         if (auto d = r.Durumlar.find(tanim); d != r.Durumlar.end()) {
-            *d = s.Value(2).toInt();
-            if (const QVariant a = s.Value(3); !a.isNull())
+            *d = v.at(2).toInt();
+            if (const QVariant &a = v.at(3); !a.isNull())
                 r.Aciklamalar[tanim] = metin(a);
         }
     }

@@ -6,9 +6,11 @@
 #include "common/Cevirmeler_Harf.h"
 #include "common/Cevirmeler_Sayi.h"
 #include "database/FirmaListesi.h"
+#include "database/KullaniciBilgisi.h"
 #include "database/SorguCalistir.h"
 #include "records/kayitlar/VergiTakip.h"
 
+#include <QMap>
 #include <QSet>
 
 #include <algorithm>
@@ -74,45 +76,47 @@ bool OtomatikTahakkukAtlanir(int Baglanti, int Ay, const TTakipFirmasi &Firma)
 QList<TTakipFirmasi> TakipFirmalari(const TCalismaBaglami &Baglam)
 {
     QList<TTakipFirmasi> l;
-    QHash<QString, int> sira;
-    {
-        auto r = FirmaListesiSorgusu(Baglam.Yil, 0, Baglam.KullaniciKodu);
-        const auto bayrak = [&r](const char *ad) { return DegerdenTamsayi(r->FieldByName(QLatin1String(ad))) != 0; };
-        for (r->First(); !r->Eof(); r->Next()) {
-            TTakipFirmasi f;
-            f.FirmaKodu = DegerdenMetin(r->FieldByName(u"FIRMA_KODU"_s)).trimmed();
-            if (f.FirmaKodu.isEmpty() || sira.contains(f.FirmaKodu))
-                continue;
-            f.ListeAdi = DegerdenMetin(r->FieldByName(u"LISTE_ADI"_s));
-            f.Muhasebe = bayrak("MODUL_MUHASEBE");
-            f.Isletme = bayrak("MODUL_ISLETME");
-            f.SMeslek = bayrak("MODUL_SERBEST_MESLEK");
-            f.SabitKiymet = bayrak("MODUL_SABIT_KIYMET");
-            f.Personel = bayrak("MODUL_PERSONEL");
-            sira.insert(f.FirmaKodu, int(l.size()));
-            l.append(f);
-        }
-    }
+    QSet<QString> gorulen;
+    const QString kullanici = Baglam.KullaniciKodu.isEmpty() ? AktifKullanici.KullaniciKodu : Baglam.KullaniciKodu;
+    // the head firms the user sees with their records, in one statement: the shared firm list reads branches and
+    // columns this list never uses and would be followed by a second pass over the records
     oku(Baglam, [&](TSorgu &s) {
-        s.SetSQL(u"SELECT FIRMA_KODU, ADI, SOYADI, CEP_TELEFONU1, VERGI_DAIRESI, VERGI_KIMLIK_NO, MUHTASAR_BEYANNAME, "
-                 "KDV_BEYANNAMESI, SIRKET, KDV_YUVARLA FROM PEL_FIRMA_BILGILERI WHERE YIL = :YIL"_s);
+        s.SetSQL(u"SELECT L.FIRMA_KODU, L.LISTE_ADI, L.MODUL_MUHASEBE, L.MODUL_ISLETME, L.MODUL_SERBEST_MESLEK, "
+                 "L.MODUL_SABIT_KIYMET, L.MODUL_PERSONEL, B.ADI, B.SOYADI, B.CEP_TELEFONU1, B.VERGI_DAIRESI, "
+                 "B.VERGI_KIMLIK_NO, B.MUHTASAR_BEYANNAME, B.KDV_BEYANNAMESI, B.SIRKET, B.KDV_YUVARLA, "
+                 "B.FIRMA_KODU FROM GNL_FIRMA_LISTESI L LEFT JOIN PEL_FIRMA_BILGILERI B ON B.FIRMA_KODU = L.FIRMA_KODU AND "
+                 "B.YIL+0 = L.YIL WHERE L.YIL = :YIL AND "_s +
+                 FirmaGorunurKosulu(u"L"_s, kullanici) + u" ORDER BY L.LISTE_ADI"_s);
         s.ParamByName(u"YIL"_s).SetValue(Baglam.Yil);
+        s.ParamByName(u"KULKODU"_s).SetValue(kullanici);
+        const auto bayrak = [&s](int i) { return DegerdenTamsayi(s.Value(i)) != 0; };
         for (s.ExecQuery(); !s.Eof(); s.Next()) {
-            const auto i = sira.constFind(metin(s.Value(0)).trimmed());
-            if (i == sira.cend())
+            TTakipFirmasi f;
+            f.FirmaKodu = metin(s.Value(0)).trimmed();
+            if (f.FirmaKodu.isEmpty() || gorulen.contains(f.FirmaKodu))
                 continue;
-            TTakipFirmasi &f = l[i.value()];
-            f.Adi = metin(s.Value(1)).trimmed();
-            f.Soyadi = metin(s.Value(2)).trimmed();
-            f.CepTelefonu = metin(s.Value(3));
-            f.VergiDairesi = TurkceBuyukHarfeCevir(metin(s.Value(4)));
-            f.VergiNo = VergiNoBicimle(metin(s.Value(5)).trimmed());
+            f.ListeAdi = metin(s.Value(1));
+            f.Muhasebe = bayrak(2);
+            f.Isletme = bayrak(3);
+            f.SMeslek = bayrak(4);
+            f.SabitKiymet = bayrak(5);
+            f.Personel = bayrak(6);
+            gorulen.insert(f.FirmaKodu);
+            l.append(f);
+            if (s.Value(16).isNull())
+                continue; // no record of the year: the firm's facts stay empty
+            TTakipFirmasi &k = l.last();
+            k.Adi = metin(s.Value(7)).trimmed();
+            k.Soyadi = metin(s.Value(8)).trimmed();
+            k.CepTelefonu = metin(s.Value(9));
+            k.VergiDairesi = TurkceBuyukHarfeCevir(metin(s.Value(10)));
+            k.VergiNo = VergiNoBicimle(metin(s.Value(11)).trimmed());
             // MUHTASAR_BEYANNAME 0: quarterly withholding returns; KDV_BEYANNAMESI other than 0: quarterly VAT
-            f.MuhtasarUcAylik = !s.Value(6).isNull() && s.Value(6).toInt() == 0;
-            f.KdvUcAylik = !s.Value(7).isNull() && s.Value(7).toInt() != 0;
-            f.Sirket = s.Value(8).toBool();
-            const double adim = para(s.Value(9)).Ondalik();
-            f.Yuvarlama = (Baglam.Yil >= 2005 || adim <= 0) ? 1 : adim;
+            k.MuhtasarUcAylik = !s.Value(12).isNull() && s.Value(12).toInt() == 0;
+            k.KdvUcAylik = !s.Value(13).isNull() && s.Value(13).toInt() != 0;
+            k.Sirket = s.Value(14).toBool();
+            const double adim = para(s.Value(15)).Ondalik();
+            k.Yuvarlama = (Baglam.Yil >= 2005 || adim <= 0) ? 1 : adim;
         }
     });
     return l;
@@ -250,36 +254,48 @@ TVergiTakipListesi VergiTakibiListesiHazirla(const TCalismaBaglami &Baglam, int 
     liste.Tanimlar = VergiTanimlariOku(Baglam);
     const QList<TTakipFirmasi> firmalar = TakipFirmalari(Baglam);
 
-    // each definition's list month; the entries of all of them in one query
-    QHash<QString, QDate> aylar;
-    QDate enErken, enGec;
+    // each definition's list month; the entries of all of them in one query that returns only the months the
+    // definitions look at: a definition's code with its own month
+    QMap<QDate, QStringList> aydakiKodlar;
     for (const TVergiTanimi &t : liste.Tanimlar) {
         const QDate bas = ListeAyiBasi(Baglam.Yil, Ay, t.ListeDonemi);
-        aylar.insert(t.Kod, bas);
-        enErken = enErken.isValid() ? std::min(enErken, bas) : bas;
-        enGec = enGec.isValid() ? std::max(enGec, bas) : bas;
+        aydakiKodlar[bas].append(t.Kod);
     }
-    // firm -> code -> month start -> sum
-    QHash<QString, QHash<QString, QHash<QDate, Currency>>> bakiyeler;
+    // firm -> code -> the sum in the code's list month
+    QHash<QString, QHash<QString, Currency>> bakiyeler;
     QHash<QString, Currency> ucretler;
     if (!liste.Tanimlar.isEmpty()) {
         const bool eskiTL = Baglam.Yil == 2005 && Ay == 1;
         static const QSet<QString> eskiTLKodlari{u"0003"_s, u"0015"_s, u"9901"_s, u"9904"_s, u"9911"_s};
+        QStringList kosullar;
+        QList<QPair<QString, QVariant>> p{{u"BAS"_s, aydakiKodlar.firstKey()},
+                        {u"BIT"_s, aydakiKodlar.lastKey().addMonths(1).addDays(-1)}};
+        int n = 0;
+        for (auto i = aydakiKodlar.cbegin(); i != aydakiKodlar.cend(); ++i, ++n) {
+            QStringList kodlar;
+            for (int k = 0; k < i.value().size(); ++k) {
+                kodlar << u":K%1_%2"_s.arg(n).arg(k);
+                p << qMakePair(u"K%1_%2"_s.arg(n).arg(k), QVariant(i.value().at(k)));
+            }
+            kosullar << u"(DONEMI BETWEEN :B%1 AND :E%1 AND VERGI_KODU IN (%2))"_s.arg(n).arg(kodlar.join(u", "_s));
+            p << qMakePair(u"B%1"_s.arg(n), QVariant(i.key()))
+              << qMakePair(u"E%1"_s.arg(n), QVariant(i.key().addMonths(1).addDays(-1)));
+        }
+        const QString kosul = u" FROM PEL_VERGI_KAYITLARI WHERE DONEMI BETWEEN :BAS AND :BIT AND ("_s +
+                              kosullar.join(u" OR "_s) + u')';
         oku(Baglam, [&](TSorgu &s) {
-            // summed by the database per firm, code and month; January 2005 converts some rows one by one
-            s.SetSQL(eskiTL ? u"SELECT FIRMA_KODU, VERGI_KODU, EXTRACT(YEAR FROM DONEMI), EXTRACT(MONTH FROM DONEMI), "
-                              "BAKIYE_08 FROM PEL_VERGI_KAYITLARI WHERE DONEMI BETWEEN :BAS AND :BIT"_s
-                            : u"SELECT FIRMA_KODU, VERGI_KODU, EXTRACT(YEAR FROM DONEMI), EXTRACT(MONTH FROM DONEMI), "
-                              "SUM(BAKIYE_08) FROM PEL_VERGI_KAYITLARI WHERE DONEMI BETWEEN :BAS AND :BIT GROUP BY 1, "
-                              "2, 3, 4"_s);
-            s.ParamByName(u"BAS"_s).SetValue(enErken);
-            s.ParamByName(u"BIT"_s).SetValue(enGec.addMonths(1).addDays(-1));
+            // summed by the database per firm, code and period; January 2005 converts some rows one by one
+            s.SetSQL(eskiTL ? u"SELECT FIRMA_KODU, VERGI_KODU, DONEMI, BAKIYE_08"_s + kosul
+                            : u"SELECT FIRMA_KODU, VERGI_KODU, DONEMI, SUM(BAKIYE_08)"_s + kosul +
+                                  u" GROUP BY 1, 2, 3"_s);
+            for (const auto &[ad, deger] : p)
+                s.ParamByName(ad).SetValue(deger);
             for (s.ExecQuery(); !s.Eof(); s.Next()) {
                 const QString kod = metin(s.Value(1)).trimmed();
-                Currency b = para(s.Value(4));
+                Currency b = para(s.Value(3));
                 if (eskiTL && eskiTLKodlari.contains(kod))
                     b = EskiTLdenYeniTLye(b);
-                bakiyeler[metin(s.Value(0)).trimmed()][kod][QDate(s.Value(2).toInt(), s.Value(3).toInt(), 1)] += b;
+                bakiyeler[metin(s.Value(0)).trimmed()][kod] += b;
             }
         });
         oku(Baglam, [&](TSorgu &s) {
@@ -308,7 +324,7 @@ TVergiTakipListesi VergiTakibiListesiHazirla(const TCalismaBaglami &Baglam, int 
         for (const TVergiTanimi &t : liste.Tanimlar) {
             Currency toplam;
             if (fb != bakiyeler.cend())
-                toplam = fb->value(t.Kod).value(aylar.value(t.Kod));
+                toplam = fb->value(t.Kod);
             r.Vergiler.insert(t.Kod, toplam);
             r.VergiToplami += toplam;
         }

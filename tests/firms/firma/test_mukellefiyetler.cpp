@@ -99,6 +99,9 @@ TEST(FirmaMukellefiyetleri, WhichDeclarationIsDueForWhichPeriod)
                               TSoru(&TFirmaMukellefiyetBilgisi::OTV3B), TSoru(&TFirmaMukellefiyetBilgisi::OTV3C),
                               TSoru(&TFirmaMukellefiyetBilgisi::OTV4), TSoru(&TFirmaMukellefiyetBilgisi::OTV6)})
         EXPECT_FALSE(soru(bos).BeyanVar);
+    // The same question of the same month in another year (the periods of one month are kept between questions).
+    EXPECT_EQ(Oge(6, 0, 2023).KDV().Donem.Baslangic, Gun(2023, 5, 1));
+    EXPECT_EQ(Oge(6, 0, 2024).KDV().Donem.Bitis, GunSonu(2024, 5, 31));
     // A new item (no data yet) files the withholding return quarterly.
     EXPECT_TRUE(TFirmaMukellefiyetBilgisi().Veriler().MuhtasarUcAylik());
 }

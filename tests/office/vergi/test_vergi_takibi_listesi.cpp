@@ -1,4 +1,6 @@
 // The all-firms list and the automatic accruals from the stored returns, over several firms of the year.
+#include "database/FirmaListesi.h"
+#include "database/SorguCalistir.h"
 #include "office/vergi/VergiKayitlari.h"
 #include "office/vergi/VergiTakibiListesi.h"
 #include "tests/office/vergi/VergiTesti.h"
@@ -29,6 +31,7 @@ protected:
     int Hazirla(int ay) { return BeyannameleriEntegreEt(Baglam(), ay, Klasor()); }
     QList<TVergiKaydi> Kayitlar(const QString &firma) { return VergiKayitlariOku(Baglam(firma)); }
 };
+using VergiTakibiFirmalari = VergiTakibiTesti;
 
 TEST(VergiTakibiAnahtarlari, KeysPeriodsAndListMonths)
 {
@@ -198,6 +201,67 @@ TEST_F(VergiTakibiTesti, WithoutDefinitionsTheRowsCarryOnlyTheFirm)
     EXPECT_TRUE(l.Satirlar[0].Vergiler.isEmpty());
     EXPECT_EQ(l.Satirlar[0].MuhasebeUcreti, Currency());
     EXPECT_EQ(Hazirla(3), 0);
+}
+
+// The list reads its firms by a statement of its own: it must see what the shared firm list lets the user see.
+TEST_F(VergiTakibiFirmalari, AreTheFirmsTheSharedFirmListShowsTheUser)
+{
+    FirmaEkle("F1", "MUHASEBE");
+    FirmaEkle("F2", "MUHASEBE");
+    FirmaEkle("F3", "ISLETME");
+    FirmaEkle("F4", "MUHASEBE");
+    FirmaEkle("F5", "MUHASEBE");
+    FirmaEkle("F6", "MUHASEBE", false, 0, 1, 2018);
+    Calistir("INSERT INTO GNL_FIRMA_LISTESI (YIL, FIRMA_KODU, LISTE_ADI, MODUL_PERSONEL) VALUES (2019, 'F7', 'A F7', 1)");
+    Calistir("UPDATE GNL_FIRMA_LISTESI SET KULLANICI_GRUBU = 'G1' WHERE FIRMA_KODU = 'F1'");
+    Calistir("UPDATE GNL_FIRMA_LISTESI SET KULLANICI_GRUBU = 'G2' WHERE FIRMA_KODU = 'F2'");
+    Calistir("UPDATE GNL_FIRMA_LISTESI SET GIZLI = 1 WHERE FIRMA_KODU = 'F4'");
+    Calistir("UPDATE GNL_FIRMA_LISTESI SET FIRMA_KAPANDI = 1 WHERE FIRMA_KODU = 'F5'");
+    Calistir("INSERT INTO YON_KULLANICI_DETAYLARI (KULLANICI_KODU, KULLANICI_GRUP_ADI) VALUES ('U3', 'G2')");
+    Calistir("INSERT INTO YON_KULLANICI_DETAYLARI (KULLANICI_KODU, KULLANICI_GRUP_ADI) VALUES ('U3', 'G3')");
+    const auto kodlar = [this](const QString &kullanici) {
+        TCalismaBaglami b = Baglam();
+        b.KullaniciKodu = kullanici;
+        QStringList l;
+        for (const TTakipFirmasi &f : TakipFirmalari(b))
+            l << f.FirmaKodu;
+        return l;
+    };
+    const auto paylasilan = [](const QString &kullanici) {
+        QStringList l;
+        auto r = FirmaListesiSorgusu(2019, 0, kullanici);
+        for (r->First(); !r->Eof(); r->Next())
+            if (const QString k = r->FieldByName("FIRMA_KODU").toString().trimmed(); !l.contains(k))
+                l << k;
+        return l;
+    };
+    struct Durum
+    {
+        const char *kullanici;
+        QStringList firmalar;
+    } const durumlar[] = {
+        {"U1", {"F7", "F1", "F3"}},       // own group and no group; the hidden and the closed are left out
+        {"U3", {"F7", "F2", "F3"}},       // two groups give each firm once
+        {"U9", {}},                       // a user without groups sees none
+        {"YÖNETİCİ", {}},                 // the administrator too needs a group row
+    };
+    for (const Durum &d : durumlar) {
+        EXPECT_EQ(kodlar(d.kullanici), d.firmalar) << d.kullanici;
+        EXPECT_EQ(kodlar(d.kullanici), paylasilan(d.kullanici)) << d.kullanici;
+    }
+    Calistir("INSERT INTO YON_KULLANICI_DETAYLARI (KULLANICI_KODU, KULLANICI_GRUP_ADI) VALUES ('YÖNETİCİ', 'G1')");
+    EXPECT_EQ(kodlar("YÖNETİCİ"), QStringList({"F7", "F1", "F3", "F4", "F5"}));
+    EXPECT_EQ(kodlar("YÖNETİCİ"), paylasilan("YÖNETİCİ"));
+
+    // a list row without a record of the year keeps its facts empty
+    TCalismaBaglami b = Baglam();
+    const QList<TTakipFirmasi> l = TakipFirmalari(b);
+    ASSERT_FALSE(l.isEmpty());
+    EXPECT_EQ(l[0].FirmaKodu, "F7");
+    EXPECT_TRUE(l[0].VergiNo.isEmpty());
+    EXPECT_TRUE(l[0].Personel);
+    EXPECT_EQ(l[1].VergiNo, "123 456 7890");
+    EXPECT_EQ(l[1].Adi, "ADI F1");
 }
 
 } // namespace
