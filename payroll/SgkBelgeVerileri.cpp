@@ -1076,20 +1076,8 @@ TBelgeTablosu UcretsizIzinSatirlari(const TDonemBilgisi *donem)
 
 TRaporDegiskenleri UcretsizIzinDegiskenleri(const TSSKBilgileri &ssk, const TSgkFirmaBilgisi &firma)
 {
-    TRaporDegiskenleri d;
-    d << qMakePair(u"FirmaAdi"_s, QVariant(TurkceBuyukHarfeCevir(ssk.FirmaAdi)))
-      << qMakePair(u"VergiDairesi"_s, QVariant(firma.Metin(u"VERGI_DAIRESI"_s)))
-      << qMakePair(u"VergiNo"_s, QVariant(firma.Metin(u"VERGI_KIMLIK_NO"_s)))
-      << qMakePair(u"SSKBolgeMudurlugu"_s, QVariant(firma.Metin(u"SSK_BOLGE_MUDURLUGU"_s)))
-      << qMakePair(u"TCKimlikNo"_s, QVariant(firma.KimlikNo())) << qMakePair(u"Adres"_s, QVariant(sokakAdresi(ssk)))
-      << qMakePair(u"Adres_Ilce"_s, QVariant(ssk.Adres_Ilce)) << qMakePair(u"Adres_Il"_s, QVariant(ssk.Adres_Il))
-      << qMakePair(u"Adres_PK"_s, QVariant(ssk.Adres_PostaKodu))
-      << qMakePair(u"DonemYil"_s, QVariant(QString::number(firma.Yil)))
-      << qMakePair(u"DonemAy"_s, QVariant(DonemAyMetni(firma.Ay, false)));
-    sicilNo(d, ssk, u"SicilNo"_s, false);
-    d << qMakePair(u"Imzalayan"_s, QVariant(ssk.ImzalayanAdi))
-      << qMakePair(u"Duzenleyen"_s, QVariant(firma.Metin(u"SMMM_ADI_SOYADI"_s)));
-    return d;
+    // the chart's header is the missing-days notification's
+    return EksikGunDegiskenleri(ssk, firma);
 }
 
 } // namespace Bordro

@@ -99,4 +99,26 @@ QString PersonelBulunamadiMesaji()
     return u"Personel ait bilgi bulunamadı. Lütfen çalışma dönemi olarak personelin çıkış tarihini seçiniz."_s;
 }
 
+void BelgeninPersoneliniVePrimGunleriniYaz(TBelgeDegiskenleri &d, Rapor::TListeVeriSeti &primGunleri,
+                                           const QDate &belgeTarihi, int gunSiniri, bool ucretli,
+                                           TPersonelTarihBicimi bicim, bool bulunamadiUyarisi)
+{
+    auto motor = CalismaYiliMotoru(false);
+    IsyeriDegiskenleriniYaz(d, GecerliBelgeIsyeri());
+    if (!motor) {
+        PrimGunleriniYaz({}, primGunleri, ucretli);
+        return;
+    }
+    const TDonemPersoneli dp = DonemPersoneliniBul(*motor, Firma.Donem1, Firma.PersonelID);
+    if (dp.Donem && dp.Personel) {
+        PersonelDegiskenleriniYaz(d, *dp.Personel, Firma.PersonelCinsiyeti, bicim);
+    } else if (dp.Donem && bulunamadiUyarisi) {
+        DikkatMesaji(PersonelBulunamadiMesaji());
+        PersonelDegiskenleriniTemizle(d);
+    }
+    PrimGunleriniYaz(
+        PrimGunleriniTopla(*motor, Firma.PersonelID, belgeTarihi, gunSiniri, ucretli, Firma.Yil, OncekiYilMotoru()),
+        primGunleri, ucretli);
+}
+
 } // namespace Bordro

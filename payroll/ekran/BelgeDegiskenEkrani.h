@@ -37,6 +37,13 @@ QString SeciliBireyAdi(const QStandardItemModel *model, const QTableView *liste)
 TVelnaForm *BelgeEkraniKur(QWidget *form, const QString &ad, const QString &baslik, const QString &gunlukCinsi);
 
 void DikkatMesaji(const QString &metin);
+
+// What a personnel document fills first: the workplace, the person of the working period (in the given date form)
+// and the premium days before the document date, up to gunSiniri days with or without wages. A person missing from
+// the working period leaves the person's variables empty, with PersonelBulunamadiMesaji when bulunamadiUyarisi.
+void BelgeninPersoneliniVePrimGunleriniYaz(TBelgeDegiskenleri &d, Rapor::TListeVeriSeti &primGunleri,
+                                           const QDate &belgeTarihi, int gunSiniri, bool ucretli,
+                                           TPersonelTarihBicimi bicim, bool bulunamadiUyarisi);
 // "Personel ait bilgi bulunamadı. …": the person is not in the working period.
 QString PersonelBulunamadiMesaji();
 

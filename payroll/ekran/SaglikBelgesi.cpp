@@ -103,27 +103,8 @@ void TSgkSaglikBelgesi::RaporuHazirla()
         return;
     rapor->DataSetBagla(tbSaglik);
     PrimOdemeHaliniAyarla();
-    const TBelgeIsyeri isyeri = GecerliBelgeIsyeri();
-    const QDate belgeTarihi = aBelgeTarihi->Date();
     TBelgeDegiskenleri d(*rapor);
-
-    auto motor = CalismaYiliMotoru(false);
-    IsyeriDegiskenleriniYaz(d, isyeri);
-    if (motor) {
-        const TDonemPersoneli dp = DonemPersoneliniBul(*motor, Firma.Donem1, Firma.PersonelID);
-        if (dp.Donem && dp.Personel) {
-            PersonelDegiskenleriniYaz(d, *dp.Personel, Firma.PersonelCinsiyeti, {false, false});
-        } else if (dp.Donem) {
-            DikkatMesaji(PersonelBulunamadiMesaji());
-            PersonelDegiskenleriniTemizle(d);
-        }
-        PrimGunleriniYaz(
-            PrimGunleriniTopla(*motor, Firma.PersonelID, belgeTarihi, 120, false, Firma.Yil, OncekiYilMotoru()),
-            *tbSaglik, false);
-    } else {
-        PrimGunleriniYaz({}, *tbSaglik, false);
-    }
-    motor.reset();
+    BelgeninPersoneliniVePrimGunleriniYaz(d, *tbSaglik, aBelgeTarihi->Date(), 120, false, {false, false}, true);
 
     d.Metin(u"BelgeTarihi"_s, aBelgeTarihi->text());
     d.Metin(u"PrimOdemeHali"_s, aPrimOdemeHali->currentText());

@@ -115,6 +115,23 @@ TOzelIslem *OzelIslemKur(TPelorinForm *ekran, const QString &ad, const QString &
     return islem;
 }
 
+// "Son Dönem Bilgilerini İndir": refused with its reason when the dated file cannot give the working period's
+// values; else yukle fills the screen from them and saves.
+TOzelIslem *VarsayilanYuklemeIslemiKur(TPelorinForm *ekran, QAction *&aksiyon, std::function<void()> yukle)
+{
+    TOzelIslem *islem = OzelIslemKur(ekran, u"Islem_VarsayilanlariYukle"_s, u"Varsayılan Tanımları Yükle"_s,
+                                     u"actVarsayilanYukle"_s, u"Son Dönem Bilgilerini İndir"_s, aksiyon);
+    islem->OnBasla = [](bool &Onay) {
+        const QString engel = VarsayilanTanimEngeli(TBordroParametreleri::Yuklu(), CalismaDonemi());
+        if (!engel.isEmpty()) {
+            Uyar(engel, u"DİKKAT !"_s);
+            Onay = false;
+        }
+    };
+    islem->OnGerceklestir = std::move(yukle);
+    return islem;
+}
+
 // The pop-up menu of the clipboard texts.
 QMenu *PanoMenusuKur(TPelorinForm *ekran, const QString &kopyala, const QString &yapistir, QAction *&a1, QAction *&a2,
                      const std::function<void()> &acilirken)
@@ -186,22 +203,12 @@ TSgkSosyalGuvenlikBilgileri::TSgkSosyalGuvenlikBilgileri(QWidget *parent) : TPel
     VelnaForm1->Olaylar()->OnYilDegisti = [this] { Yukle(); };
     VelnaForm1->OnCreate = [this] { Yukle(); };
 
-    Islem_VarsayilanlariYukle =
-        OzelIslemKur(this, u"Islem_VarsayilanlariYukle"_s, u"Varsayılan Tanımları Yükle"_s, u"actVarsayilanYukle"_s,
-                     u"Son Dönem Bilgilerini İndir"_s, actVarsayilanYukle);
-    Islem_VarsayilanlariYukle->OnBasla = [](bool &Onay) {
-        const QString engel = VarsayilanTanimEngeli(TBordroParametreleri::Yuklu(), CalismaDonemi());
-        if (!engel.isEmpty()) {
-            Uyar(engel, u"DİKKAT !"_s);
-            Onay = false;
-        }
-    };
-    Islem_VarsayilanlariYukle->OnGerceklestir = [this] {
+    Islem_VarsayilanlariYukle = VarsayilanYuklemeIslemiKur(this, actVarsayilanYukle, [this] {
         TSosyalGuvenlikBilgileri b = degerler();
         if (VarsayilanSosyalGuvenlikBilgileri(TBordroParametreleri::Yuklu(), CalismaDonemi(), b))
             goster(b);
         Kaydet();
-    };
+    });
     PopupMenu1 =
         PanoMenusuKur(this, u"Sosyal Güvenlik Bilgilerini Kopyala"_s, u"Sosyal Güvenlik Bilgilerini Yapıştır"_s,
                       PopupKopyala, PopupYapistir, [this] { PopupMenu1Popup(); });
@@ -377,22 +384,12 @@ TSgkPrimOranlariFrm::TSgkPrimOranlariFrm(QWidget *parent) : TPelorinForm(parent)
     VelnaForm1->Olaylar()->OnFirmaDegisti = [this] { Ac(); };
     VelnaForm1->OnCreate = [this] { Ac(); };
 
-    Islem_VarsayilanlariYukle =
-        OzelIslemKur(this, u"Islem_VarsayilanlariYukle"_s, u"Varsayılan Tanımları Yükle"_s, u"actVarsayilanYukle"_s,
-                     u"Son Dönem Bilgilerini İndir"_s, actVarsayilanYukle);
-    Islem_VarsayilanlariYukle->OnBasla = [](bool &Onay) {
-        const QString engel = VarsayilanTanimEngeli(TBordroParametreleri::Yuklu(), CalismaDonemi());
-        if (!engel.isEmpty()) {
-            Uyar(engel, u"DİKKAT !"_s);
-            Onay = false;
-        }
-    };
-    Islem_VarsayilanlariYukle->OnGerceklestir = [this] {
+    Islem_VarsayilanlariYukle = VarsayilanYuklemeIslemiKur(this, actVarsayilanYukle, [this] {
         TPrimOranTanimlari o = degerler();
         if (VarsayilanPrimOranlari(TBordroParametreleri::Yuklu(), CalismaDonemi(), o))
             goster(o);
         Kaydet();
-    };
+    });
     PopupMenu1 = PanoMenusuKur(this, u"Tanımları Kopyala"_s, u"Tanımları Yapıştır"_s, PopupKopyala, PopupYapistir,
                                [this] { PopupMenu1Popup(); });
     connect(PopupKopyala, &QAction::triggered, this, &TSgkPrimOranlariFrm::PopupKopyalaClick);

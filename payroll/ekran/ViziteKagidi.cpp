@@ -118,24 +118,9 @@ void TSgkViziteKagidi::RaporuHazirla()
     if (aAyrildigiSaat->text().trimmed().isEmpty())
         aAyrildigiSaat->setText(simdi.time().toString(u"hh'%1'mm"_s.arg(BicimAyarlari().SaatAyraci)));
     PrimOdemeHaliniAyarla();
-    const TBelgeIsyeri isyeri = GecerliBelgeIsyeri();
-    const QDate belgeTarihi = aBelgeTarihi->Date();
-    TBelgeDegiskenleri d(*rapor);
-
-    auto motor = CalismaYiliMotoru(false);
     rapor->DataSetBagla(tbBordro);
-    IsyeriDegiskenleriniYaz(d, isyeri);
-    if (motor) {
-        const TDonemPersoneli dp = DonemPersoneliniBul(*motor, Firma.Donem1, Firma.PersonelID);
-        if (dp.Donem && dp.Personel)
-            PersonelDegiskenleriniYaz(d, *dp.Personel, Firma.PersonelCinsiyeti, {false, true});
-        PrimGunleriniYaz(
-            PrimGunleriniTopla(*motor, Firma.PersonelID, belgeTarihi, 90, true, Firma.Yil, OncekiYilMotoru()),
-            *tbBordro, true);
-    } else {
-        PrimGunleriniYaz({}, *tbBordro, true);
-    }
-    motor.reset();
+    TBelgeDegiskenleri d(*rapor);
+    BelgeninPersoneliniVePrimGunleriniYaz(d, *tbBordro, aBelgeTarihi->Date(), 90, true, {false, true}, false);
 
     const std::pair<const char *, QString> degiskenler[] = {
         {"BelgeTarihi", aBelgeTarihi->text()},
@@ -226,27 +211,8 @@ void TSgkViziteKagidiEs::RaporuHazirla()
         return;
     rapor->DataSetBagla(tbBordro);
     PrimOdemeHaliniAyarla();
-    const TBelgeIsyeri isyeri = GecerliBelgeIsyeri();
-    const QDate belgeTarihi = aBelgeTarihi->Date();
     TBelgeDegiskenleri d(*rapor);
-
-    auto motor = CalismaYiliMotoru(false);
-    IsyeriDegiskenleriniYaz(d, isyeri);
-    if (motor) {
-        const TDonemPersoneli dp = DonemPersoneliniBul(*motor, Firma.Donem1, Firma.PersonelID);
-        if (dp.Donem && dp.Personel) {
-            PersonelDegiskenleriniYaz(d, *dp.Personel, Firma.PersonelCinsiyeti, {false, true});
-        } else if (dp.Donem) {
-            DikkatMesaji(PersonelBulunamadiMesaji());
-            PersonelDegiskenleriniTemizle(d);
-        }
-        PrimGunleriniYaz(
-            PrimGunleriniTopla(*motor, Firma.PersonelID, belgeTarihi, 90, false, Firma.Yil, OncekiYilMotoru()),
-            *tbBordro, false);
-    } else {
-        PrimGunleriniYaz({}, *tbBordro, false);
-    }
-    motor.reset();
+    BelgeninPersoneliniVePrimGunleriniYaz(d, *tbBordro, aBelgeTarihi->Date(), 90, false, {false, true}, true);
 
     d.Metin(u"BelgeTarihi"_s, aBelgeTarihi->text());
     d.Metin(u"PrimOdemeHali"_s, aPrimOdemeHali->currentText());

@@ -18,6 +18,15 @@ inline double enAz(const std::vector<double> &v)
     return v.empty() ? 0 : *std::min_element(v.begin(), v.end());
 }
 
+// A case timed by itself (manual time), run once in each of three repetitions, reported with the fastest.
+#define PELORIN_UC_KEZ_BENCHMARKI(ad)                                                                                  \
+    BENCHMARK(ad)                                                                                                      \
+        ->Unit(benchmark::kMillisecond)                                                                                \
+        ->Iterations(1)                                                                                                \
+        ->Repetitions(3)                                                                                               \
+        ->UseManualTime()                                                                                              \
+        ->ComputeStatistics("min", enAz)
+
 // The end of a benchmark program's main, once its application object exists: "--satir=N" (the rows its cases
 // make) is taken out of the arguments into *satir, the rest goes to Google Benchmark.
 inline int BenchmarklariCalistir(int argc, char **argv, int *satir = nullptr)

@@ -119,15 +119,8 @@ void BM_BeyanListesiHam(benchmark::State &state)
     });
 }
 
-#define BEYAN_BENCHMARKI(ad)                                                                                           \
-    BENCHMARK(ad)                                                                                                      \
-        ->Unit(benchmark::kMillisecond)                                                                                \
-        ->Iterations(1)                                                                                                \
-        ->Repetitions(3)                                                                                               \
-        ->UseManualTime()                                                                                              \
-        ->ComputeStatistics("min", enAz)
-BEYAN_BENCHMARKI(BM_BeyanListesiHazirla);
-BEYAN_BENCHMARKI(BM_BeyanListesiHam);
+PELORIN_UC_KEZ_BENCHMARKI(BM_BeyanListesiHazirla);
+PELORIN_UC_KEZ_BENCHMARKI(BM_BeyanListesiHam);
 
 } // namespace
 

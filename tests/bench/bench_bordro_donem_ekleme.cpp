@@ -127,15 +127,8 @@ void BM_DonemEkleInsertSelect(benchmark::State &state)
     });
 }
 
-#define DONEM_BENCHMARKI(ad)                                                                                           \
-    BENCHMARK(ad)                                                                                                      \
-        ->Unit(benchmark::kMillisecond)                                                                                \
-        ->Iterations(1)                                                                                                \
-        ->Repetitions(3)                                                                                               \
-        ->UseManualTime()                                                                                              \
-        ->ComputeStatistics("min", enAz)
-DONEM_BENCHMARKI(BM_DonemEkle);
-DONEM_BENCHMARKI(BM_DonemEkleInsertSelect);
+PELORIN_UC_KEZ_BENCHMARKI(BM_DonemEkle);
+PELORIN_UC_KEZ_BENCHMARKI(BM_DonemEkleInsertSelect);
 
 } // namespace
 

@@ -125,15 +125,8 @@ void BM_BordroOkumaHam(benchmark::State &state)
     });
 }
 
-#define BORDRO_BENCHMARKI(ad)                                                                                          \
-    BENCHMARK(ad)                                                                                                      \
-        ->Unit(benchmark::kMillisecond)                                                                                \
-        ->Iterations(1)                                                                                                \
-        ->Repetitions(3)                                                                                               \
-        ->UseManualTime()                                                                                              \
-        ->ComputeStatistics("min", enAz)
-BORDRO_BENCHMARKI(BM_BordroOkuma);
-BORDRO_BENCHMARKI(BM_BordroOkumaHam);
+PELORIN_UC_KEZ_BENCHMARKI(BM_BordroOkuma);
+PELORIN_UC_KEZ_BENCHMARKI(BM_BordroOkumaHam);
 
 } // namespace
 

@@ -94,15 +94,8 @@ void BM_GrupSorgusu(benchmark::State &state)
     });
 }
 
-#define BAKIYE_BENCHMARKI(ad)                                                                                          \
-    BENCHMARK(ad)                                                                                                      \
-        ->Unit(benchmark::kMillisecond)                                                                                \
-        ->Iterations(1)                                                                                                \
-        ->Repetitions(3)                                                                                               \
-        ->UseManualTime()                                                                                              \
-        ->ComputeStatistics("min", enAz)
-BAKIYE_BENCHMARKI(BM_BakiyeListesi);
-BAKIYE_BENCHMARKI(BM_GrupSorgusu);
+PELORIN_UC_KEZ_BENCHMARKI(BM_BakiyeListesi);
+PELORIN_UC_KEZ_BENCHMARKI(BM_GrupSorgusu);
 
 } // namespace
 

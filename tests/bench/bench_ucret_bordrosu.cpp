@@ -113,15 +113,8 @@ void BM_BordroOku(benchmark::State &state)
     });
 }
 
-#define UCRET_BORDROSU_BENCHMARKI(ad)                                                                                  \
-    BENCHMARK(ad)                                                                                                      \
-        ->Unit(benchmark::kMillisecond)                                                                                \
-        ->Iterations(1)                                                                                                \
-        ->Repetitions(3)                                                                                               \
-        ->UseManualTime()                                                                                              \
-        ->ComputeStatistics("min", enAz)
-UCRET_BORDROSU_BENCHMARKI(BM_UcretBordrosuHazirla);
-UCRET_BORDROSU_BENCHMARKI(BM_BordroOku);
+PELORIN_UC_KEZ_BENCHMARKI(BM_UcretBordrosuHazirla);
+PELORIN_UC_KEZ_BENCHMARKI(BM_BordroOku);
 
 } // namespace
 

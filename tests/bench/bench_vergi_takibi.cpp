@@ -113,15 +113,8 @@ void BM_GrupSorgusu(benchmark::State &state)
     });
 }
 
-#define VERGI_BENCHMARKI(ad)                                                                                           \
-    BENCHMARK(ad)                                                                                                      \
-        ->Unit(benchmark::kMillisecond)                                                                                \
-        ->Iterations(1)                                                                                                \
-        ->Repetitions(3)                                                                                               \
-        ->UseManualTime()                                                                                              \
-        ->ComputeStatistics("min", enAz)
-VERGI_BENCHMARKI(BM_VergiTakibiListesi);
-VERGI_BENCHMARKI(BM_GrupSorgusu);
+PELORIN_UC_KEZ_BENCHMARKI(BM_VergiTakibiListesi);
+PELORIN_UC_KEZ_BENCHMARKI(BM_GrupSorgusu);
 
 } // namespace
 
