@@ -19,6 +19,7 @@
 #include "framework/VelnaProje.h"
 #include "framework/vxEditorler.h"
 #include "payroll/BordroParametreleri.h"
+#include "payroll/ekran/BelgeDegiskenEkrani.h"
 #include "payroll/ekran/VergiIndirimiOranlari.h"
 
 #include <QApplication>
@@ -39,17 +40,6 @@ namespace {
 const QString kGecersizDonem = u"Geçersiz dönem."_s;
 const QString kSosyalGuvenlikBasligi = u"Sosyal Güvenlik Bilgileri"_s;
 const QString kPrimOranlariBasligi = u"@Prim Oranları@"_s;
-
-TVelnaForm *TanimEkraniKur(TPelorinForm *form, const QString &ad, const QString &baslik, const QString &gunlukCinsi)
-{
-    form->setObjectName(ad);
-    auto *kontrol = new TVelnaForm(form);
-    kontrol->setObjectName(u"VelnaForm1"_s);
-    kontrol->setFormBasligi(baslik);
-    kontrol->setFormTipi(tftCalismaEkrani);
-    kontrol->setKayitGunluguIslemCinsi(gunlukCinsi);
-    return kontrol;
-}
 
 // The working period's first day; null while none is chosen.
 QDate CalismaDonemi()
@@ -171,7 +161,7 @@ void PersonelTanimEkranlariniKaydet()
 TSgkSosyalGuvenlikBilgileri::TSgkSosyalGuvenlikBilgileri(QWidget *parent) : TPelorinForm(parent)
 {
     VelnaForm1 =
-        TanimEkraniKur(this, u"SgkSosyalGuvenlikBilgileri"_s, u"SOSYAL GÜVENLİK BİLGİLERİ"_s, u"SGK Tanımlari"_s);
+        BelgeEkraniKur(this, u"SgkSosyalGuvenlikBilgileri"_s, u"SOSYAL GÜVENLİK BİLGİLERİ"_s, u"SGK Tanımlari"_s);
     Ui::TSgkSosyalGuvenlikBilgileri ui;
     ui.setupUi(this);
     setWindowTitle(u"SOSYAL GÜVENLİK BİLGİLERİ"_s);
@@ -349,7 +339,7 @@ constexpr const char *KolAdlari[skKolSayisi] = {"IsKazalari", "Analik",         
 
 TSgkPrimOranlariFrm::TSgkPrimOranlariFrm(QWidget *parent) : TPelorinForm(parent)
 {
-    VelnaForm1 = TanimEkraniKur(this, u"SgkPrimOranlariFrm"_s, u"İŞYERİ TEHLİKE SINIFI VE S.G.K. PRİM ORANLARI"_s,
+    VelnaForm1 = BelgeEkraniKur(this, u"SgkPrimOranlariFrm"_s, u"İŞYERİ TEHLİKE SINIFI VE S.G.K. PRİM ORANLARI"_s,
                                 u"SGK Oran Tanımları"_s);
     Ui::TSgkPrimOranlariFrm ui;
     ui.setupUi(this);
@@ -682,7 +672,7 @@ void TUcretGeliri_Sanal::keyPressEvent(QKeyEvent *e)
 
 TSGKUcretVeKesintiler::TSGKUcretVeKesintiler(QWidget *parent) : TPelorinForm(parent)
 {
-    VelnaForm1 = TanimEkraniKur(this, u"SGKUcretVeKesintiler"_s, u"ÜCRET VE KESİNTİ TANIMLARI"_s,
+    VelnaForm1 = BelgeEkraniKur(this, u"SGKUcretVeKesintiler"_s, u"ÜCRET VE KESİNTİ TANIMLARI"_s,
                                 u"Ücret ve Kesinti Tanımları"_s);
     Ui::TSGKUcretVeKesintiler ui;
     ui.setupUi(this);
@@ -834,7 +824,7 @@ bool TSGKUcretVeKesintiler::eventFilter(QObject *o, QEvent *e)
 TSgkTopluUcretDegisikligi::TSgkTopluUcretDegisikligi(QWidget *parent) : TPelorinForm(parent)
 {
     VelnaForm1 =
-        TanimEkraniKur(this, u"SgkTopluUcretDegisikligi"_s, u"TOPLU ÜCRET DEĞİŞİKLİĞİ"_s, u"TOPLU ÜCRET DEĞİŞİKLİĞİ"_s);
+        BelgeEkraniKur(this, u"SgkTopluUcretDegisikligi"_s, u"TOPLU ÜCRET DEĞİŞİKLİĞİ"_s, u"TOPLU ÜCRET DEĞİŞİKLİĞİ"_s);
     Ui::TSgkTopluUcretDegisikligi ui;
     ui.setupUi(this);
     setWindowTitle(u"TOPLU ÜCRET DEĞİŞİKLİĞİ"_s);
