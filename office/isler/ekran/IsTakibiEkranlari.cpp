@@ -8,6 +8,7 @@
 #include "framework/MesajKutusu.h"
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
+#include "ui_IsTakibi_Tanimlar.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -64,21 +65,14 @@ void KontrolDonemiKur(QComboBox *c)
 
 // ---- Definitions ----
 
-TIsTakibi_Tanimlar::TIsTakibi_Tanimlar(QWidget *parent) : TPelorinForm(parent)
+TIsTakibi_Tanimlar::TIsTakibi_Tanimlar(QWidget *parent) : TPelorinForm(parent), ui(new Ui::TIsTakibi_Tanimlar)
 {
-    setObjectName(u"IsTakibi_Tanimlar"_s);
+    ui->setupUi(this);
     VelnaForm1 = new TVelnaForm(this);
     VelnaForm1->setObjectName(u"VelnaForm1"_s);
     VelnaForm1->setFormBasligi(u"İŞ TAKİBİ TANIMLARI"_s);
     VelnaForm1->setFormTipi(tftCalismaEkrani);
-    auto *duzen = new QVBoxLayout(this);
-    grdTanimlar = new QTableWidget(0, 3, this);
-    grdTanimlar->setObjectName(u"grdTanimlar"_s);
-    grdTanimlar->setHorizontalHeaderLabels({u"ID"_s, u"KONU"_s, u"ACIKLAMA"_s});
-    grdTanimlar->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grdTanimlar->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grdTanimlar->horizontalHeader()->setStretchLastSection(true);
-    duzen->addWidget(grdTanimlar);
+    grdTanimlar = ui->grdTanimlar;
     TIslemler *is = VelnaForm1->Islemler();
     is->Hazirla->OnGerceklestir = [this] { Hazirla(); };
     is->Ekle->OnGerceklestir = [this] { Ekle(); };
@@ -87,6 +81,11 @@ TIsTakibi_Tanimlar::TIsTakibi_Tanimlar(QWidget *parent) : TPelorinForm(parent)
     connect(grdTanimlar, &QTableWidget::cellDoubleClicked, this, [this] { Duzenle(); });
     VelnaForm1->OnShow = [this] { Hazirla(); };
     Hazirla();
+}
+
+TIsTakibi_Tanimlar::~TIsTakibi_Tanimlar()
+{
+    delete ui;
 }
 
 void TIsTakibi_Tanimlar::Hazirla()

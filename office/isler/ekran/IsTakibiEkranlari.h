@@ -13,12 +13,17 @@ class QTableWidget;
 class QTreeWidget;
 class TVelnaForm;
 
+namespace Ui {
+class TIsTakibi_Tanimlar;
+} // namespace Ui
+
 // The job definitions "İŞ TAKİBİ TANIMLARI".
 class TIsTakibi_Tanimlar : public TPelorinForm
 {
     Q_OBJECT
 public:
     explicit TIsTakibi_Tanimlar(QWidget *parent = nullptr);
+    ~TIsTakibi_Tanimlar() override;
     TVelnaForm *VelnaForm1 = nullptr;
     QTableWidget *grdTanimlar = nullptr;
     void Hazirla();
@@ -28,6 +33,7 @@ public:
 
 private:
     void duzenle(TIsTanimi t);
+    Ui::TIsTakibi_Tanimlar *ui;
     QList<TIsTanimi> fTanimlar;
 };
 
