@@ -9,6 +9,7 @@
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
 #include "ui_IsTakibi_Tanimlar.h"
+#include "ui_IsTakibi_Tanimlar_Detay.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -152,32 +153,22 @@ void TIsTakibi_Tanimlar::Sil()
     Hazirla();
 }
 
-TIsTakibi_Tanimlar_Detay::TIsTakibi_Tanimlar_Detay(QWidget *parent) : QDialog(parent)
+TIsTakibi_Tanimlar_Detay::TIsTakibi_Tanimlar_Detay(QWidget *parent)
+    : QDialog(parent), ui(new Ui::TIsTakibi_Tanimlar_Detay)
 {
-    setObjectName(u"IsTakibi_Tanimlar_Detay"_s);
-    setWindowTitle(u"İŞ TAKİBİ TANIMLAR"_s);
-    auto *duzen = new QVBoxLayout(this);
-    auto *f = new QFormLayout;
-    cmbKonu = new QComboBox(this);
-    cmbKonu->setMaxVisibleItems(16);
+    ui->setupUi(this);
+    cmbKonu = ui->cmbKonu;
+    edAciklama = ui->edAciklama;
+    chkOzet = ui->chkOzet;
     for (const auto &[kod, ad] : IsTakibiKonulari())
         cmbKonu->addItem(ad, kod);
-    edAciklama = new QLineEdit(this);
-    edAciklama->setMaxLength(40);
-    chkOzet = new QCheckBox(u"Özet Raporda Görüntülenebilir"_s, this);
-    f->addRow(u"Konu"_s, cmbKonu);
-    f->addRow(u"Açıklama"_s, edAciklama);
-    f->addRow(QString(), chkOzet);
-    duzen->addLayout(f);
-    auto *dugmeler = new QHBoxLayout;
-    dugmeler->addStretch();
-    auto *tamam = new QPushButton(u"Tamam"_s, this);
-    auto *iptal = new QPushButton(u"İptal"_s, this);
-    dugmeler->addWidget(tamam);
-    dugmeler->addWidget(iptal);
-    duzen->addLayout(dugmeler);
-    connect(tamam, &QPushButton::clicked, this, &QDialog::accept);
-    connect(iptal, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui->btnTamam, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ui->btnIptal, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+TIsTakibi_Tanimlar_Detay::~TIsTakibi_Tanimlar_Detay()
+{
+    delete ui;
 }
 
 void TIsTakibi_Tanimlar_Detay::Yukle(const TIsTanimi &t)

@@ -15,6 +15,7 @@ class TVelnaForm;
 
 namespace Ui {
 class TIsTakibi_Tanimlar;
+class TIsTakibi_Tanimlar_Detay;
 } // namespace Ui
 
 // The job definitions "İŞ TAKİBİ TANIMLARI".
@@ -43,6 +44,7 @@ class TIsTakibi_Tanimlar_Detay : public QDialog
     Q_OBJECT
 public:
     explicit TIsTakibi_Tanimlar_Detay(QWidget *parent = nullptr);
+    ~TIsTakibi_Tanimlar_Detay() override;
     void Yukle(const TIsTanimi &t);
     TIsTanimi Al() const;
     QComboBox *cmbKonu = nullptr;
@@ -50,6 +52,7 @@ public:
     QCheckBox *chkOzet = nullptr;
 
 private:
+    Ui::TIsTakibi_Tanimlar_Detay *ui;
     TIsTanimi fTanim;
 };
 
