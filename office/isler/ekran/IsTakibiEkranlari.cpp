@@ -9,6 +9,7 @@
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
 #include "ui_IsTakibi_Tanimlar.h"
+#include "ui_IsTakibi_Giris.h"
 #include "ui_IsTakibi_Tanimlar_Detay.h"
 
 #include <QCheckBox>
@@ -195,31 +196,21 @@ TIsTanimi TIsTakibi_Tanimlar_Detay::Al() const
 
 // ---- Entry grid ----
 
-TIsTakibi_Giris::TIsTakibi_Giris(QWidget *parent) : QDialog(parent)
+TIsTakibi_Giris::TIsTakibi_Giris(QWidget *parent) : QDialog(parent), ui(new Ui::TIsTakibi_Giris)
 {
-    setObjectName(u"IsTakibi_Giris"_s);
-    setWindowTitle(u"İŞ TAKİBİ"_s);
-    auto *duzen = new QVBoxLayout(this);
-    duzen->addWidget(new QLabel(u"Konusuna göre işlerin durumunu görüntüleyebilir veya değiştirebilirsiniz"_s, this));
-    auto *ust = new QHBoxLayout;
-    lblFirma = new QLabel(this);
-    lblFirma->setObjectName(u"lblFirma"_s);
-    ust->addWidget(lblFirma, 1);
-    ust->addWidget(new QLabel(u"Kontrol Dönemi :"_s, this));
-    cmbDonem = new QComboBox(this);
+    ui->setupUi(this);
+    lblFirma = ui->lblFirma;
+    cmbDonem = ui->cmbDonem;
+    grdIsler = ui->grdIsler;
     KontrolDonemiKur(cmbDonem);
-    ust->addWidget(cmbDonem);
-    duzen->addLayout(ust);
-    grdIsler = new QTreeWidget(this);
-    grdIsler->setObjectName(u"grdIsler"_s);
-    grdIsler->setHeaderLabels({u"İŞ"_s, u"DURUM"_s, u"AÇIKLAMA"_s, u"SON KAYITEDEN"_s});
     grdIsler->header()->setSectionResizeMode(0, QHeaderView::Stretch);
-    duzen->addWidget(grdIsler);
-    auto *kapat = new QPushButton(u"Kapat"_s, this);
-    duzen->addWidget(kapat, 0, Qt::AlignRight);
-    connect(kapat, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ui->btnKapat, &QPushButton::clicked, this, &QDialog::accept);
     connect(cmbDonem, &QComboBox::currentIndexChanged, this, [this] { Doldur(); });
-    resize(760, 520);
+}
+
+TIsTakibi_Giris::~TIsTakibi_Giris()
+{
+    delete ui;
 }
 
 void TIsTakibi_Giris::Hazirla(const QString &firmaKodu, int yil, int konuID, const QString &subeKodu, int donem)

@@ -14,6 +14,7 @@ class QTreeWidget;
 class TVelnaForm;
 
 namespace Ui {
+class TIsTakibi_Giris;
 class TIsTakibi_Tanimlar;
 class TIsTakibi_Tanimlar_Detay;
 } // namespace Ui
@@ -63,6 +64,7 @@ class TIsTakibi_Giris : public QDialog
     Q_OBJECT
 public:
     explicit TIsTakibi_Giris(QWidget *parent = nullptr);
+    ~TIsTakibi_Giris() override;
     // Shows the grid modally for the firm (empty: the current one), year, subject (-1: all), branch and month
     // (-1: the control month kept).
     static void Ac(const QString &FirmaKodu, int Yil, int KonuID, const QString &SubeKodu, int Donem);
@@ -76,6 +78,7 @@ public:
     void Degistir(int satir, int durum, const QString &aciklama);
 
 private:
+    Ui::TIsTakibi_Giris *ui;
     QString fFirmaKodu, fSubeKodu;
     int fYil = 0, fKonuID = -1;
     QList<TIsTakibiSatiri> fSatirlar;
