@@ -10,14 +10,13 @@
 #include "framework/VelnaForm.h"
 #include "ui_IsTakibi_Tanimlar.h"
 #include "ui_IsTakibi_Giris.h"
+#include "ui_IsTakibi_Listesi.h"
 #include "ui_IsTakibi_Tanimlar_Detay.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
 #include <QEvent>
-#include <QFormLayout>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,7 +24,6 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 
 #include <exception>
 
@@ -308,36 +306,22 @@ void TIsTakibi_Giris::Ac(const QString &FirmaKodu, int Yil, int KonuID, const QS
 
 // ---- Matrix ----
 
-TIsTakibi_Listesi::TIsTakibi_Listesi(QWidget *parent) : TPelorinForm(parent)
+TIsTakibi_Listesi::TIsTakibi_Listesi(QWidget *parent) : TPelorinForm(parent), ui(new Ui::TIsTakibi_Listesi)
 {
-    setObjectName(u"IsTakibi_Listesi"_s);
+    ui->setupUi(this);
     VelnaForm1 = new TVelnaForm(this);
     VelnaForm1->setObjectName(u"VelnaForm1"_s);
     VelnaForm1->setFormBasligi(u"İŞ TAKİBİ LİSTESİ"_s);
     VelnaForm1->setFormTipi(tftCalismaEkrani);
-    auto *duzen = new QVBoxLayout(this);
-    auto *secenek = new QHBoxLayout;
-    secenek->addWidget(new QLabel(u"Konu"_s, this));
-    cmbKonu = new QComboBox(this);
+    cmbKonu = ui->cmbKonu;
+    cmbDonem = ui->cmbDonem;
+    chkOzet = ui->chkOzet;
+    chkAciklama = ui->chkAciklama;
+    grdMatris = ui->grdMatris;
     cmbKonu->addItem(QString(), -1);
     for (const auto &[kod, ad] : IsTakibiKonulari())
         cmbKonu->addItem(ad, kod);
-    secenek->addWidget(cmbKonu);
-    secenek->addWidget(new QLabel(u"Kontrol Dönemi"_s, this));
-    cmbDonem = new QComboBox(this);
     KontrolDonemiKur(cmbDonem);
-    secenek->addWidget(cmbDonem);
-    chkOzet = new QCheckBox(u"Özet Rapor"_s, this);
-    chkAciklama = new QCheckBox(u"Açıklama Sütunu Görünsün"_s, this);
-    secenek->addWidget(chkOzet);
-    secenek->addWidget(chkAciklama);
-    secenek->addStretch();
-    duzen->addLayout(secenek);
-    grdMatris = new QTableWidget(this);
-    grdMatris->setObjectName(u"grdMatris"_s);
-    grdMatris->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grdMatris->setSelectionBehavior(QAbstractItemView::SelectRows);
-    duzen->addWidget(grdMatris);
     TIslemler *is = VelnaForm1->Islemler();
     is->Hazirla->OnGerceklestir = [this] { Hazirla(); };
     connect(cmbDonem, &QComboBox::currentIndexChanged, this, [this] { Hazirla(); });
@@ -346,6 +330,11 @@ TIsTakibi_Listesi::TIsTakibi_Listesi(QWidget *parent) : TPelorinForm(parent)
             TIsTakibi_Giris::Ac(fMatris.Satirlar[satir].FirmaKodu, Firma.Yil, -1, QString(),
                                 cmbDonem->currentData().toInt());
     });
+}
+
+TIsTakibi_Listesi::~TIsTakibi_Listesi()
+{
+    delete ui;
 }
 
 void TIsTakibi_Listesi::Hazirla()

@@ -15,6 +15,7 @@ class TVelnaForm;
 
 namespace Ui {
 class TIsTakibi_Giris;
+class TIsTakibi_Listesi;
 class TIsTakibi_Tanimlar;
 class TIsTakibi_Tanimlar_Detay;
 } // namespace Ui
@@ -91,6 +92,7 @@ class TIsTakibi_Listesi : public TPelorinForm
     Q_OBJECT
 public:
     explicit TIsTakibi_Listesi(QWidget *parent = nullptr);
+    ~TIsTakibi_Listesi() override;
     TVelnaForm *VelnaForm1 = nullptr;
     QComboBox *cmbKonu = nullptr, *cmbDonem = nullptr;
     QCheckBox *chkOzet = nullptr, *chkAciklama = nullptr;
@@ -99,6 +101,7 @@ public:
     void Hazirla();
 
 private:
+    Ui::TIsTakibi_Listesi *ui;
     TIsTakibiMatrisi fMatris;
 };
 
