@@ -8,6 +8,7 @@
 #include "framework/MesajKutusu.h"
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
+#include "ui_AnaSayfa_AdresDefteriFrm.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -47,76 +48,30 @@ QString kartvizit(const TAdresKarti &k)
     return l.join(u'\n');
 }
 
-QDoubleSpinBox *mm(QWidget *sahip, const QString &ad, double deger)
-{
-    auto *e = new QDoubleSpinBox(sahip);
-    e->setObjectName(ad);
-    e->setDecimals(2);
-    e->setRange(0, 2000);
-    e->setSuffix(u" mm"_s);
-    e->setValue(deger);
-    return e;
-}
-
 } // namespace
 
-TAnaSayfa_AdresDefteriFrm::TAnaSayfa_AdresDefteriFrm(QWidget *parent) : TPelorinForm(parent)
+TAnaSayfa_AdresDefteriFrm::TAnaSayfa_AdresDefteriFrm(QWidget *parent)
+    : TPelorinForm(parent), ui(new Ui::TAnaSayfa_AdresDefteriFrm)
 {
-    setObjectName(u"AnaSayfa_AdresDefteriFrm"_s);
+    ui->setupUi(this);
     VelnaForm1 = new TVelnaForm(this);
     VelnaForm1->setObjectName(u"VelnaForm1"_s);
     VelnaForm1->setFormBasligi(u"ADRES DEFTERİ"_s);
     VelnaForm1->setFormTipi(tftCalismaEkrani);
     VelnaForm1->setKayitGunluguIslemCinsi(u"Adres Defteri"_s);
-    auto *duzen = new QVBoxLayout(this);
-    Sayfalar = new QTabWidget(this);
-    duzen->addWidget(Sayfalar);
-
-    auto *defter = new QWidget(Sayfalar);
-    auto *d1 = new QVBoxLayout(defter);
-    auto *ust = new QHBoxLayout;
-    ust->addWidget(new QLabel(u"Görünüm :"_s, defter));
-    auto *liste = new QPushButton(u"Liste"_s, defter);
-    auto *kart = new QPushButton(u"Kart"_s, defter);
-    ust->addWidget(liste);
-    ust->addWidget(kart);
-    edSuzgec = new QLineEdit(defter);
-    edSuzgec->setObjectName(u"edSuzgec"_s);
-    edSuzgec->setPlaceholderText(u"Ara"_s);
-    ust->addWidget(edSuzgec, 1);
-    for (const auto &[metin, is] : {std::pair<const char *, void (TAnaSayfa_AdresDefteriFrm::*)()>{
-                                        "Ekle", &TAnaSayfa_AdresDefteriFrm::Ekle},
-                                    {"Düzenle", &TAnaSayfa_AdresDefteriFrm::Duzenle},
-                                    {"Sil", &TAnaSayfa_AdresDefteriFrm::Sil},
-                                    {"Yazdır", &TAnaSayfa_AdresDefteriFrm::Yazdir},
-                                    {"Kayıt Aktarım Sihirbazı", &TAnaSayfa_AdresDefteriFrm::KayitAktar}}) {
-        auto *b = new QPushButton(QString::fromUtf8(metin), defter);
-        connect(b, &QPushButton::clicked, this, is);
-        ust->addWidget(b);
-    }
-    d1->addLayout(ust);
-    Gorunumler = new QStackedWidget(defter);
-    grdListe = new QTableWidget(Gorunumler);
-    grdListe->setObjectName(u"grdListe"_s);
-    grdListe->setColumnCount(7);
-    grdListe->setHorizontalHeaderLabels({u"Firma Adı"_s, u"T.C. / Vergi No."_s, u"Adres"_s, u"Telefon (1)"_s,
-                                         u"Telefon (2)"_s, u"Telefon (3)"_s, u"Telefon (4)"_s});
-    grdListe->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grdListe->setSelectionMode(QAbstractItemView::SingleSelection);
-    grdListe->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Sayfalar = ui->Sayfalar;
+    Gorunumler = ui->Gorunumler;
+    grdListe = ui->grdListe;
+    lstKartlar = ui->lstKartlar;
+    edSuzgec = ui->edSuzgec;
     grdListe->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    lstKartlar = new QListWidget(Gorunumler);
-    lstKartlar->setObjectName(u"lstKartlar"_s);
-    lstKartlar->setViewMode(QListView::IconMode);
-    lstKartlar->setResizeMode(QListView::Adjust);
-    lstKartlar->setWordWrap(true);
-    lstKartlar->setGridSize(QSize(220, 150));
-    Gorunumler->addWidget(grdListe);
-    Gorunumler->addWidget(lstKartlar);
-    d1->addWidget(Gorunumler);
-    Sayfalar->addTab(defter, u"TELEFON VE ADRES DEFTERİ"_s);
-    connect(liste, &QPushButton::clicked, this, [this] { Gorunumler->setCurrentIndex(0); });
-    connect(kart, &QPushButton::clicked, this, [this] { Gorunumler->setCurrentIndex(1); });
+    connect(ui->btnEkle, &QPushButton::clicked, this, &TAnaSayfa_AdresDefteriFrm::Ekle);
+    connect(ui->btnDuzenle, &QPushButton::clicked, this, &TAnaSayfa_AdresDefteriFrm::Duzenle);
+    connect(ui->btnSil, &QPushButton::clicked, this, &TAnaSayfa_AdresDefteriFrm::Sil);
+    connect(ui->btnYazdir, &QPushButton::clicked, this, &TAnaSayfa_AdresDefteriFrm::Yazdir);
+    connect(ui->btnKayitAktar, &QPushButton::clicked, this, &TAnaSayfa_AdresDefteriFrm::KayitAktar);
+    connect(ui->btnListe, &QPushButton::clicked, this, [this] { Gorunumler->setCurrentIndex(0); });
+    connect(ui->btnKart, &QPushButton::clicked, this, [this] { Gorunumler->setCurrentIndex(1); });
     connect(edSuzgec, &QLineEdit::textChanged, this, [this] { doldur(); });
     connect(grdListe, &QTableWidget::cellDoubleClicked, this, [this] { Duzenle(); });
     connect(lstKartlar, &QListWidget::itemDoubleClicked, this, [this] { Duzenle(); });
@@ -129,58 +84,38 @@ TAnaSayfa_AdresDefteriFrm::TAnaSayfa_AdresDefteriFrm(QWidget *parent) : TPelorin
         grdListe->selectRow(satir);
     });
 
-    auto *etiket = new QWidget(Sayfalar);
-    auto *d2 = new QHBoxLayout(etiket);
+    cmbYon = ui->cmbYon;
+    edEn = ui->edEn;
+    edBoy = ui->edBoy;
+    edUst = ui->edUst;
+    edSol = ui->edSol;
+    edAlt = ui->edAlt;
+    edSag = ui->edSag;
+    edGenislik = ui->edGenislik;
+    edYukseklik = ui->edYukseklik;
+    edYatayBosluk = ui->edYatayBosluk;
+    edDikeyBosluk = ui->edDikeyBosluk;
+    cmbYaziTipi = ui->cmbYaziTipi;
+    spnYaziBoyu = ui->spnYaziBoyu;
+    edOnEk = ui->edOnEk;
     const TEtiketAyarlari v;
-    auto *kagit = new QGroupBox(u"KAĞIT EBADI"_s, etiket);
-    auto *f1 = new QFormLayout(kagit);
-    cmbYon = new QComboBox(kagit);
-    cmbYon->addItems({u"Dikey"_s, u"Yatay"_s});
-    edEn = mm(kagit, u"edEn"_s, v.En);
-    edBoy = mm(kagit, u"edBoy"_s, v.Boy);
-    f1->addRow(u"Kağıt Yönü :"_s, cmbYon);
-    f1->addRow(u"En :"_s, edEn);
-    f1->addRow(u"Boy :"_s, edBoy);
+    edEn->setValue(v.En);
+    edBoy->setValue(v.Boy);
+    edUst->setValue(v.Ust);
+    edSol->setValue(v.Sol);
+    edAlt->setValue(v.Alt);
+    edSag->setValue(v.Sag);
+    edGenislik->setValue(v.Genislik);
+    edYukseklik->setValue(v.Yukseklik);
+    edYatayBosluk->setValue(v.YatayBosluk);
+    edDikeyBosluk->setValue(v.DikeyBosluk);
+    cmbYaziTipi->setCurrentFont(QFont(v.YaziTipi));
+    spnYaziBoyu->setValue(v.YaziBoyu);
     connect(cmbYon, &QComboBox::currentIndexChanged, this, [this] {
         const double en = edEn->value();
         edEn->setValue(edBoy->value());
         edBoy->setValue(en);
     });
-    auto *marj = new QGroupBox(u"MARJ AYARLARI"_s, etiket);
-    auto *f2 = new QFormLayout(marj);
-    edUst = mm(marj, u"edUst"_s, v.Ust);
-    edSol = mm(marj, u"edSol"_s, v.Sol);
-    edAlt = mm(marj, u"edAlt"_s, v.Alt);
-    edSag = mm(marj, u"edSag"_s, v.Sag);
-    f2->addRow(u"Üst :"_s, edUst);
-    f2->addRow(u"Sol :"_s, edSol);
-    f2->addRow(u"Alt :"_s, edAlt);
-    f2->addRow(u"Sağ :"_s, edSag);
-    auto *ebat = new QGroupBox(u"ETİKET EBADI"_s, etiket);
-    auto *f3 = new QFormLayout(ebat);
-    edGenislik = mm(ebat, u"edGenislik"_s, v.Genislik);
-    edYukseklik = mm(ebat, u"edYukseklik"_s, v.Yukseklik);
-    edYatayBosluk = mm(ebat, u"edYatayBosluk"_s, v.YatayBosluk);
-    edDikeyBosluk = mm(ebat, u"edDikeyBosluk"_s, v.DikeyBosluk);
-    f3->addRow(u"Genişlik :"_s, edGenislik);
-    f3->addRow(u"Yükseklik :"_s, edYukseklik);
-    f3->addRow(u"Yatay Boşluk :"_s, edYatayBosluk);
-    f3->addRow(u"Dikey Boşluk :"_s, edDikeyBosluk);
-    auto *ayar = new QGroupBox(u"ETİKET AYARLARI"_s, etiket);
-    auto *f4 = new QFormLayout(ayar);
-    cmbYaziTipi = new QFontComboBox(ayar);
-    cmbYaziTipi->setCurrentFont(QFont(v.YaziTipi));
-    spnYaziBoyu = new QSpinBox(ayar);
-    spnYaziBoyu->setRange(4, 72);
-    spnYaziBoyu->setValue(v.YaziBoyu);
-    edOnEk = new QLineEdit(ayar);
-    f4->addRow(u"Yazı Tipi Adı :"_s, cmbYaziTipi);
-    f4->addRow(u"Yazı Tipi Boyu :"_s, spnYaziBoyu);
-    f4->addRow(u"İsim Ön Eki :"_s, edOnEk);
-    for (QWidget *g : {static_cast<QWidget *>(kagit), static_cast<QWidget *>(marj), static_cast<QWidget *>(ebat),
-                       static_cast<QWidget *>(ayar)})
-        d2->addWidget(g);
-    Sayfalar->addTab(etiket, u"ETİKET BASIMI"_s);
 
     TIslemler *is = VelnaForm1->Islemler();
     is->Hazirla->OnGerceklestir = [this] { Hazirla(); };
@@ -190,6 +125,11 @@ TAnaSayfa_AdresDefteriFrm::TAnaSayfa_AdresDefteriFrm(QWidget *parent) : TPelorin
     is->Yazdir->OnGerceklestir = [this] { Yazdir(); };
     VelnaForm1->OnShow = [this] { Hazirla(); };
     Hazirla();
+}
+
+TAnaSayfa_AdresDefteriFrm::~TAnaSayfa_AdresDefteriFrm()
+{
+    delete ui;
 }
 
 TEtiketAyarlari TAnaSayfa_AdresDefteriFrm::EtiketAyarlari() const

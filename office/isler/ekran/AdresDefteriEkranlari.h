@@ -16,6 +16,10 @@ class QTabWidget;
 class QTableWidget;
 class TVelnaForm;
 
+namespace Ui {
+class TAnaSayfa_AdresDefteriFrm;
+} // namespace Ui
+
 // The address book "ADRES DEFTERİ": the cards as a list or as business cards, the person dialog, the labels and
 // the import of the client firms.
 class TAnaSayfa_AdresDefteriFrm : public TPelorinForm
@@ -23,6 +27,7 @@ class TAnaSayfa_AdresDefteriFrm : public TPelorinForm
     Q_OBJECT
 public:
     explicit TAnaSayfa_AdresDefteriFrm(QWidget *parent = nullptr);
+    ~TAnaSayfa_AdresDefteriFrm() override;
     TVelnaForm *VelnaForm1 = nullptr;
     QTabWidget *Sayfalar = nullptr;
     QStackedWidget *Gorunumler = nullptr;
@@ -50,6 +55,7 @@ public:
 
 private:
     void doldur();
+    Ui::TAnaSayfa_AdresDefteriFrm *ui;
     QList<TAdresKarti> fKartlar;
 };
 
