@@ -9,6 +9,7 @@
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
 #include "ui_AnaSayfa_AdresDefteriFrm.h"
+#include "ui_KisiBilgisi_Sanal.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -270,65 +271,34 @@ void TAnaSayfa_AdresDefteriFrm::KayitAktar()
 
 // ---- Person dialog ----
 
-TKisiBilgisi_Sanal::TKisiBilgisi_Sanal(QWidget *parent) : QDialog(parent)
+TKisiBilgisi_Sanal::TKisiBilgisi_Sanal(QWidget *parent) : QDialog(parent), ui(new Ui::TKisiBilgisi_Sanal)
 {
-    setObjectName(u"KisiBilgisi_Sanal"_s);
-    auto *duzen = new QVBoxLayout(this);
-    auto *ust = new QFormLayout;
-    edAd = new QLineEdit(this);
-    edAd->setObjectName(u"edAd"_s);
-    edAd->setMaxLength(120);
-    ust->addRow(u"Kişi veya Firma Adı"_s, edAd);
-    duzen->addLayout(ust);
-    auto *sicil = new QGroupBox(u"Sicil Bilgisi"_s, this);
-    auto *fs = new QFormLayout(sicil);
-    edVergiDairesi = new QLineEdit(sicil);
-    edVergiDairesi->setMaxLength(60);
-    edVergiNo = new QLineEdit(sicil);
-    edVergiNo->setMaxLength(11);
-    fs->addRow(u"Vergi Dairesi"_s, edVergiDairesi);
-    fs->addRow(u"Vergi TC Kimlik No."_s, edVergiNo);
-    duzen->addWidget(sicil);
-    auto *iletisim = new QGroupBox(u"İletişim Bilgileri"_s, this);
-    auto *fi = new QFormLayout(iletisim);
+    ui->setupUi(this);
+    edAd = ui->edAd;
+    edVergiDairesi = ui->edVergiDairesi;
+    edVergiNo = ui->edVergiNo;
+    QComboBox *const turler[8] = {ui->cmbTur1, ui->cmbTur2, ui->cmbTur3, ui->cmbTur4,
+                                  ui->cmbTur5, ui->cmbTur6, ui->cmbTur7, ui->cmbTur8};
+    QLineEdit *const telefonlar[8] = {ui->edTelefon1, ui->edTelefon2, ui->edTelefon3, ui->edTelefon4,
+                                      ui->edTelefon5, ui->edTelefon6, ui->edTelefon7, ui->edTelefon8};
     for (int i = 0; i < 8; ++i) {
-        cmbTur[i] = new QComboBox(iletisim);
-        cmbTur[i]->setObjectName(u"cmbTur%1"_s.arg(i + 1));
-        cmbTur[i]->addItems({QString(), u"İş"_s, u"Cep"_s, u"Ev"_s, u"Faks"_s});
-        edTelefon[i] = new QLineEdit(iletisim);
-        edTelefon[i]->setObjectName(u"edTelefon%1"_s.arg(i + 1));
-        edTelefon[i]->setInputMask(u"\\(999\\) 000 00 00;_"_s);
-        auto *satir = new QHBoxLayout;
-        satir->addWidget(cmbTur[i]);
-        satir->addWidget(edTelefon[i], 1);
-        fi->addRow(u"Tür / Telefon No. (%1)"_s.arg(i + 1), satir);
+        cmbTur[i] = turler[i];
+        edTelefon[i] = telefonlar[i];
     }
-    duzen->addWidget(iletisim);
-    auto *adres = new QGroupBox(u"Adres"_s, this);
-    auto *fa = new QFormLayout(adres);
-    const auto alan = [adres, fa](const QString &etiket, int boy) {
-        auto *e = new QLineEdit(adres);
-        e->setMaxLength(boy);
-        fa->addRow(etiket, e);
-        return e;
-    };
-    edMahalle = alan(u"Mahalle"_s, 50);
-    edCadde = alan(u"Cadde / Sokak"_s, 50);
-    edKapi = alan(u"Kapı No."_s, 20);
-    edDaire = alan(u"Daire No"_s, 20);
-    edIlce = alan(u"İlçe"_s, 35);
-    edIl = alan(u"İl"_s, 35);
-    edPosta = alan(u"Posta Kodu"_s, 6);
-    duzen->addWidget(adres);
-    auto *dugmeler = new QHBoxLayout;
-    dugmeler->addStretch();
-    auto *tamam = new QPushButton(u"Tamam"_s, this);
-    auto *iptal = new QPushButton(u"İptal"_s, this);
-    dugmeler->addWidget(tamam);
-    dugmeler->addWidget(iptal);
-    duzen->addLayout(dugmeler);
-    connect(tamam, &QPushButton::clicked, this, &QDialog::accept);
-    connect(iptal, &QPushButton::clicked, this, &QDialog::reject);
+    edMahalle = ui->edMahalle;
+    edCadde = ui->edCadde;
+    edKapi = ui->edKapi;
+    edDaire = ui->edDaire;
+    edIlce = ui->edIlce;
+    edIl = ui->edIl;
+    edPosta = ui->edPosta;
+    connect(ui->btnTamam, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ui->btnIptal, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+TKisiBilgisi_Sanal::~TKisiBilgisi_Sanal()
+{
+    delete ui;
 }
 
 void TKisiBilgisi_Sanal::Yukle(const TAdresKarti &k)

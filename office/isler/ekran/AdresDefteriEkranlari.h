@@ -18,6 +18,7 @@ class TVelnaForm;
 
 namespace Ui {
 class TAnaSayfa_AdresDefteriFrm;
+class TKisiBilgisi_Sanal;
 } // namespace Ui
 
 // The address book "ADRES DEFTERİ": the cards as a list or as business cards, the person dialog, the labels and
@@ -65,6 +66,7 @@ class TKisiBilgisi_Sanal : public QDialog
     Q_OBJECT
 public:
     explicit TKisiBilgisi_Sanal(QWidget *parent = nullptr);
+    ~TKisiBilgisi_Sanal() override;
     void Yukle(const TAdresKarti &k);
     TAdresKarti Al() const;
     QLineEdit *edAd = nullptr, *edVergiDairesi = nullptr, *edVergiNo = nullptr;
@@ -74,6 +76,7 @@ public:
               *edIl = nullptr, *edPosta = nullptr;
 
 private:
+    Ui::TKisiBilgisi_Sanal *ui;
     TAdresKarti fKart;
 };
 
