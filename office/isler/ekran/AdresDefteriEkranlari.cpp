@@ -8,17 +8,14 @@
 #include "framework/MesajKutusu.h"
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
+#include "ui_AdresDefteriKayitAktarimSihirbazi_Sanal.h"
 #include "ui_AnaSayfa_AdresDefteriFrm.h"
 #include "ui_KisiBilgisi_Sanal.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFontComboBox>
-#include <QFormLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QHeaderView>
-#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -26,7 +23,6 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QVBoxLayout>
 
 #include <exception>
 
@@ -344,39 +340,19 @@ TAdresKarti TKisiBilgisi_Sanal::Al() const
 // ---- Import ----
 
 TAdresDefteriKayitAktarimSihirbazi_Sanal::TAdresDefteriKayitAktarimSihirbazi_Sanal(QWidget *parent)
-    : QDialog(parent)
+    : QDialog(parent), ui(new Ui::TAdresDefteriKayitAktarimSihirbazi_Sanal)
 {
-    setObjectName(u"AdresDefteriKayitAktarimSihirbazi_Sanal"_s);
-    setWindowTitle(u"ADRES DEFTERİ KAYIT AKTARIM SİHİRBAZI"_s);
-    auto *duzen = new QVBoxLayout(this);
-    auto *hos = new QLabel(u"ADRES DEFTERİ KAYIT AKTARIM SİHİRBAZINA HOŞGELDİNİZ !"_s, this);
-    QFont f = hos->font();
-    f.setBold(true);
-    hos->setFont(f);
-    duzen->addWidget(hos);
-    auto *a1 = new QLabel(u"Bu sihirbaz çalışma yılının firma listesindeki büro yönetimi firmalarını, firma "
-                          u"bilgilerindeki iş adresi ve telefonlarıyla adres defterine aktarır."_s,
-                          this);
-    a1->setWordWrap(true);
-    auto *a2 = new QLabel(u"Daha önce aktarılmış bir firmanın kartı firma koduna göre güncellenir; yeni kart "
-                          u"eklenmez."_s,
-                          this);
-    a2->setWordWrap(true);
-    duzen->addWidget(a1);
-    duzen->addWidget(a2);
-    auto *dugmeler = new QHBoxLayout;
-    dugmeler->addStretch();
-    auto *basla = new QPushButton(u"Başlat"_s, this);
-    basla->setObjectName(u"btnBaslat"_s);
-    auto *iptal = new QPushButton(u"İptal"_s, this);
-    dugmeler->addWidget(basla);
-    dugmeler->addWidget(iptal);
-    duzen->addLayout(dugmeler);
-    connect(basla, &QPushButton::clicked, this, [this] {
+    ui->setupUi(this);
+    connect(ui->btnBaslat, &QPushButton::clicked, this, [this] {
         if (Baslat() >= 0)
             accept();
     });
-    connect(iptal, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui->btnIptal, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+TAdresDefteriKayitAktarimSihirbazi_Sanal::~TAdresDefteriKayitAktarimSihirbazi_Sanal()
+{
+    delete ui;
 }
 
 int TAdresDefteriKayitAktarimSihirbazi_Sanal::Baslat()

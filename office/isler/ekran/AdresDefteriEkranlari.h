@@ -17,6 +17,7 @@ class QTableWidget;
 class TVelnaForm;
 
 namespace Ui {
+class TAdresDefteriKayitAktarimSihirbazi_Sanal;
 class TAnaSayfa_AdresDefteriFrm;
 class TKisiBilgisi_Sanal;
 } // namespace Ui
@@ -86,8 +87,12 @@ class TAdresDefteriKayitAktarimSihirbazi_Sanal : public QDialog
     Q_OBJECT
 public:
     explicit TAdresDefteriKayitAktarimSihirbazi_Sanal(QWidget *parent = nullptr);
+    ~TAdresDefteriKayitAktarimSihirbazi_Sanal() override;
     // Runs the import of the working year; the number of cards written, -1 after a failure (shown).
     int Baslat();
+
+private:
+    Ui::TAdresDefteriKayitAktarimSihirbazi_Sanal *ui;
 };
 
 void AdresDefteriEkranlariniKaydet();
