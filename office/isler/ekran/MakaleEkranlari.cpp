@@ -9,6 +9,7 @@
 #include "office/belge/ekran/DosyaYonetimi.h"
 #include "office/isler/MakaleRtf.h"
 #include "office/isler/ekran/Servisler.h"
+#include "ui_Makaleler.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -49,32 +50,22 @@ TBilgiBankasi MakaleMotoru()
 
 // ---- Tree ----
 
-TMakaleler::TMakaleler(QWidget *parent) : TPelorinForm(parent)
+TMakaleler::TMakaleler(QWidget *parent) : TPelorinForm(parent), ui(new Ui::TMakaleler)
 {
-    setObjectName(u"Makaleler"_s);
+    ui->setupUi(this);
     VelnaForm1 = new TVelnaForm(this);
     VelnaForm1->setObjectName(u"VelnaForm1"_s);
     VelnaForm1->setFormBasligi(u"Makaleler"_s);
     VelnaForm1->setFormTipi(tftCalismaEkrani);
     VelnaForm1->setKayitGunluguIslemCinsi(u"Makaleler"_s);
-    auto *duzen = new QVBoxLayout(this);
-    auto *dugmeler = new QHBoxLayout;
-    const std::pair<const char *, std::function<void()>> komutlar[] = {
-        {"Makale Ekle", [this] { MakaleEkle(false); }}, {"Alt Makale Ekle", [this] { MakaleEkle(true); }},
-        {"Makale Düzenle", [this] { MakaleDuzenle(); }}, {"Yeniden Adlandır", [this] { YenidenAdlandir(); }},
-        {"Sil", [this] { Sil(); }},                      {"Bul", [this] { Bul(); }}};
-    for (const auto &[metin, is] : komutlar) {
-        auto *b = new QPushButton(QString::fromUtf8(metin), this);
-        connect(b, &QPushButton::clicked, this, is);
-        dugmeler->addWidget(b);
-    }
-    dugmeler->addStretch();
-    duzen->addLayout(dugmeler);
-    trMakaleler = new QTreeWidget(this);
-    trMakaleler->setObjectName(u"trMakaleler"_s);
-    trMakaleler->setHeaderLabels({u"BAŞLIK"_s, u"ETİKETLER"_s});
+    trMakaleler = ui->trMakaleler;
     trMakaleler->header()->setSectionResizeMode(0, QHeaderView::Stretch);
-    duzen->addWidget(trMakaleler);
+    connect(ui->btnMakaleEkle, &QPushButton::clicked, this, [this] { MakaleEkle(false); });
+    connect(ui->btnAltMakaleEkle, &QPushButton::clicked, this, [this] { MakaleEkle(true); });
+    connect(ui->btnMakaleDuzenle, &QPushButton::clicked, this, [this] { MakaleDuzenle(); });
+    connect(ui->btnYenidenAdlandir, &QPushButton::clicked, this, [this] { YenidenAdlandir(); });
+    connect(ui->btnSil, &QPushButton::clicked, this, [this] { Sil(); });
+    connect(ui->btnBul, &QPushButton::clicked, this, [this] { Bul(); });
     connect(trMakaleler, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem *o) {
         if (o && o->childCount() == 0)
             MakaleDuzenle();
@@ -87,6 +78,11 @@ TMakaleler::TMakaleler(QWidget *parent) : TPelorinForm(parent)
     is->Bul->OnGerceklestir = [this] { Bul(); };
     VelnaForm1->OnShow = [this] { Hazirla(); };
     Hazirla();
+}
+
+TMakaleler::~TMakaleler()
+{
+    delete ui;
 }
 
 qint32 TMakaleler::SeciliID() const

@@ -17,6 +17,10 @@ class QTreeWidgetItem;
 class TDosyaYonetimi;
 class TVelnaForm;
 
+namespace Ui {
+class TMakaleler;
+} // namespace Ui
+
 // The reader of the articles: the logged-in user, his groups, and the users-and-rights right.
 TBilgiBankasi MakaleMotoru();
 
@@ -26,6 +30,7 @@ class TMakaleler : public TPelorinForm
     Q_OBJECT
 public:
     explicit TMakaleler(QWidget *parent = nullptr);
+    ~TMakaleler() override;
     TVelnaForm *VelnaForm1 = nullptr;
     QTreeWidget *trMakaleler = nullptr;
     void Hazirla();
@@ -38,6 +43,7 @@ public:
 
 private:
     void sec(qint32 id);
+    Ui::TMakaleler *ui;
 };
 
 // The article editor: the document, its title, tags and group, the permissions and the attachments.
