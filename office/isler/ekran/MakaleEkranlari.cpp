@@ -9,6 +9,7 @@
 #include "office/belge/ekran/DosyaYonetimi.h"
 #include "office/isler/MakaleRtf.h"
 #include "office/isler/ekran/Servisler.h"
+#include "ui_MakaleIcerigi.h"
 #include "ui_Makaleler.h"
 
 #include <QComboBox>
@@ -197,57 +198,21 @@ void TMakaleler::Bul()
 
 // ---- Editor ----
 
-TMakaleIcerigi::TMakaleIcerigi(QWidget *parent) : QDialog(parent)
+TMakaleIcerigi::TMakaleIcerigi(QWidget *parent) : QDialog(parent), ui(new Ui::TMakaleIcerigi)
 {
-    setObjectName(u"MakaleIcerigi"_s);
-    auto *duzen = new QVBoxLayout(this);
-    lblUyari = new QLabel(this);
-    lblUyari->setObjectName(u"lblUyari"_s);
-    lblUyari->setWordWrap(true);
-    lblUyari->hide();
-    duzen->addWidget(lblUyari);
-    Sayfalar = new QTabWidget(this);
-    edBelge = new QTextEdit(Sayfalar);
-    edBelge->setObjectName(u"edBelge"_s);
-    Sayfalar->addTab(edBelge, u"Makale"_s);
-    auto *sinif = new QWidget(Sayfalar);
-    auto *f = new QFormLayout(sinif);
-    edBaslik = new QLineEdit(sinif);
-    edBaslik->setReadOnly(true);
-    edBaslik->setMaxLength(100);
-    edEtiketler = new QLineEdit(sinif);
-    edEtiketler->setMaxLength(150);
-    cmbGrup = new QComboBox(sinif);
-    cmbGrup->setEditable(true);
+    ui->setupUi(this);
+    lblUyari = ui->lblUyari;
+    Sayfalar = ui->Sayfalar;
+    edBelge = ui->edBelge;
+    edBaslik = ui->edBaslik;
+    edEtiketler = ui->edEtiketler;
+    cmbGrup = ui->cmbGrup;
+    lblGunluk = ui->lblGunluk;
+    pnlIzinler = ui->pnlIzinler;
+    pnlEkler = ui->pnlEkler;
+    Ekler = ui->DosyaYonetimi;
+    btnTamam = ui->btnTamam;
     cmbGrup->lineEdit()->setMaxLength(30);
-    lblGunluk = new QLabel(sinif);
-    f->addRow(u"Başlık / Konu"_s, edBaslik);
-    f->addRow(u"Etiketler"_s, edEtiketler);
-    f->addRow(u"Grup Adı"_s, cmbGrup);
-    f->addRow(u"Günlük"_s, lblGunluk);
-    Sayfalar->addTab(sinif, u"Sınıflandırma"_s);
-    pnlIzinler = new QWidget(Sayfalar);
-    pnlIzinler->setObjectName(u"pnlIzinler"_s);
-    new QVBoxLayout(pnlIzinler);
-    Sayfalar->addTab(pnlIzinler, u"İzinler"_s);
-    pnlEkler = new QWidget(Sayfalar);
-    pnlEkler->setObjectName(u"pnlEkler"_s);
-    auto *ek = new QVBoxLayout(pnlEkler);
-    ek->setContentsMargins(0, 0, 0, 0);
-    Ekler = new TDosyaYonetimi(pnlEkler);
-    ek->addWidget(Ekler);
-    Sayfalar->addTab(pnlEkler, u"Ekler"_s);
-    duzen->addWidget(Sayfalar);
-    auto *dugmeler = new QHBoxLayout;
-    dugmeler->addStretch();
-    btnTamam = new QPushButton(u"Tamam"_s, this);
-    btnTamam->setObjectName(u"btnTamam"_s);
-    btnTamam->setShortcut(QKeySequence(u"Ctrl+S"_s));
-    auto *kapat = new QPushButton(u"Kapat"_s, this);
-    dugmeler->addWidget(btnTamam);
-    dugmeler->addWidget(kapat);
-    duzen->addLayout(dugmeler);
-    btnTamam->setEnabled(false);
     const auto degisti = [this] { btnTamam->setEnabled(!fSaltOkunur); };
     connect(edBelge, &QTextEdit::textChanged, this, degisti);
     connect(edEtiketler, &QLineEdit::textEdited, this, degisti);
@@ -257,7 +222,7 @@ TMakaleIcerigi::TMakaleIcerigi(QWidget *parent) : QDialog(parent)
         if (Kaydet())
             accept();
     });
-    connect(kapat, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui->btnKapat, &QPushButton::clicked, this, &QDialog::reject);
     connect(Sayfalar, &QTabWidget::currentChanged, this, [this](int i) {
         if (Sayfalar->widget(i) != pnlIzinler || !pnlIzinler->layout()->isEmpty() || fMakale.ID <= 0)
             return;
@@ -265,7 +230,11 @@ TMakaleIcerigi::TMakaleIcerigi(QWidget *parent) : QDialog(parent)
             if (QWidget *panel = kanca(pnlIzinler, fMakale.ID))
                 pnlIzinler->layout()->addWidget(panel);
     });
-    resize(800, 600);
+}
+
+TMakaleIcerigi::~TMakaleIcerigi()
+{
+    delete ui;
 }
 
 bool TMakaleIcerigi::Yukle(qint32 id)

@@ -18,6 +18,7 @@ class TDosyaYonetimi;
 class TVelnaForm;
 
 namespace Ui {
+class TMakaleIcerigi;
 class TMakaleler;
 } // namespace Ui
 
@@ -52,6 +53,7 @@ class TMakaleIcerigi : public QDialog
     Q_OBJECT
 public:
     explicit TMakaleIcerigi(QWidget *parent = nullptr);
+    ~TMakaleIcerigi() override;
     // Loads the article and shows the editor modally; true when it was saved.
     static bool Ac(qint32 MakaleID);
     // Loads without showing; an RTF that cannot be read opens the plain text read-only, "Tamam" off.
@@ -70,6 +72,7 @@ public:
     QWidget *pnlIzinler = nullptr;
 
 private:
+    Ui::TMakaleIcerigi *ui;
     TMakale fMakale;
     bool fSaltOkunur = false;
 };
