@@ -10,11 +10,10 @@
 #include "office/isler/MakaleRtf.h"
 #include "office/isler/ekran/Servisler.h"
 #include "ui_MakaleIcerigi.h"
+#include "ui_Makale_Bul.h"
 #include "ui_Makaleler.h"
 
 #include <QComboBox>
-#include <QFormLayout>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QLabel>
@@ -24,7 +23,6 @@
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 
 #include <exception>
 
@@ -336,42 +334,22 @@ bool TMakaleIcerigi::Ac(qint32 MakaleID)
 
 // ---- Search ----
 
-TMakale_Bul::TMakale_Bul(QWidget *parent) : QDialog(parent)
+TMakale_Bul::TMakale_Bul(QWidget *parent) : QDialog(parent), ui(new Ui::TMakale_Bul)
 {
-    setObjectName(u"Makale_Bul"_s);
-    setWindowTitle(u"Makale Bul"_s);
-    auto *duzen = new QVBoxLayout(this);
-    auto *aciklama = new QLabel(u"Tüm makaleler içinde arama yapabilirsiniz. Aradığınız konu ile ilgili anahtar "
-                                u"kelimeleri giriniz."_s,
-                                this);
-    aciklama->setWordWrap(true);
-    duzen->addWidget(aciklama);
-    auto *ust = new QHBoxLayout;
-    edAranan = new QLineEdit(this);
-    edAranan->setObjectName(u"edAranan"_s);
-    ust->addWidget(edAranan, 1);
-    ust->addWidget(new QLabel(u"Aranacak Grup :"_s, this));
-    cmbGrup = new QComboBox(this);
-    cmbGrup->setEditable(true);
+    ui->setupUi(this);
+    edAranan = ui->edAranan;
+    cmbGrup = ui->cmbGrup;
+    grdSonuclar = ui->grdSonuclar;
     cmbGrup->lineEdit()->setMaxLength(100);
-    ust->addWidget(cmbGrup);
-    auto *ara = new QPushButton(u"Ara"_s, this);
-    ust->addWidget(ara);
-    duzen->addLayout(ust);
-    grdSonuclar = new QTableWidget(0, 2, this);
-    grdSonuclar->setObjectName(u"grdSonuclar"_s);
-    grdSonuclar->setHorizontalHeaderLabels({u"Makale Başlığı"_s, u"Etiketler"_s});
-    grdSonuclar->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grdSonuclar->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grdSonuclar->horizontalHeader()->setStretchLastSection(true);
-    duzen->addWidget(grdSonuclar);
-    auto *sec = new QPushButton(u"Seç"_s, this);
-    duzen->addWidget(sec, 0, Qt::AlignRight);
-    connect(ara, &QPushButton::clicked, this, [this] { Ara(); });
+    connect(ui->btnAra, &QPushButton::clicked, this, [this] { Ara(); });
     connect(edAranan, &QLineEdit::returnPressed, this, [this] { Ara(); });
-    connect(sec, &QPushButton::clicked, this, [this] { Sec(); });
+    connect(ui->btnSec, &QPushButton::clicked, this, [this] { Sec(); });
     connect(grdSonuclar, &QTableWidget::cellDoubleClicked, this, [this] { Sec(); });
-    resize(640, 420);
+}
+
+TMakale_Bul::~TMakale_Bul()
+{
+    delete ui;
 }
 
 void TMakale_Bul::Ara()

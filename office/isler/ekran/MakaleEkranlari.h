@@ -19,6 +19,7 @@ class TVelnaForm;
 
 namespace Ui {
 class TMakaleIcerigi;
+class TMakale_Bul;
 class TMakaleler;
 } // namespace Ui
 
@@ -83,12 +84,16 @@ class TMakale_Bul : public QDialog
     Q_OBJECT
 public:
     explicit TMakale_Bul(QWidget *parent = nullptr);
+    ~TMakale_Bul() override;
     static void Execute(const QString &Aranan, const QString &AranacakGrup);
     void Ara();
     void Sec();
     QLineEdit *edAranan = nullptr;
     QComboBox *cmbGrup = nullptr;
     QTableWidget *grdSonuclar = nullptr;
+
+private:
+    Ui::TMakale_Bul *ui;
 };
 
 void MakaleEkranlariniKaydet();
