@@ -11,6 +11,7 @@
 #include "office/belge/ekran/DosyaYonetimi.h"
 #include "office/isler/Ajanda.h"
 #include "office/isler/ekran/MakaleEkranlari.h"
+#include "ui_GorevlerListesi.h"
 
 #include <QCheckBox>
 #include <QColor>
@@ -128,43 +129,27 @@ void zamanKoy(QDateTimeEdit *e, const QDateTime &z)
 
 // ---- Task list ----
 
-TGorevlerListesi::TGorevlerListesi(QWidget *parent) : TPelorinForm(parent)
+TGorevlerListesi::TGorevlerListesi(QWidget *parent) : TPelorinForm(parent), ui(new Ui::TGorevlerListesi)
 {
-    setObjectName(u"GorevlerListesi"_s);
+    ui->setupUi(this);
     VelnaForm1 = new TVelnaForm(this);
     VelnaForm1->setObjectName(u"VelnaForm1"_s);
     VelnaForm1->setFormBasligi(u"Görevler"_s);
     VelnaForm1->setFormTipi(tftCalismaEkrani);
     VelnaForm1->setKayitGunluguIslemCinsi(u"Görevler"_s);
-    auto *duzen = new QVBoxLayout(this);
-    auto *secim = new QHBoxLayout;
-    cmbTur = new QComboBox(this);
-    cmbDurum = new QComboBox(this);
-    cmbOncelik = new QComboBox(this);
-    cmbBitis = new QComboBox(this);
-    chkBenimle = new QCheckBox(u"Benimle İlgili Olanlar"_s, this);
+    cmbTur = ui->cmbTur;
+    cmbDurum = ui->cmbDurum;
+    cmbOncelik = ui->cmbOncelik;
+    cmbBitis = ui->cmbBitis;
+    chkBenimle = ui->chkBenimle;
+    grdGorevler = ui->grdGorevler;
+    lblAdet = ui->lblAdet;
     cmbOncelik->addItem(u"Tümü"_s, -1);
     for (const auto &[d, m] : GorevOncelikleri())
         cmbOncelik->addItem(m, d);
-    cmbBitis->addItems({u"Tümü"_s, u"Bekleyenler"_s, u"Bitenler"_s});
-    for (const auto &[etiket, w] : {std::pair<const char *, QWidget *>{"Görev Türü :", cmbTur},
-                                    {"Durumu :", cmbDurum},
-                                    {"Öncelik :", cmbOncelik},
-                                    {"Bitiş Zamanı :", cmbBitis}}) {
-        secim->addWidget(new QLabel(QString::fromUtf8(etiket), this));
-        secim->addWidget(w);
-        connect(qobject_cast<QComboBox *>(w), &QComboBox::currentIndexChanged, this, [this] { Hazirla(); });
-    }
-    secim->addWidget(chkBenimle);
+    for (QComboBox *c : {cmbTur, cmbDurum, cmbOncelik, cmbBitis})
+        connect(c, &QComboBox::currentIndexChanged, this, [this] { Hazirla(); });
     connect(chkBenimle, &QCheckBox::toggled, this, [this] { Hazirla(); });
-    secim->addStretch();
-    duzen->addLayout(secim);
-    grdGorevler = liste(this, u"grdGorevler"_s,
-                        {u"Kimlik (ID)"_s, u"Görev Türü"_s, u"Öncelik"_s, u"Yetkili"_s, u"Talep Eden"_s, u"Konu"_s,
-                         u"Durum"_s, u"Bitiş Zamanı"_s});
-    duzen->addWidget(grdGorevler);
-    lblAdet = new QLabel(u"0 Adet"_s, this);
-    duzen->addWidget(lblAdet);
     listeleriDoldur();
     TIslemler *is = VelnaForm1->Islemler();
     is->Hazirla->OnGerceklestir = [this] {
@@ -180,6 +165,11 @@ TGorevlerListesi::TGorevlerListesi(QWidget *parent) : TPelorinForm(parent)
         Hazirla();
     };
     Hazirla();
+}
+
+TGorevlerListesi::~TGorevlerListesi()
+{
+    delete ui;
 }
 
 void TGorevlerListesi::listeleriDoldur()

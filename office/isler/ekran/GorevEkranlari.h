@@ -17,6 +17,10 @@ class QTextEdit;
 class TDosyaYonetimi;
 class TVelnaForm;
 
+namespace Ui {
+class TGorevlerListesi;
+} // namespace Ui
+
 // The task list "Görevler": every task with its type, priority, responsible user, requester and state; the
 // option editors filter the rows as their captions say.
 class TGorevlerListesi : public TPelorinForm
@@ -24,6 +28,7 @@ class TGorevlerListesi : public TPelorinForm
     Q_OBJECT
 public:
     explicit TGorevlerListesi(QWidget *parent = nullptr);
+    ~TGorevlerListesi() override;
     TVelnaForm *VelnaForm1 = nullptr;
     QTableWidget *grdGorevler = nullptr;
     QComboBox *cmbTur = nullptr, *cmbDurum = nullptr, *cmbOncelik = nullptr, *cmbBitis = nullptr;
@@ -37,6 +42,7 @@ public:
 
 private:
     void listeleriDoldur();
+    Ui::TGorevlerListesi *ui;
     QList<TGorev> fGorevler;
 };
 
