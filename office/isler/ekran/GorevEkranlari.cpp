@@ -11,6 +11,7 @@
 #include "office/belge/ekran/DosyaYonetimi.h"
 #include "office/isler/Ajanda.h"
 #include "office/isler/ekran/MakaleEkranlari.h"
+#include "ui_GorevHareketleri.h"
 #include "ui_GorevlerListesi.h"
 
 #include <QCheckBox>
@@ -261,27 +262,19 @@ void TGorevlerListesi::Sil()
 
 // ---- Movements ----
 
-TGorevHareketleri::TGorevHareketleri(QWidget *parent) : QWidget(parent)
+TGorevHareketleri::TGorevHareketleri(QWidget *parent) : QWidget(parent), ui(new Ui::TGorevHareketleri)
 {
-    setObjectName(u"GorevHareketleri"_s);
-    auto *duzen = new QVBoxLayout(this);
-    duzen->setContentsMargins(0, 0, 0, 0);
-    auto *dugmeler = new QHBoxLayout;
-    for (const auto &[ad, metin] : {std::pair<const char *, const char *>{"btnEkle", "Ekle"},
-                                    {"btnDuzenle", "Düzenle"},
-                                    {"btnSil", "Sil"}}) {
-        auto *b = new QPushButton(QString::fromUtf8(metin), this);
-        b->setObjectName(QString::fromLatin1(ad));
-        dugmeler->addWidget(b);
-    }
-    dugmeler->addStretch();
-    duzen->addLayout(dugmeler);
-    grdHareketler = liste(this, u"grdHareketler"_s, {u"Zaman"_s, u"Yazan"_s, u"Mesaj"_s});
-    duzen->addWidget(grdHareketler);
-    connect(findChild<QPushButton *>(u"btnEkle"_s), &QPushButton::clicked, this, [this] { Ekle(); });
-    connect(findChild<QPushButton *>(u"btnDuzenle"_s), &QPushButton::clicked, this, [this] { Duzenle(); });
-    connect(findChild<QPushButton *>(u"btnSil"_s), &QPushButton::clicked, this, [this] { Sil(); });
+    ui->setupUi(this);
+    grdHareketler = ui->grdHareketler;
+    connect(ui->btnEkle, &QPushButton::clicked, this, [this] { Ekle(); });
+    connect(ui->btnDuzenle, &QPushButton::clicked, this, [this] { Duzenle(); });
+    connect(ui->btnSil, &QPushButton::clicked, this, [this] { Sil(); });
     connect(grdHareketler, &QTableWidget::cellDoubleClicked, this, [this] { Duzenle(); });
+}
+
+TGorevHareketleri::~TGorevHareketleri()
+{
+    delete ui;
 }
 
 void TGorevHareketleri::Ac(qint32 GorevID, int IslemTuru, const QString &HareketBasligi)

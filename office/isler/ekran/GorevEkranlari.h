@@ -18,6 +18,7 @@ class TDosyaYonetimi;
 class TVelnaForm;
 
 namespace Ui {
+class TGorevHareketleri;
 class TGorevlerListesi;
 } // namespace Ui
 
@@ -52,6 +53,7 @@ class TGorevHareketleri : public QWidget
     Q_OBJECT
 public:
     explicit TGorevHareketleri(QWidget *parent = nullptr);
+    ~TGorevHareketleri() override;
     void Ac(qint32 GorevID, int IslemTuru, const QString &HareketBasligi);
     void Doldur();
     QTableWidget *grdHareketler = nullptr;
@@ -61,6 +63,7 @@ public:
     void Sil();
 
 private:
+    Ui::TGorevHareketleri *ui;
     qint32 fGorevID = 0;
     int fIslemTuru = 0;
     QString fBaslik;
