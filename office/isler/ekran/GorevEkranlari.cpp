@@ -11,6 +11,7 @@
 #include "office/belge/ekran/DosyaYonetimi.h"
 #include "office/isler/Ajanda.h"
 #include "office/isler/ekran/MakaleEkranlari.h"
+#include "ui_GorevHareketiDetay.h"
 #include "ui_GorevHareketleri.h"
 #include "ui_GorevlerListesi.h"
 
@@ -104,15 +105,20 @@ QString tarihMetni(const QDateTime &z)
 }
 
 // A date-time editor that may stay empty: its minimum shows as blank.
+void bosBirakilabilir(QDateTimeEdit *e)
+{
+    e->setMinimumDateTime(QDateTime(QDate(1899, 12, 30), QTime(0, 0)));
+    e->setSpecialValueText(u" "_s);
+    e->setDateTime(e->minimumDateTime());
+}
+
 QDateTimeEdit *zamanEditoru(QWidget *sahip, const QString &ad)
 {
     auto *e = new QDateTimeEdit(sahip);
     e->setObjectName(ad);
     e->setDisplayFormat(u"dd.MM.yyyy HH:mm"_s);
     e->setCalendarPopup(true);
-    e->setMinimumDateTime(QDateTime(QDate(1899, 12, 30), QTime(0, 0)));
-    e->setSpecialValueText(u" "_s);
-    e->setDateTime(e->minimumDateTime());
+    bosBirakilabilir(e);
     return e;
 }
 
@@ -359,33 +365,22 @@ void TGorevHareketleri::Sil()
     Doldur();
 }
 
-TGorevHareketiDetay::TGorevHareketiDetay(QWidget *parent) : QDialog(parent)
+TGorevHareketiDetay::TGorevHareketiDetay(QWidget *parent) : QDialog(parent), ui(new Ui::TGorevHareketiDetay)
 {
-    setObjectName(u"GorevHareketiDetay"_s);
-    setWindowTitle(u"Görev Hareketi"_s);
-    auto *duzen = new QVBoxLayout(this);
-    lblAciklama = new QLabel(this);
-    duzen->addWidget(lblAciklama);
-    auto *form = new QFormLayout;
-    cmbYetkili = new QComboBox(this);
-    edZaman = zamanEditoru(this, u"edZaman"_s);
-    cmbEylem = new QComboBox(this);
-    memAciklama = new QTextEdit(this);
-    memAciklama->setAcceptRichText(false);
-    form->addRow(u"Yetkili"_s, cmbYetkili);
-    form->addRow(u"Zaman"_s, edZaman);
-    form->addRow(u"Eylem"_s, cmbEylem);
-    form->addRow(u"Açıklama"_s, memAciklama);
-    duzen->addLayout(form);
-    auto *dugmeler = new QHBoxLayout;
-    dugmeler->addStretch();
-    auto *tamam = new QPushButton(u"Tamam"_s, this);
-    auto *iptal = new QPushButton(u"İptal"_s, this);
-    dugmeler->addWidget(tamam);
-    dugmeler->addWidget(iptal);
-    duzen->addLayout(dugmeler);
-    connect(tamam, &QPushButton::clicked, this, &QDialog::accept);
-    connect(iptal, &QPushButton::clicked, this, &QDialog::reject);
+    ui->setupUi(this);
+    lblAciklama = ui->lblAciklama;
+    cmbYetkili = ui->cmbYetkili;
+    edZaman = ui->edZaman;
+    cmbEylem = ui->cmbEylem;
+    memAciklama = ui->memAciklama;
+    bosBirakilabilir(edZaman);
+    connect(ui->btnTamam, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ui->btnIptal, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+TGorevHareketiDetay::~TGorevHareketiDetay()
+{
+    delete ui;
 }
 
 void TGorevHareketiDetay::Yukle(const TGorevHareketi &h, const QString &baslik)

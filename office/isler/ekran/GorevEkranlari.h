@@ -18,6 +18,7 @@ class TDosyaYonetimi;
 class TVelnaForm;
 
 namespace Ui {
+class TGorevHareketiDetay;
 class TGorevHareketleri;
 class TGorevlerListesi;
 } // namespace Ui
@@ -76,6 +77,7 @@ class TGorevHareketiDetay : public QDialog
     Q_OBJECT
 public:
     explicit TGorevHareketiDetay(QWidget *parent = nullptr);
+    ~TGorevHareketiDetay() override;
     void Yukle(const TGorevHareketi &h, const QString &baslik);
     TGorevHareketi Al() const;
     QComboBox *cmbYetkili = nullptr, *cmbEylem = nullptr;
@@ -84,6 +86,7 @@ public:
     QLabel *lblAciklama = nullptr;
 
 private:
+    Ui::TGorevHareketiDetay *ui;
     TGorevHareketi fHareket;
 };
 
