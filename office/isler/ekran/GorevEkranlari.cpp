@@ -13,6 +13,7 @@
 #include "office/isler/ekran/MakaleEkranlari.h"
 #include "ui_GorevHareketiDetay.h"
 #include "ui_GorevHareketleri.h"
+#include "ui_GorevlerDetay.h"
 #include "ui_GorevlerListesi.h"
 
 #include <QCheckBox>
@@ -110,16 +111,6 @@ void bosBirakilabilir(QDateTimeEdit *e)
     e->setMinimumDateTime(QDateTime(QDate(1899, 12, 30), QTime(0, 0)));
     e->setSpecialValueText(u" "_s);
     e->setDateTime(e->minimumDateTime());
-}
-
-QDateTimeEdit *zamanEditoru(QWidget *sahip, const QString &ad)
-{
-    auto *e = new QDateTimeEdit(sahip);
-    e->setObjectName(ad);
-    e->setDisplayFormat(u"dd.MM.yyyy HH:mm"_s);
-    e->setCalendarPopup(true);
-    bosBirakilabilir(e);
-    return e;
 }
 
 QDateTime zamanAl(const QDateTimeEdit *e)
@@ -416,120 +407,56 @@ TGorevHareketi TGorevHareketiDetay::Al() const
 
 // ---- Task form ----
 
-TGorevlerDetay::TGorevlerDetay(QWidget *parent) : QDialog(parent)
+TGorevlerDetay::TGorevlerDetay(QWidget *parent) : QDialog(parent), ui(new Ui::TGorevlerDetay)
 {
-    setObjectName(u"GorevlerDetay"_s);
-    setWindowTitle(u"Görev"_s);
-    auto *duzen = new QVBoxLayout(this);
-    lblAciklama = new QLabel(this);
-    lblAciklama->setObjectName(u"lblAciklama"_s);
-    duzen->addWidget(lblAciklama);
-    Sayfalar = new QTabWidget(this);
-    duzen->addWidget(Sayfalar);
-
-    auto *etkinlik = new QWidget(Sayfalar);
-    auto *f1 = new QFormLayout(etkinlik);
-    cmbTur = new QComboBox(etkinlik);
-    cmbTur->setObjectName(u"cmbTur"_s);
-    cmbKonu = new QComboBox(etkinlik);
-    cmbKonu->setObjectName(u"cmbKonu"_s);
-    cmbKonu->setEditable(true);
-    cmbKonu->setInsertPolicy(QComboBox::NoInsert);
+    ui->setupUi(this);
+    lblAciklama = ui->lblAciklama;
+    Sayfalar = ui->Sayfalar;
+    cmbTur = ui->cmbTur;
+    cmbKonu = ui->cmbKonu;
+    memGorev = ui->memGorev;
+    cmbOncelik = ui->cmbOncelik;
+    cmbYetkili = ui->cmbYetkili;
+    edTalepEden = ui->edTalepEden;
+    edPlanlanan = ui->edPlanlanan;
+    cmbSure = ui->cmbSure;
+    cmbTakvim = ui->cmbTakvim;
+    chkHatirlat = ui->chkHatirlat;
+    cmbHatirlatma = ui->cmbHatirlatma;
+    cmbDurum = ui->cmbDurum;
+    memDurumAciklamasi = ui->memDurumAciklamasi;
+    edBaslangic = ui->edBaslangic;
+    edBitis = ui->edBitis;
+    pnlEkler = ui->pnlEkler;
+    Ekler = ui->DosyaYonetimi;
+    lblID = ui->lblID;
+    lblOlusturan = ui->lblOlusturan;
+    lblOlusturmaZamani = ui->lblOlusturmaZamani;
+    Hareketler = ui->GorevHareketleri;
     cmbKonu->lineEdit()->setMaxLength(100);
-    memGorev = new QTextEdit(etkinlik);
-    memGorev->setAcceptRichText(false);
-    cmbOncelik = new QComboBox(etkinlik);
     for (const auto &[d, m] : GorevOncelikleri())
         cmbOncelik->addItem(m, d);
-    cmbYetkili = new QComboBox(etkinlik);
-    edTalepEden = new QLineEdit(etkinlik);
-    edTalepEden->setMaxLength(15);
-    edPlanlanan = zamanEditoru(etkinlik, u"edPlanlanan"_s);
-    cmbSure = new QComboBox(etkinlik);
     for (const auto &[d, m] : GorevSureleri())
         cmbSure->addItem(m, d);
-    cmbTakvim = new QComboBox(etkinlik);
-    cmbTakvim->setObjectName(u"cmbTakvim"_s);
-    chkHatirlat = new QCheckBox(u"Hatırlat"_s, etkinlik);
-    cmbHatirlatma = new QComboBox(etkinlik);
     for (const auto &[d, m] : HatirlatmaSureleri())
         cmbHatirlatma->addItem(m, d);
-    cmbHatirlatma->setEnabled(false);
+    for (QDateTimeEdit *e : {edPlanlanan, edBaslangic, edBitis})
+        bosBirakilabilir(e);
     connect(chkHatirlat, &QCheckBox::toggled, cmbHatirlatma, &QWidget::setEnabled);
-    auto *makaleBul = new QPushButton(u"Makale Bul"_s, etkinlik);
-    makaleBul->setToolTip(u"Makalelerde Ara"_s);
-    connect(makaleBul, &QPushButton::clicked, this, [this] { TMakale_Bul::Execute(cmbKonu->currentText(), fMakaleGrubu); });
-    auto *konuSatiri = new QHBoxLayout;
-    konuSatiri->addWidget(cmbKonu, 1);
-    konuSatiri->addWidget(makaleBul);
-    f1->addRow(u"Görev Türü"_s, cmbTur);
-    f1->addRow(u"Konu"_s, konuSatiri);
-    f1->addRow(u"Görev Açıklaması"_s, memGorev);
-    f1->addRow(u"Öncelik"_s, cmbOncelik);
-    f1->addRow(u"Yetkili"_s, cmbYetkili);
-    f1->addRow(u"Talep Eden"_s, edTalepEden);
-    f1->addRow(u"Başlangıç Zamanı"_s, edPlanlanan);
-    f1->addRow(u"Tahmini Süre"_s, cmbSure);
-    f1->addRow(u"Takvim"_s, cmbTakvim);
-    auto *hat = new QHBoxLayout;
-    hat->addWidget(chkHatirlat);
-    hat->addWidget(cmbHatirlatma, 1);
-    f1->addRow(u"Hatırlatma Zamanı"_s, hat);
-    Sayfalar->addTab(etkinlik, u"Etkinlik"_s);
-
-    auto *durum = new QWidget(Sayfalar);
-    auto *f2 = new QFormLayout(durum);
-    cmbDurum = new QComboBox(durum);
-    memDurumAciklamasi = new QTextEdit(durum);
-    memDurumAciklamasi->setAcceptRichText(false);
-    edBaslangic = zamanEditoru(durum, u"edBaslangic"_s);
-    edBitis = zamanEditoru(durum, u"edBitis"_s);
-    auto *simdi = new QPushButton(u"Şimdi"_s, durum);
-    connect(simdi, &QPushButton::clicked, this, [this] { edBitis->setDateTime(QDateTime::currentDateTime()); });
-    auto *bit = new QHBoxLayout;
-    bit->addWidget(edBitis, 1);
-    bit->addWidget(simdi);
-    f2->addRow(u"Görev Durumu"_s, cmbDurum);
-    f2->addRow(u"Durum Açıklaması"_s, memDurumAciklamasi);
-    f2->addRow(u"Başlangıç Zamanı"_s, edBaslangic);
-    f2->addRow(u"Bitiş Zamanı"_s, bit);
-    Sayfalar->addTab(durum, u"Durum"_s);
-
-    pnlEkler = new QWidget(Sayfalar);
-    pnlEkler->setObjectName(u"pnlEkler"_s);
-    auto *ekDuzen = new QVBoxLayout(pnlEkler);
-    ekDuzen->setContentsMargins(0, 0, 0, 0);
-    Ekler = new TDosyaYonetimi(pnlEkler);
-    ekDuzen->addWidget(Ekler);
-    Sayfalar->addTab(pnlEkler, u"Ekler"_s);
-
-    auto *detay = new QWidget(Sayfalar);
-    auto *f3 = new QFormLayout(detay);
-    lblID = new QLabel(detay);
-    lblOlusturan = new QLabel(detay);
-    lblOlusturmaZamani = new QLabel(detay);
-    f3->addRow(u"Kimlik (ID )"_s, lblID);
-    f3->addRow(u"Oluşturan Kullanıcı"_s, lblOlusturan);
-    f3->addRow(u"Oluşturma Zamanı"_s, lblOlusturmaZamani);
-    Sayfalar->addTab(detay, u"Detaylar"_s);
-
-    Hareketler = new TGorevHareketleri(this);
-    duzen->addWidget(Hareketler);
-
-    auto *dugmeler = new QHBoxLayout;
-    dugmeler->addStretch();
-    auto *tamam = new QPushButton(u"Tamam"_s, this);
-    tamam->setObjectName(u"btnTamam"_s);
-    auto *iptal = new QPushButton(u"İptal"_s, this);
-    dugmeler->addWidget(tamam);
-    dugmeler->addWidget(iptal);
-    duzen->addLayout(dugmeler);
-    connect(tamam, &QPushButton::clicked, this, [this] {
+    connect(ui->btnMakaleBul, &QPushButton::clicked, this,
+            [this] { TMakale_Bul::Execute(cmbKonu->currentText(), fMakaleGrubu); });
+    connect(ui->btnSimdi, &QPushButton::clicked, this, [this] { edBitis->setDateTime(QDateTime::currentDateTime()); });
+    connect(ui->btnTamam, &QPushButton::clicked, this, [this] {
         if (Kaydet())
             accept();
     });
-    connect(iptal, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui->btnIptal, &QPushButton::clicked, this, &QDialog::reject);
     connect(cmbTur, &QComboBox::currentIndexChanged, this, [this] { turDegisti(); });
+}
+
+TGorevlerDetay::~TGorevlerDetay()
+{
+    delete ui;
 }
 
 bool TGorevlerDetay::Ac(qint32 id)

@@ -20,6 +20,7 @@ class TVelnaForm;
 namespace Ui {
 class TGorevHareketiDetay;
 class TGorevHareketleri;
+class TGorevlerDetay;
 class TGorevlerListesi;
 } // namespace Ui
 
@@ -96,6 +97,7 @@ class TGorevlerDetay : public QDialog
     Q_OBJECT
 public:
     explicit TGorevlerDetay(QWidget *parent = nullptr);
+    ~TGorevlerDetay() override;
     // A new task (ID 0) or the stored one; false when it no longer exists.
     bool Ac(qint32 id);
     // Saves through the engine; false with the message shown (a task without a type writes nothing).
@@ -118,6 +120,7 @@ public:
 private:
     void konulariDoldur();
     void turDegisti();
+    Ui::TGorevlerDetay *ui;
     TGorev fGorev;
     QString fMakaleGrubu;
 };
