@@ -11,6 +11,7 @@
 #include "office/belge/ekran/DosyaYonetimi.h"
 #include "office/isler/Ajanda.h"
 #include "office/isler/ekran/MakaleEkranlari.h"
+#include "ui_GorevEkleHizli.h"
 #include "ui_GorevHareketiDetay.h"
 #include "ui_GorevHareketleri.h"
 #include "ui_GorevlerDetay.h"
@@ -615,53 +616,27 @@ bool TGorevlerDetay::Kaydet()
 
 // ---- Quick list ----
 
-TGorevEkleHizli::TGorevEkleHizli(const QString &firmaKodu, QWidget *parent) : QDialog(parent), fFirmaKodu(firmaKodu)
+TGorevEkleHizli::TGorevEkleHizli(const QString &firmaKodu, QWidget *parent)
+    : QDialog(parent), ui(new Ui::TGorevEkleHizli), fFirmaKodu(firmaKodu)
 {
-    setObjectName(u"GorevEkleHizli"_s);
+    ui->setupUi(this);
     QString ad = firmaKodu;
     const QStringList kelimeler = Firma.ListeAdi.split(u' ', Qt::SkipEmptyParts);
     if (Firma.GercekKod == firmaKodu && !kelimeler.isEmpty())
         ad = kelimeler.mid(0, 3).join(u' ');
     setWindowTitle(u"\"%1\" Görev ve Notları"_s.arg(ad));
-    auto *duzen = new QVBoxLayout(this);
-    auto *baslik = new QLabel(u"GÖREVLER LİSTESİ"_s, this);
-    duzen->addWidget(baslik);
-    Sayfalar = new QTabWidget(this);
-    const QStringList sutunlar = {u"No"_s,        u"ID"_s,     u"Bitti"_s,        u"Konu"_s,
-                                  u"Yetkili"_s,   u"Oluşturma"_s, u"Vadesi"_s, u"Bitiş Zamanı"_s};
-    grdBekleyenler = liste(Sayfalar, u"grdBekleyenler"_s, sutunlar);
-    grdTamamlananlar = liste(Sayfalar, u"grdTamamlananlar"_s, sutunlar);
-    for (QTableWidget *g : {grdBekleyenler, grdTamamlananlar}) {
-        g->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+    Sayfalar = ui->Sayfalar;
+    grdBekleyenler = ui->grdBekleyenler;
+    grdTamamlananlar = ui->grdTamamlananlar;
+    edKonu = ui->edKonu;
+    edVade = ui->edVade;
+    edVade->setDateTime(QDateTime::currentDateTime());
+    for (QTableWidget *g : {grdBekleyenler, grdTamamlananlar})
         connect(g, &QTableWidget::cellChanged, this, [this, g](int r, int c) { hucreDegisti(g, r, c); });
-    }
-    Sayfalar->addTab(grdBekleyenler, u"&Bekleyenler"_s);
-    Sayfalar->addTab(grdTamamlananlar, u"&Tamamlananlar"_s);
-    duzen->addWidget(Sayfalar);
-    auto *grup = new QWidget(this);
-    auto *g = new QFormLayout(grup);
-    g->addRow(new QLabel(u"GÖREV DETAYLARI"_s, grup));
-    edKonu = new QLineEdit(grup);
-    edKonu->setObjectName(u"edKonu"_s);
-    edVade = new QDateTimeEdit(QDateTime::currentDateTime(), grup);
-    edVade->setDisplayFormat(u"dd.MM.yyyy HH:mm"_s);
-    edVade->setCalendarPopup(true);
-    g->addRow(u"&Konu"_s, edKonu);
-    g->addRow(u"&Vadesi"_s, edVade);
-    duzen->addWidget(grup);
-    auto *dugmeler = new QHBoxLayout;
-    auto *ekle = new QPushButton(u"Ekle"_s, this);
-    auto *sil = new QPushButton(u"Sil"_s, this);
-    sil->setObjectName(u"btnSil"_s);
-    auto *kapat = new QPushButton(u"Kapat"_s, this);
-    dugmeler->addWidget(ekle);
-    dugmeler->addWidget(sil);
-    dugmeler->addStretch();
-    dugmeler->addWidget(kapat);
-    duzen->addLayout(dugmeler);
-    connect(ekle, &QPushButton::clicked, this, [this] { Ekle(); });
+    QPushButton *sil = ui->btnSil;
+    connect(ui->btnEkle, &QPushButton::clicked, this, [this] { Ekle(); });
     connect(sil, &QPushButton::clicked, this, [this] { Sil(); });
-    connect(kapat, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui->btnKapat, &QPushButton::clicked, this, &QDialog::reject);
     const auto silDurumu = [this, sil] {
         auto *aktif = qobject_cast<QTableWidget *>(Sayfalar->currentWidget());
         sil->setEnabled(aktif && aktif->currentRow() >= 0);
@@ -671,7 +646,11 @@ TGorevEkleHizli::TGorevEkleHizli(const QString &firmaKodu, QWidget *parent) : QD
         connect(t, &QTableWidget::itemSelectionChanged, this, silDurumu);
     Doldur();
     silDurumu();
-    resize(760, 480);
+}
+
+TGorevEkleHizli::~TGorevEkleHizli()
+{
+    delete ui;
 }
 
 bool TGorevEkleHizli::Ac(const QString &FirmaKodu)

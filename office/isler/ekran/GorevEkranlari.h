@@ -18,6 +18,7 @@ class TDosyaYonetimi;
 class TVelnaForm;
 
 namespace Ui {
+class TGorevEkleHizli;
 class TGorevHareketiDetay;
 class TGorevHareketleri;
 class TGorevlerDetay;
@@ -131,6 +132,7 @@ class TGorevEkleHizli : public QDialog
     Q_OBJECT
 public:
     explicit TGorevEkleHizli(const QString &firmaKodu, QWidget *parent = nullptr);
+    ~TGorevEkleHizli() override;
     // Shows the firm's list; false after it is closed (the callers reload their own lists).
     static bool Ac(const QString &FirmaKodu);
     void Doldur();
@@ -143,6 +145,7 @@ public:
 
 private:
     void hucreDegisti(QTableWidget *g, int satir, int sutun);
+    Ui::TGorevEkleHizli *ui;
     QString fFirmaKodu;
     bool fDolduruluyor = false;
 };
