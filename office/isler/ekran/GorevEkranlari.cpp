@@ -14,6 +14,7 @@
 #include "ui_GorevEkleHizli.h"
 #include "ui_GorevHareketiDetay.h"
 #include "ui_GorevHareketleri.h"
+#include "ui_GorevReferansListesi.h"
 #include "ui_GorevlerDetay.h"
 #include "ui_GorevlerListesi.h"
 
@@ -53,20 +54,6 @@ bool silmeOnayi(const QString &soru = u"Seçilen kayıt silinecektir, onaylıyor
     if (MesajKutusuGoster(soru, baslik, mrTehlike, Dugmeler({dgEvet, dgHayir}), dgHayir) != dgEvet)
         return false;
     return MesajKutusuGoster(ikinci, ikinciBaslik, mrDikkat1, Dugmeler({dgEvet, dgHayir}), dgEvet) == dgHayir;
-}
-
-QTableWidget *liste(QWidget *sahip, const QString &ad, const QStringList &basliklar)
-{
-    auto *g = new QTableWidget(sahip);
-    g->setObjectName(ad);
-    g->setColumnCount(int(basliklar.size()));
-    g->setHorizontalHeaderLabels(basliklar);
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->setSelectionMode(QAbstractItemView::SingleSelection);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->verticalHeader()->hide();
-    g->horizontalHeader()->setStretchLastSection(true);
-    return g;
 }
 
 QTableWidgetItem *oge(const QString &metin, const QVariant &veri = QVariant())
@@ -760,19 +747,19 @@ void TGorevEkleHizli::Sil()
 // ---- Types, actions, states ----
 
 TGorevReferansListesi::TGorevReferansListesi(TGorevler::TListe liste, QWidget *parent)
-    : TPelorinForm(parent), fListe(liste)
+    : TPelorinForm(parent), ui(new Ui::TGorevReferansListesi), fListe(liste)
 {
     static const char *const adlar[] = {"GorevTurleriListesi", "GorevIslemEylemleri", "GorevIslemDurumlari"};
     static const char *const basliklar[] = {"Görev Türleri", "İşlem Eylemleri", "İşlem Durumları"};
     static const char *const sutunlar[] = {"İŞLEM TÜRÜ", "İşlem Eylemi", "İşlem Durumu"};
     setObjectName(QString::fromLatin1(adlar[liste]));
+    ui->setupUi(this);
     VelnaForm1 = new TVelnaForm(this);
     VelnaForm1->setObjectName(u"VelnaForm1"_s);
     VelnaForm1->setFormBasligi(QString::fromUtf8(basliklar[liste]));
     VelnaForm1->setFormTipi(tftCalismaEkrani);
-    auto *duzen = new QVBoxLayout(this);
-    grdListe = ::liste(this, u"grdListe"_s, {u"Simge"_s, QString::fromUtf8(sutunlar[liste]), u"Sıra"_s});
-    duzen->addWidget(grdListe);
+    grdListe = ui->grdListe;
+    grdListe->horizontalHeaderItem(1)->setText(QString::fromUtf8(sutunlar[liste]));
     TIslemler *is = VelnaForm1->Islemler();
     is->Hazirla->OnGerceklestir = [this] { Hazirla(); };
     is->Ekle->OnGerceklestir = [this] { Ekle(); };
@@ -781,6 +768,11 @@ TGorevReferansListesi::TGorevReferansListesi(TGorevler::TListe liste, QWidget *p
     connect(grdListe, &QTableWidget::cellDoubleClicked, this, [this] { Duzenle(); });
     VelnaForm1->OnShow = [this] { Hazirla(); };
     Hazirla();
+}
+
+TGorevReferansListesi::~TGorevReferansListesi()
+{
+    delete ui;
 }
 
 void TGorevReferansListesi::Hazirla()

@@ -23,6 +23,7 @@ class TGorevHareketiDetay;
 class TGorevHareketleri;
 class TGorevlerDetay;
 class TGorevlerListesi;
+class TGorevReferansListesi;
 } // namespace Ui
 
 // The task list "Görevler": every task with its type, priority, responsible user, requester and state; the
@@ -156,6 +157,7 @@ class TGorevReferansListesi : public TPelorinForm
     Q_OBJECT
 public:
     TGorevReferansListesi(TGorevler::TListe liste, QWidget *parent);
+    ~TGorevReferansListesi() override;
     TVelnaForm *VelnaForm1 = nullptr;
     QTableWidget *grdListe = nullptr;
     void Hazirla();
@@ -165,6 +167,7 @@ public:
 
 private:
     bool duzenle(TGorevler::TOge o);
+    Ui::TGorevReferansListesi *ui;
     TGorevler::TListe fListe;
     QList<TGorevler::TOge> fOgeler;
 };
