@@ -14,6 +14,7 @@
 #include "ui_GorevEkleHizli.h"
 #include "ui_GorevHareketiDetay.h"
 #include "ui_GorevHareketleri.h"
+#include "ui_GorevReferansDetay.h"
 #include "ui_GorevReferansListesi.h"
 #include "ui_GorevlerDetay.h"
 #include "ui_GorevlerListesi.h"
@@ -23,7 +24,6 @@
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,7 +32,6 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextEdit>
-#include <QVBoxLayout>
 
 #include <exception>
 
@@ -860,46 +859,36 @@ void TGorevReferansListesi::Sil()
     Hazirla();
 }
 
-TGorevReferansDetay::TGorevReferansDetay(TGorevler::TListe liste, QWidget *parent) : QDialog(parent), fListe(liste)
+TGorevReferansDetay::TGorevReferansDetay(TGorevler::TListe liste, QWidget *parent)
+    : QDialog(parent), ui(new Ui::TGorevReferansDetay), fListe(liste)
 {
     static const char *const basliklar[] = {"GÖREV TÜRÜ", "İŞLEM EYLEM DETAYI", "DURUM TANIMI"};
     static const char *const aciklamalar[] = {"Görev Türünü Tanımlayınız",
                                               "Görev Takibinde Yapılacak Eylemleri Tanımlayınız",
                                               "Görevlerde Kullanılacak Durum Tanımlama"};
     static const char *const adlar[] = {"Görev Türü", "Eylem Adı", "Durum Adı"};
+    ui->setupUi(this);
     setWindowTitle(QString::fromUtf8(basliklar[liste]));
-    auto *duzen = new QVBoxLayout(this);
-    duzen->addWidget(new QLabel(QString::fromUtf8(aciklamalar[liste]), this));
-    auto *form = new QFormLayout;
-    edAd = new QLineEdit(this);
-    edAd->setObjectName(u"edAd"_s);
-    edAd->setMaxLength(75);
-    spnSimge = new QSpinBox(this);
-    spnSimge->setRange(-1, 999);
-    spnSira = new QSpinBox(this);
-    spnSira->setRange(0, 9999);
-    form->addRow(QString::fromUtf8(adlar[liste]), edAd);
-    form->addRow(u"Simge"_s, spnSimge);
+    ui->lblAciklama->setText(QString::fromUtf8(aciklamalar[liste]));
+    ui->lblAd->setText(QString::fromUtf8(adlar[liste]));
+    edAd = ui->edAd;
+    spnSimge = ui->spnSimge;
+    spnSira = ui->spnSira;
+    // the default subject and article group belong to the types only
     if (liste == TGorevler::glTurler) {
-        edVarsayilanKonu = new QLineEdit(this);
-        edVarsayilanKonu->setMaxLength(100);
-        cmbMakaleGrubu = new QComboBox(this);
-        cmbMakaleGrubu->setEditable(true);
-        form->addRow(u"Varsayılan Konu Başlığı"_s, edVarsayilanKonu);
+        edVarsayilanKonu = ui->edVarsayilanKonu;
+        cmbMakaleGrubu = ui->cmbMakaleGrubu;
+    } else {
+        ui->alanlar->removeRow(ui->edVarsayilanKonu);
+        ui->alanlar->removeRow(ui->cmbMakaleGrubu);
     }
-    form->addRow(u"Sıra"_s, spnSira);
-    if (cmbMakaleGrubu)
-        form->addRow(u"Varsayılan Makale Grubu"_s, cmbMakaleGrubu);
-    duzen->addLayout(form);
-    auto *dugmeler = new QHBoxLayout;
-    dugmeler->addStretch();
-    auto *tamam = new QPushButton(u"Tamam"_s, this);
-    auto *iptal = new QPushButton(u"İptal"_s, this);
-    dugmeler->addWidget(tamam);
-    dugmeler->addWidget(iptal);
-    duzen->addLayout(dugmeler);
-    connect(tamam, &QPushButton::clicked, this, &QDialog::accept);
-    connect(iptal, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui->btnTamam, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ui->btnIptal, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+TGorevReferansDetay::~TGorevReferansDetay()
+{
+    delete ui;
 }
 
 void TGorevReferansDetay::Yukle(const TGorevler::TOge &o)

@@ -23,6 +23,7 @@ class TGorevHareketiDetay;
 class TGorevHareketleri;
 class TGorevlerDetay;
 class TGorevlerListesi;
+class TGorevReferansDetay;
 class TGorevReferansListesi;
 } // namespace Ui
 
@@ -201,6 +202,7 @@ class TGorevReferansDetay : public QDialog
     Q_OBJECT
 public:
     TGorevReferansDetay(TGorevler::TListe liste, QWidget *parent);
+    ~TGorevReferansDetay() override;
     void Yukle(const TGorevler::TOge &o);
     TGorevler::TOge Al() const;
     QLineEdit *edAd = nullptr, *edVarsayilanKonu = nullptr;
@@ -208,6 +210,7 @@ public:
     QSpinBox *spnSimge = nullptr, *spnSira = nullptr;
 
 private:
+    Ui::TGorevReferansDetay *ui;
     TGorevler::TListe fListe;
     TGorevler::TOge fOge;
 };
