@@ -8,15 +8,14 @@
 #include "framework/MesajKutusu.h"
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
+#include "ui_AdresDefteriKayitAktarimSihirbazi_Sanal.h"
+#include "ui_AnaSayfa_AdresDefteriFrm.h"
+#include "ui_KisiBilgisi_Sanal.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFontComboBox>
-#include <QFormLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QHeaderView>
-#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -24,7 +23,6 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QVBoxLayout>
 
 #include <exception>
 
@@ -47,76 +45,30 @@ QString kartvizit(const TAdresKarti &k)
     return l.join(u'\n');
 }
 
-QDoubleSpinBox *mm(QWidget *sahip, const QString &ad, double deger)
-{
-    auto *e = new QDoubleSpinBox(sahip);
-    e->setObjectName(ad);
-    e->setDecimals(2);
-    e->setRange(0, 2000);
-    e->setSuffix(u" mm"_s);
-    e->setValue(deger);
-    return e;
-}
-
 } // namespace
 
-TAnaSayfa_AdresDefteriFrm::TAnaSayfa_AdresDefteriFrm(QWidget *parent) : TPelorinForm(parent)
+TAnaSayfa_AdresDefteriFrm::TAnaSayfa_AdresDefteriFrm(QWidget *parent)
+    : TPelorinForm(parent), ui(new Ui::TAnaSayfa_AdresDefteriFrm)
 {
-    setObjectName(u"AnaSayfa_AdresDefteriFrm"_s);
+    ui->setupUi(this);
     VelnaForm1 = new TVelnaForm(this);
     VelnaForm1->setObjectName(u"VelnaForm1"_s);
     VelnaForm1->setFormBasligi(u"ADRES DEFTERİ"_s);
     VelnaForm1->setFormTipi(tftCalismaEkrani);
     VelnaForm1->setKayitGunluguIslemCinsi(u"Adres Defteri"_s);
-    auto *duzen = new QVBoxLayout(this);
-    Sayfalar = new QTabWidget(this);
-    duzen->addWidget(Sayfalar);
-
-    auto *defter = new QWidget(Sayfalar);
-    auto *d1 = new QVBoxLayout(defter);
-    auto *ust = new QHBoxLayout;
-    ust->addWidget(new QLabel(u"Görünüm :"_s, defter));
-    auto *liste = new QPushButton(u"Liste"_s, defter);
-    auto *kart = new QPushButton(u"Kart"_s, defter);
-    ust->addWidget(liste);
-    ust->addWidget(kart);
-    edSuzgec = new QLineEdit(defter);
-    edSuzgec->setObjectName(u"edSuzgec"_s);
-    edSuzgec->setPlaceholderText(u"Ara"_s);
-    ust->addWidget(edSuzgec, 1);
-    for (const auto &[metin, is] : {std::pair<const char *, void (TAnaSayfa_AdresDefteriFrm::*)()>{
-                                        "Ekle", &TAnaSayfa_AdresDefteriFrm::Ekle},
-                                    {"Düzenle", &TAnaSayfa_AdresDefteriFrm::Duzenle},
-                                    {"Sil", &TAnaSayfa_AdresDefteriFrm::Sil},
-                                    {"Yazdır", &TAnaSayfa_AdresDefteriFrm::Yazdir},
-                                    {"Kayıt Aktarım Sihirbazı", &TAnaSayfa_AdresDefteriFrm::KayitAktar}}) {
-        auto *b = new QPushButton(QString::fromUtf8(metin), defter);
-        connect(b, &QPushButton::clicked, this, is);
-        ust->addWidget(b);
-    }
-    d1->addLayout(ust);
-    Gorunumler = new QStackedWidget(defter);
-    grdListe = new QTableWidget(Gorunumler);
-    grdListe->setObjectName(u"grdListe"_s);
-    grdListe->setColumnCount(7);
-    grdListe->setHorizontalHeaderLabels({u"Firma Adı"_s, u"T.C. / Vergi No."_s, u"Adres"_s, u"Telefon (1)"_s,
-                                         u"Telefon (2)"_s, u"Telefon (3)"_s, u"Telefon (4)"_s});
-    grdListe->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grdListe->setSelectionMode(QAbstractItemView::SingleSelection);
-    grdListe->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Sayfalar = ui->Sayfalar;
+    Gorunumler = ui->Gorunumler;
+    grdListe = ui->grdListe;
+    lstKartlar = ui->lstKartlar;
+    edSuzgec = ui->edSuzgec;
     grdListe->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    lstKartlar = new QListWidget(Gorunumler);
-    lstKartlar->setObjectName(u"lstKartlar"_s);
-    lstKartlar->setViewMode(QListView::IconMode);
-    lstKartlar->setResizeMode(QListView::Adjust);
-    lstKartlar->setWordWrap(true);
-    lstKartlar->setGridSize(QSize(220, 150));
-    Gorunumler->addWidget(grdListe);
-    Gorunumler->addWidget(lstKartlar);
-    d1->addWidget(Gorunumler);
-    Sayfalar->addTab(defter, u"TELEFON VE ADRES DEFTERİ"_s);
-    connect(liste, &QPushButton::clicked, this, [this] { Gorunumler->setCurrentIndex(0); });
-    connect(kart, &QPushButton::clicked, this, [this] { Gorunumler->setCurrentIndex(1); });
+    connect(ui->btnEkle, &QPushButton::clicked, this, &TAnaSayfa_AdresDefteriFrm::Ekle);
+    connect(ui->btnDuzenle, &QPushButton::clicked, this, &TAnaSayfa_AdresDefteriFrm::Duzenle);
+    connect(ui->btnSil, &QPushButton::clicked, this, &TAnaSayfa_AdresDefteriFrm::Sil);
+    connect(ui->btnYazdir, &QPushButton::clicked, this, &TAnaSayfa_AdresDefteriFrm::Yazdir);
+    connect(ui->btnKayitAktar, &QPushButton::clicked, this, &TAnaSayfa_AdresDefteriFrm::KayitAktar);
+    connect(ui->btnListe, &QPushButton::clicked, this, [this] { Gorunumler->setCurrentIndex(0); });
+    connect(ui->btnKart, &QPushButton::clicked, this, [this] { Gorunumler->setCurrentIndex(1); });
     connect(edSuzgec, &QLineEdit::textChanged, this, [this] { doldur(); });
     connect(grdListe, &QTableWidget::cellDoubleClicked, this, [this] { Duzenle(); });
     connect(lstKartlar, &QListWidget::itemDoubleClicked, this, [this] { Duzenle(); });
@@ -129,58 +81,38 @@ TAnaSayfa_AdresDefteriFrm::TAnaSayfa_AdresDefteriFrm(QWidget *parent) : TPelorin
         grdListe->selectRow(satir);
     });
 
-    auto *etiket = new QWidget(Sayfalar);
-    auto *d2 = new QHBoxLayout(etiket);
+    cmbYon = ui->cmbYon;
+    edEn = ui->edEn;
+    edBoy = ui->edBoy;
+    edUst = ui->edUst;
+    edSol = ui->edSol;
+    edAlt = ui->edAlt;
+    edSag = ui->edSag;
+    edGenislik = ui->edGenislik;
+    edYukseklik = ui->edYukseklik;
+    edYatayBosluk = ui->edYatayBosluk;
+    edDikeyBosluk = ui->edDikeyBosluk;
+    cmbYaziTipi = ui->cmbYaziTipi;
+    spnYaziBoyu = ui->spnYaziBoyu;
+    edOnEk = ui->edOnEk;
     const TEtiketAyarlari v;
-    auto *kagit = new QGroupBox(u"KAĞIT EBADI"_s, etiket);
-    auto *f1 = new QFormLayout(kagit);
-    cmbYon = new QComboBox(kagit);
-    cmbYon->addItems({u"Dikey"_s, u"Yatay"_s});
-    edEn = mm(kagit, u"edEn"_s, v.En);
-    edBoy = mm(kagit, u"edBoy"_s, v.Boy);
-    f1->addRow(u"Kağıt Yönü :"_s, cmbYon);
-    f1->addRow(u"En :"_s, edEn);
-    f1->addRow(u"Boy :"_s, edBoy);
+    edEn->setValue(v.En);
+    edBoy->setValue(v.Boy);
+    edUst->setValue(v.Ust);
+    edSol->setValue(v.Sol);
+    edAlt->setValue(v.Alt);
+    edSag->setValue(v.Sag);
+    edGenislik->setValue(v.Genislik);
+    edYukseklik->setValue(v.Yukseklik);
+    edYatayBosluk->setValue(v.YatayBosluk);
+    edDikeyBosluk->setValue(v.DikeyBosluk);
+    cmbYaziTipi->setCurrentFont(QFont(v.YaziTipi));
+    spnYaziBoyu->setValue(v.YaziBoyu);
     connect(cmbYon, &QComboBox::currentIndexChanged, this, [this] {
         const double en = edEn->value();
         edEn->setValue(edBoy->value());
         edBoy->setValue(en);
     });
-    auto *marj = new QGroupBox(u"MARJ AYARLARI"_s, etiket);
-    auto *f2 = new QFormLayout(marj);
-    edUst = mm(marj, u"edUst"_s, v.Ust);
-    edSol = mm(marj, u"edSol"_s, v.Sol);
-    edAlt = mm(marj, u"edAlt"_s, v.Alt);
-    edSag = mm(marj, u"edSag"_s, v.Sag);
-    f2->addRow(u"Üst :"_s, edUst);
-    f2->addRow(u"Sol :"_s, edSol);
-    f2->addRow(u"Alt :"_s, edAlt);
-    f2->addRow(u"Sağ :"_s, edSag);
-    auto *ebat = new QGroupBox(u"ETİKET EBADI"_s, etiket);
-    auto *f3 = new QFormLayout(ebat);
-    edGenislik = mm(ebat, u"edGenislik"_s, v.Genislik);
-    edYukseklik = mm(ebat, u"edYukseklik"_s, v.Yukseklik);
-    edYatayBosluk = mm(ebat, u"edYatayBosluk"_s, v.YatayBosluk);
-    edDikeyBosluk = mm(ebat, u"edDikeyBosluk"_s, v.DikeyBosluk);
-    f3->addRow(u"Genişlik :"_s, edGenislik);
-    f3->addRow(u"Yükseklik :"_s, edYukseklik);
-    f3->addRow(u"Yatay Boşluk :"_s, edYatayBosluk);
-    f3->addRow(u"Dikey Boşluk :"_s, edDikeyBosluk);
-    auto *ayar = new QGroupBox(u"ETİKET AYARLARI"_s, etiket);
-    auto *f4 = new QFormLayout(ayar);
-    cmbYaziTipi = new QFontComboBox(ayar);
-    cmbYaziTipi->setCurrentFont(QFont(v.YaziTipi));
-    spnYaziBoyu = new QSpinBox(ayar);
-    spnYaziBoyu->setRange(4, 72);
-    spnYaziBoyu->setValue(v.YaziBoyu);
-    edOnEk = new QLineEdit(ayar);
-    f4->addRow(u"Yazı Tipi Adı :"_s, cmbYaziTipi);
-    f4->addRow(u"Yazı Tipi Boyu :"_s, spnYaziBoyu);
-    f4->addRow(u"İsim Ön Eki :"_s, edOnEk);
-    for (QWidget *g : {static_cast<QWidget *>(kagit), static_cast<QWidget *>(marj), static_cast<QWidget *>(ebat),
-                       static_cast<QWidget *>(ayar)})
-        d2->addWidget(g);
-    Sayfalar->addTab(etiket, u"ETİKET BASIMI"_s);
 
     TIslemler *is = VelnaForm1->Islemler();
     is->Hazirla->OnGerceklestir = [this] { Hazirla(); };
@@ -190,6 +122,11 @@ TAnaSayfa_AdresDefteriFrm::TAnaSayfa_AdresDefteriFrm(QWidget *parent) : TPelorin
     is->Yazdir->OnGerceklestir = [this] { Yazdir(); };
     VelnaForm1->OnShow = [this] { Hazirla(); };
     Hazirla();
+}
+
+TAnaSayfa_AdresDefteriFrm::~TAnaSayfa_AdresDefteriFrm()
+{
+    delete ui;
 }
 
 TEtiketAyarlari TAnaSayfa_AdresDefteriFrm::EtiketAyarlari() const
@@ -330,65 +267,34 @@ void TAnaSayfa_AdresDefteriFrm::KayitAktar()
 
 // ---- Person dialog ----
 
-TKisiBilgisi_Sanal::TKisiBilgisi_Sanal(QWidget *parent) : QDialog(parent)
+TKisiBilgisi_Sanal::TKisiBilgisi_Sanal(QWidget *parent) : QDialog(parent), ui(new Ui::TKisiBilgisi_Sanal)
 {
-    setObjectName(u"KisiBilgisi_Sanal"_s);
-    auto *duzen = new QVBoxLayout(this);
-    auto *ust = new QFormLayout;
-    edAd = new QLineEdit(this);
-    edAd->setObjectName(u"edAd"_s);
-    edAd->setMaxLength(120);
-    ust->addRow(u"Kişi veya Firma Adı"_s, edAd);
-    duzen->addLayout(ust);
-    auto *sicil = new QGroupBox(u"Sicil Bilgisi"_s, this);
-    auto *fs = new QFormLayout(sicil);
-    edVergiDairesi = new QLineEdit(sicil);
-    edVergiDairesi->setMaxLength(60);
-    edVergiNo = new QLineEdit(sicil);
-    edVergiNo->setMaxLength(11);
-    fs->addRow(u"Vergi Dairesi"_s, edVergiDairesi);
-    fs->addRow(u"Vergi TC Kimlik No."_s, edVergiNo);
-    duzen->addWidget(sicil);
-    auto *iletisim = new QGroupBox(u"İletişim Bilgileri"_s, this);
-    auto *fi = new QFormLayout(iletisim);
+    ui->setupUi(this);
+    edAd = ui->edAd;
+    edVergiDairesi = ui->edVergiDairesi;
+    edVergiNo = ui->edVergiNo;
+    QComboBox *const turler[8] = {ui->cmbTur1, ui->cmbTur2, ui->cmbTur3, ui->cmbTur4,
+                                  ui->cmbTur5, ui->cmbTur6, ui->cmbTur7, ui->cmbTur8};
+    QLineEdit *const telefonlar[8] = {ui->edTelefon1, ui->edTelefon2, ui->edTelefon3, ui->edTelefon4,
+                                      ui->edTelefon5, ui->edTelefon6, ui->edTelefon7, ui->edTelefon8};
     for (int i = 0; i < 8; ++i) {
-        cmbTur[i] = new QComboBox(iletisim);
-        cmbTur[i]->setObjectName(u"cmbTur%1"_s.arg(i + 1));
-        cmbTur[i]->addItems({QString(), u"İş"_s, u"Cep"_s, u"Ev"_s, u"Faks"_s});
-        edTelefon[i] = new QLineEdit(iletisim);
-        edTelefon[i]->setObjectName(u"edTelefon%1"_s.arg(i + 1));
-        edTelefon[i]->setInputMask(u"\\(999\\) 000 00 00;_"_s);
-        auto *satir = new QHBoxLayout;
-        satir->addWidget(cmbTur[i]);
-        satir->addWidget(edTelefon[i], 1);
-        fi->addRow(u"Tür / Telefon No. (%1)"_s.arg(i + 1), satir);
+        cmbTur[i] = turler[i];
+        edTelefon[i] = telefonlar[i];
     }
-    duzen->addWidget(iletisim);
-    auto *adres = new QGroupBox(u"Adres"_s, this);
-    auto *fa = new QFormLayout(adres);
-    const auto alan = [adres, fa](const QString &etiket, int boy) {
-        auto *e = new QLineEdit(adres);
-        e->setMaxLength(boy);
-        fa->addRow(etiket, e);
-        return e;
-    };
-    edMahalle = alan(u"Mahalle"_s, 50);
-    edCadde = alan(u"Cadde / Sokak"_s, 50);
-    edKapi = alan(u"Kapı No."_s, 20);
-    edDaire = alan(u"Daire No"_s, 20);
-    edIlce = alan(u"İlçe"_s, 35);
-    edIl = alan(u"İl"_s, 35);
-    edPosta = alan(u"Posta Kodu"_s, 6);
-    duzen->addWidget(adres);
-    auto *dugmeler = new QHBoxLayout;
-    dugmeler->addStretch();
-    auto *tamam = new QPushButton(u"Tamam"_s, this);
-    auto *iptal = new QPushButton(u"İptal"_s, this);
-    dugmeler->addWidget(tamam);
-    dugmeler->addWidget(iptal);
-    duzen->addLayout(dugmeler);
-    connect(tamam, &QPushButton::clicked, this, &QDialog::accept);
-    connect(iptal, &QPushButton::clicked, this, &QDialog::reject);
+    edMahalle = ui->edMahalle;
+    edCadde = ui->edCadde;
+    edKapi = ui->edKapi;
+    edDaire = ui->edDaire;
+    edIlce = ui->edIlce;
+    edIl = ui->edIl;
+    edPosta = ui->edPosta;
+    connect(ui->btnTamam, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ui->btnIptal, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+TKisiBilgisi_Sanal::~TKisiBilgisi_Sanal()
+{
+    delete ui;
 }
 
 void TKisiBilgisi_Sanal::Yukle(const TAdresKarti &k)
@@ -434,39 +340,19 @@ TAdresKarti TKisiBilgisi_Sanal::Al() const
 // ---- Import ----
 
 TAdresDefteriKayitAktarimSihirbazi_Sanal::TAdresDefteriKayitAktarimSihirbazi_Sanal(QWidget *parent)
-    : QDialog(parent)
+    : QDialog(parent), ui(new Ui::TAdresDefteriKayitAktarimSihirbazi_Sanal)
 {
-    setObjectName(u"AdresDefteriKayitAktarimSihirbazi_Sanal"_s);
-    setWindowTitle(u"ADRES DEFTERİ KAYIT AKTARIM SİHİRBAZI"_s);
-    auto *duzen = new QVBoxLayout(this);
-    auto *hos = new QLabel(u"ADRES DEFTERİ KAYIT AKTARIM SİHİRBAZINA HOŞGELDİNİZ !"_s, this);
-    QFont f = hos->font();
-    f.setBold(true);
-    hos->setFont(f);
-    duzen->addWidget(hos);
-    auto *a1 = new QLabel(u"Bu sihirbaz çalışma yılının firma listesindeki büro yönetimi firmalarını, firma "
-                          u"bilgilerindeki iş adresi ve telefonlarıyla adres defterine aktarır."_s,
-                          this);
-    a1->setWordWrap(true);
-    auto *a2 = new QLabel(u"Daha önce aktarılmış bir firmanın kartı firma koduna göre güncellenir; yeni kart "
-                          u"eklenmez."_s,
-                          this);
-    a2->setWordWrap(true);
-    duzen->addWidget(a1);
-    duzen->addWidget(a2);
-    auto *dugmeler = new QHBoxLayout;
-    dugmeler->addStretch();
-    auto *basla = new QPushButton(u"Başlat"_s, this);
-    basla->setObjectName(u"btnBaslat"_s);
-    auto *iptal = new QPushButton(u"İptal"_s, this);
-    dugmeler->addWidget(basla);
-    dugmeler->addWidget(iptal);
-    duzen->addLayout(dugmeler);
-    connect(basla, &QPushButton::clicked, this, [this] {
+    ui->setupUi(this);
+    connect(ui->btnBaslat, &QPushButton::clicked, this, [this] {
         if (Baslat() >= 0)
             accept();
     });
-    connect(iptal, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui->btnIptal, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+TAdresDefteriKayitAktarimSihirbazi_Sanal::~TAdresDefteriKayitAktarimSihirbazi_Sanal()
+{
+    delete ui;
 }
 
 int TAdresDefteriKayitAktarimSihirbazi_Sanal::Baslat()

@@ -16,6 +16,12 @@ class QTabWidget;
 class QTableWidget;
 class TVelnaForm;
 
+namespace Ui {
+class TAdresDefteriKayitAktarimSihirbazi_Sanal;
+class TAnaSayfa_AdresDefteriFrm;
+class TKisiBilgisi_Sanal;
+} // namespace Ui
+
 // The address book "ADRES DEFTERİ": the cards as a list or as business cards, the person dialog, the labels and
 // the import of the client firms.
 class TAnaSayfa_AdresDefteriFrm : public TPelorinForm
@@ -23,6 +29,7 @@ class TAnaSayfa_AdresDefteriFrm : public TPelorinForm
     Q_OBJECT
 public:
     explicit TAnaSayfa_AdresDefteriFrm(QWidget *parent = nullptr);
+    ~TAnaSayfa_AdresDefteriFrm() override;
     TVelnaForm *VelnaForm1 = nullptr;
     QTabWidget *Sayfalar = nullptr;
     QStackedWidget *Gorunumler = nullptr;
@@ -50,6 +57,7 @@ public:
 
 private:
     void doldur();
+    Ui::TAnaSayfa_AdresDefteriFrm *ui;
     QList<TAdresKarti> fKartlar;
 };
 
@@ -59,6 +67,7 @@ class TKisiBilgisi_Sanal : public QDialog
     Q_OBJECT
 public:
     explicit TKisiBilgisi_Sanal(QWidget *parent = nullptr);
+    ~TKisiBilgisi_Sanal() override;
     void Yukle(const TAdresKarti &k);
     TAdresKarti Al() const;
     QLineEdit *edAd = nullptr, *edVergiDairesi = nullptr, *edVergiNo = nullptr;
@@ -68,6 +77,7 @@ public:
               *edIl = nullptr, *edPosta = nullptr;
 
 private:
+    Ui::TKisiBilgisi_Sanal *ui;
     TAdresKarti fKart;
 };
 
@@ -77,8 +87,12 @@ class TAdresDefteriKayitAktarimSihirbazi_Sanal : public QDialog
     Q_OBJECT
 public:
     explicit TAdresDefteriKayitAktarimSihirbazi_Sanal(QWidget *parent = nullptr);
+    ~TAdresDefteriKayitAktarimSihirbazi_Sanal() override;
     // Runs the import of the working year; the number of cards written, -1 after a failure (shown).
     int Baslat();
+
+private:
+    Ui::TAdresDefteriKayitAktarimSihirbazi_Sanal *ui;
 };
 
 void AdresDefteriEkranlariniKaydet();

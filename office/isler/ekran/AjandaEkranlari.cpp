@@ -5,6 +5,7 @@
 #include "office/isler/ekran/IsTakibiEkranlari.h"
 #include "office/isler/ekran/MakaleEkranlari.h"
 #include "ui_AjandaEtkinlikFormu.h"
+#include "ui_AjandaHatirlatmaFormu.h"
 #include "ui_AjandaTekrarlananEtkinlik.h"
 #include "ui_AnaSayfa_Ajanda.h"
 
@@ -23,7 +24,6 @@
 #include <QPushButton>
 #include <QSet>
 #include <QTableWidget>
-#include <QVBoxLayout>
 
 #include <exception>
 
@@ -681,38 +681,24 @@ QList<qint32> DolanHatirlatmalar(const TAjandaDeposu &depo, const QDateTime &sim
     return l;
 }
 
-TAjandaHatirlatmaFormu::TAjandaHatirlatmaFormu(TAjandaDeposu &depo, QWidget *parent) : QDialog(parent), fDepo(depo)
+TAjandaHatirlatmaFormu::TAjandaHatirlatmaFormu(TAjandaDeposu &depo, QWidget *parent)
+    : QDialog(parent), ui(new Ui::TAjandaHatirlatmaFormu), fDepo(depo)
 {
-    setObjectName(u"AjandaHatirlatmaFormu"_s);
-    setWindowTitle(u"AJANDA HATIRLATMA FORMU"_s);
-    auto *duzen = new QVBoxLayout(this);
-    grdHatirlatmalar = new QTableWidget(this);
-    grdHatirlatmalar->setObjectName(u"grdHatirlatmalar"_s);
-    grdHatirlatmalar->setColumnCount(3);
-    grdHatirlatmalar->setHorizontalHeaderLabels({u"Konu"_s, u"Başlangıç"_s, u"Kalan"_s});
-    grdHatirlatmalar->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grdHatirlatmalar->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ui->setupUi(this);
+    grdHatirlatmalar = ui->grdHatirlatmalar;
     grdHatirlatmalar->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     // the reminders read as large as the event's caption
     QFont yazi = font();
     yazi.setPointSizeF(yazi.pointSizeF() * 1.2);
     grdHatirlatmalar->setFont(yazi);
-    duzen->addWidget(grdHatirlatmalar);
-    auto *dugmeler = new QHBoxLayout;
-    auto *ertele = new QPushButton(u"5 Dakika Ertele"_s, this);
-    ertele->setObjectName(u"btnErtele"_s);
-    auto *kapat = new QPushButton(u"Hatırlatmayı Kapat"_s, this);
-    kapat->setObjectName(u"btnKapat"_s);
-    auto *tamam = new QPushButton(u"Tamam"_s, this);
-    dugmeler->addWidget(ertele);
-    dugmeler->addWidget(kapat);
-    dugmeler->addStretch();
-    dugmeler->addWidget(tamam);
-    duzen->addLayout(dugmeler);
-    connect(ertele, &QPushButton::clicked, this, [this] { Ertele(5); });
-    connect(kapat, &QPushButton::clicked, this, [this] { Kapat(); });
-    connect(tamam, &QPushButton::clicked, this, &QDialog::accept);
-    resize(520, 260);
+    connect(ui->btnErtele, &QPushButton::clicked, this, [this] { Ertele(5); });
+    connect(ui->btnKapat, &QPushButton::clicked, this, [this] { Kapat(); });
+    connect(ui->btnTamam, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+TAjandaHatirlatmaFormu::~TAjandaHatirlatmaFormu()
+{
+    delete ui;
 }
 
 void TAjandaHatirlatmaFormu::Doldur(const QDateTime &simdi)

@@ -15,6 +15,7 @@ namespace Ui {
 class TAnaSayfa_Ajanda;
 class TAjandaEtkinlikFormu;
 class TAjanda_TekrarlananEtkinlik;
+class TAjandaHatirlatmaFormu;
 } // namespace Ui
 
 // The agenda page "AJANDA": the shared storage's events of the chosen calendar in a day, week, multi-week, year
@@ -103,6 +104,7 @@ class TAjandaHatirlatmaFormu : public QDialog
     Q_OBJECT
 public:
     explicit TAjandaHatirlatmaFormu(TAjandaDeposu &depo, QWidget *parent = nullptr);
+    ~TAjandaHatirlatmaFormu() override;
     void Doldur(const QDateTime &simdi);
     int Sayi() const;
     QTableWidget *grdHatirlatmalar = nullptr;
@@ -110,6 +112,7 @@ public:
     void Ertele(int dakika);
 
 private:
+    Ui::TAjandaHatirlatmaFormu *ui;
     TAjandaDeposu &fDepo;
     QList<qint32> fIdler;
 };

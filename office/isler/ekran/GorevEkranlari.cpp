@@ -11,13 +11,19 @@
 #include "office/belge/ekran/DosyaYonetimi.h"
 #include "office/isler/Ajanda.h"
 #include "office/isler/ekran/MakaleEkranlari.h"
+#include "ui_GorevEkleHizli.h"
+#include "ui_GorevHareketiDetay.h"
+#include "ui_GorevHareketleri.h"
+#include "ui_GorevReferansDetay.h"
+#include "ui_GorevReferansListesi.h"
+#include "ui_GorevlerDetay.h"
+#include "ui_GorevlerListesi.h"
 
 #include <QCheckBox>
 #include <QColor>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,7 +32,6 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextEdit>
-#include <QVBoxLayout>
 
 #include <exception>
 
@@ -48,20 +53,6 @@ bool silmeOnayi(const QString &soru = u"Seçilen kayıt silinecektir, onaylıyor
     if (MesajKutusuGoster(soru, baslik, mrTehlike, Dugmeler({dgEvet, dgHayir}), dgHayir) != dgEvet)
         return false;
     return MesajKutusuGoster(ikinci, ikinciBaslik, mrDikkat1, Dugmeler({dgEvet, dgHayir}), dgEvet) == dgHayir;
-}
-
-QTableWidget *liste(QWidget *sahip, const QString &ad, const QStringList &basliklar)
-{
-    auto *g = new QTableWidget(sahip);
-    g->setObjectName(ad);
-    g->setColumnCount(int(basliklar.size()));
-    g->setHorizontalHeaderLabels(basliklar);
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->setSelectionMode(QAbstractItemView::SingleSelection);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->verticalHeader()->hide();
-    g->horizontalHeader()->setStretchLastSection(true);
-    return g;
 }
 
 QTableWidgetItem *oge(const QString &metin, const QVariant &veri = QVariant())
@@ -102,16 +93,11 @@ QString tarihMetni(const QDateTime &z)
 }
 
 // A date-time editor that may stay empty: its minimum shows as blank.
-QDateTimeEdit *zamanEditoru(QWidget *sahip, const QString &ad)
+void bosBirakilabilir(QDateTimeEdit *e)
 {
-    auto *e = new QDateTimeEdit(sahip);
-    e->setObjectName(ad);
-    e->setDisplayFormat(u"dd.MM.yyyy HH:mm"_s);
-    e->setCalendarPopup(true);
     e->setMinimumDateTime(QDateTime(QDate(1899, 12, 30), QTime(0, 0)));
     e->setSpecialValueText(u" "_s);
     e->setDateTime(e->minimumDateTime());
-    return e;
 }
 
 QDateTime zamanAl(const QDateTimeEdit *e)
@@ -128,43 +114,27 @@ void zamanKoy(QDateTimeEdit *e, const QDateTime &z)
 
 // ---- Task list ----
 
-TGorevlerListesi::TGorevlerListesi(QWidget *parent) : TPelorinForm(parent)
+TGorevlerListesi::TGorevlerListesi(QWidget *parent) : TPelorinForm(parent), ui(new Ui::TGorevlerListesi)
 {
-    setObjectName(u"GorevlerListesi"_s);
+    ui->setupUi(this);
     VelnaForm1 = new TVelnaForm(this);
     VelnaForm1->setObjectName(u"VelnaForm1"_s);
     VelnaForm1->setFormBasligi(u"Görevler"_s);
     VelnaForm1->setFormTipi(tftCalismaEkrani);
     VelnaForm1->setKayitGunluguIslemCinsi(u"Görevler"_s);
-    auto *duzen = new QVBoxLayout(this);
-    auto *secim = new QHBoxLayout;
-    cmbTur = new QComboBox(this);
-    cmbDurum = new QComboBox(this);
-    cmbOncelik = new QComboBox(this);
-    cmbBitis = new QComboBox(this);
-    chkBenimle = new QCheckBox(u"Benimle İlgili Olanlar"_s, this);
+    cmbTur = ui->cmbTur;
+    cmbDurum = ui->cmbDurum;
+    cmbOncelik = ui->cmbOncelik;
+    cmbBitis = ui->cmbBitis;
+    chkBenimle = ui->chkBenimle;
+    grdGorevler = ui->grdGorevler;
+    lblAdet = ui->lblAdet;
     cmbOncelik->addItem(u"Tümü"_s, -1);
     for (const auto &[d, m] : GorevOncelikleri())
         cmbOncelik->addItem(m, d);
-    cmbBitis->addItems({u"Tümü"_s, u"Bekleyenler"_s, u"Bitenler"_s});
-    for (const auto &[etiket, w] : {std::pair<const char *, QWidget *>{"Görev Türü :", cmbTur},
-                                    {"Durumu :", cmbDurum},
-                                    {"Öncelik :", cmbOncelik},
-                                    {"Bitiş Zamanı :", cmbBitis}}) {
-        secim->addWidget(new QLabel(QString::fromUtf8(etiket), this));
-        secim->addWidget(w);
-        connect(qobject_cast<QComboBox *>(w), &QComboBox::currentIndexChanged, this, [this] { Hazirla(); });
-    }
-    secim->addWidget(chkBenimle);
+    for (QComboBox *c : {cmbTur, cmbDurum, cmbOncelik, cmbBitis})
+        connect(c, &QComboBox::currentIndexChanged, this, [this] { Hazirla(); });
     connect(chkBenimle, &QCheckBox::toggled, this, [this] { Hazirla(); });
-    secim->addStretch();
-    duzen->addLayout(secim);
-    grdGorevler = liste(this, u"grdGorevler"_s,
-                        {u"Kimlik (ID)"_s, u"Görev Türü"_s, u"Öncelik"_s, u"Yetkili"_s, u"Talep Eden"_s, u"Konu"_s,
-                         u"Durum"_s, u"Bitiş Zamanı"_s});
-    duzen->addWidget(grdGorevler);
-    lblAdet = new QLabel(u"0 Adet"_s, this);
-    duzen->addWidget(lblAdet);
     listeleriDoldur();
     TIslemler *is = VelnaForm1->Islemler();
     is->Hazirla->OnGerceklestir = [this] {
@@ -180,6 +150,11 @@ TGorevlerListesi::TGorevlerListesi(QWidget *parent) : TPelorinForm(parent)
         Hazirla();
     };
     Hazirla();
+}
+
+TGorevlerListesi::~TGorevlerListesi()
+{
+    delete ui;
 }
 
 void TGorevlerListesi::listeleriDoldur()
@@ -271,27 +246,19 @@ void TGorevlerListesi::Sil()
 
 // ---- Movements ----
 
-TGorevHareketleri::TGorevHareketleri(QWidget *parent) : QWidget(parent)
+TGorevHareketleri::TGorevHareketleri(QWidget *parent) : QWidget(parent), ui(new Ui::TGorevHareketleri)
 {
-    setObjectName(u"GorevHareketleri"_s);
-    auto *duzen = new QVBoxLayout(this);
-    duzen->setContentsMargins(0, 0, 0, 0);
-    auto *dugmeler = new QHBoxLayout;
-    for (const auto &[ad, metin] : {std::pair<const char *, const char *>{"btnEkle", "Ekle"},
-                                    {"btnDuzenle", "Düzenle"},
-                                    {"btnSil", "Sil"}}) {
-        auto *b = new QPushButton(QString::fromUtf8(metin), this);
-        b->setObjectName(QString::fromLatin1(ad));
-        dugmeler->addWidget(b);
-    }
-    dugmeler->addStretch();
-    duzen->addLayout(dugmeler);
-    grdHareketler = liste(this, u"grdHareketler"_s, {u"Zaman"_s, u"Yazan"_s, u"Mesaj"_s});
-    duzen->addWidget(grdHareketler);
-    connect(findChild<QPushButton *>(u"btnEkle"_s), &QPushButton::clicked, this, [this] { Ekle(); });
-    connect(findChild<QPushButton *>(u"btnDuzenle"_s), &QPushButton::clicked, this, [this] { Duzenle(); });
-    connect(findChild<QPushButton *>(u"btnSil"_s), &QPushButton::clicked, this, [this] { Sil(); });
+    ui->setupUi(this);
+    grdHareketler = ui->grdHareketler;
+    connect(ui->btnEkle, &QPushButton::clicked, this, [this] { Ekle(); });
+    connect(ui->btnDuzenle, &QPushButton::clicked, this, [this] { Duzenle(); });
+    connect(ui->btnSil, &QPushButton::clicked, this, [this] { Sil(); });
     connect(grdHareketler, &QTableWidget::cellDoubleClicked, this, [this] { Duzenle(); });
+}
+
+TGorevHareketleri::~TGorevHareketleri()
+{
+    delete ui;
 }
 
 void TGorevHareketleri::Ac(qint32 GorevID, int IslemTuru, const QString &HareketBasligi)
@@ -376,33 +343,22 @@ void TGorevHareketleri::Sil()
     Doldur();
 }
 
-TGorevHareketiDetay::TGorevHareketiDetay(QWidget *parent) : QDialog(parent)
+TGorevHareketiDetay::TGorevHareketiDetay(QWidget *parent) : QDialog(parent), ui(new Ui::TGorevHareketiDetay)
 {
-    setObjectName(u"GorevHareketiDetay"_s);
-    setWindowTitle(u"Görev Hareketi"_s);
-    auto *duzen = new QVBoxLayout(this);
-    lblAciklama = new QLabel(this);
-    duzen->addWidget(lblAciklama);
-    auto *form = new QFormLayout;
-    cmbYetkili = new QComboBox(this);
-    edZaman = zamanEditoru(this, u"edZaman"_s);
-    cmbEylem = new QComboBox(this);
-    memAciklama = new QTextEdit(this);
-    memAciklama->setAcceptRichText(false);
-    form->addRow(u"Yetkili"_s, cmbYetkili);
-    form->addRow(u"Zaman"_s, edZaman);
-    form->addRow(u"Eylem"_s, cmbEylem);
-    form->addRow(u"Açıklama"_s, memAciklama);
-    duzen->addLayout(form);
-    auto *dugmeler = new QHBoxLayout;
-    dugmeler->addStretch();
-    auto *tamam = new QPushButton(u"Tamam"_s, this);
-    auto *iptal = new QPushButton(u"İptal"_s, this);
-    dugmeler->addWidget(tamam);
-    dugmeler->addWidget(iptal);
-    duzen->addLayout(dugmeler);
-    connect(tamam, &QPushButton::clicked, this, &QDialog::accept);
-    connect(iptal, &QPushButton::clicked, this, &QDialog::reject);
+    ui->setupUi(this);
+    lblAciklama = ui->lblAciklama;
+    cmbYetkili = ui->cmbYetkili;
+    edZaman = ui->edZaman;
+    cmbEylem = ui->cmbEylem;
+    memAciklama = ui->memAciklama;
+    bosBirakilabilir(edZaman);
+    connect(ui->btnTamam, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ui->btnIptal, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+TGorevHareketiDetay::~TGorevHareketiDetay()
+{
+    delete ui;
 }
 
 void TGorevHareketiDetay::Yukle(const TGorevHareketi &h, const QString &baslik)
@@ -438,120 +394,56 @@ TGorevHareketi TGorevHareketiDetay::Al() const
 
 // ---- Task form ----
 
-TGorevlerDetay::TGorevlerDetay(QWidget *parent) : QDialog(parent)
+TGorevlerDetay::TGorevlerDetay(QWidget *parent) : QDialog(parent), ui(new Ui::TGorevlerDetay)
 {
-    setObjectName(u"GorevlerDetay"_s);
-    setWindowTitle(u"Görev"_s);
-    auto *duzen = new QVBoxLayout(this);
-    lblAciklama = new QLabel(this);
-    lblAciklama->setObjectName(u"lblAciklama"_s);
-    duzen->addWidget(lblAciklama);
-    Sayfalar = new QTabWidget(this);
-    duzen->addWidget(Sayfalar);
-
-    auto *etkinlik = new QWidget(Sayfalar);
-    auto *f1 = new QFormLayout(etkinlik);
-    cmbTur = new QComboBox(etkinlik);
-    cmbTur->setObjectName(u"cmbTur"_s);
-    cmbKonu = new QComboBox(etkinlik);
-    cmbKonu->setObjectName(u"cmbKonu"_s);
-    cmbKonu->setEditable(true);
-    cmbKonu->setInsertPolicy(QComboBox::NoInsert);
+    ui->setupUi(this);
+    lblAciklama = ui->lblAciklama;
+    Sayfalar = ui->Sayfalar;
+    cmbTur = ui->cmbTur;
+    cmbKonu = ui->cmbKonu;
+    memGorev = ui->memGorev;
+    cmbOncelik = ui->cmbOncelik;
+    cmbYetkili = ui->cmbYetkili;
+    edTalepEden = ui->edTalepEden;
+    edPlanlanan = ui->edPlanlanan;
+    cmbSure = ui->cmbSure;
+    cmbTakvim = ui->cmbTakvim;
+    chkHatirlat = ui->chkHatirlat;
+    cmbHatirlatma = ui->cmbHatirlatma;
+    cmbDurum = ui->cmbDurum;
+    memDurumAciklamasi = ui->memDurumAciklamasi;
+    edBaslangic = ui->edBaslangic;
+    edBitis = ui->edBitis;
+    pnlEkler = ui->pnlEkler;
+    Ekler = ui->DosyaYonetimi;
+    lblID = ui->lblID;
+    lblOlusturan = ui->lblOlusturan;
+    lblOlusturmaZamani = ui->lblOlusturmaZamani;
+    Hareketler = ui->GorevHareketleri;
     cmbKonu->lineEdit()->setMaxLength(100);
-    memGorev = new QTextEdit(etkinlik);
-    memGorev->setAcceptRichText(false);
-    cmbOncelik = new QComboBox(etkinlik);
     for (const auto &[d, m] : GorevOncelikleri())
         cmbOncelik->addItem(m, d);
-    cmbYetkili = new QComboBox(etkinlik);
-    edTalepEden = new QLineEdit(etkinlik);
-    edTalepEden->setMaxLength(15);
-    edPlanlanan = zamanEditoru(etkinlik, u"edPlanlanan"_s);
-    cmbSure = new QComboBox(etkinlik);
     for (const auto &[d, m] : GorevSureleri())
         cmbSure->addItem(m, d);
-    cmbTakvim = new QComboBox(etkinlik);
-    cmbTakvim->setObjectName(u"cmbTakvim"_s);
-    chkHatirlat = new QCheckBox(u"Hatırlat"_s, etkinlik);
-    cmbHatirlatma = new QComboBox(etkinlik);
     for (const auto &[d, m] : HatirlatmaSureleri())
         cmbHatirlatma->addItem(m, d);
-    cmbHatirlatma->setEnabled(false);
+    for (QDateTimeEdit *e : {edPlanlanan, edBaslangic, edBitis})
+        bosBirakilabilir(e);
     connect(chkHatirlat, &QCheckBox::toggled, cmbHatirlatma, &QWidget::setEnabled);
-    auto *makaleBul = new QPushButton(u"Makale Bul"_s, etkinlik);
-    makaleBul->setToolTip(u"Makalelerde Ara"_s);
-    connect(makaleBul, &QPushButton::clicked, this, [this] { TMakale_Bul::Execute(cmbKonu->currentText(), fMakaleGrubu); });
-    auto *konuSatiri = new QHBoxLayout;
-    konuSatiri->addWidget(cmbKonu, 1);
-    konuSatiri->addWidget(makaleBul);
-    f1->addRow(u"Görev Türü"_s, cmbTur);
-    f1->addRow(u"Konu"_s, konuSatiri);
-    f1->addRow(u"Görev Açıklaması"_s, memGorev);
-    f1->addRow(u"Öncelik"_s, cmbOncelik);
-    f1->addRow(u"Yetkili"_s, cmbYetkili);
-    f1->addRow(u"Talep Eden"_s, edTalepEden);
-    f1->addRow(u"Başlangıç Zamanı"_s, edPlanlanan);
-    f1->addRow(u"Tahmini Süre"_s, cmbSure);
-    f1->addRow(u"Takvim"_s, cmbTakvim);
-    auto *hat = new QHBoxLayout;
-    hat->addWidget(chkHatirlat);
-    hat->addWidget(cmbHatirlatma, 1);
-    f1->addRow(u"Hatırlatma Zamanı"_s, hat);
-    Sayfalar->addTab(etkinlik, u"Etkinlik"_s);
-
-    auto *durum = new QWidget(Sayfalar);
-    auto *f2 = new QFormLayout(durum);
-    cmbDurum = new QComboBox(durum);
-    memDurumAciklamasi = new QTextEdit(durum);
-    memDurumAciklamasi->setAcceptRichText(false);
-    edBaslangic = zamanEditoru(durum, u"edBaslangic"_s);
-    edBitis = zamanEditoru(durum, u"edBitis"_s);
-    auto *simdi = new QPushButton(u"Şimdi"_s, durum);
-    connect(simdi, &QPushButton::clicked, this, [this] { edBitis->setDateTime(QDateTime::currentDateTime()); });
-    auto *bit = new QHBoxLayout;
-    bit->addWidget(edBitis, 1);
-    bit->addWidget(simdi);
-    f2->addRow(u"Görev Durumu"_s, cmbDurum);
-    f2->addRow(u"Durum Açıklaması"_s, memDurumAciklamasi);
-    f2->addRow(u"Başlangıç Zamanı"_s, edBaslangic);
-    f2->addRow(u"Bitiş Zamanı"_s, bit);
-    Sayfalar->addTab(durum, u"Durum"_s);
-
-    pnlEkler = new QWidget(Sayfalar);
-    pnlEkler->setObjectName(u"pnlEkler"_s);
-    auto *ekDuzen = new QVBoxLayout(pnlEkler);
-    ekDuzen->setContentsMargins(0, 0, 0, 0);
-    Ekler = new TDosyaYonetimi(pnlEkler);
-    ekDuzen->addWidget(Ekler);
-    Sayfalar->addTab(pnlEkler, u"Ekler"_s);
-
-    auto *detay = new QWidget(Sayfalar);
-    auto *f3 = new QFormLayout(detay);
-    lblID = new QLabel(detay);
-    lblOlusturan = new QLabel(detay);
-    lblOlusturmaZamani = new QLabel(detay);
-    f3->addRow(u"Kimlik (ID )"_s, lblID);
-    f3->addRow(u"Oluşturan Kullanıcı"_s, lblOlusturan);
-    f3->addRow(u"Oluşturma Zamanı"_s, lblOlusturmaZamani);
-    Sayfalar->addTab(detay, u"Detaylar"_s);
-
-    Hareketler = new TGorevHareketleri(this);
-    duzen->addWidget(Hareketler);
-
-    auto *dugmeler = new QHBoxLayout;
-    dugmeler->addStretch();
-    auto *tamam = new QPushButton(u"Tamam"_s, this);
-    tamam->setObjectName(u"btnTamam"_s);
-    auto *iptal = new QPushButton(u"İptal"_s, this);
-    dugmeler->addWidget(tamam);
-    dugmeler->addWidget(iptal);
-    duzen->addLayout(dugmeler);
-    connect(tamam, &QPushButton::clicked, this, [this] {
+    connect(ui->btnMakaleBul, &QPushButton::clicked, this,
+            [this] { TMakale_Bul::Execute(cmbKonu->currentText(), fMakaleGrubu); });
+    connect(ui->btnSimdi, &QPushButton::clicked, this, [this] { edBitis->setDateTime(QDateTime::currentDateTime()); });
+    connect(ui->btnTamam, &QPushButton::clicked, this, [this] {
         if (Kaydet())
             accept();
     });
-    connect(iptal, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui->btnIptal, &QPushButton::clicked, this, &QDialog::reject);
     connect(cmbTur, &QComboBox::currentIndexChanged, this, [this] { turDegisti(); });
+}
+
+TGorevlerDetay::~TGorevlerDetay()
+{
+    delete ui;
 }
 
 bool TGorevlerDetay::Ac(qint32 id)
@@ -710,53 +602,27 @@ bool TGorevlerDetay::Kaydet()
 
 // ---- Quick list ----
 
-TGorevEkleHizli::TGorevEkleHizli(const QString &firmaKodu, QWidget *parent) : QDialog(parent), fFirmaKodu(firmaKodu)
+TGorevEkleHizli::TGorevEkleHizli(const QString &firmaKodu, QWidget *parent)
+    : QDialog(parent), ui(new Ui::TGorevEkleHizli), fFirmaKodu(firmaKodu)
 {
-    setObjectName(u"GorevEkleHizli"_s);
+    ui->setupUi(this);
     QString ad = firmaKodu;
     const QStringList kelimeler = Firma.ListeAdi.split(u' ', Qt::SkipEmptyParts);
     if (Firma.GercekKod == firmaKodu && !kelimeler.isEmpty())
         ad = kelimeler.mid(0, 3).join(u' ');
     setWindowTitle(u"\"%1\" Görev ve Notları"_s.arg(ad));
-    auto *duzen = new QVBoxLayout(this);
-    auto *baslik = new QLabel(u"GÖREVLER LİSTESİ"_s, this);
-    duzen->addWidget(baslik);
-    Sayfalar = new QTabWidget(this);
-    const QStringList sutunlar = {u"No"_s,        u"ID"_s,     u"Bitti"_s,        u"Konu"_s,
-                                  u"Yetkili"_s,   u"Oluşturma"_s, u"Vadesi"_s, u"Bitiş Zamanı"_s};
-    grdBekleyenler = liste(Sayfalar, u"grdBekleyenler"_s, sutunlar);
-    grdTamamlananlar = liste(Sayfalar, u"grdTamamlananlar"_s, sutunlar);
-    for (QTableWidget *g : {grdBekleyenler, grdTamamlananlar}) {
-        g->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+    Sayfalar = ui->Sayfalar;
+    grdBekleyenler = ui->grdBekleyenler;
+    grdTamamlananlar = ui->grdTamamlananlar;
+    edKonu = ui->edKonu;
+    edVade = ui->edVade;
+    edVade->setDateTime(QDateTime::currentDateTime());
+    for (QTableWidget *g : {grdBekleyenler, grdTamamlananlar})
         connect(g, &QTableWidget::cellChanged, this, [this, g](int r, int c) { hucreDegisti(g, r, c); });
-    }
-    Sayfalar->addTab(grdBekleyenler, u"&Bekleyenler"_s);
-    Sayfalar->addTab(grdTamamlananlar, u"&Tamamlananlar"_s);
-    duzen->addWidget(Sayfalar);
-    auto *grup = new QWidget(this);
-    auto *g = new QFormLayout(grup);
-    g->addRow(new QLabel(u"GÖREV DETAYLARI"_s, grup));
-    edKonu = new QLineEdit(grup);
-    edKonu->setObjectName(u"edKonu"_s);
-    edVade = new QDateTimeEdit(QDateTime::currentDateTime(), grup);
-    edVade->setDisplayFormat(u"dd.MM.yyyy HH:mm"_s);
-    edVade->setCalendarPopup(true);
-    g->addRow(u"&Konu"_s, edKonu);
-    g->addRow(u"&Vadesi"_s, edVade);
-    duzen->addWidget(grup);
-    auto *dugmeler = new QHBoxLayout;
-    auto *ekle = new QPushButton(u"Ekle"_s, this);
-    auto *sil = new QPushButton(u"Sil"_s, this);
-    sil->setObjectName(u"btnSil"_s);
-    auto *kapat = new QPushButton(u"Kapat"_s, this);
-    dugmeler->addWidget(ekle);
-    dugmeler->addWidget(sil);
-    dugmeler->addStretch();
-    dugmeler->addWidget(kapat);
-    duzen->addLayout(dugmeler);
-    connect(ekle, &QPushButton::clicked, this, [this] { Ekle(); });
+    QPushButton *sil = ui->btnSil;
+    connect(ui->btnEkle, &QPushButton::clicked, this, [this] { Ekle(); });
     connect(sil, &QPushButton::clicked, this, [this] { Sil(); });
-    connect(kapat, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui->btnKapat, &QPushButton::clicked, this, &QDialog::reject);
     const auto silDurumu = [this, sil] {
         auto *aktif = qobject_cast<QTableWidget *>(Sayfalar->currentWidget());
         sil->setEnabled(aktif && aktif->currentRow() >= 0);
@@ -766,7 +632,11 @@ TGorevEkleHizli::TGorevEkleHizli(const QString &firmaKodu, QWidget *parent) : QD
         connect(t, &QTableWidget::itemSelectionChanged, this, silDurumu);
     Doldur();
     silDurumu();
-    resize(760, 480);
+}
+
+TGorevEkleHizli::~TGorevEkleHizli()
+{
+    delete ui;
 }
 
 bool TGorevEkleHizli::Ac(const QString &FirmaKodu)
@@ -876,19 +746,19 @@ void TGorevEkleHizli::Sil()
 // ---- Types, actions, states ----
 
 TGorevReferansListesi::TGorevReferansListesi(TGorevler::TListe liste, QWidget *parent)
-    : TPelorinForm(parent), fListe(liste)
+    : TPelorinForm(parent), ui(new Ui::TGorevReferansListesi), fListe(liste)
 {
     static const char *const adlar[] = {"GorevTurleriListesi", "GorevIslemEylemleri", "GorevIslemDurumlari"};
     static const char *const basliklar[] = {"Görev Türleri", "İşlem Eylemleri", "İşlem Durumları"};
     static const char *const sutunlar[] = {"İŞLEM TÜRÜ", "İşlem Eylemi", "İşlem Durumu"};
     setObjectName(QString::fromLatin1(adlar[liste]));
+    ui->setupUi(this);
     VelnaForm1 = new TVelnaForm(this);
     VelnaForm1->setObjectName(u"VelnaForm1"_s);
     VelnaForm1->setFormBasligi(QString::fromUtf8(basliklar[liste]));
     VelnaForm1->setFormTipi(tftCalismaEkrani);
-    auto *duzen = new QVBoxLayout(this);
-    grdListe = ::liste(this, u"grdListe"_s, {u"Simge"_s, QString::fromUtf8(sutunlar[liste]), u"Sıra"_s});
-    duzen->addWidget(grdListe);
+    grdListe = ui->grdListe;
+    grdListe->horizontalHeaderItem(1)->setText(QString::fromUtf8(sutunlar[liste]));
     TIslemler *is = VelnaForm1->Islemler();
     is->Hazirla->OnGerceklestir = [this] { Hazirla(); };
     is->Ekle->OnGerceklestir = [this] { Ekle(); };
@@ -897,6 +767,11 @@ TGorevReferansListesi::TGorevReferansListesi(TGorevler::TListe liste, QWidget *p
     connect(grdListe, &QTableWidget::cellDoubleClicked, this, [this] { Duzenle(); });
     VelnaForm1->OnShow = [this] { Hazirla(); };
     Hazirla();
+}
+
+TGorevReferansListesi::~TGorevReferansListesi()
+{
+    delete ui;
 }
 
 void TGorevReferansListesi::Hazirla()
@@ -984,46 +859,36 @@ void TGorevReferansListesi::Sil()
     Hazirla();
 }
 
-TGorevReferansDetay::TGorevReferansDetay(TGorevler::TListe liste, QWidget *parent) : QDialog(parent), fListe(liste)
+TGorevReferansDetay::TGorevReferansDetay(TGorevler::TListe liste, QWidget *parent)
+    : QDialog(parent), ui(new Ui::TGorevReferansDetay), fListe(liste)
 {
     static const char *const basliklar[] = {"GÖREV TÜRÜ", "İŞLEM EYLEM DETAYI", "DURUM TANIMI"};
     static const char *const aciklamalar[] = {"Görev Türünü Tanımlayınız",
                                               "Görev Takibinde Yapılacak Eylemleri Tanımlayınız",
                                               "Görevlerde Kullanılacak Durum Tanımlama"};
     static const char *const adlar[] = {"Görev Türü", "Eylem Adı", "Durum Adı"};
+    ui->setupUi(this);
     setWindowTitle(QString::fromUtf8(basliklar[liste]));
-    auto *duzen = new QVBoxLayout(this);
-    duzen->addWidget(new QLabel(QString::fromUtf8(aciklamalar[liste]), this));
-    auto *form = new QFormLayout;
-    edAd = new QLineEdit(this);
-    edAd->setObjectName(u"edAd"_s);
-    edAd->setMaxLength(75);
-    spnSimge = new QSpinBox(this);
-    spnSimge->setRange(-1, 999);
-    spnSira = new QSpinBox(this);
-    spnSira->setRange(0, 9999);
-    form->addRow(QString::fromUtf8(adlar[liste]), edAd);
-    form->addRow(u"Simge"_s, spnSimge);
+    ui->lblAciklama->setText(QString::fromUtf8(aciklamalar[liste]));
+    ui->lblAd->setText(QString::fromUtf8(adlar[liste]));
+    edAd = ui->edAd;
+    spnSimge = ui->spnSimge;
+    spnSira = ui->spnSira;
+    // the default subject and article group belong to the types only
     if (liste == TGorevler::glTurler) {
-        edVarsayilanKonu = new QLineEdit(this);
-        edVarsayilanKonu->setMaxLength(100);
-        cmbMakaleGrubu = new QComboBox(this);
-        cmbMakaleGrubu->setEditable(true);
-        form->addRow(u"Varsayılan Konu Başlığı"_s, edVarsayilanKonu);
+        edVarsayilanKonu = ui->edVarsayilanKonu;
+        cmbMakaleGrubu = ui->cmbMakaleGrubu;
+    } else {
+        ui->alanlar->removeRow(ui->edVarsayilanKonu);
+        ui->alanlar->removeRow(ui->cmbMakaleGrubu);
     }
-    form->addRow(u"Sıra"_s, spnSira);
-    if (cmbMakaleGrubu)
-        form->addRow(u"Varsayılan Makale Grubu"_s, cmbMakaleGrubu);
-    duzen->addLayout(form);
-    auto *dugmeler = new QHBoxLayout;
-    dugmeler->addStretch();
-    auto *tamam = new QPushButton(u"Tamam"_s, this);
-    auto *iptal = new QPushButton(u"İptal"_s, this);
-    dugmeler->addWidget(tamam);
-    dugmeler->addWidget(iptal);
-    duzen->addLayout(dugmeler);
-    connect(tamam, &QPushButton::clicked, this, &QDialog::accept);
-    connect(iptal, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui->btnTamam, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ui->btnIptal, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+TGorevReferansDetay::~TGorevReferansDetay()
+{
+    delete ui;
 }
 
 void TGorevReferansDetay::Yukle(const TGorevler::TOge &o)

@@ -17,6 +17,16 @@ class QTextEdit;
 class TDosyaYonetimi;
 class TVelnaForm;
 
+namespace Ui {
+class TGorevEkleHizli;
+class TGorevHareketiDetay;
+class TGorevHareketleri;
+class TGorevlerDetay;
+class TGorevlerListesi;
+class TGorevReferansDetay;
+class TGorevReferansListesi;
+} // namespace Ui
+
 // The task list "Görevler": every task with its type, priority, responsible user, requester and state; the
 // option editors filter the rows as their captions say.
 class TGorevlerListesi : public TPelorinForm
@@ -24,6 +34,7 @@ class TGorevlerListesi : public TPelorinForm
     Q_OBJECT
 public:
     explicit TGorevlerListesi(QWidget *parent = nullptr);
+    ~TGorevlerListesi() override;
     TVelnaForm *VelnaForm1 = nullptr;
     QTableWidget *grdGorevler = nullptr;
     QComboBox *cmbTur = nullptr, *cmbDurum = nullptr, *cmbOncelik = nullptr, *cmbBitis = nullptr;
@@ -37,6 +48,7 @@ public:
 
 private:
     void listeleriDoldur();
+    Ui::TGorevlerListesi *ui;
     QList<TGorev> fGorevler;
 };
 
@@ -46,6 +58,7 @@ class TGorevHareketleri : public QWidget
     Q_OBJECT
 public:
     explicit TGorevHareketleri(QWidget *parent = nullptr);
+    ~TGorevHareketleri() override;
     void Ac(qint32 GorevID, int IslemTuru, const QString &HareketBasligi);
     void Doldur();
     QTableWidget *grdHareketler = nullptr;
@@ -55,6 +68,7 @@ public:
     void Sil();
 
 private:
+    Ui::TGorevHareketleri *ui;
     qint32 fGorevID = 0;
     int fIslemTuru = 0;
     QString fBaslik;
@@ -67,6 +81,7 @@ class TGorevHareketiDetay : public QDialog
     Q_OBJECT
 public:
     explicit TGorevHareketiDetay(QWidget *parent = nullptr);
+    ~TGorevHareketiDetay() override;
     void Yukle(const TGorevHareketi &h, const QString &baslik);
     TGorevHareketi Al() const;
     QComboBox *cmbYetkili = nullptr, *cmbEylem = nullptr;
@@ -75,6 +90,7 @@ public:
     QLabel *lblAciklama = nullptr;
 
 private:
+    Ui::TGorevHareketiDetay *ui;
     TGorevHareketi fHareket;
 };
 
@@ -84,6 +100,7 @@ class TGorevlerDetay : public QDialog
     Q_OBJECT
 public:
     explicit TGorevlerDetay(QWidget *parent = nullptr);
+    ~TGorevlerDetay() override;
     // A new task (ID 0) or the stored one; false when it no longer exists.
     bool Ac(qint32 id);
     // Saves through the engine; false with the message shown (a task without a type writes nothing).
@@ -106,6 +123,7 @@ public:
 private:
     void konulariDoldur();
     void turDegisti();
+    Ui::TGorevlerDetay *ui;
     TGorev fGorev;
     QString fMakaleGrubu;
 };
@@ -116,6 +134,7 @@ class TGorevEkleHizli : public QDialog
     Q_OBJECT
 public:
     explicit TGorevEkleHizli(const QString &firmaKodu, QWidget *parent = nullptr);
+    ~TGorevEkleHizli() override;
     // Shows the firm's list; false after it is closed (the callers reload their own lists).
     static bool Ac(const QString &FirmaKodu);
     void Doldur();
@@ -128,6 +147,7 @@ public:
 
 private:
     void hucreDegisti(QTableWidget *g, int satir, int sutun);
+    Ui::TGorevEkleHizli *ui;
     QString fFirmaKodu;
     bool fDolduruluyor = false;
 };
@@ -138,6 +158,7 @@ class TGorevReferansListesi : public TPelorinForm
     Q_OBJECT
 public:
     TGorevReferansListesi(TGorevler::TListe liste, QWidget *parent);
+    ~TGorevReferansListesi() override;
     TVelnaForm *VelnaForm1 = nullptr;
     QTableWidget *grdListe = nullptr;
     void Hazirla();
@@ -147,6 +168,7 @@ public:
 
 private:
     bool duzenle(TGorevler::TOge o);
+    Ui::TGorevReferansListesi *ui;
     TGorevler::TListe fListe;
     QList<TGorevler::TOge> fOgeler;
 };
@@ -180,6 +202,7 @@ class TGorevReferansDetay : public QDialog
     Q_OBJECT
 public:
     TGorevReferansDetay(TGorevler::TListe liste, QWidget *parent);
+    ~TGorevReferansDetay() override;
     void Yukle(const TGorevler::TOge &o);
     TGorevler::TOge Al() const;
     QLineEdit *edAd = nullptr, *edVarsayilanKonu = nullptr;
@@ -187,6 +210,7 @@ public:
     QSpinBox *spnSimge = nullptr, *spnSira = nullptr;
 
 private:
+    Ui::TGorevReferansDetay *ui;
     TGorevler::TListe fListe;
     TGorevler::TOge fOge;
 };

@@ -8,13 +8,15 @@
 #include "framework/MesajKutusu.h"
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
+#include "ui_IsTakibi_Tanimlar.h"
+#include "ui_IsTakibi_Giris.h"
+#include "ui_IsTakibi_Listesi.h"
+#include "ui_IsTakibi_Tanimlar_Detay.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
 #include <QEvent>
-#include <QFormLayout>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,7 +24,6 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 
 #include <exception>
 
@@ -64,21 +65,14 @@ void KontrolDonemiKur(QComboBox *c)
 
 // ---- Definitions ----
 
-TIsTakibi_Tanimlar::TIsTakibi_Tanimlar(QWidget *parent) : TPelorinForm(parent)
+TIsTakibi_Tanimlar::TIsTakibi_Tanimlar(QWidget *parent) : TPelorinForm(parent), ui(new Ui::TIsTakibi_Tanimlar)
 {
-    setObjectName(u"IsTakibi_Tanimlar"_s);
+    ui->setupUi(this);
     VelnaForm1 = new TVelnaForm(this);
     VelnaForm1->setObjectName(u"VelnaForm1"_s);
     VelnaForm1->setFormBasligi(u"İŞ TAKİBİ TANIMLARI"_s);
     VelnaForm1->setFormTipi(tftCalismaEkrani);
-    auto *duzen = new QVBoxLayout(this);
-    grdTanimlar = new QTableWidget(0, 3, this);
-    grdTanimlar->setObjectName(u"grdTanimlar"_s);
-    grdTanimlar->setHorizontalHeaderLabels({u"ID"_s, u"KONU"_s, u"ACIKLAMA"_s});
-    grdTanimlar->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grdTanimlar->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grdTanimlar->horizontalHeader()->setStretchLastSection(true);
-    duzen->addWidget(grdTanimlar);
+    grdTanimlar = ui->grdTanimlar;
     TIslemler *is = VelnaForm1->Islemler();
     is->Hazirla->OnGerceklestir = [this] { Hazirla(); };
     is->Ekle->OnGerceklestir = [this] { Ekle(); };
@@ -87,6 +81,11 @@ TIsTakibi_Tanimlar::TIsTakibi_Tanimlar(QWidget *parent) : TPelorinForm(parent)
     connect(grdTanimlar, &QTableWidget::cellDoubleClicked, this, [this] { Duzenle(); });
     VelnaForm1->OnShow = [this] { Hazirla(); };
     Hazirla();
+}
+
+TIsTakibi_Tanimlar::~TIsTakibi_Tanimlar()
+{
+    delete ui;
 }
 
 void TIsTakibi_Tanimlar::Hazirla()
@@ -153,32 +152,22 @@ void TIsTakibi_Tanimlar::Sil()
     Hazirla();
 }
 
-TIsTakibi_Tanimlar_Detay::TIsTakibi_Tanimlar_Detay(QWidget *parent) : QDialog(parent)
+TIsTakibi_Tanimlar_Detay::TIsTakibi_Tanimlar_Detay(QWidget *parent)
+    : QDialog(parent), ui(new Ui::TIsTakibi_Tanimlar_Detay)
 {
-    setObjectName(u"IsTakibi_Tanimlar_Detay"_s);
-    setWindowTitle(u"İŞ TAKİBİ TANIMLAR"_s);
-    auto *duzen = new QVBoxLayout(this);
-    auto *f = new QFormLayout;
-    cmbKonu = new QComboBox(this);
-    cmbKonu->setMaxVisibleItems(16);
+    ui->setupUi(this);
+    cmbKonu = ui->cmbKonu;
+    edAciklama = ui->edAciklama;
+    chkOzet = ui->chkOzet;
     for (const auto &[kod, ad] : IsTakibiKonulari())
         cmbKonu->addItem(ad, kod);
-    edAciklama = new QLineEdit(this);
-    edAciklama->setMaxLength(40);
-    chkOzet = new QCheckBox(u"Özet Raporda Görüntülenebilir"_s, this);
-    f->addRow(u"Konu"_s, cmbKonu);
-    f->addRow(u"Açıklama"_s, edAciklama);
-    f->addRow(QString(), chkOzet);
-    duzen->addLayout(f);
-    auto *dugmeler = new QHBoxLayout;
-    dugmeler->addStretch();
-    auto *tamam = new QPushButton(u"Tamam"_s, this);
-    auto *iptal = new QPushButton(u"İptal"_s, this);
-    dugmeler->addWidget(tamam);
-    dugmeler->addWidget(iptal);
-    duzen->addLayout(dugmeler);
-    connect(tamam, &QPushButton::clicked, this, &QDialog::accept);
-    connect(iptal, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui->btnTamam, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ui->btnIptal, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+TIsTakibi_Tanimlar_Detay::~TIsTakibi_Tanimlar_Detay()
+{
+    delete ui;
 }
 
 void TIsTakibi_Tanimlar_Detay::Yukle(const TIsTanimi &t)
@@ -205,31 +194,21 @@ TIsTanimi TIsTakibi_Tanimlar_Detay::Al() const
 
 // ---- Entry grid ----
 
-TIsTakibi_Giris::TIsTakibi_Giris(QWidget *parent) : QDialog(parent)
+TIsTakibi_Giris::TIsTakibi_Giris(QWidget *parent) : QDialog(parent), ui(new Ui::TIsTakibi_Giris)
 {
-    setObjectName(u"IsTakibi_Giris"_s);
-    setWindowTitle(u"İŞ TAKİBİ"_s);
-    auto *duzen = new QVBoxLayout(this);
-    duzen->addWidget(new QLabel(u"Konusuna göre işlerin durumunu görüntüleyebilir veya değiştirebilirsiniz"_s, this));
-    auto *ust = new QHBoxLayout;
-    lblFirma = new QLabel(this);
-    lblFirma->setObjectName(u"lblFirma"_s);
-    ust->addWidget(lblFirma, 1);
-    ust->addWidget(new QLabel(u"Kontrol Dönemi :"_s, this));
-    cmbDonem = new QComboBox(this);
+    ui->setupUi(this);
+    lblFirma = ui->lblFirma;
+    cmbDonem = ui->cmbDonem;
+    grdIsler = ui->grdIsler;
     KontrolDonemiKur(cmbDonem);
-    ust->addWidget(cmbDonem);
-    duzen->addLayout(ust);
-    grdIsler = new QTreeWidget(this);
-    grdIsler->setObjectName(u"grdIsler"_s);
-    grdIsler->setHeaderLabels({u"İŞ"_s, u"DURUM"_s, u"AÇIKLAMA"_s, u"SON KAYITEDEN"_s});
     grdIsler->header()->setSectionResizeMode(0, QHeaderView::Stretch);
-    duzen->addWidget(grdIsler);
-    auto *kapat = new QPushButton(u"Kapat"_s, this);
-    duzen->addWidget(kapat, 0, Qt::AlignRight);
-    connect(kapat, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ui->btnKapat, &QPushButton::clicked, this, &QDialog::accept);
     connect(cmbDonem, &QComboBox::currentIndexChanged, this, [this] { Doldur(); });
-    resize(760, 520);
+}
+
+TIsTakibi_Giris::~TIsTakibi_Giris()
+{
+    delete ui;
 }
 
 void TIsTakibi_Giris::Hazirla(const QString &firmaKodu, int yil, int konuID, const QString &subeKodu, int donem)
@@ -327,36 +306,22 @@ void TIsTakibi_Giris::Ac(const QString &FirmaKodu, int Yil, int KonuID, const QS
 
 // ---- Matrix ----
 
-TIsTakibi_Listesi::TIsTakibi_Listesi(QWidget *parent) : TPelorinForm(parent)
+TIsTakibi_Listesi::TIsTakibi_Listesi(QWidget *parent) : TPelorinForm(parent), ui(new Ui::TIsTakibi_Listesi)
 {
-    setObjectName(u"IsTakibi_Listesi"_s);
+    ui->setupUi(this);
     VelnaForm1 = new TVelnaForm(this);
     VelnaForm1->setObjectName(u"VelnaForm1"_s);
     VelnaForm1->setFormBasligi(u"İŞ TAKİBİ LİSTESİ"_s);
     VelnaForm1->setFormTipi(tftCalismaEkrani);
-    auto *duzen = new QVBoxLayout(this);
-    auto *secenek = new QHBoxLayout;
-    secenek->addWidget(new QLabel(u"Konu"_s, this));
-    cmbKonu = new QComboBox(this);
+    cmbKonu = ui->cmbKonu;
+    cmbDonem = ui->cmbDonem;
+    chkOzet = ui->chkOzet;
+    chkAciklama = ui->chkAciklama;
+    grdMatris = ui->grdMatris;
     cmbKonu->addItem(QString(), -1);
     for (const auto &[kod, ad] : IsTakibiKonulari())
         cmbKonu->addItem(ad, kod);
-    secenek->addWidget(cmbKonu);
-    secenek->addWidget(new QLabel(u"Kontrol Dönemi"_s, this));
-    cmbDonem = new QComboBox(this);
     KontrolDonemiKur(cmbDonem);
-    secenek->addWidget(cmbDonem);
-    chkOzet = new QCheckBox(u"Özet Rapor"_s, this);
-    chkAciklama = new QCheckBox(u"Açıklama Sütunu Görünsün"_s, this);
-    secenek->addWidget(chkOzet);
-    secenek->addWidget(chkAciklama);
-    secenek->addStretch();
-    duzen->addLayout(secenek);
-    grdMatris = new QTableWidget(this);
-    grdMatris->setObjectName(u"grdMatris"_s);
-    grdMatris->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grdMatris->setSelectionBehavior(QAbstractItemView::SelectRows);
-    duzen->addWidget(grdMatris);
     TIslemler *is = VelnaForm1->Islemler();
     is->Hazirla->OnGerceklestir = [this] { Hazirla(); };
     connect(cmbDonem, &QComboBox::currentIndexChanged, this, [this] { Hazirla(); });
@@ -365,6 +330,11 @@ TIsTakibi_Listesi::TIsTakibi_Listesi(QWidget *parent) : TPelorinForm(parent)
             TIsTakibi_Giris::Ac(fMatris.Satirlar[satir].FirmaKodu, Firma.Yil, -1, QString(),
                                 cmbDonem->currentData().toInt());
     });
+}
+
+TIsTakibi_Listesi::~TIsTakibi_Listesi()
+{
+    delete ui;
 }
 
 void TIsTakibi_Listesi::Hazirla()

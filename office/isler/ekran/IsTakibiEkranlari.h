@@ -13,12 +13,20 @@ class QTableWidget;
 class QTreeWidget;
 class TVelnaForm;
 
+namespace Ui {
+class TIsTakibi_Giris;
+class TIsTakibi_Listesi;
+class TIsTakibi_Tanimlar;
+class TIsTakibi_Tanimlar_Detay;
+} // namespace Ui
+
 // The job definitions "İŞ TAKİBİ TANIMLARI".
 class TIsTakibi_Tanimlar : public TPelorinForm
 {
     Q_OBJECT
 public:
     explicit TIsTakibi_Tanimlar(QWidget *parent = nullptr);
+    ~TIsTakibi_Tanimlar() override;
     TVelnaForm *VelnaForm1 = nullptr;
     QTableWidget *grdTanimlar = nullptr;
     void Hazirla();
@@ -28,6 +36,7 @@ public:
 
 private:
     void duzenle(TIsTanimi t);
+    Ui::TIsTakibi_Tanimlar *ui;
     QList<TIsTanimi> fTanimlar;
 };
 
@@ -37,6 +46,7 @@ class TIsTakibi_Tanimlar_Detay : public QDialog
     Q_OBJECT
 public:
     explicit TIsTakibi_Tanimlar_Detay(QWidget *parent = nullptr);
+    ~TIsTakibi_Tanimlar_Detay() override;
     void Yukle(const TIsTanimi &t);
     TIsTanimi Al() const;
     QComboBox *cmbKonu = nullptr;
@@ -44,6 +54,7 @@ public:
     QCheckBox *chkOzet = nullptr;
 
 private:
+    Ui::TIsTakibi_Tanimlar_Detay *ui;
     TIsTanimi fTanim;
 };
 
@@ -54,6 +65,7 @@ class TIsTakibi_Giris : public QDialog
     Q_OBJECT
 public:
     explicit TIsTakibi_Giris(QWidget *parent = nullptr);
+    ~TIsTakibi_Giris() override;
     // Shows the grid modally for the firm (empty: the current one), year, subject (-1: all), branch and month
     // (-1: the control month kept).
     static void Ac(const QString &FirmaKodu, int Yil, int KonuID, const QString &SubeKodu, int Donem);
@@ -67,6 +79,7 @@ public:
     void Degistir(int satir, int durum, const QString &aciklama);
 
 private:
+    Ui::TIsTakibi_Giris *ui;
     QString fFirmaKodu, fSubeKodu;
     int fYil = 0, fKonuID = -1;
     QList<TIsTakibiSatiri> fSatirlar;
@@ -79,6 +92,7 @@ class TIsTakibi_Listesi : public TPelorinForm
     Q_OBJECT
 public:
     explicit TIsTakibi_Listesi(QWidget *parent = nullptr);
+    ~TIsTakibi_Listesi() override;
     TVelnaForm *VelnaForm1 = nullptr;
     QComboBox *cmbKonu = nullptr, *cmbDonem = nullptr;
     QCheckBox *chkOzet = nullptr, *chkAciklama = nullptr;
@@ -87,6 +101,7 @@ public:
     void Hazirla();
 
 private:
+    Ui::TIsTakibi_Listesi *ui;
     TIsTakibiMatrisi fMatris;
 };
 

@@ -9,10 +9,11 @@
 #include "office/belge/ekran/DosyaYonetimi.h"
 #include "office/isler/MakaleRtf.h"
 #include "office/isler/ekran/Servisler.h"
+#include "ui_MakaleIcerigi.h"
+#include "ui_Makale_Bul.h"
+#include "ui_Makaleler.h"
 
 #include <QComboBox>
-#include <QFormLayout>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QLabel>
@@ -22,7 +23,6 @@
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 
 #include <exception>
 
@@ -49,32 +49,22 @@ TBilgiBankasi MakaleMotoru()
 
 // ---- Tree ----
 
-TMakaleler::TMakaleler(QWidget *parent) : TPelorinForm(parent)
+TMakaleler::TMakaleler(QWidget *parent) : TPelorinForm(parent), ui(new Ui::TMakaleler)
 {
-    setObjectName(u"Makaleler"_s);
+    ui->setupUi(this);
     VelnaForm1 = new TVelnaForm(this);
     VelnaForm1->setObjectName(u"VelnaForm1"_s);
     VelnaForm1->setFormBasligi(u"Makaleler"_s);
     VelnaForm1->setFormTipi(tftCalismaEkrani);
     VelnaForm1->setKayitGunluguIslemCinsi(u"Makaleler"_s);
-    auto *duzen = new QVBoxLayout(this);
-    auto *dugmeler = new QHBoxLayout;
-    const std::pair<const char *, std::function<void()>> komutlar[] = {
-        {"Makale Ekle", [this] { MakaleEkle(false); }}, {"Alt Makale Ekle", [this] { MakaleEkle(true); }},
-        {"Makale Düzenle", [this] { MakaleDuzenle(); }}, {"Yeniden Adlandır", [this] { YenidenAdlandir(); }},
-        {"Sil", [this] { Sil(); }},                      {"Bul", [this] { Bul(); }}};
-    for (const auto &[metin, is] : komutlar) {
-        auto *b = new QPushButton(QString::fromUtf8(metin), this);
-        connect(b, &QPushButton::clicked, this, is);
-        dugmeler->addWidget(b);
-    }
-    dugmeler->addStretch();
-    duzen->addLayout(dugmeler);
-    trMakaleler = new QTreeWidget(this);
-    trMakaleler->setObjectName(u"trMakaleler"_s);
-    trMakaleler->setHeaderLabels({u"BAŞLIK"_s, u"ETİKETLER"_s});
+    trMakaleler = ui->trMakaleler;
     trMakaleler->header()->setSectionResizeMode(0, QHeaderView::Stretch);
-    duzen->addWidget(trMakaleler);
+    connect(ui->btnMakaleEkle, &QPushButton::clicked, this, [this] { MakaleEkle(false); });
+    connect(ui->btnAltMakaleEkle, &QPushButton::clicked, this, [this] { MakaleEkle(true); });
+    connect(ui->btnMakaleDuzenle, &QPushButton::clicked, this, [this] { MakaleDuzenle(); });
+    connect(ui->btnYenidenAdlandir, &QPushButton::clicked, this, [this] { YenidenAdlandir(); });
+    connect(ui->btnSil, &QPushButton::clicked, this, [this] { Sil(); });
+    connect(ui->btnBul, &QPushButton::clicked, this, [this] { Bul(); });
     connect(trMakaleler, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem *o) {
         if (o && o->childCount() == 0)
             MakaleDuzenle();
@@ -87,6 +77,11 @@ TMakaleler::TMakaleler(QWidget *parent) : TPelorinForm(parent)
     is->Bul->OnGerceklestir = [this] { Bul(); };
     VelnaForm1->OnShow = [this] { Hazirla(); };
     Hazirla();
+}
+
+TMakaleler::~TMakaleler()
+{
+    delete ui;
 }
 
 qint32 TMakaleler::SeciliID() const
@@ -201,57 +196,21 @@ void TMakaleler::Bul()
 
 // ---- Editor ----
 
-TMakaleIcerigi::TMakaleIcerigi(QWidget *parent) : QDialog(parent)
+TMakaleIcerigi::TMakaleIcerigi(QWidget *parent) : QDialog(parent), ui(new Ui::TMakaleIcerigi)
 {
-    setObjectName(u"MakaleIcerigi"_s);
-    auto *duzen = new QVBoxLayout(this);
-    lblUyari = new QLabel(this);
-    lblUyari->setObjectName(u"lblUyari"_s);
-    lblUyari->setWordWrap(true);
-    lblUyari->hide();
-    duzen->addWidget(lblUyari);
-    Sayfalar = new QTabWidget(this);
-    edBelge = new QTextEdit(Sayfalar);
-    edBelge->setObjectName(u"edBelge"_s);
-    Sayfalar->addTab(edBelge, u"Makale"_s);
-    auto *sinif = new QWidget(Sayfalar);
-    auto *f = new QFormLayout(sinif);
-    edBaslik = new QLineEdit(sinif);
-    edBaslik->setReadOnly(true);
-    edBaslik->setMaxLength(100);
-    edEtiketler = new QLineEdit(sinif);
-    edEtiketler->setMaxLength(150);
-    cmbGrup = new QComboBox(sinif);
-    cmbGrup->setEditable(true);
+    ui->setupUi(this);
+    lblUyari = ui->lblUyari;
+    Sayfalar = ui->Sayfalar;
+    edBelge = ui->edBelge;
+    edBaslik = ui->edBaslik;
+    edEtiketler = ui->edEtiketler;
+    cmbGrup = ui->cmbGrup;
+    lblGunluk = ui->lblGunluk;
+    pnlIzinler = ui->pnlIzinler;
+    pnlEkler = ui->pnlEkler;
+    Ekler = ui->DosyaYonetimi;
+    btnTamam = ui->btnTamam;
     cmbGrup->lineEdit()->setMaxLength(30);
-    lblGunluk = new QLabel(sinif);
-    f->addRow(u"Başlık / Konu"_s, edBaslik);
-    f->addRow(u"Etiketler"_s, edEtiketler);
-    f->addRow(u"Grup Adı"_s, cmbGrup);
-    f->addRow(u"Günlük"_s, lblGunluk);
-    Sayfalar->addTab(sinif, u"Sınıflandırma"_s);
-    pnlIzinler = new QWidget(Sayfalar);
-    pnlIzinler->setObjectName(u"pnlIzinler"_s);
-    new QVBoxLayout(pnlIzinler);
-    Sayfalar->addTab(pnlIzinler, u"İzinler"_s);
-    pnlEkler = new QWidget(Sayfalar);
-    pnlEkler->setObjectName(u"pnlEkler"_s);
-    auto *ek = new QVBoxLayout(pnlEkler);
-    ek->setContentsMargins(0, 0, 0, 0);
-    Ekler = new TDosyaYonetimi(pnlEkler);
-    ek->addWidget(Ekler);
-    Sayfalar->addTab(pnlEkler, u"Ekler"_s);
-    duzen->addWidget(Sayfalar);
-    auto *dugmeler = new QHBoxLayout;
-    dugmeler->addStretch();
-    btnTamam = new QPushButton(u"Tamam"_s, this);
-    btnTamam->setObjectName(u"btnTamam"_s);
-    btnTamam->setShortcut(QKeySequence(u"Ctrl+S"_s));
-    auto *kapat = new QPushButton(u"Kapat"_s, this);
-    dugmeler->addWidget(btnTamam);
-    dugmeler->addWidget(kapat);
-    duzen->addLayout(dugmeler);
-    btnTamam->setEnabled(false);
     const auto degisti = [this] { btnTamam->setEnabled(!fSaltOkunur); };
     connect(edBelge, &QTextEdit::textChanged, this, degisti);
     connect(edEtiketler, &QLineEdit::textEdited, this, degisti);
@@ -261,7 +220,7 @@ TMakaleIcerigi::TMakaleIcerigi(QWidget *parent) : QDialog(parent)
         if (Kaydet())
             accept();
     });
-    connect(kapat, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui->btnKapat, &QPushButton::clicked, this, &QDialog::reject);
     connect(Sayfalar, &QTabWidget::currentChanged, this, [this](int i) {
         if (Sayfalar->widget(i) != pnlIzinler || !pnlIzinler->layout()->isEmpty() || fMakale.ID <= 0)
             return;
@@ -269,7 +228,11 @@ TMakaleIcerigi::TMakaleIcerigi(QWidget *parent) : QDialog(parent)
             if (QWidget *panel = kanca(pnlIzinler, fMakale.ID))
                 pnlIzinler->layout()->addWidget(panel);
     });
-    resize(800, 600);
+}
+
+TMakaleIcerigi::~TMakaleIcerigi()
+{
+    delete ui;
 }
 
 bool TMakaleIcerigi::Yukle(qint32 id)
@@ -371,42 +334,22 @@ bool TMakaleIcerigi::Ac(qint32 MakaleID)
 
 // ---- Search ----
 
-TMakale_Bul::TMakale_Bul(QWidget *parent) : QDialog(parent)
+TMakale_Bul::TMakale_Bul(QWidget *parent) : QDialog(parent), ui(new Ui::TMakale_Bul)
 {
-    setObjectName(u"Makale_Bul"_s);
-    setWindowTitle(u"Makale Bul"_s);
-    auto *duzen = new QVBoxLayout(this);
-    auto *aciklama = new QLabel(u"Tüm makaleler içinde arama yapabilirsiniz. Aradığınız konu ile ilgili anahtar "
-                                u"kelimeleri giriniz."_s,
-                                this);
-    aciklama->setWordWrap(true);
-    duzen->addWidget(aciklama);
-    auto *ust = new QHBoxLayout;
-    edAranan = new QLineEdit(this);
-    edAranan->setObjectName(u"edAranan"_s);
-    ust->addWidget(edAranan, 1);
-    ust->addWidget(new QLabel(u"Aranacak Grup :"_s, this));
-    cmbGrup = new QComboBox(this);
-    cmbGrup->setEditable(true);
+    ui->setupUi(this);
+    edAranan = ui->edAranan;
+    cmbGrup = ui->cmbGrup;
+    grdSonuclar = ui->grdSonuclar;
     cmbGrup->lineEdit()->setMaxLength(100);
-    ust->addWidget(cmbGrup);
-    auto *ara = new QPushButton(u"Ara"_s, this);
-    ust->addWidget(ara);
-    duzen->addLayout(ust);
-    grdSonuclar = new QTableWidget(0, 2, this);
-    grdSonuclar->setObjectName(u"grdSonuclar"_s);
-    grdSonuclar->setHorizontalHeaderLabels({u"Makale Başlığı"_s, u"Etiketler"_s});
-    grdSonuclar->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grdSonuclar->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grdSonuclar->horizontalHeader()->setStretchLastSection(true);
-    duzen->addWidget(grdSonuclar);
-    auto *sec = new QPushButton(u"Seç"_s, this);
-    duzen->addWidget(sec, 0, Qt::AlignRight);
-    connect(ara, &QPushButton::clicked, this, [this] { Ara(); });
+    connect(ui->btnAra, &QPushButton::clicked, this, [this] { Ara(); });
     connect(edAranan, &QLineEdit::returnPressed, this, [this] { Ara(); });
-    connect(sec, &QPushButton::clicked, this, [this] { Sec(); });
+    connect(ui->btnSec, &QPushButton::clicked, this, [this] { Sec(); });
     connect(grdSonuclar, &QTableWidget::cellDoubleClicked, this, [this] { Sec(); });
-    resize(640, 420);
+}
+
+TMakale_Bul::~TMakale_Bul()
+{
+    delete ui;
 }
 
 void TMakale_Bul::Ara()

@@ -17,6 +17,12 @@ class QTreeWidgetItem;
 class TDosyaYonetimi;
 class TVelnaForm;
 
+namespace Ui {
+class TMakaleIcerigi;
+class TMakale_Bul;
+class TMakaleler;
+} // namespace Ui
+
 // The reader of the articles: the logged-in user, his groups, and the users-and-rights right.
 TBilgiBankasi MakaleMotoru();
 
@@ -26,6 +32,7 @@ class TMakaleler : public TPelorinForm
     Q_OBJECT
 public:
     explicit TMakaleler(QWidget *parent = nullptr);
+    ~TMakaleler() override;
     TVelnaForm *VelnaForm1 = nullptr;
     QTreeWidget *trMakaleler = nullptr;
     void Hazirla();
@@ -38,6 +45,7 @@ public:
 
 private:
     void sec(qint32 id);
+    Ui::TMakaleler *ui;
 };
 
 // The article editor: the document, its title, tags and group, the permissions and the attachments.
@@ -46,6 +54,7 @@ class TMakaleIcerigi : public QDialog
     Q_OBJECT
 public:
     explicit TMakaleIcerigi(QWidget *parent = nullptr);
+    ~TMakaleIcerigi() override;
     // Loads the article and shows the editor modally; true when it was saved.
     static bool Ac(qint32 MakaleID);
     // Loads without showing; an RTF that cannot be read opens the plain text read-only, "Tamam" off.
@@ -64,6 +73,7 @@ public:
     QWidget *pnlIzinler = nullptr;
 
 private:
+    Ui::TMakaleIcerigi *ui;
     TMakale fMakale;
     bool fSaltOkunur = false;
 };
@@ -74,12 +84,16 @@ class TMakale_Bul : public QDialog
     Q_OBJECT
 public:
     explicit TMakale_Bul(QWidget *parent = nullptr);
+    ~TMakale_Bul() override;
     static void Execute(const QString &Aranan, const QString &AranacakGrup);
     void Ara();
     void Sec();
     QLineEdit *edAranan = nullptr;
     QComboBox *cmbGrup = nullptr;
     QTableWidget *grdSonuclar = nullptr;
+
+private:
+    Ui::TMakale_Bul *ui;
 };
 
 void MakaleEkranlariniKaydet();

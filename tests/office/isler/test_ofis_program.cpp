@@ -18,6 +18,8 @@
 #include "tests/support/GirisliProgram.h"
 
 #include <QComboBox>
+#include <QDateTimeEdit>
+#include <QLabel>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QFile>
@@ -340,6 +342,54 @@ TEST_F(OfisProgrami, AnArticleKeepsItsAttachment)
     ASSERT_TRUE(g.Yukle(id));
     ASSERT_EQ(g.Ekler->Veriler().Count(), 1);
     EXPECT_EQ(g.Ekler->Veriler().Satirlar()[0].Ad(), u"örnek.csv"_s);
+}
+
+TEST_F(OfisProgrami, TheTaskFormsKeepAnEmptyTimeEmptyAndOnlyTheTypesCarryADefaultSubject)
+{
+    // a movement without a time gives none back and shows a blank; a time comes back as it was
+    TGorevHareketiDetay h;
+    h.Yukle(TGorevHareketi(), u"GÖREV HAREKETİ"_s);
+    EXPECT_FALSE(h.Al().Zaman.isValid()) << h.Al().Zaman.toString(Qt::ISODate).toStdString();
+    EXPECT_EQ(h.edZaman->text(), u" "_s);
+    TGorevHareketi zamanli;
+    zamanli.Zaman = QDateTime(QDate(2026, 3, 2), QTime(9, 30));
+    h.Yukle(zamanli, u"GÖREV HAREKETİ"_s);
+    EXPECT_EQ(h.Al().Zaman, zamanli.Zaman);
+
+    // a new task's start and end times start blank
+    TGorevlerDetay f;
+    ASSERT_TRUE(f.Ac(0)) << mesajlar().toStdString();
+    for (QDateTimeEdit *e : {f.edBaslangic, f.edBitis})
+        EXPECT_EQ(e->text(), u" "_s) << e->objectName().toStdString();
+
+    const struct
+    {
+        TGorevler::TListe liste;
+        const char *ad;
+        bool turler;
+    } durumlar[] = {{TGorevler::glTurler, "Görev Türü", true},
+                    {TGorevler::glEylemler, "Eylem Adı", false},
+                    {TGorevler::glDurumlar, "Durum Adı", false}};
+    for (const auto &d : durumlar) {
+        TGorevReferansDetay r(d.liste, nullptr);
+        QStringList etiketler;
+        for (const QLabel *l : r.findChildren<QLabel *>())
+            etiketler << l->text();
+        EXPECT_TRUE(etiketler.contains(QString::fromUtf8(d.ad))) << d.ad;
+        EXPECT_EQ(etiketler.contains(u"Varsayılan Konu Başlığı"_s), d.turler) << d.ad;
+        EXPECT_EQ(etiketler.contains(u"Varsayılan Makale Grubu"_s), d.turler) << d.ad;
+        EXPECT_EQ(r.findChild<QLineEdit *>(u"edVarsayilanKonu"_s) != nullptr, d.turler) << d.ad;
+        TGorevler::TOge o;
+        o.Adi = u"çağrı"_s;
+        o.VarsayilanKonu = u"Aylık kontrol"_s;
+        o.VarsayilanMakaleGrubu = u"Beyanlar"_s;
+        r.Yukle(o);
+        const TGorevler::TOge geri = r.Al();
+        EXPECT_EQ(geri.Adi, u"Çağrı"_s);
+        // the other lists keep what the item held
+        EXPECT_EQ(geri.VarsayilanKonu, o.VarsayilanKonu) << d.ad;
+        EXPECT_EQ(geri.VarsayilanMakaleGrubu, o.VarsayilanMakaleGrubu) << d.ad;
+    }
 }
 
 } // namespace
