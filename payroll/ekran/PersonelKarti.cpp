@@ -321,7 +321,8 @@ void Yaz(QWidget *w, TBag tur, const QVariant &v)
         liste->setCurrentIndex(v.toInt() == 14 ? 1 : v.toInt() == 19 ? 2 : 0);
         break;
     case bKanun: {
-        if (v.isNull() || v.toInt() <= 0) {
+        // 0 is an entry of its own ("00000 - Sigortalı Herhangi Bir Kanuna Tabi Değilse")
+        if (v.isNull() || v.toInt() < 0) {
             liste->setCurrentIndex(-1);
             liste->setEditText(QString());
             break;

@@ -204,6 +204,15 @@ TEST_F(KartEkrani, TheWageGridRecomputesOnlyOnDaysOrUnitWage)
     EXPECT_EQ(Gorunen(1, S::usAsil), QString());
 }
 
+// The row of a coded list whose text starts with the code (leading zeros as the list writes them).
+int KodSirasi(const QComboBox *c, int kod)
+{
+    for (int i = 0; i < c->count(); ++i)
+        if (c->itemText(i).section(u' ', 0, 0).toInt() == kod)
+            return i;
+    return -1;
+}
+
 TEST_F(KartEkrani, ALawNumberOutsideTheListIsKeptAsTypedUpToFiveDigits)
 {
     Doldur();
@@ -220,6 +229,15 @@ TEST_F(KartEkrani, ALawNumberOutsideTheListIsKeptAsTypedUpToFiveDigits)
     Kart->Liste();
     EXPECT_EQ(kanun->currentText(), u"12345"_s);
     EXPECT_EQ(kanun->currentIndex(), -1);
+
+    // the list's own "00000" entry comes back as that entry, not as an empty box
+    kanun->setCurrentIndex(KodSirasi(kanun, 0));
+    ASSERT_GE(kanun->currentIndex(), 0);
+    const QString sifir = kanun->currentText();
+    ASSERT_TRUE(Kaydet()) << Mesajlar.join(u" | "_s).toStdString();
+    EXPECT_EQ(Say("SELECT KANUN_NO FROM PEL_PERSONEL WHERE DONEM='2019-03-01'"), 0);
+    Kart->Liste();
+    EXPECT_EQ(kanun->currentText(), sifir);
 }
 
 TEST_F(KartEkrani, AnEarlierPeriodAsksWhatGoesIntoTheLaterOnes)
