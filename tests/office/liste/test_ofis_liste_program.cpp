@@ -1,0 +1,182 @@
+// The office's lists and the handover records in the program as main() starts it: each opens from its command of
+// the main window; the notification list shows what a client owes with its text, the deposits list refuses the
+// payment operation without a row, the receivables list sums per client, and a handover record typed in its pop-up
+// is saved and listed under its tabs.
+
+#include "database/Firma.h"
+#include "framework/VelnaForm.h"
+#include "framework/VelnaProje.h"
+#include "framework/vxTarih.h"
+#include "office/liste/ekran/OfisListeEkranlari.h"
+#include "office/liste/ekran/TeslimTutanagiEkranlari.h"
+#include "office/ucret/ekran/OfisEkranYardimcilari.h"
+#include "tests/support/GirisliProgram.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabBar>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class OfisListeProgrami : public TGirisliProgramTesti
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        TGirisliProgramTesti::SetUpTestSuite();
+        if (!GirisTamamlandi)
+            return;
+        for (const char *f : {"L1", "L2"}) {
+            calistir(u"INSERT INTO GNL_FIRMA_LISTESI (YIL, FIRMA_KODU, LISTE_ADI, MODUL_MUHASEBE, "
+                     "MODUL_SERBEST_MESLEK) VALUES (2024, '%1', '%1 Ltd', 1, 1)"_s.arg(QString::fromLatin1(f)));
+            calistir(u"INSERT INTO PEL_FIRMA_BILGILERI (YIL, FIRMA_KODU, ADI, SOYADI) VALUES (2024, '%1', 'Ada', "
+                     "'%1')"_s.arg(QString::fromLatin1(f)));
+        }
+        // Codes of their own, apart from any the program's defaults bring.
+        calistir(u"INSERT INTO PEL_OFS_ODEME_KODLARI (REF_NO, UST_REF_NO, ODEME_ADI, GELIR_TURUDUR) VALUES "
+                 "(9901, 0, 'DENEME ÜCRETİ', 1)"_s);
+        calistir(u"INSERT INTO PEL_OFS_ODEME_KODLARI (REF_NO, UST_REF_NO, ODEME_ADI, GELIR_TURUDUR) VALUES "
+                 "(9902, 0, 'DENEME VERGİ', 0)"_s);
+        calistir(u"INSERT INTO PEL_OFS_TAHAKKUK (FIRMA_KODU, REF_NO, DETAY, ODEME_KODU_REF_NO, ODEME_ANA_REF_NO, TARIH, "
+                 "VADE, TAHAKKUK_TUTARI, TAHSIL_EDILEN, ODENEN_KENDI, ODENEN, TAHSIL_EDILECEK, EMANET_ALINAN, "
+                 "ADINA_YATAN) VALUES ('L1', 99001, 0, 9901, 9901, '2024-03-01', '2024-03-31', 100.25, 0, 0, 0, "
+                 "100.25, 0, 0)"_s);
+        calistir(u"INSERT INTO PEL_OFS_TAHAKKUK (FIRMA_KODU, REF_NO, DETAY, ODEME_KODU_REF_NO, ODEME_ANA_REF_NO, TARIH, "
+                 "VADE, TAHAKKUK_TUTARI, TAHSIL_EDILEN, ODENEN_KENDI, ODENEN, TAHSIL_EDILECEK, EMANET_ALINAN, "
+                 "ADINA_YATAN) VALUES ('L2', 99002, 0, 9902, 9902, '2024-02-01', '2024-02-26', 400, 400, 0, 100, "
+                 "0, 300, 0)"_s);
+    }
+
+    void SetUp() override
+    {
+        TGirisliProgramTesti::SetUp();
+        if (HasFatalFailure())
+            return;
+        m().FirmaSec(u"L1"_s, 2024);
+        ASSERT_EQ(Firma.GercekKod, u"L1"_s);
+        program->mesajlar.clear();
+    }
+
+    template <class T>
+    static T *ac(const char *komut)
+    {
+        QAction *a = aksiyon(komut);
+        if (!a || !a->isEnabled())
+            return nullptr;
+        m().AksiyonTetiklendi(a);
+        return qobject_cast<T *>(GlobalVelnaProje->AktifForm.data());
+    }
+};
+
+TEST_F(OfisListeProgrami, ListelerKomutlarindanAcilirVeHazirlanir)
+{
+    auto *sms = ac<TOfis_OdemelerSMS_Liste>("actOfisYonetimi_OdemelerSMSListe");
+    ASSERT_NE(sms, nullptr) << mesajlar().toStdString();
+    EXPECT_EQ(sms->VelnaForm1->FormBasligi(), u"OFİS ÖDEMELER SMS LİSTESİ"_s);
+    EXPECT_TRUE(sms->cbYuvarlama->isChecked());
+    EXPECT_EQ(sms->Yillar->currentText(), u"2024"_s);
+    sms->Aylar->setCurrentIndex(2);
+    sms->Hazirla();
+    int satir = -1;
+    for (int i = 0; i < sms->grListe->rowCount(); ++i)
+        if (sms->grListe->item(i, 0)->text() == u"L1"_s)
+            satir = i;
+    ASSERT_GE(satir, 0);
+    const int ucret = sms->Sutun(u"DENEME ÜCRETİ"_s), metin = sms->Sutun(u"SMSMetni"_s);
+    ASSERT_GE(ucret, 0);
+    EXPECT_EQ(sms->grListe->item(satir, ucret)->text(), u"101,00"_s);
+    EXPECT_TRUE(sms->grListe->isColumnHidden(metin));
+    EXPECT_EQ(sms->grListe->item(satir, metin)->text(),
+              u"Sayın Ada L1 Mart 2024 Hesabınız:  DENEME ÜCRETİ 101,00- TOPLAM 101,00- TL'dir. Bilginize."_s);
+    sms->cbYuvarlama->setChecked(false);
+    sms->Hazirla();
+    EXPECT_EQ(sms->grListe->item(satir, ucret)->text(), u"100,25"_s);
+
+    auto *emanet = ac<TEmanetler_Listesi>("actOfisYonetimi_EmanetlerListesi");
+    ASSERT_NE(emanet, nullptr) << mesajlar().toStdString();
+    EXPECT_EQ(emanet->VelnaForm1->FormBasligi(), u"EMANETLER LİSTESİ"_s);
+    EXPECT_FALSE(emanet->aSeviye->isVisible());
+    emanet->Hazirla();
+    ASSERT_EQ(emanet->Satirlar().size(), 1);
+    EXPECT_EQ(emanet->Satirlar().at(0).Emanet, Currency::Tamsayi(300));
+    emanet->grListe->setCurrentCell(-1, -1);
+    program->mesajlar.clear();
+    EXPECT_FALSE(emanet->OdemeIslemi());
+    EXPECT_EQ(program->mesajlar, QStringList{u"Öncelikle listeden bir kayıt seçiniz."_s});
+
+    auto *adina = ac<TOfis_Adina_Yatanlar_Listesi>("actOfisYonetimi_AdinaYatanlar");
+    ASSERT_NE(adina, nullptr) << mesajlar().toStdString();
+    adina->Hazirla();
+    EXPECT_TRUE(adina->Satirlar().isEmpty());
+
+    auto *alacak = ac<TMuhasebe_Alacaklari_Listesi>("actOfisYonetimi_MuhasebeAlacaklari");
+    ASSERT_NE(alacak, nullptr) << mesajlar().toStdString();
+    EXPECT_EQ(alacak->VelnaForm1->FormBasligi(), u"MUHASEBE ALACAKLARI"_s);
+    // The lookup holds the income codes only, after the empty "all".
+    EXPECT_EQ(alacak->aOdemeTipi->itemText(0), QString());
+    EXPECT_NE(alacak->aOdemeTipi->findText(u"DENEME ÜCRETİ"_s), -1);
+    EXPECT_EQ(alacak->aOdemeTipi->findText(u"DENEME VERGİ"_s), -1);
+    alacak->aOdemeTipi->setCurrentIndex(alacak->aOdemeTipi->findText(u"DENEME ÜCRETİ"_s));
+    alacak->aSeviye->setCurrentIndex(1);
+    alacak->Hazirla();
+    ASSERT_EQ(alacak->Satirlar().size(), 1);
+    EXPECT_EQ(alacak->grListe->horizontalHeaderItem(0)->text(), u"Firma Kodu"_s);
+    EXPECT_EQ(alacak->grListe->item(0, 0)->text(), u"L1"_s);
+}
+
+TEST_F(OfisListeProgrami, TeslimTutanagiGirilirVeListelenir)
+{
+    auto *liste = ac<TDevir_Teslim_Tutanaklari>("ActBuro_DevirTeslimTutanagi");
+    ASSERT_NE(liste, nullptr) << mesajlar().toStdString();
+    EXPECT_EQ(liste->VelnaForm1->FormBasligi(), u"DEVİR TESLİM VE BELGE TESLİM TUTANAKLARI"_s);
+    EXPECT_EQ(liste->Sekmeler->currentIndex(), 0);
+
+    TDevir_Teslim_Tutanaklari_Detay_Sanal *d = liste->Detay();
+    d->Yukle(YeniTeslimTutanagi(OfisEkran::Baglam(), u"Kullanıcı"_s, u"Ada L1"_s, QDate(2024, 4, 2)));
+    EXPECT_EQ(d->aTeslimTipi->currentText(), u"Belge Teslimi"_s);
+    EXPECT_EQ(d->aDurum->currentText(), u"Beklemede"_s);
+    EXPECT_EQ(d->aTeslimEdilenler->toPlainText(), u"2023 YILI; Defter, Fatura, Belge ve Sair Evraklar"_s);
+    EXPECT_TRUE(d->aTeslimNo->isEnabled());
+    EXPECT_FALSE(d->grpDevirAlan->isEnabled());
+    d->aTeslimTipi->setCurrentIndex(1);
+    EXPECT_TRUE(d->grpDevirAlan->isEnabled());
+    d->aDaAdiSoyadi->setText(u"Deniz Kaya"_s);
+    d->aTeslimNo->setText(u"TT-1"_s);
+
+    // Without the record's date nothing is written.
+    d->aTarih->setEditValue(QVariant());
+    program->mesajlar.clear();
+    EXPECT_FALSE(d->Kaydet());
+    EXPECT_TRUE(program->mesajlar.contains(u"Tutanak Tarihi boş olamaz."_s)) << mesajlar().toStdString();
+    EXPECT_EQ(sayi(u"SELECT COUNT(*) FROM GNL_TESLIM_TUTANAK WHERE TESLIM_NO = 'TT-1'"_s), 0);
+
+    d->aTarih->setDate(QDate(2024, 4, 2));
+    ASSERT_TRUE(d->Kaydet()) << mesajlar().toStdString();
+    liste->Hazirla();
+    ASSERT_EQ(liste->Satirlar().size(), 1);
+    EXPECT_EQ(liste->grListe->item(0, TDevir_Teslim_Tutanaklari::sTeslimTipi)->text(), u"Devir Tutanağı"_s);
+    EXPECT_EQ(liste->grListe->item(0, TDevir_Teslim_Tutanaklari::sDaAdiSoyadi)->text(), u"Deniz Kaya"_s);
+
+    // A stored record keeps its number; the pending tab shows it, another firm's list does not.
+    d->Yukle(liste->Satirlar().at(0));
+    EXPECT_FALSE(d->aTeslimNo->isEnabled());
+    liste->Sekmeler->setCurrentIndex(1);
+    EXPECT_EQ(liste->Satirlar().size(), 1);
+    m().FirmaSec(u"L2"_s, 2024);
+    liste->Sekmeler->setCurrentIndex(0);
+    liste->Hazirla();
+    EXPECT_TRUE(liste->Satirlar().isEmpty());
+    liste->Sekmeler->setCurrentIndex(2);
+    EXPECT_EQ(liste->Satirlar().size(), 1);
+}
+
+} // namespace
