@@ -5,6 +5,7 @@
 #include "firms/firma/Araclar.h"
 #include "firms/firma/TCKimlikBilgisi.h"
 #include "framework/Islem.h"
+#include "framework/TemelFormlar.h"
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
 #include "framework/vxTarih.h"
@@ -225,6 +226,7 @@ TDevir_Teslim_Tutanaklari::TDevir_Teslim_Tutanaklari(QWidget *parent) : TPelorin
     is->Ekle->OnGerceklestir = [this] { Ekle(); };
     is->Duzenle->OnGerceklestir = [this] { Duzenle(); };
     is->Sil->OnGerceklestir = [this] { Sil(); };
+    is->Yazdir->OnGerceklestir = [this] { TutanakYazdir(); };
     VelnaForm1->OnCreate = [this] { Hazirla(); };
     VelnaForm1->Olaylar()->OnFirmaDegisti = [this] { Hazirla(); };
     VelnaForm1->Olaylar()->OnYilDegisti = [this] { Hazirla(); };
@@ -301,6 +303,27 @@ void TDevir_Teslim_Tutanaklari::Sil()
     if (!s.Basarili)
         Uyar(s.Hata);
     Hazirla();
+}
+
+bool TDevir_Teslim_Tutanaklari::TutanakYazdir()
+{
+    const TTeslimTutanagi *t = SeciliKayit();
+    if (!t) {
+        Uyar(u"Listeden Yazdırılacak Kayıt'ı Seçeniz."_s);
+        return false;
+    }
+    TRaporYazdirmaIstegi istek;
+    istek.RaporDosyasi = TeslimRaporSablonu(t->TeslimTipi);
+    istek.RaporAdi = TeslimRaporAdi(t->TeslimTipi);
+    istek.SonRaporuTemizle = true;
+    try {
+        istek.Degiskenler = TeslimRaporDegiskenleri(Baglam(), *t, Firma.Muhasebeci);
+    } catch (const std::exception &e) {
+        Uyar(u"Tutanak yazdırılamadı : %1"_s.arg(QString::fromUtf8(e.what())));
+        return false;
+    }
+    RaporuYazdir(istek);
+    return true;
 }
 
 void TeslimTutanagiEkranlariniKaydet()

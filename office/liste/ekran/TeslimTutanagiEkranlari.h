@@ -67,6 +67,8 @@ public:
     void Ekle();
     void Duzenle();
     void Sil();
+    // The focused record as its kind's handover document; false with the message when no row is focused.
+    bool TutanakYazdir();
     const QList<TTeslimTutanagi> &Satirlar() const { return fSatirlar; }
     const TTeslimTutanagi *SeciliKayit() const;
     TDevir_Teslim_Tutanaklari_Detay_Sanal *Detay();

@@ -3,6 +3,8 @@
 // payment operation without a row, the receivables list sums per client, and a handover record typed in its pop-up
 // is saved and listed under its tabs.
 
+#include "components/rapor/frxcxReport.h"
+#include "components/rapor/onizleme/BaskiOnIzleme.h"
 #include "database/Firma.h"
 #include "framework/VelnaForm.h"
 #include "framework/VelnaProje.h"
@@ -11,6 +13,7 @@
 #include "office/liste/ekran/TeslimTutanagiEkranlari.h"
 #include "office/ucret/ekran/OfisEkranYardimcilari.h"
 #include "tests/support/GirisliProgram.h"
+#include "tests/support/ListeBaskisi.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -165,6 +168,22 @@ TEST_F(OfisListeProgrami, TeslimTutanagiGirilirVeListelenir)
     ASSERT_EQ(liste->Satirlar().size(), 1);
     EXPECT_EQ(liste->grListe->item(0, TDevir_Teslim_Tutanaklari::sTeslimTipi)->text(), u"Devir Tutanağı"_s);
     EXPECT_EQ(liste->grListe->item(0, TDevir_Teslim_Tutanaklari::sDaAdiSoyadi)->text(), u"Deniz Kaya"_s);
+
+    // Printing needs a focused row; a book handover prints its own design with the record's values.
+    liste->grListe->setCurrentCell(-1, -1);
+    program->mesajlar.clear();
+    EXPECT_FALSE(liste->TutanakYazdir());
+    EXPECT_EQ(program->mesajlar, QStringList{u"Listeden Yazdırılacak Kayıt'ı Seçeniz."_s});
+    liste->grListe->setCurrentCell(0, 0);
+    ASSERT_TRUE(liste->TutanakYazdir()) << mesajlar().toStdString();
+    Rapor::TfrxcxReport *r = Rapor::AktifRaporAl();
+    ASSERT_NE(r, nullptr);
+    EXPECT_TRUE(r->FileName().endsWith(u"Teslim Tutanağı Devir.prx"_s)) << r->FileName().toStdString();
+    const QStringList sayfalar = PdfSayfaMetinleri(r->Hazir());
+    ASSERT_EQ(sayfalar.size(), 1);
+    for (const QString &metin : {u"DEVİR TESLİM TUTANAĞI"_s, u"L1 Ltd"_s, u"Deniz Kaya"_s, u"Tutanak No : TT-1"_s,
+                                 u"02.04.2024"_s, u"2023 YILI; Defter, Fatura"_s})
+        EXPECT_TRUE(sayfalar[0].contains(metin)) << metin.toStdString() << "\n" << sayfalar[0].toStdString();
 
     // A stored record keeps its number; the pending tab shows it, another firm's list does not.
     d->Yukle(liste->Satirlar().at(0));
