@@ -10,6 +10,7 @@
 #include "framework/VelnaProje.h"
 #include "framework/vxTarih.h"
 #include "office/liste/ekran/OfisListeEkranlari.h"
+#include "office/ucret/ekran/MusteriCariEkranlari.h"
 #include "office/liste/ekran/TeslimTutanagiEkranlari.h"
 #include "office/ucret/ekran/OfisEkranYardimcilari.h"
 #include "tests/support/GirisliProgram.h"
@@ -40,7 +41,7 @@ protected:
             return;
         for (const char *f : {"L1", "L2"}) {
             calistir(u"INSERT INTO GNL_FIRMA_LISTESI (YIL, FIRMA_KODU, LISTE_ADI, MODUL_MUHASEBE, "
-                     "MODUL_SERBEST_MESLEK) VALUES (2024, '%1', '%1 Ltd', 1, 1)"_s.arg(QString::fromLatin1(f)));
+                     "MODUL_SERBEST_MESLEK, MODUL_MUSTERI_HESABI) VALUES (2024, '%1', '%1 Ltd', 1, 1, 1)"_s.arg(QString::fromLatin1(f)));
             calistir(u"INSERT INTO PEL_FIRMA_BILGILERI (YIL, FIRMA_KODU, ADI, SOYADI) VALUES (2024, '%1', 'Ada', "
                      "'%1')"_s.arg(QString::fromLatin1(f)));
         }
@@ -57,6 +58,10 @@ protected:
                  "VADE, TAHAKKUK_TUTARI, TAHSIL_EDILEN, ODENEN_KENDI, ODENEN, TAHSIL_EDILECEK, EMANET_ALINAN, "
                  "ADINA_YATAN) VALUES ('L2', 99002, 0, 9902, 9902, '2024-02-01', '2024-02-26', 400, 400, 0, 100, "
                  "0, 300, 0)"_s);
+        // A fee movement of L1 for the balance list's print.
+        calistir(u"INSERT INTO PEL_MUHASEBE_UCRET_ISLEM (YIL, FIRMA_KODU, TARIH, ISLEM_TIPI, ACIKLAMA, BORC, ALACAK, "
+                 "BAKIYE, DOVIZ_CINSI, KAYIT_NO, OTM_DONEM, HESAP_TURU) VALUES (2024, 'L1', '2024-02-10', 0, 'Ücret', "
+                 "12000, 7000, 5000, 0, 1, 0, 0)"_s);
     }
 
     void SetUp() override
@@ -196,6 +201,51 @@ TEST_F(OfisListeProgrami, TeslimTutanagiGirilirVeListelenir)
     EXPECT_TRUE(liste->Satirlar().isEmpty());
     liste->Sekmeler->setCurrentIndex(2);
     EXPECT_EQ(liste->Satirlar().size(), 1);
+}
+
+TEST_F(OfisListeProgrami, UcretCariHesapBakiyeVeTahsilatListeleriYazdirilir)
+{
+    auto *bakiye = ac<TMusBakiyeListesi>("actMuhUcret_BakiyeListesi");
+    ASSERT_NE(bakiye, nullptr) << mesajlar().toStdString();
+    bakiye->Liste();
+    ASSERT_FALSE(bakiye->Satirlar().isEmpty());
+    bakiye->ListeYazdir();
+    Rapor::TfrxcxReport *r = Rapor::AktifRaporAl();
+    ASSERT_NE(r, nullptr);
+    EXPECT_TRUE(r->FileName().endsWith(u"Muhasebe Ücretleri Bakiye Listesi.prx"_s)) << r->FileName().toStdString();
+    QStringList sayfalar = PdfSayfaMetinleri(r->Hazir());
+    ASSERT_EQ(sayfalar.size(), 1);
+    for (const QString &metin : {u"MUHASEBE ÜCRELERİ BAKİYE LİSTESİ"_s, u"Dönem : 01.01.2024 - 31.12.2024"_s,
+                                 u"L1 Ltd"_s, u"12.000,00"_s, u"7.000,00"_s, u"5.000,00"_s, u"TOPLAM :"_s})
+        EXPECT_TRUE(sayfalar[0].contains(metin)) << metin.toStdString() << "\n" << sayfalar[0].toStdString();
+
+    // The current firm's account prints its rows with the running balance.
+    auto *cari = ac<TMusCariHesapIslemleri>("actMuhUcret_CariHesapIslemleri");
+    ASSERT_NE(cari, nullptr) << mesajlar().toStdString();
+    cari->Liste();
+    ASSERT_EQ(cari->Satirlar().Satirlar.size(), 1);
+    cari->ListeYazdir();
+    r = Rapor::AktifRaporAl();
+    ASSERT_NE(r, nullptr);
+    EXPECT_TRUE(r->FileName().endsWith(u"Muhasebe Ücretleri Cari Hareketler.prx"_s)) << r->FileName().toStdString();
+    sayfalar = PdfSayfaMetinleri(r->Hazir());
+    ASSERT_EQ(sayfalar.size(), 1);
+    for (const QString &metin : {u"CARİ HESAP HAREKETLERİ"_s, u"10.02.2024"_s, u"Ücret"_s, u"12.000,00"_s,
+                                 u"7.000,00"_s, u"5.000,00"_s})
+        EXPECT_TRUE(sayfalar[0].contains(metin)) << metin.toStdString() << "\n" << sayfalar[0].toStdString();
+
+    auto *tahsilat = ac<TMusTahsilatListesi>("actMuhUcret_TahsilatListesi");
+    ASSERT_NE(tahsilat, nullptr) << mesajlar().toStdString();
+    tahsilat->Liste();
+    tahsilat->ListeYazdir();
+    r = Rapor::AktifRaporAl();
+    ASSERT_NE(r, nullptr);
+    EXPECT_TRUE(r->FileName().endsWith(u"Muhasebe Ücretleri Tahsilat Listesi.prx"_s)) << r->FileName().toStdString();
+    sayfalar = PdfSayfaMetinleri(r->Hazir());
+    ASSERT_EQ(sayfalar.size(), 1);
+    for (const QString &metin : {u"MUHASEBE ÜCRELERİ TAHSİLAT LİSTESİ"_s, u"L1 Ltd"_s, u"5.000,00"_s,
+                                 u"TAHSİL EDİLEN"_s})
+        EXPECT_TRUE(sayfalar[0].contains(metin)) << metin.toStdString() << "\n" << sayfalar[0].toStdString();
 }
 
 } // namespace
