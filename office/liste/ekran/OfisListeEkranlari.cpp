@@ -1,6 +1,10 @@
 #include "office/liste/ekran/OfisListeEkranlari.h"
 
+#include "components/rapor/RaporVeriSeti.h"
+#include "components/rapor/frxcxReport.h"
+#include "components/rapor/onizleme/BaskiOnIzleme.h"
 #include "database/Firma.h"
+#include "framework/TemelFormlar.h"
 #include "framework/Islem.h"
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
@@ -15,6 +19,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QStandardItemModel>
 #include <QTableWidget>
 
 #include <algorithm>
@@ -64,6 +69,54 @@ QString tarihMetni(const QDate &d)
 
 } // namespace
 
+void OfisListeEkran::GridYazdir(QWidget *ekran, QTableWidget *grid, const QString &dosya, const QString &raporAdi,
+                                QList<QPair<QString, QVariant>> degiskenler, const QHash<int, QString> &toplamlar)
+{
+    QList<int> sutunlar;
+    for (int c = 0; c < grid->columnCount() && sutunlar.size() < 10; ++c)
+        if (!grid->isColumnHidden(c))
+            sutunlar << c;
+    auto *veri = ekran->findChild<Rapor::TModelVeriSeti *>(u"frxListe"_s, Qt::FindDirectChildrenOnly);
+    if (!veri) {
+        veri = new Rapor::TModelVeriSeti(u"Liste"_s, ekran);
+        veri->setObjectName(u"frxListe"_s);
+    }
+    // The previous print's rows go with their model.
+    qDeleteAll(veri->findChildren<QStandardItemModel *>(QString(), Qt::FindDirectChildrenOnly));
+    auto *model = new QStandardItemModel(0, 10, veri);
+    QStringList alanlar;
+    for (int k = 0; k < 10; ++k) {
+        alanlar << u"S%1"_s.arg(k);
+        const int c = sutunlar.value(k, -1);
+        const QTableWidgetItem *b = c >= 0 ? grid->horizontalHeaderItem(c) : nullptr;
+        degiskenler << qMakePair(u"B%1"_s.arg(k), QVariant(b ? b->text() : QString()));
+        degiskenler << qMakePair(u"T%1"_s.arg(k), QVariant(c >= 0 ? toplamlar.value(c) : QString()));
+    }
+    for (int r = 0; r < grid->rowCount(); ++r) {
+        QList<QStandardItem *> satir;
+        for (int k = 0; k < 10; ++k) {
+            const int c = sutunlar.value(k, -1);
+            const QTableWidgetItem *h = c >= 0 ? grid->item(r, c) : nullptr;
+            satir << new QStandardItem(h ? h->text() : QString());
+        }
+        model->appendRow(satir);
+    }
+    TRaporYazdirmaIstegi istek;
+    istek.RaporDosyasi = dosya;
+    istek.RaporAdi = raporAdi;
+    istek.SonRaporuTemizle = true;
+    istek.KullaniciKodu = Baglam().KullaniciKodu;
+    istek.FirmaKodu = Firma.GercekKod;
+    istek.Degiskenler = degiskenler;
+    istek.DegiskenDoldur = [veri, model, alanlar] {
+        if (Rapor::TfrxcxReport *r = Rapor::AktifRaporAl()) {
+            veri->SetModel(model, alanlar);
+            r->DataSetBagla(veri, u"MasterData1"_s);
+        }
+    };
+    RaporuYazdir(istek);
+}
+
 // ---- What each client owes ----
 
 TOfis_OdemelerSMS_Liste::TOfis_OdemelerSMS_Liste(QWidget *parent) : TPelorinForm(parent)
@@ -81,6 +134,7 @@ TOfis_OdemelerSMS_Liste::TOfis_OdemelerSMS_Liste(QWidget *parent) : TPelorinForm
         Aylar->addItem(OfisAyAdi(ay), ay);
     cbYuvarlama->setChecked(true);
     VelnaForm1->Islemler()->Hazirla->OnGerceklestir = [this] { Hazirla(); };
+    VelnaForm1->Islemler()->Yazdir->OnGerceklestir = [this] { ListeYazdir(); };
     VelnaForm1->OnCreate = [this] {
         Aylar->setCurrentIndex(std::clamp(Firma.Donem1.isValid() ? Firma.Donem1.month() : 1, 1, 12) - 1);
         Yillar->clear();
@@ -148,6 +202,15 @@ void TOfis_OdemelerSMS_Liste::Hazirla()
     grListe->resizeColumnsToContents();
 }
 
+void TOfis_OdemelerSMS_Liste::ListeYazdir()
+{
+    const QString ad = Yillar->currentText() + u' ' + Aylar->currentText() + u" ÖDEME LİSTESİ"_s;
+    QHash<int, QString> toplamlar;
+    for (int k = 0; k < fListe.Toplamlar.size(); ++k)
+        toplamlar.insert(4 + k, tutar(fListe.Toplamlar.at(k)));
+    OfisListeEkran::GridYazdir(this, grListe, u"Ödeme Listesi.fr3"_s, ad, {{u"RaporAdi"_s, ad}}, toplamlar);
+}
+
 // ---- Deposits, paid on behalf, receivables ----
 
 TOfisTahakkukListesi::TOfisTahakkukListesi(TOfisListeTuru tur, const QString &ad, const QString &baslik,
@@ -168,6 +231,7 @@ TOfisTahakkukListesi::TOfisTahakkukListesi(TOfisListeTuru tur, const QString &ad
     ui.lbSeviye->setVisible(alacak);
     connect(aSeviye, &QComboBox::activated, this, [this] { Hazirla(); });
     VelnaForm1->Islemler()->Hazirla->OnGerceklestir = [this] { Hazirla(); };
+    VelnaForm1->Islemler()->Yazdir->OnGerceklestir = [this] { ListeYazdir(); };
     VelnaForm1->OnCreate = [this, alacak] {
         aOdemeTipi->clear();
         aOdemeTipi->addItem(QString(), 0);
@@ -252,11 +316,36 @@ void TOfisTahakkukListesi::Hazirla()
                 toplamlar[k] += sutunlar.at(k).Tutar(fSatirlar.at(i));
         }
     QStringList alt;
+    fToplamlar.clear();
     for (int k = 0; k < sutunlar.size(); ++k)
-        if (sutunlar.at(k).Tutar)
+        if (sutunlar.at(k).Tutar) {
             alt << sutunlar.at(k).Baslik + u": "_s + TutarMetni(toplamlar.at(k));
+            fToplamlar.insert(k, TutarMetni(toplamlar.at(k)));
+        }
     lbToplam->setText(alt.join(u"   "_s));
     grListe->resizeColumnsToContents();
+}
+
+void TOfisTahakkukListesi::ListeYazdir()
+{
+    QString dosya, ad, baslik;
+    switch (fTur) {
+    case TOfisListeTuru::Emanetler:
+        dosya = u"Emanetler Listesi"_s;
+        // The report name stands as the program has always printed it.
+        baslik = u"EMENATLER LİSTESİ"_s;
+        break;
+    case TOfisListeTuru::AdinaYatanlar:
+        dosya = u"Adına Yatanlar Listesi"_s;
+        baslik = u"ADINA YATANLAR LİSTESİ"_s;
+        break;
+    case TOfisListeTuru::MuhasebeAlacaklari:
+        dosya = u"Muhasebe Alacakları Listesi"_s;
+        baslik = u"MUHASEBE ALACAKLARI LİSTESİ"_s;
+        break;
+    }
+    OfisListeEkran::GridYazdir(this, grListe, dosya + u".fr3"_s, dosya + u' ' + Firma.ListeAdi_Kisa,
+                               {{u"RaporAdi"_s, baslik}}, fToplamlar);
 }
 
 TEmanetler_Listesi::TEmanetler_Listesi(QWidget *parent)

@@ -3,12 +3,23 @@
 #include "framework/PelorinForm.h"
 #include "office/liste/OfisListeleri.h"
 
+#include <QHash>
+#include <QPair>
+#include <QVariant>
+
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QTableWidget;
 class TOzelIslem;
 class TVelnaForm;
+
+namespace OfisListeEkran {
+// The grid's shown columns (at most ten) through a list design with ten places: fields S0 to S9, captions B0 to
+// B9 and the totals T0 to T9 given by grid column.
+void GridYazdir(QWidget *ekran, QTableWidget *grid, const QString &dosya, const QString &raporAdi,
+                QList<QPair<QString, QVariant>> degiskenler, const QHash<int, QString> &toplamlar = {});
+} // namespace OfisListeEkran
 
 // "OFİS ÖDEMELER SMS LİSTESİ": what each client owes in the chosen month, one column per main payment code, with
 // the notification text of each client (kept in the hidden last column; nothing is sent).
@@ -25,6 +36,7 @@ public:
     QLabel *lbToplam = nullptr;
 
     void Hazirla();
+    void ListeYazdir();
     const TBildirimListesi &Liste() const { return fListe; }
     // The column of a heading, -1 when none.
     int Sutun(const QString &baslik) const;
@@ -47,6 +59,7 @@ public:
     QLabel *lbToplam = nullptr;
 
     void Hazirla();
+    void ListeYazdir();
     const QList<TOfisListeSatiri> &Satirlar() const { return fSatirlar; }
     // The row of the focused grid line, null when none.
     const TOfisListeSatiri *SeciliSatir() const;
@@ -56,6 +69,7 @@ protected:
 
 private:
     QList<TOfisListeSatiri> fSatirlar;
+    QHash<int, QString> fToplamlar;
 };
 
 // "EMANETLER LİSTESİ": tax accruals whose money the office holds; "Ödeme İşlemi" pays the focused one.

@@ -10,6 +10,7 @@
 #include "framework/VelnaForm.h"
 #include "framework/vxTarih.h"
 #include "ledger/ekran/CalismaEkrani.h"
+#include "office/liste/ekran/OfisListeEkranlari.h"
 #include "office/ucret/ekran/OfisEkranYardimcilari.h"
 #include "ui_TeslimTutanagiDetay.h"
 #include "ui_TeslimTutanaklari.h"
@@ -17,6 +18,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QGroupBox>
+#include <QAction>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -227,6 +229,8 @@ TDevir_Teslim_Tutanaklari::TDevir_Teslim_Tutanaklari(QWidget *parent) : TPelorin
     is->Duzenle->OnGerceklestir = [this] { Duzenle(); };
     is->Sil->OnGerceklestir = [this] { Sil(); };
     is->Yazdir->OnGerceklestir = [this] { TutanakYazdir(); };
+    OzelIslem(this, u"ListeyiYazdir"_s, u"Listeyi Yazdır"_s, u"Diğer İşlemler"_s, [this] { ListeyiYazdir(); })
+        ->Aksiyon->setShortcut(QKeySequence(Qt::ALT | Qt::Key_P));
     VelnaForm1->OnCreate = [this] { Hazirla(); };
     VelnaForm1->Olaylar()->OnFirmaDegisti = [this] { Hazirla(); };
     VelnaForm1->Olaylar()->OnYilDegisti = [this] { Hazirla(); };
@@ -324,6 +328,13 @@ bool TDevir_Teslim_Tutanaklari::TutanakYazdir()
     }
     RaporuYazdir(istek);
     return true;
+}
+
+void TDevir_Teslim_Tutanaklari::ListeyiYazdir()
+{
+    OfisListeEkran::GridYazdir(this, grListe, u"Devir Teslim Tutanakları Listesi.fr3"_s,
+                               u"Devir Teslim Tutanakları Listesi"_s,
+                               {{u"RaporAdi"_s, u"DEVİR TESLİM TUTANAKLARI LİSTESİ"_s}});
 }
 
 void TeslimTutanagiEkranlariniKaydet()

@@ -69,6 +69,8 @@ public:
     void Sil();
     // The focused record as its kind's handover document; false with the message when no row is focused.
     bool TutanakYazdir();
+    // "Listeyi Yazdır": the list as shown.
+    void ListeyiYazdir();
     const QList<TTeslimTutanagi> &Satirlar() const { return fSatirlar; }
     const TTeslimTutanagi *SeciliKayit() const;
     TDevir_Teslim_Tutanaklari_Detay_Sanal *Detay();

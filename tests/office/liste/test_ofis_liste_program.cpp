@@ -31,6 +31,21 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The first page's text of the print just made through the design named.
+QString basilanSayfa(const QString &tasarim)
+{
+    Rapor::TfrxcxReport *r = Rapor::AktifRaporAl();
+    if (!r)
+        return u"(rapor yok)"_s;
+    if (!r->FileName().endsWith(tasarim))
+        return u"(tasarım: "_s + r->FileName() + u')';
+    return PdfSayfaMetinleri(r->Hazir()).value(0);
+}
+
+#define METINLERI_ICERIR(sayfa, ...)                                                                                  \
+    for (const QString &m_ : {__VA_ARGS__})                                                                            \
+    EXPECT_TRUE((sayfa).contains(m_)) << m_.toStdString() << "\n" << (sayfa).toStdString()
+
 class OfisListeProgrami : public TGirisliProgramTesti
 {
 protected:
@@ -108,6 +123,9 @@ TEST_F(OfisListeProgrami, ListelerKomutlarindanAcilirVeHazirlanir)
     sms->cbYuvarlama->setChecked(false);
     sms->Hazirla();
     EXPECT_EQ(sms->grListe->item(satir, ucret)->text(), u"100,25"_s);
+    sms->ListeYazdir();
+    const QString smsSayfa = basilanSayfa(u"Ödeme Listesi.prx"_s);
+    METINLERI_ICERIR(smsSayfa, u"2024 Mart ÖDEME LİSTESİ"_s, u"DENEME ÜCRETİ"_s, u"Ada L1"_s, u"100,25"_s);
 
     auto *emanet = ac<TEmanetler_Listesi>("actOfisYonetimi_EmanetlerListesi");
     ASSERT_NE(emanet, nullptr) << mesajlar().toStdString();
@@ -116,6 +134,9 @@ TEST_F(OfisListeProgrami, ListelerKomutlarindanAcilirVeHazirlanir)
     emanet->Hazirla();
     ASSERT_EQ(emanet->Satirlar().size(), 1);
     EXPECT_EQ(emanet->Satirlar().at(0).Emanet, Currency::Tamsayi(300));
+    emanet->ListeYazdir();
+    const QString emanetSayfa = basilanSayfa(u"Emanetler Listesi.prx"_s);
+    METINLERI_ICERIR(emanetSayfa, u"EMENATLER LİSTESİ"_s, u"L2 Ltd"_s, u"DENEME VERGİ"_s, u"300,00"_s);
     emanet->grListe->setCurrentCell(-1, -1);
     program->mesajlar.clear();
     EXPECT_FALSE(emanet->OdemeIslemi());
@@ -189,6 +210,10 @@ TEST_F(OfisListeProgrami, TeslimTutanagiGirilirVeListelenir)
     for (const QString &metin : {u"DEVİR TESLİM TUTANAĞI"_s, u"L1 Ltd"_s, u"Deniz Kaya"_s, u"Tutanak No : TT-1"_s,
                                  u"02.04.2024"_s, u"2023 YILI; Defter, Fatura"_s})
         EXPECT_TRUE(sayfalar[0].contains(metin)) << metin.toStdString() << "\n" << sayfalar[0].toStdString();
+
+    liste->ListeyiYazdir();
+    const QString listeSayfa = basilanSayfa(u"Devir Teslim Tutanakları Listesi.prx"_s);
+    METINLERI_ICERIR(listeSayfa, u"DEVİR TESLİM TUTANAKLARI LİSTESİ"_s, u"TT-1"_s, u"Devir Tutanağı"_s);
 
     // A stored record keeps its number; the pending tab shows it, another firm's list does not.
     d->Yukle(liste->Satirlar().at(0));
