@@ -5,6 +5,7 @@
 #include "components/rapor/onizleme/BaskiOnIzleme.h"
 #include "database/Firma.h"
 #include "framework/TemelFormlar.h"
+#include "framework/YardimVideosu.h"
 #include "framework/Islem.h"
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
@@ -135,6 +136,7 @@ TOfis_OdemelerSMS_Liste::TOfis_OdemelerSMS_Liste(QWidget *parent) : TPelorinForm
     cbYuvarlama->setChecked(true);
     VelnaForm1->Islemler()->Hazirla->OnGerceklestir = [this] { Hazirla(); };
     VelnaForm1->Islemler()->Yazdir->OnGerceklestir = [this] { ListeYazdir(); };
+    YardimVideosuIslemi(this, "ayrOdemelerSMSListeYardimVideosu");
     VelnaForm1->OnCreate = [this] {
         Aylar->setCurrentIndex(std::clamp(Firma.Donem1.isValid() ? Firma.Donem1.month() : 1, 1, 12) - 1);
         Yillar->clear();

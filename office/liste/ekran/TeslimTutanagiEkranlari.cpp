@@ -6,6 +6,7 @@
 #include "firms/firma/TCKimlikBilgisi.h"
 #include "framework/Islem.h"
 #include "framework/TemelFormlar.h"
+#include "framework/YardimVideosu.h"
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
 #include "framework/vxTarih.h"
@@ -231,6 +232,7 @@ TDevir_Teslim_Tutanaklari::TDevir_Teslim_Tutanaklari(QWidget *parent) : TPelorin
     is->Yazdir->OnGerceklestir = [this] { TutanakYazdir(); };
     OzelIslem(this, u"ListeyiYazdir"_s, u"Listeyi Yazdır"_s, u"Diğer İşlemler"_s, [this] { ListeyiYazdir(); })
         ->Aksiyon->setShortcut(QKeySequence(Qt::ALT | Qt::Key_P));
+    YardimVideosuIslemi(this, "ayrDevirTeslimTutanaklariYardimVideosu");
     VelnaForm1->OnCreate = [this] { Hazirla(); };
     VelnaForm1->Olaylar()->OnFirmaDegisti = [this] { Hazirla(); };
     VelnaForm1->Olaylar()->OnYilDegisti = [this] { Hazirla(); };

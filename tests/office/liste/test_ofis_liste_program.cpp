@@ -11,6 +11,7 @@
 #include "framework/vxTarih.h"
 #include "office/liste/ekran/OfisListeEkranlari.h"
 #include "office/ucret/ekran/MusteriCariEkranlari.h"
+#include "office/ucret/ekran/MusteriIslemi.h"
 #include "office/liste/ekran/TeslimTutanagiEkranlari.h"
 #include "office/ucret/ekran/OfisEkranYardimcilari.h"
 #include "tests/support/GirisliProgram.h"
@@ -141,6 +142,21 @@ TEST_F(OfisListeProgrami, ListelerKomutlarindanAcilirVeHazirlanir)
     program->mesajlar.clear();
     EXPECT_FALSE(emanet->OdemeIslemi());
     EXPECT_EQ(program->mesajlar, QStringList{u"Öncelikle listeden bir kayıt seçiniz."_s});
+    // A focused deposit opens the payment made for the client against its accrual.
+    int acilanKod = 0;
+    QString acilanMusteri;
+    program->ModalCevabi = [&](QDialog &d) {
+        if (auto *k = qobject_cast<TOfis_Musteri_Islemi_Sanal *>(&d)) {
+            acilanKod = k->AcilanIslemKodu;
+            acilanMusteri = k->Islem().MusteriKodu;
+        }
+        return int(QDialog::Rejected);
+    };
+    emanet->grListe->setCurrentCell(0, 0);
+    EXPECT_TRUE(emanet->OdemeIslemi()) << mesajlar().toStdString();
+    program->ModalCevabi = nullptr;
+    EXPECT_EQ(acilanKod, int(ikOfis_MusteriOdemesi));
+    EXPECT_EQ(acilanMusteri, u"L2"_s);
 
     auto *adina = ac<TOfis_Adina_Yatanlar_Listesi>("actOfisYonetimi_AdinaYatanlar");
     ASSERT_NE(adina, nullptr) << mesajlar().toStdString();
