@@ -1,6 +1,7 @@
 #include "office/liste/ekran/TeslimTutanagiEkranlari.h"
 
 #include "database/Firma.h"
+#include "database/KayitGunlugu.h"
 #include "database/KullaniciBilgisi.h"
 #include "firms/firma/Araclar.h"
 #include "firms/firma/TCKimlikBilgisi.h"
@@ -229,6 +230,22 @@ TDevir_Teslim_Tutanaklari::TDevir_Teslim_Tutanaklari(QWidget *parent) : TPelorin
     is->Ekle->OnGerceklestir = [this] { Ekle(); };
     is->Duzenle->OnGerceklestir = [this] { Duzenle(); };
     is->Sil->OnGerceklestir = [this] { Sil(); };
+    // The activity log of "Devir Teslim": a printed record by its reference number, its kind and its receiver.
+    is->Yazdir->OnBasla = [this](bool &onay) {
+        if (!SeciliKayit()) {
+            Uyar(u"Listeden Yazdırılacak Kayıt'ı Seçeniz."_s);
+            onay = false;
+        }
+    };
+    is->Yazdir->OnKayitGunlugu = [this](TKayitGunluguBilgisi &k, bool &) {
+        if (const TTeslimTutanagi *t = SeciliKayit()) {
+            k.IslemTarihi = t->Tarih;
+            k.IslemKod = QString::number(t->RefNo).left(20);
+            k.Aciklama = ((t->TeslimTipi == 1 ? u"Evrak Teslimi"_s : u"Defter Deviri"_s) + u" Teslim Alan:"_s +
+                          t->TeslimAlan)
+                             .left(100);
+        }
+    };
     is->Yazdir->OnGerceklestir = [this] { TutanakYazdir(); };
     OzelIslem(this, u"ListeyiYazdir"_s, u"Listeyi Yazdır"_s, u"Diğer İşlemler"_s, [this] { ListeyiYazdir(); })
         ->Aksiyon->setShortcut(QKeySequence(Qt::ALT | Qt::Key_P));

@@ -227,6 +227,12 @@ TEST_F(OfisListeProgrami, TeslimTutanagiGirilirVeListelenir)
                                  u"02.04.2024"_s, u"2023 YILI; Defter, Fatura"_s})
         EXPECT_TRUE(sayfalar[0].contains(metin)) << metin.toStdString() << "\n" << sayfalar[0].toStdString();
 
+    // Through the command the print is logged under the record's reference number.
+    const int gunluk = sayi(u"SELECT COUNT(*) FROM YON_KAYIT_GUNLUGU"_s);
+    liste->VelnaForm1->Islemler()->Yazdir->Baslat();
+    EXPECT_EQ(sayi(u"SELECT COUNT(*) FROM YON_KAYIT_GUNLUGU"_s), gunluk + 1);
+    EXPECT_EQ(satirlar(u"SELECT FIRST 1 ACIKLAMA, ISLEM_KOD FROM YON_KAYIT_GUNLUGU ORDER BY ID DESC"_s).value(0),
+              (QVector<QVariant>{u"Defter Deviri Teslim Alan:Ada L1"_s, QString::number(liste->Satirlar().at(0).RefNo)}));
     liste->ListeyiYazdir();
     const QString listeSayfa = basilanSayfa(u"Devir Teslim Tutanakları Listesi.prx"_s);
     METINLERI_ICERIR(listeSayfa, u"DEVİR TESLİM TUTANAKLARI LİSTESİ"_s, u"TT-1"_s, u"Devir Tutanağı"_s);
