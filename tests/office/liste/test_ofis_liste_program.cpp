@@ -3,6 +3,10 @@
 // payment operation without a row, the receivables list sums per client, and a handover record typed in its pop-up
 // is saved and listed under its tabs.
 
+#include "authority/ENoter.h"
+#include "authority/NoterlikTanimlari.h"
+#include "common/Servisler.h"
+#include "common/Sifreleme.h"
 #include "components/rapor/frxcxReport.h"
 #include "components/rapor/onizleme/BaskiOnIzleme.h"
 #include "database/Firma.h"
@@ -16,6 +20,7 @@
 #include "office/ucret/ekran/OfisEkranYardimcilari.h"
 #include "tests/support/GirisliProgram.h"
 #include "tests/support/ListeBaskisi.h"
+#include "tests/support/NoterTestSunucusu.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -23,6 +28,8 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QTabBar>
 #include <QTableWidget>
 
@@ -248,6 +255,62 @@ TEST_F(OfisListeProgrami, TeslimTutanagiGirilirVeListelenir)
     EXPECT_TRUE(liste->Satirlar().isEmpty());
     liste->Sekmeler->setCurrentIndex(2);
     EXPECT_EQ(liste->Satirlar().size(), 1);
+}
+
+TEST_F(OfisListeProgrami, SorgulaDevirAlaniKimlikSorgusundanDoldurur)
+{
+    TNoterTestSunucusu noter;
+    ASSERT_TRUE(noter.Baslat());
+    const QString uzunAd = QString(45, u'A');
+    noter.Mukellefler.insert(u"22222222220"_s, "<SonucKod>1</SonucKod><SonucReferansNO>57</SonucReferansNO><Adi>" +
+                                                   uzunAd.toUtf8() + "</Adi><Soyadi>BBBBBBBBBBBBBB</Soyadi>"
+                                                   "<SorguKimlikNOTipi>TCKN</SorguKimlikNOTipi>"
+                                                   "<SorguKimlikNO>22222222220</SorguKimlikNO>");
+    const QList<QPair<const char *, QString>> ayarlar = {{kENoterSunucuAdresiAyari, noter.Adres()},
+                                                         {kENoterKimlikIsimAlaniAyari, noter.KimlikIsimAlani},
+                                                         {kENoterGibIsimAlaniAyari, noter.GibIsimAlani},
+                                                         {kENoterDefterIsimAlaniAyari, noter.DefterIsimAlani}};
+    for (const auto &[kod, deger] : ayarlar)
+        calistir(u"UPDATE OR INSERT INTO YON_AYARLAR (AYAR_TURU, AYAR_KODU, AYAR_DEGERI) VALUES (0, '%1', '%2') "
+                 "MATCHING (AYAR_TURU, AYAR_KODU)"_s.arg(QString::fromLatin1(kod), deger));
+    calistir(u"DELETE FROM GNL_ORTAK_PAROLALAR"_s);
+    calistir(u"INSERT INTO GNL_ORTAK_PAROLALAR (ENOTER_KIMLIK, ENOTER_SIFRE) VALUES ('12345678901', '%1')"_s.arg(
+        GizliMetinSifrele(u"program-sifre"_s)));
+    NoterIstemcileriniKur();
+    OrtakServisler().InternetBaglantisiKancasi = [] { return true; };
+    const auto temizle = qScopeGuard([] {
+        OrtakServisler().InternetBaglantisiKancasi = nullptr;
+        NoterIstemcileri() = TNoterIstemcileri();
+    });
+
+    auto *liste = ac<TDevir_Teslim_Tutanaklari>("ActBuro_DevirTeslimTutanagi");
+    ASSERT_NE(liste, nullptr) << mesajlar().toStdString();
+    TDevir_Teslim_Tutanaklari_Detay_Sanal *d = liste->Detay();
+    TTeslimTutanagi t = YeniTeslimTutanagi(OfisEkran::Baglam(), u"K"_s, u"Ada L1"_s, QDate(2024, 4, 2));
+    t.TeslimTipi = 2;
+    d->Yukle(t);
+
+    // An empty number asks nothing.
+    d->btnSorgula->click();
+    EXPECT_TRUE(noter.Sunucu.Istekler.isEmpty());
+
+    const struct
+    {
+        QString no, ad, vergiDairesi, il;
+    } durumlar[] = {
+        {u"12345678901"_s, u"AYŞE YILMAZ"_s, u"ÇANKAYA"_s, u"ANKARA"_s},               // a person
+        {u"1234567890"_s, u"ÖRNEK TİCARET LTD. ŞTİ."_s, u"KADIKÖY"_s, u"İSTANBUL"_s},  // a title only
+        {u"22222222220"_s, uzunAd + u" BBBB"_s, QString(), QString()},                 // 60 characters cut to 50
+        {u"99999999990"_s, uzunAd + u" BBBB"_s, QString(), QString()},                 // a fault changes nothing
+    };
+    for (const auto &c : durumlar) {
+        d->aTcNo->setText(c.no);
+        program->mesajlar.clear();
+        d->btnSorgula->click();
+        EXPECT_EQ(d->aDaAdiSoyadi->text(), c.ad) << c.no.toStdString() << " " << mesajlar().toStdString();
+        EXPECT_EQ(d->aDaVergiDairesi->text(), c.vergiDairesi) << c.no.toStdString();
+        EXPECT_TRUE(d->aDaAdres->text().contains(c.il)) << d->aDaAdres->text().toStdString();
+    }
 }
 
 TEST_F(OfisListeProgrami, UcretCariHesapBakiyeVeTahsilatListeleriYazdirilir)
