@@ -165,6 +165,20 @@ bool TDevir_Teslim_Tutanaklari_Detay_Sanal::Kaydet()
             aTarih->setFocus();
         return false;
     }
+    // The activity log; a record saved stays saved when the log cannot be written.
+    TKayitGunluguBilgisi k;
+    k.Operasyon = fKayit.ID > 0 ? kgiDegisiklik : kgiEkleme;
+    k.IslemKod = t.TeslimNo.left(20);
+    k.IslemTarihi = t.Tarih;
+    k.IslemTuru = KodMetni(TeslimTipleri(), t.TeslimTipi).left(25);
+    k.Aciklama = (KodMetni(TeslimDurumlari(), t.Durum) + u" Teslim Alan:"_s + t.TeslimAlan + u" Teslim Tarihi:"_s +
+                  tarihMetni(t.TeslimTarihi) + u" Devir Alan SMMM:"_s + t.DaAdiSoyadi)
+                     .left(100);
+    try {
+        KayitGunlugunuYaz(k);
+    } catch (const std::exception &e) {
+        Uyar(u"Kayıt günlüğü yazılamadı : %1"_s.arg(QString::fromUtf8(e.what())));
+    }
     fKayit = t;
     return true;
 }
@@ -322,10 +336,24 @@ void TDevir_Teslim_Tutanaklari::Sil()
         return;
     if (!Onayla(u"\"%1\" numaralı tutanak silinsin mi?"_s.arg(t->TeslimNo), u"DİKKAT !"_s))
         return;
+    const TTeslimTutanagi silinen = *t;
     const TOfisSonuc s = TeslimTutanagiSil(Baglam(), t->ID);
     if (!s.Basarili)
         Uyar(s.Hata);
     Hazirla();
+    if (!s.Basarili)
+        return;
+    TKayitGunluguBilgisi k;
+    k.Operasyon = kgiSilme;
+    k.IslemTarihi = silinen.Tarih;
+    k.Aciklama = (silinen.TeslimNo.trimmed() + (silinen.TeslimNo.trimmed().isEmpty() ? QString() : u" - "_s) +
+                  tarihMetni(silinen.Tarih))
+                     .left(100);
+    try {
+        KayitGunlugunuYaz(k);
+    } catch (const std::exception &e) {
+        Uyar(u"Kayıt günlüğü yazılamadı : %1"_s.arg(QString::fromUtf8(e.what())));
+    }
 }
 
 bool TDevir_Teslim_Tutanaklari::TutanakYazdir()

@@ -213,6 +213,11 @@ TEST_F(OfisListeProgrami, TeslimTutanagiGirilirVeListelenir)
 
     d->aTarih->setDate(QDate(2024, 4, 2));
     ASSERT_TRUE(d->Kaydet()) << mesajlar().toStdString();
+    // The save is logged with the number, the kind and the state.
+    EXPECT_EQ(satirlar(u"SELECT FIRST 1 ISLEM_KOD, ISLEM_TURU, ACIKLAMA FROM YON_KAYIT_GUNLUGU ORDER BY ID DESC"_s)
+                  .value(0),
+              (QVector<QVariant>{u"TT-1"_s, u"Devir Tutanağı"_s,
+                                 u"Beklemede Teslim Alan:Ada L1 Teslim Tarihi: Devir Alan SMMM:Deniz Kaya"_s}));
     liste->Hazirla();
     ASSERT_EQ(liste->Satirlar().size(), 1);
     EXPECT_EQ(liste->grListe->item(0, TDevir_Teslim_Tutanaklari::sTeslimTipi)->text(), u"Devir Tutanağı"_s);
