@@ -160,6 +160,12 @@ const TAksiyonIstisnasi AksiyonIstisnalari[] = {
     {"actMuhUcret_TahsilatListesi", "MusTahsilatListesi", nullptr, -1},
     {"actMuhUcret_TopluUcretTahakkuku", "MusTopluUcretlendirme", nullptr, -1},
     {"actMuhUcret_UcretTanimi", "MusUcretTanimi", nullptr, -1},
+    // The office's lists and the handover records keep their class names.
+    {"actOfisYonetimi_OdemelerSMSListe", "Ofis_OdemelerSMS_Liste", nullptr, -1},
+    {"actOfisYonetimi_EmanetlerListesi", "Emanetler_Listesi", nullptr, -1},
+    {"actOfisYonetimi_AdinaYatanlar", "Ofis_Adina_Yatanlar_Listesi", nullptr, -1},
+    {"actOfisYonetimi_MuhasebeAlacaklari", "Muhasebe_Alacaklari_Listesi", nullptr, -1},
+    {"ActBuro_DevirTeslimTutanagi", "Devir_Teslim_Tutanaklari", nullptr, -1},
     // The in-program browser is the class TWebSayfasi.
     {"actAnaSayfa_Internet", "WebSayfasi", nullptr, -1},
     // The e-declaration management is the class TGib_EBeyan_Yonetimi.

@@ -1,6 +1,9 @@
 #include "office/ucret/ekran/MusteriCariEkranlari.h"
 
 #include "common/Cevirmeler_Harf.h"
+#include "components/rapor/RaporVeriSeti.h"
+#include "components/rapor/frxcxReport.h"
+#include "components/rapor/onizleme/BaskiOnIzleme.h"
 #include "common/Cevirmeler_Tarih.h"
 #include "database/Firma.h"
 #include "framework/Islem.h"
@@ -27,6 +30,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QStandardItemModel>
 #include <QTableWidget>
 
 #include <algorithm>
@@ -157,6 +161,8 @@ TMusCariHesapIslemleri::TMusCariHesapIslemleri(QWidget *parent) : TPelorinForm(p
     is->Hazirla->OnGerceklestir = [this] { Liste(); };
     is->Ekle->OnGerceklestir = [this] { Ekle(); };
     is->Sil->OnGerceklestir = [this] { HareketSil(); };
+    fRaporListesi = new Rapor::TModelVeriSeti(u"Liste"_s, this);
+    is->Yazdir->OnGerceklestir = [this] { ListeYazdir(); };
     const auto yil = [this] {
         paraListesiniDoldur(aParaBirimi, true);
         aParaBirimi->setCurrentIndex(1);
@@ -486,6 +492,8 @@ TMusBakiyeListesi::TMusBakiyeListesi(QWidget *parent, bool tahsilat) : TPelorinF
     connect(Aylar, &QComboBox::activated, this, [this](int i) { DonemSecildi(i); });
     TIslemler *is = VelnaForm1->Islemler();
     is->Hazirla->OnGerceklestir = [this] { Liste(); };
+    fRaporListesi = new Rapor::TModelVeriSeti(u"Liste"_s, this);
+    is->Yazdir->OnGerceklestir = [this] { ListeYazdir(); };
     const auto yil = [this] {
         tarihKoy(Tarih1, {});
         tarihKoy(Tarih2, {});
@@ -570,6 +578,89 @@ void TMusBakiyeListesi::Liste()
     lbToplam->setText(fTahsilat ? u"TOPLAM :   Bakiye %1"_s.arg(tutar(bakiye))
                                 : u"TOPLAM :   Ö.Yıldan Devir %1   Borç %2   Alacak %3   Bakiye %4"_s.arg(
                                       tutar(devir), tutar(borc), tutar(alacak), tutar(bakiye)));
+}
+
+void TMusCariHesapIslemleri::ListeYazdir()
+{
+    static const QStringList alanlar{u"Tarih"_s, u"IslemAdi"_s, u"BelgeNo"_s, u"Aciklama"_s,  u"Vade"_s,
+                                     u"Borc"_s,  u"Alacak"_s,   u"Bakiye"_s,  u"ParaBirimi"_s};
+    const auto tarih = [](const QDate &d) { return d.isValid() ? d.toString(u"dd.MM.yyyy"_s) : QString(); };
+    auto *model = new QStandardItemModel(0, int(alanlar.size()), fRaporListesi);
+    for (const TCariListeSatiri &r : std::as_const(fListe.Satirlar)) {
+        QList<QStandardItem *> satir;
+        for (const QString &v : {tarih(r.Tarih), r.IslemAdi, r.BelgeNo, r.Aciklama, tarih(r.Vade), tutar(r.Borc),
+                                 tutar(r.Alacak), tutar(r.Bakiye), r.ParaBirimi})
+            satir << new QStandardItem(v);
+        model->appendRow(satir);
+    }
+    TRaporYazdirmaIstegi istek;
+    istek.RaporDosyasi = u"Muhasebe Ücretleri Cari Hareketler.fr3"_s;
+    istek.RaporAdi = u"Muhasebe Ücretleri Cari Hareketler - "_s + Firma.ListeAdi;
+    istek.SonRaporuTemizle = true;
+    istek.KullaniciKodu = Baglam().KullaniciKodu;
+    istek.FirmaKodu = Firma.GercekKod;
+    istek.Degiskenler = {
+        {u"RaporAdi"_s, u"CARİ HESAP HAREKETLERİ"_s},
+        {u"Donem"_s, TarihiMetneYaz(tarihAl(Tarih1)) + u" - "_s + TarihiMetneYaz(tarihAl(Tarih2))},
+        {u"HesapTuru"_s, aHesapTuru->currentText()},
+        {u"IslemTipi"_s, aIslemTuru->currentText()},
+        {u"ParaBirimi"_s, aParaBirimi->currentText()},
+        {u"ToplamBorc"_s, tutar(fListe.ToplamBorc)},
+        {u"ToplamAlacak"_s, tutar(fListe.ToplamAlacak)},
+        {u"ToplamBakiye"_s, tutar(fListe.ToplamBakiye)},
+    };
+    istek.DegiskenDoldur = [this, model] {
+        if (Rapor::TfrxcxReport *r = Rapor::AktifRaporAl()) {
+            fRaporListesi->SetModel(model, alanlar);
+            r->DataSetBagla(fRaporListesi, u"MasterData1"_s);
+        }
+    };
+    RaporuYazdir(istek);
+}
+
+void TMusBakiyeListesi::ListeYazdir()
+{
+    static const QStringList alanlar{u"FirmaKodu"_s, u"FirmaAdi"_s, u"Devir"_s,  u"Borc"_s,   u"Alacak"_s,
+                                     u"Bakiye"_s,    u"ParaBirimi"_s, u"Bos1"_s, u"Bos2"_s, u"Bos3"_s, u"Bos4"_s};
+    auto *model = new QStandardItemModel(0, int(alanlar.size()), fRaporListesi);
+    Currency devir, borc, alacak, bakiye;
+    for (const TBakiyeSatiri &r : std::as_const(fSatirlar)) {
+        devir += r.Devir;
+        borc += r.Borc;
+        alacak += r.Alacak;
+        bakiye += r.Bakiye;
+        QList<QStandardItem *> satir;
+        for (const QString &v : {r.FirmaKodu, r.FirmaAdi, tutar(r.Devir), tutar(r.Borc), tutar(r.Alacak),
+                                 tutar(r.Bakiye), r.ParaBirimi, QString(), QString(), QString(), QString()})
+            satir << new QStandardItem(v);
+        model->appendRow(satir);
+    }
+    TRaporYazdirmaIstegi istek;
+    istek.RaporDosyasi = fTahsilat ? u"Muhasebe Ücretleri Tahsilat Listesi.fr3"_s
+                                   : u"Muhasebe Ücretleri Bakiye Listesi.fr3"_s;
+    istek.RaporAdi = fTahsilat ? u"Muhasebe Ücretleri Tahsilat Listesi"_s : u"Muhasebe Ücretleri Bakiye Listesi"_s;
+    istek.SonRaporuTemizle = true;
+    istek.KullaniciKodu = Baglam().KullaniciKodu;
+    istek.FirmaKodu = Firma.GercekKod;
+    // The report names stand as the program has always printed them.
+    istek.Degiskenler = {
+        {u"RaporAdi"_s, fTahsilat ? u"MUHASEBE ÜCRELERİ TAHSİLAT LİSTESİ"_s : u"MUHASEBE ÜCRELERİ BAKİYE LİSTESİ"_s},
+        {u"Donem"_s, TarihiMetneYaz(tarihAl(Tarih1)) + u" - "_s + TarihiMetneYaz(tarihAl(Tarih2))},
+        {u"HesapTuru"_s, AkilliAlan1->currentText()},
+        {u"ParaBirimi"_s, ParaListe->currentText()},
+        {u"RaporTuru"_s, AcilirListe2->currentText()},
+        {u"ToplamDevir"_s, tutar(devir)},
+        {u"ToplamBorc"_s, tutar(borc)},
+        {u"ToplamAlacak"_s, tutar(alacak)},
+        {u"ToplamBakiye"_s, tutar(bakiye)},
+    };
+    istek.DegiskenDoldur = [this, model] {
+        if (Rapor::TfrxcxReport *r = Rapor::AktifRaporAl()) {
+            fRaporListesi->SetModel(model, alanlar);
+            r->DataSetBagla(fRaporListesi, u"MasterData1"_s);
+        }
+    };
+    RaporuYazdir(istek);
 }
 
 // ---- TOPLU ÜCRETLENDİRME ----

@@ -13,6 +13,9 @@ class QPlainTextEdit;
 class QTableWidget;
 class TVelnaForm;
 class TvxDateEdit;
+namespace Rapor {
+class TModelVeriSeti;
+}
 
 // The period pick of the fee lists: its index sets the dates of the working year and whether they may be typed.
 namespace MusteriCariEkran {
@@ -49,11 +52,14 @@ public:
     void Ekle();
     // The focused row's movement, asked first.
     void HareketSil();
+    // The rows as shown (with the running balance) through the account's design.
+    void ListeYazdir();
     const TCariListe &Satirlar() const { return fListe; }
 
 private:
     void doldur();
     TCariListe fListe;
+    Rapor::TModelVeriSeti *fRaporListesi = nullptr;
     int fSiralamaSutunu = -1;
     Qt::SortOrder fSiralamaYonu = Qt::AscendingOrder;
 };
@@ -103,11 +109,14 @@ public:
 
     void DonemSecildi(int indeks);
     void Liste();
+    // The listed rows through the list's design, with the period, the choices and the totals.
+    void ListeYazdir();
     const QList<TBakiyeSatiri> &Satirlar() const { return fSatirlar; }
 
 private:
     bool fTahsilat = false;
     QList<TBakiyeSatiri> fSatirlar;
+    Rapor::TModelVeriSeti *fRaporListesi = nullptr;
 };
 
 class TMusTahsilatListesi : public TMusBakiyeListesi
