@@ -96,7 +96,7 @@ void TSgkViziteKagidi::Yazdir()
     }
     TRaporYazdirmaIstegi istek;
     istek.RaporDosyasi = u"Sgk_Vizite_Kagidi.fr3"_s;
-    istek.RaporAdi = u"PERSONEL VİZETE KAĞIDI- "_s + Firma.ListeAdi;
+    istek.RaporAdi = u"PERSONEL VİZİTE KAĞIDI- "_s + Firma.ListeAdi;
     istek.SonRaporuTemizle = true;
     istek.KullaniciKodu = GecerliCalismaBaglami().KullaniciKodu;
     istek.FirmaKodu = Firma.GercekKod;
@@ -196,7 +196,7 @@ void TSgkViziteKagidiEs::Yazdir()
     }
     TRaporYazdirmaIstegi istek;
     istek.RaporDosyasi = u"Sgk_Vizite_Es.fr3"_s;
-    istek.RaporAdi = u"PERSONEL EŞ VE ÇOCUK VİZETE KAĞIDI- "_s + Firma.ListeAdi;
+    istek.RaporAdi = u"PERSONEL EŞ VE ÇOCUK VİZİTE KAĞIDI- "_s + Firma.ListeAdi;
     istek.SonRaporuTemizle = true;
     istek.KullaniciKodu = GecerliCalismaBaglami().KullaniciKodu;
     istek.FirmaKodu = Firma.GercekKod;

@@ -644,7 +644,7 @@ void TMusBakiyeListesi::ListeYazdir()
     istek.FirmaKodu = Firma.GercekKod;
     // The report names stand as the program has always printed them.
     istek.Degiskenler = {
-        {u"RaporAdi"_s, fTahsilat ? u"MUHASEBE ÜCRELERİ TAHSİLAT LİSTESİ"_s : u"MUHASEBE ÜCRELERİ BAKİYE LİSTESİ"_s},
+        {u"RaporAdi"_s, fTahsilat ? u"MUHASEBE ÜCRETLERİ TAHSİLAT LİSTESİ"_s : u"MUHASEBE ÜCRETLERİ BAKİYE LİSTESİ"_s},
         {u"Donem"_s, TarihiMetneYaz(tarihAl(Tarih1)) + u" - "_s + TarihiMetneYaz(tarihAl(Tarih2))},
         {u"HesapTuru"_s, AkilliAlan1->currentText()},
         {u"ParaBirimi"_s, ParaListe->currentText()},

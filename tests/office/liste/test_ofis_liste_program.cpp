@@ -330,7 +330,7 @@ TEST_F(OfisListeProgrami, UcretCariHesapBakiyeVeTahsilatListeleriYazdirilir)
     EXPECT_TRUE(r->FileName().endsWith(u"Muhasebe Ücretleri Bakiye Listesi.prx"_s)) << r->FileName().toStdString();
     QStringList sayfalar = PdfSayfaMetinleri(r->Hazir());
     ASSERT_EQ(sayfalar.size(), 1);
-    for (const QString &metin : {u"MUHASEBE ÜCRELERİ BAKİYE LİSTESİ"_s, u"Dönem : 01.01.2024 - 31.12.2024"_s,
+    for (const QString &metin : {u"MUHASEBE ÜCRETLERİ BAKİYE LİSTESİ"_s, u"Dönem : 01.01.2024 - 31.12.2024"_s,
                                  u"L1 Ltd"_s, u"12.000,00"_s, u"7.000,00"_s, u"5.000,00"_s, u"TOPLAM :"_s})
         EXPECT_TRUE(sayfalar[0].contains(metin)) << metin.toStdString() << "\n" << sayfalar[0].toStdString();
 
@@ -358,7 +358,7 @@ TEST_F(OfisListeProgrami, UcretCariHesapBakiyeVeTahsilatListeleriYazdirilir)
     EXPECT_TRUE(r->FileName().endsWith(u"Muhasebe Ücretleri Tahsilat Listesi.prx"_s)) << r->FileName().toStdString();
     sayfalar = PdfSayfaMetinleri(r->Hazir());
     ASSERT_EQ(sayfalar.size(), 1);
-    for (const QString &metin : {u"MUHASEBE ÜCRELERİ TAHSİLAT LİSTESİ"_s, u"L1 Ltd"_s, u"5.000,00"_s,
+    for (const QString &metin : {u"MUHASEBE ÜCRETLERİ TAHSİLAT LİSTESİ"_s, u"L1 Ltd"_s, u"5.000,00"_s,
                                  u"TAHSİL EDİLEN"_s})
         EXPECT_TRUE(sayfalar[0].contains(metin)) << metin.toStdString() << "\n" << sayfalar[0].toStdString();
 }
