@@ -39,6 +39,7 @@
 #include "payroll/ekran/BordroEntegrasyon.h"
 #include "payroll/ekran/UcretBordrosu.h"
 #include "office/ucret/ekran/OfisUcretEkranlari.h"
+#include "office/smm/ekran/SMMEkranlari.h"
 #include "payroll/ekran/AileBelgeEkranlari.h"
 #include "assets/ekran/YazarKasaEkranlari.h"
 #include "beyanlar/gelir/GelirVergisiBeyannamesi.h"
@@ -352,6 +353,7 @@ void UygulamayiHazirla()
     UcretBordrosuEkraniniKaydet();
     BankaMaasListesiEkraniniKaydet();
     OfisUcretEkranlariniKaydet();
+    SMMEkranlariniKaydet();
     AileBelgeEkranlariniKaydet();
     YazarKasaEkranlariniKaydet();
     FormBEkranlariniKaydet();
