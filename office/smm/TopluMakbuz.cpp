@@ -288,7 +288,8 @@ TTopluMakbuzEntegreSonucu TopluMakbuzEntegre(const TCalismaBaglami &b, QList<TTo
         s.Yazdir = true;
         sonNo = s.BelgeNo;
     }
-    if (!sonNo.isEmpty() && sonNo != baslangicNo.trimmed())
+    // always past the last number used, so a next run does not issue it again
+    if (!sonNo.isEmpty())
         sonuc.SonrakiNo = BelgeNoArttir(sonNo, 1).trimmed();
     return sonuc;
 }

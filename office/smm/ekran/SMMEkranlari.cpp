@@ -363,7 +363,7 @@ bool TSMMM_MakbuzListesi_Sanal::Ac(const QString &firmaKodu, const QString &firm
 {
     TSMMM_MakbuzListesi_Sanal d(parent);
     d.Yukle(firmaKodu, firmaAdi);
-    return d.exec() == QDialog::Accepted;
+    return ModalGoster(&d) == QDialog::Accepted;
 }
 
 // ---- SERBEST MESLEK ÜCRETLERİ GENEL RAPOR / KESİNTİ LİSTESİ ----
@@ -536,7 +536,7 @@ bool TSMMMSozlesmeListesi::Duzenle()
     if (r < 0 || r >= fSatirlar.size())
         return false;
     TSMMMSozlesmeGiris d(this);
-    if (!d.Yukle(fSatirlar[r].ID) || d.exec() != QDialog::Accepted)
+    if (!d.Yukle(fSatirlar[r].ID) || ModalGoster(&d) != QDialog::Accepted)
         return false;
     Liste();
     return true;
