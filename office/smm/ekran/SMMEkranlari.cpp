@@ -1,5 +1,8 @@
 #include "office/smm/ekran/SMMEkranlari.h"
 
+#include "components/rapor/RaporVeriSeti.h"
+#include "components/rapor/frxcxReport.h"
+#include "components/rapor/onizleme/BaskiOnIzleme.h"
 #include "database/FbHata.h"
 #include "database/Firma.h"
 #include "framework/Islem.h"
@@ -25,6 +28,7 @@
 #include <QMap>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QStandardItemModel>
 #include <QTableWidget>
 #include <QTreeWidget>
 
@@ -107,6 +111,8 @@ TTopluSMMMMakbuzu::TTopluSMMMMakbuzu(QWidget *parent) : TPelorinForm(parent)
     TIslemler *is = VelnaForm1->Islemler();
     is->Hazirla->OnGerceklestir = [this] { MakbuzlariHazirla(); };
     is->Entegre->OnGerceklestir = [this] { MakbuzlariEntegreEt(); };
+    is->Yazdir->OnGerceklestir = [this] { MakbuzlariYazdir(); };
+    fBaski = new Rapor::TModelVeriSeti(u"frxMemSMakbuz"_s, this);
     MuhasebeFirmasiTanimla = OzelIslem(this, u"MuhasebeFirmasiTanimla"_s, u"Muhasebe Firması Tanımla"_s, kKategori,
                                        [this] {
                                            const TCalismaBaglami b = Baglam();
@@ -217,6 +223,43 @@ bool TTopluSMMMMakbuzu::MakbuzlariEntegreEt()
     fDegisti = false;
     if (!s.Uyarilar.isEmpty())
         Uyar(s.Uyarilar.join(u'\n'));
+    return true;
+}
+
+bool TTopluSMMMMakbuzu::MakbuzlariYazdir()
+{
+    static const QStringList alanlar{u"FirmaKodu"_s, u"FirmaAdi"_s,    u"Adresi"_s,       u"VergiDairesi"_s,
+                                     u"VergiTCNo"_s, u"Tarih"_s,       u"BelgeNo"_s,      u"BrutTutar"_s,
+                                     u"Stopaj"_s,    u"NetUcret"_s,    u"KDV"_s,          u"TahsilEdilen"_s,
+                                     u"Yaziyla"_s,   u"KrediTutari"_s, u"KrediAciklama"_s};
+    const QList<TMakbuzBaskiKaydi> kayitlar = MakbuzBaskiKayitlari(fSatirlar);
+    doldur();
+    if (kayitlar.isEmpty()) {
+        Uyar(u"Makbuzlar henüz kayıt edilmediği için yazdırma işlemi yapamazsınız"_s);
+        return false;
+    }
+    auto *model = new QStandardItemModel(0, int(alanlar.size()), fBaski);
+    for (const TMakbuzBaskiKaydi &k : kayitlar) {
+        QList<QStandardItem *> r;
+        for (const QString &v : {k.FirmaKodu, k.FirmaAdi, k.Adresi, k.VergiDairesi, k.VergiTCNo, tarihMetni(k.Tarih),
+                                 k.BelgeNo, TutarMetni(k.BrutTutar), TutarMetni(k.Stopaj), TutarMetni(k.NetUcret),
+                                 TutarMetni(k.KDV), TutarMetni(k.TahsilEdilen), k.Yaziyla,
+                                 k.KrediTutari > Currency() ? TutarMetni(k.KrediTutari) : QString(),
+                                 k.KrediAciklama})
+            r << new QStandardItem(v);
+        model->appendRow(r);
+    }
+    TRaporYazdirmaIstegi istek;
+    istek.RaporDosyasi = u"Serbest Meslek Makbuzu.fr3"_s;
+    istek.RaporAdi = u"Serbest Meslek Makbuzu"_s;
+    istek.SonRaporuTemizle = true;
+    istek.DegiskenDoldur = [this, model] {
+        if (Rapor::TfrxcxReport *r = Rapor::AktifRaporAl()) {
+            fBaski->SetModel(model, alanlar);
+            r->DataSetBagla(fBaski, u"MasterData1"_s);
+        }
+    };
+    RaporuYazdir(istek);
     return true;
 }
 

@@ -15,6 +15,9 @@ class QTableWidget;
 class QTreeWidget;
 class TOzelIslem;
 class TVelnaForm;
+namespace Rapor {
+class TModelVeriSeti;
+}
 class TvxDateEdit;
 
 // "TOPLU SERBEST MESLEK MAKBUZU": the accountant's receipts of a month to all his contracted clients, prepared,
@@ -38,6 +41,8 @@ public:
     // False, with its message, when refused.
     bool MakbuzlariHazirla();
     bool MakbuzlariEntegreEt();
+    // The marked posted receipts through "Serbest Meslek Makbuzu"; refused when none is left.
+    bool MakbuzlariYazdir();
     void Numarala();
     const QList<TTopluMakbuzSatiri> &Satirlar() const { return fSatirlar; }
     bool Degisti() const { return fDegisti; }
@@ -50,6 +55,7 @@ private:
     QList<TTopluMakbuzSatiri> fSatirlar;
     TMuhtasarTanimOranlar fOranlar;
     bool fDegisti = false, fHesapliyor = false;
+    Rapor::TModelVeriSeti *fBaski = nullptr;
 };
 
 // "SMMM MAKBUZ LİSTESİ": the receipts of one client in the working year, grouped by quarter.

@@ -2,11 +2,14 @@
 // command of the main window; a prepare without a start date is refused with its message and writes nothing; the
 // receipts of a month are prepared and posted there, and the contract typed in its pop-up is listed.
 
+#include "components/rapor/frxcxReport.h"
 #include "database/Firma.h"
 #include "framework/VelnaForm.h"
 #include "framework/VelnaProje.h"
 #include "framework/vxTarih.h"
 #include "office/smm/ekran/SMMEkranlari.h"
+#include "components/rapor/onizleme/BaskiOnIzleme.h"
+#include "tests/support/ListeBaskisi.h"
 #include "tests/support/GirisliProgram.h"
 
 #include <QAction>
@@ -98,6 +101,12 @@ TEST_F(SMMProgrami, EkranlarKomutlarindanAcilirMakbuzlarHazirlanipEntegreEdilir)
     toplu->tvMakbuzlar->item(0, TTopluSMMMMakbuzu::sTahsil)->setText(u"490,00"_s);
     EXPECT_EQ(toplu->tvMakbuzlar->item(0, TTopluSMMMMakbuzu::sBrut)->text(), u"500,00"_s);
     EXPECT_TRUE(toplu->Degisti());
+    // nothing posted yet: nothing to print
+    EXPECT_FALSE(toplu->MakbuzlariYazdir());
+    EXPECT_EQ(program->mesajlar,
+              QStringList{u"Makbuzlar henüz kayıt edilmediği için yazdırma işlemi yapamazsınız"_s});
+    program->mesajlar.clear();
+    toplu->tvMakbuzlar->item(0, TTopluSMMMMakbuzu::sYazdir)->setCheckState(Qt::Checked);
 
     ASSERT_TRUE(toplu->MakbuzlariEntegreEt()) << mesajlar().toStdString();
     EXPECT_TRUE(program->mesajlar.isEmpty()) << mesajlar().toStdString();
@@ -105,6 +114,15 @@ TEST_F(SMMProgrami, EkranlarKomutlarindanAcilirMakbuzlarHazirlanipEntegreEdilir)
     EXPECT_EQ(sayi(u"SELECT COUNT(*) FROM PEL_MUHTASAR WHERE FIRMA_KODU='C1' AND ALAN_NO=1513 AND BRUT=500"_s), 1);
     EXPECT_EQ(sayi(u"SELECT COUNT(*) FROM PEL_ISL_FIS WHERE FIRMA_KODU='M1' AND FIS_TURU=1 AND STOPAJ=100"_s), 1);
     EXPECT_EQ(sayi(u"SELECT COUNT(*) FROM PEL_ISL_FIS WHERE FIRMA_KODU='C1' AND FIS_TURU=0"_s), 1);
+    // the posted receipt prints through its design
+    ASSERT_TRUE(toplu->MakbuzlariYazdir()) << mesajlar().toStdString();
+    Rapor::TfrxcxReport *r = Rapor::AktifRaporAl();
+    ASSERT_NE(r, nullptr);
+    EXPECT_TRUE(r->FileName().endsWith(u"Serbest Meslek Makbuzu.prx"_s)) << r->FileName().toStdString();
+    const QStringList sayfalar = PdfSayfaMetinleri(r->Hazir());
+    ASSERT_EQ(sayfalar.size(), 1);
+    for (const QString &metin : {u"SERBEST MESLEK MAKBUZU"_s, u"Can Ltd"_s, u"No : SM001"_s, u"500,00"_s, u"490,00"_s})
+        EXPECT_TRUE(sayfalar[0].contains(metin)) << metin.toStdString() << "\n" << sayfalar[0].toStdString();
 
     auto *genel = ac<TSMMGenelRapor>("actBuro_SerbestMeslekRaporu");
     ASSERT_NE(genel, nullptr) << mesajlar().toStdString();
