@@ -3,6 +3,7 @@
 #include "components/rapor/RaporVeriSeti.h"
 #include "components/rapor/frxcxReport.h"
 #include "components/rapor/onizleme/BaskiOnIzleme.h"
+#include "beyanlar/muhtasar/MuhtasarOranlari.h"
 #include "database/FbHata.h"
 #include "database/Firma.h"
 #include "framework/Islem.h"
@@ -28,6 +29,7 @@
 #include <QMap>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QStandardItemModel>
 #include <QTableWidget>
 #include <QTreeWidget>
@@ -112,6 +114,13 @@ TTopluSMMMMakbuzu::TTopluSMMMMakbuzu(QWidget *parent) : TPelorinForm(parent)
     is->Hazirla->OnGerceklestir = [this] { MakbuzlariHazirla(); };
     is->Entegre->OnGerceklestir = [this] { MakbuzlariEntegreEt(); };
     is->Yazdir->OnGerceklestir = [this] { MakbuzlariYazdir(); };
+    // the accountant's 1513 rates of branch "MERKEZ"; edits keep the rates of the last preparation
+    is->Oranlar->OnGerceklestir = [] {
+        TMuhtasarOranlari_Sanal *d = MuhtasarOranlari_Sanal();
+        d->Tag = kSMMAlanNo;
+        d->SubeKodu = u"MERKEZ"_s;
+        d->Goster();
+    };
     fBaski = new Rapor::TModelVeriSeti(u"frxMemSMakbuz"_s, this);
     MuhasebeFirmasiTanimla = OzelIslem(this, u"MuhasebeFirmasiTanimla"_s, u"Muhasebe Firması Tanımla"_s, kKategori,
                                        [this] {
@@ -136,6 +145,21 @@ TTopluSMMMMakbuzu::TTopluSMMMMakbuzu(QWidget *parent) : TPelorinForm(parent)
     NumaralariYenidenOlustur = OzelIslem(this, u"NumaralariYenidenOlustur"_s, u"Numaraları Yeniden Oluştur"_s,
                                          kKategori, [this] { Numarala(); });
     NumaralariYenidenOlustur->AksiyonGizle = true;
+    const struct
+    {
+        const char *ad, *baslik;
+    } isaretler[] = {{"SecilenleriIsaretle", "S&eçilenleri İşaretle"},
+                     {"TumunuIsaretle", "&Tümünü İşaretle"},
+                     {"TumIsaretleriKaldir", "Tüm İşaretleri &Kaldır"},
+                     {"SecimiTersineCevir", "Seçimi &Tersine Çevir"}};
+    for (int i = 0; i < 4; ++i)
+        OzelIslem(this, QString::fromLatin1(isaretler[i].ad), QString::fromUtf8(isaretler[i].baslik), kKategori,
+                  [this, i] { Isaretle(i); });
+    tvMakbuzlar->setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto *numarala = new QAction(u"Kayıt Sırasına Göre Yeniden Numaralandır"_s, tvMakbuzlar);
+    numarala->setObjectName(u"actKayitSirasinaGoreNumarala"_s);
+    connect(numarala, &QAction::triggered, this, [this] { KayitSirasinaGoreNumarala(); });
+    tvMakbuzlar->addAction(numarala);
 
     VelnaForm1->OnCreate = [this] {
         const QDate bugun = QDate::currentDate();
@@ -260,6 +284,29 @@ bool TTopluSMMMMakbuzu::MakbuzlariYazdir()
         }
     };
     RaporuYazdir(istek);
+    return true;
+}
+
+void TTopluSMMMMakbuzu::Isaretle(int tur)
+{
+    QSet<int> secili;
+    for (const QModelIndex &i : tvMakbuzlar->selectionModel()->selectedRows())
+        secili.insert(i.row());
+    for (int r = 0; r < fSatirlar.size(); ++r) {
+        bool &y = fSatirlar[r].Yazdir;
+        y = tur == 1 ? true : tur == 2 ? false : tur == 3 || secili.contains(r) ? !y : y;
+    }
+    doldur();
+}
+
+bool TTopluSMMMMakbuzu::KayitSirasinaGoreNumarala()
+{
+    if (MesajKutusuGoster(u"Dikkat Kayıt sırasına göre numaralama işlemi yapılacaktır. Onaylıyor musunuz?"_s,
+                          u"DİKKAT"_s, mrSoru, Dugmeler({dgEvet, dgHayir}), dgHayir) != dgEvet)
+        return false;
+    KayitSirasinaGoreNumaralandir(fSatirlar, edMakbuzNo->text());
+    fDegisti = true;
+    doldur();
     return true;
 }
 

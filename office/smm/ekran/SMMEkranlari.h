@@ -43,6 +43,10 @@ public:
     bool MakbuzlariEntegreEt();
     // The marked posted receipts through "Serbest Meslek Makbuzu"; refused when none is left.
     bool MakbuzlariYazdir();
+    // The print marks: 0 the selected rows toggled, 1 all on, 2 all off, 3 all toggled.
+    void Isaretle(int tur);
+    // "Kayıt Sırasına Göre Yeniden Numaralandır": every row, posted or not, in the order shown, once confirmed.
+    bool KayitSirasinaGoreNumarala();
     void Numarala();
     const QList<TTopluMakbuzSatiri> &Satirlar() const { return fSatirlar; }
     bool Degisti() const { return fDegisti; }

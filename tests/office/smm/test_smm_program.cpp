@@ -2,8 +2,11 @@
 // command of the main window; a prepare without a start date is refused with its message and writes nothing; the
 // receipts of a month are prepared and posted there, and the contract typed in its pop-up is listed.
 
+#include "beyanlar/muhtasar/MuhtasarOranlari.h"
 #include "components/rapor/frxcxReport.h"
 #include "database/Firma.h"
+#include "framework/Islem.h"
+#include "framework/MesajKutusu.h"
 #include "framework/VelnaForm.h"
 #include "framework/VelnaProje.h"
 #include "framework/vxTarih.h"
@@ -123,6 +126,29 @@ TEST_F(SMMProgrami, EkranlarKomutlarindanAcilirMakbuzlarHazirlanipEntegreEdilir)
     ASSERT_EQ(sayfalar.size(), 1);
     for (const QString &metin : {u"SERBEST MESLEK MAKBUZU"_s, u"Can Ltd"_s, u"No : SM001"_s, u"500,00"_s, u"490,00"_s})
         EXPECT_TRUE(sayfalar[0].contains(metin)) << metin.toStdString() << "\n" << sayfalar[0].toStdString();
+    // every mark taken off: nothing to print; the record-order numbering asks first, Hayır keeps the numbers
+    toplu->Isaretle(2);
+    EXPECT_FALSE(toplu->MakbuzlariYazdir());
+    toplu->Isaretle(1);
+    EXPECT_TRUE(toplu->Satirlar()[0].Yazdir);
+    program->mesajlar.clear();
+    program->MesajCevabi = [](const QString &) { return dgHayir; };
+    EXPECT_FALSE(toplu->KayitSirasinaGoreNumarala());
+    program->MesajCevabi = nullptr;
+    EXPECT_EQ(program->mesajlar.size(), 1);
+    EXPECT_EQ(toplu->Satirlar()[0].BelgeNo, u"SM001"_s);
+
+    // "Oranlar" opens the accountant's 1513 rates of branch "MERKEZ"
+    bool oranlar = false;
+    program->ModalCevabi = [&oranlar](QDialog &d) {
+        if (auto *o = qobject_cast<TMuhtasarOranlari_Sanal *>(&d)) {
+            oranlar = o->Tag == 1513 && o->SubeKodu == u"MERKEZ"_s;
+        }
+        return int(QDialog::Rejected);
+    };
+    toplu->VelnaForm1->Islemler()->Oranlar->Baslat();
+    program->ModalCevabi = nullptr;
+    EXPECT_TRUE(oranlar) << mesajlar().toStdString();
 
     auto *genel = ac<TSMMGenelRapor>("actBuro_SerbestMeslekRaporu");
     ASSERT_NE(genel, nullptr) << mesajlar().toStdString();
