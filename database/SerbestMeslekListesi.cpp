@@ -144,6 +144,8 @@ void SMMM_KesintiListesiSorgusu(const QString &firmaKodu, bool tumSozlesmeler, Q
         k.Vergi_TC_No = DegerdenMetin(s.FieldByName("NUMARA"));
         k.Vergi_Dairesi = DegerdenMetin(s.FieldByName("VERGI_DAIRESI"));
         k.Yillik_Ucret = DegeriParayaCevir(s.FieldByName("SMMM_YILLIK_UCRET"));
+        // nothing received in the period: the whole annual fee is still owed
+        k.Bakiye = std::max(Currency(), k.Yillik_Ucret);
         k.Sozlesme_No = DegerdenMetin(s.FieldByName("SMMM_SOZLESME_NO"));
         k.Sozlesme_Baslangic_Tarihi = tarih(s.FieldByName("SMMM_SOZLESME_TARIHI"));
         k.Sozlesme_Bitis_Tarihi = tarih(s.FieldByName("SMMM_SOZLESME_BIT_TARIHI"));

@@ -401,4 +401,6 @@ int FisDosyaNumaralariniGuncelle(TVeritabani &vt, TTransaction &t, const QString
 // - shell/VeriGocleri.cpp: VeriSurumuAdimlariniCalistir, FisAciklamalariniAyir, CekSenetBilgisiAyir,
 //   CiftPersonelDuzelt_173, TabloVergiDairesiAlanlariniDonustur (the data migrations by data version)
 // - shell/VarsayilanKayitlar.cpp: BelgeTurleriniOlustur (the default document kinds, which the lines' kinds follow)
+// - office/smm/SMMRaporlari.cpp: KesintiKayitlariniOnar ("Kayıtları Onar": the withholding missing from the
+//   accountant's income lines copied from his clients' 1513 records in one statement)
 // The previous version's import posts its vouchers through the posting service like every module.

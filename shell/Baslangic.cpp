@@ -40,6 +40,7 @@
 #include "payroll/ekran/UcretBordrosu.h"
 #include "office/ucret/ekran/OfisUcretEkranlari.h"
 #include "office/liste/ekran/OfisListeEkranlari.h"
+#include "office/smm/ekran/SMMEkranlari.h"
 #include "payroll/ekran/AileBelgeEkranlari.h"
 #include "assets/ekran/YazarKasaEkranlari.h"
 #include "beyanlar/gelir/GelirVergisiBeyannamesi.h"
@@ -354,6 +355,7 @@ void UygulamayiHazirla()
     BankaMaasListesiEkraniniKaydet();
     OfisUcretEkranlariniKaydet();
     OfisListeEkranlariniKaydet();
+    SMMEkranlariniKaydet();
     AileBelgeEkranlariniKaydet();
     YazarKasaEkranlariniKaydet();
     FormBEkranlariniKaydet();

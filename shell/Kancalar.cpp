@@ -69,6 +69,8 @@
 #include "ledger/Servisler.h"
 #include "ledger/ekran/UrunTanimlari.h"
 #include "office/ucret/Servisler.h"
+#include "office/smm/Servisler.h"
+#include "beyanlar/muhtasar/SMMakbuzu.h"
 #include "office/isler/AjandaDeposu.h"
 #include "office/isler/ekran/AjandaEkranlari.h"
 #include "office/isler/ekran/GorevEkranlari.h"
@@ -262,8 +264,38 @@ void CerceveKancalariniBagla()
     };
 }
 
+void SMMServisleriniBagla()
+{
+    const auto tutar = [](const TSMMakbuzTutari &t) {
+        return TSMMTutar{t.Brut, t.Stopaj, t.Fon, t.Kesinti, t.KDV, t.Net, t.Toplam};
+    };
+    SMMServisleri().BruttenHesapla = [tutar](Currency brut, int yil, const TMuhtasarTanimOranlar &o) {
+        return tutar(SMMakbuzHesapla(brut, yil, o));
+    };
+    SMMServisleri().SozlesmeAySayisi = [](const QDate &bas, const QDate &bit, int yil) {
+        return SozlesmeAySayisi(bas, bit, yil);
+    };
+    // the single receipt's save, in the program's connection, its messages given back instead of shown
+    SMMServisleri().MakbuzKaydet = [](const TCalismaBaglami &b, const QString &musteri, TSMMKayit &k) {
+        TSMMakbuzu m;
+        m.Tarih = k.Tarih;
+        m.BelgeNo = k.BelgeNo;
+        m.SubeKodu = QStringLiteral("MERKEZ");
+        m.Tutar = {k.Tutar.Brut, k.Tutar.Stopaj, k.Tutar.Fon, k.Tutar.Kesinti, k.Tutar.KDV, k.Tutar.Net,
+                   k.Tutar.Toplam};
+        m.Kredi = k.Kredi;
+        m.EntegreNo = k.EntegreNo;
+        m.Entegre2 = k.Entegre2;
+        const TSMMakbuzSonucu s = SMMakbuzuKaydet(musteri, b.Yil, m, false);
+        k.EntegreNo = m.EntegreNo;
+        k.Entegre2 = m.Entegre2;
+        return TSMMKayitSonucu{s.Kaydedildi, s.MusteriFisi, s.MuhasebeciFisi, s.Uyarilar, s.Hata};
+    };
+}
+
 void ProgramKancalariniBagla()
 {
+    SMMServisleriniBagla();
     // ---- common: the working year, the busy stack's notice, the desktop, the stopwatch ----
     // (the busy cursor is the framework's, CerceveKancalariniBagla)
     TOrtakServisler &ortak = OrtakServisler();

@@ -17,6 +17,8 @@ void BolumHazirDegil();
 // The lower libraries' hooks the framework serves: the busy cursor, the database layer's messages and the
 // controls of its record files, the grid export's notice; once, right after the framework's start-up.
 void CerceveKancalariniBagla();
+// The accountant's bulk receipts over the single receipt's arithmetic and save; part of ProgramKancalariniBagla.
+void SMMServisleriniBagla();
 // The process-wide hooks; once, at start-up, before the main window is made.
 void ProgramKancalariniBagla();
 // The main window's hooks for the pickers and screens of the modules; once, after the window is made.

@@ -166,6 +166,11 @@ const TAksiyonIstisnasi AksiyonIstisnalari[] = {
     {"actOfisYonetimi_AdinaYatanlar", "Ofis_Adina_Yatanlar_Listesi", nullptr, -1},
     {"actOfisYonetimi_MuhasebeAlacaklari", "Muhasebe_Alacaklari_Listesi", nullptr, -1},
     {"ActBuro_DevirTeslimTutanagi", "Devir_Teslim_Tutanaklari", nullptr, -1},
+    // The accountant's bulk receipts, fee reports and contracts keep their class names.
+    {"actBuro_TopluSMMMMakbuzu", "TopluSMMMMakbuzu", nullptr, -1},
+    {"actBuro_SerbestMeslekRaporu", "SMMGenelRapor", nullptr, -1},
+    {"actBuro_SMMMKesintiListesi", "SMMKesintiListesi", nullptr, -1},
+    {"actBuro_SMMMSozlesmeListesi", "SMMMSozlesmeListesi", nullptr, -1},
     // The in-program browser is the class TWebSayfasi.
     {"actAnaSayfa_Internet", "WebSayfasi", nullptr, -1},
     // The e-declaration management is the class TGib_EBeyan_Yonetimi.

@@ -18,6 +18,7 @@
 #include "framework/arayuz/Servisler.h"
 #include "ledger/Servisler.h"
 #include "office/ucret/Servisler.h"
+#include "office/smm/Servisler.h"
 #include "office/isler/ekran/Servisler.h"
 #include "opbook/Servisler.h"
 #include "rates/Servisler.h"
@@ -40,5 +41,5 @@ inline auto ProgramServisleri(TMerkez &Merkez)
                     FirmaEkranlariServisleri(), MuhasebeServisleri(), IsletmeServisleri(), KonsolServisleri(),
                     KabukServisleri(), BordroServisleri(), GibServisleri(), GelirBeyanServisleri(),
                     BelgeServisleri(), OfisUcretServisleri(), YazarKasaServisleri(), OfisIsleriServisleri(),
-                    PersonelKartiServisleri(), Merkez.Servisler);
+                    PersonelKartiServisleri(), SMMServisleri(), Merkez.Servisler);
 }

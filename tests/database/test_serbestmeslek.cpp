@@ -97,7 +97,7 @@ TEST_F(SerbestMeslekTesti, AllContractsAddsClientsWithoutReceiptsInTitleOrder)
     EXPECT_EQ(c->Adet, 0);
     EXPECT_EQ(c->Unvani, "Cem Ak");
     EXPECT_EQ(c->Yillik_Ucret, Currency::Tamsayi(5000));
-    EXPECT_EQ(c->Bakiye, Currency());
+    EXPECT_EQ(c->Bakiye, Currency::Tamsayi(5000)); // nothing received: the whole fee is owed
     EXPECT_EQ(c->Vergi_TC_No, "3333333333");
     EXPECT_FALSE(Bul(l, "D")); // left before the period start
 }

@@ -777,7 +777,7 @@ TEST_F(ProgramKancalari, TheExchangeRateScreenIsOnTheRibbonAndPrintsIntoThePrevi
 // later makes its command ready.
 TEST_F(ProgramKancalari, CommandsOfPartsNotBuiltYetAreDisabledWithTheirHint)
 {
-    const char *const hazirDegil[] = {"actIsletme_HesaplananKDVListesi", "actBuro_SerbestMeslekRaporu"};
+    const char *const hazirDegil[] = {"actIsletme_HesaplananKDVListesi", "actGenel_Dosyalar_Liste"};
     const char *const hazir[] = {
         "actGenel_Doviz_Kurlari", "actAnaSayfa_KullaniciveYetkiYonetimi", "actAnaSayfa_AnaSayfa",
         // the e-declaration portal assistant and the archive folder of its documents
@@ -915,7 +915,7 @@ TEST_F(ProgramKancalari, CommandsOfPartsNotBuiltYetAreDisabledWithTheirHint)
     EXPECT_TRUE(analiz->isEnabled());
     EXPECT_NE(analiz->toolTip(), u"Bu bölüm henüz hazır değil."_s);
     EXPECT_FALSE(m().HazirOlmayanKomutlar().contains(u"actIsletme_HesaplananKDVListesi"_s));
-    EXPECT_TRUE(m().HazirOlmayanKomutlar().contains(u"actBuro_SerbestMeslekRaporu"_s));
+    EXPECT_TRUE(m().HazirOlmayanKomutlar().contains(u"actGenel_Dosyalar_Liste"_s));
     // the withholding and premium-service return is ready; the firm's start of that return decides whether it is on
     EXPECT_FALSE(m().HazirOlmayanKomutlar().contains(u"actBeyanname_MUHSGK"_s));
     // the export and import screens are ready; a firm without the export module keeps them off by its context
