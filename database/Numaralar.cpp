@@ -303,7 +303,7 @@ void NumaraIcinBekle(int deneme)
 }
 
 TYeniFisNumarasi IslemdeFisNumarasiAl(TTransaction &t, TFisNumarasiTuru tur, qint16 Yil, const QString &FirmaKodu,
-                                      TSorguOnbellegi *onbellek)
+                                      TSorguOnbellegi *onbellek, const TBosEntegre *bosEntegre)
 {
     TVeritabani *vt = t.Veritabani();
     const qint16 y = Yil == -1 ? qint16(Firma.Yil) : Yil;
@@ -322,21 +322,37 @@ TYeniFisNumarasi IslemdeFisNumarasiAl(TTransaction &t, TFisNumarasiTuru tur, qin
                                   "FIRMA_KODU=:FIRMAKODU")
                  : QStringLiteral("SELECT MAX(SIRALI_FIS_NO) FROM PEL_ISL_FIS_LISTESI WHERE YIL=:YIL AND "
                                   "FIRMA_KODU=:FIRMAKODU AND FIS_TURU=:TUR");
+    // the same walk of the integration number's index as the save's own look-up
+    const QString bosKosulu =
+        !bosEntegre ? QString()
+        : muhasebe  ? QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM PEL_MUH_FIS_LISTESI L WHERE L.YIL+0=:YIL AND "
+                                     "L.FIRMA_KODU||''=:FIRMAKODU AND L.ENTEGRE_KODU=:ENT AND "
+                                     "COALESCE(L.OZEL_FIS_KODU,0)=:OZEL)")
+                    : QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM PEL_ISL_FIS_LISTESI L WHERE L.YIL+0=:YIL AND "
+                                     "L.FIRMA_KODU||''=:FIRMAKODU AND L.ENTEGRE_KODU=:ENT AND "
+                                     "COALESCE(L.OZEL_FIS_KODU,0)=:OZEL AND L.FIS_TURU+0=:TUR)");
     for (int deneme = 0;; ++deneme) {
-        TSorgu &u =
-            sorgular.Al(vt, t,
-                        QStringLiteral("UPDATE GNL_NUMARALAR SET ") + sayac + QStringLiteral("=COALESCE(") + sayac +
-                            QStringLiteral(", 0)+1 WHERE YIL=:YIL AND FIRMA_KODU=:FIRMAKODU RETURNING ") + sayac +
-                            QStringLiteral(", (") + enBuyukSql + u')');
+        TSorgu &u = sorgular.Al(vt, t,
+                                QStringLiteral("UPDATE GNL_NUMARALAR SET ") + sayac + QStringLiteral("=COALESCE(") +
+                                    sayac + QStringLiteral(", 0)+1 WHERE YIL=:YIL AND FIRMA_KODU=:FIRMAKODU") +
+                                    bosKosulu + QStringLiteral(" RETURNING ") + sayac + QStringLiteral(", (") +
+                                    enBuyukSql + u')');
         u.ParamByName(QStringLiteral("YIL")).SetValue(int(y));
         u.ParamByName(QStringLiteral("FIRMAKODU")).SetValue(f);
         if (!muhasebe)
             u.ParamByName(QStringLiteral("TUR")).SetValue(tur == TFisNumarasiTuru::Gelir ? 1 : 0);
+        if (bosEntegre) {
+            u.ParamByName(QStringLiteral("ENT")).SetValue(QVariant::fromValue(bosEntegre->EntegreNo));
+            u.ParamByName(QStringLiteral("OZEL")).SetValue(int(bosEntegre->OzelFisKodu));
+        }
         u.ExecQuery();
         // no row: the update still answers one row of nulls
         const QVariant deger = u.Eof() ? QVariant() : u.Value(0);
         const QVariant enBuyuk = u.Eof() ? QVariant() : u.Value(1);
         u.Close();
+        // a voucher under the number, or no counter row yet: the caller takes the long way
+        if (deger.isNull() && bosEntegre)
+            return {Currency(), 0};
         if (deger.isNull()) {
             if (deneme > 0)
                 throw TVeritabaniHatasi(QStringLiteral("Numara satırı oluşturulamadı."));

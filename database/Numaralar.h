@@ -60,8 +60,16 @@ TYeniFisNumarasi YeniGelirFisNo(qint16 Yil = -1, const QString &FirmaKodu = QStr
 enum class TFisNumarasiTuru { Muhasebe, Gider, Gelir };
 // One statement raises the counter and reads the highest number; with a statement cache it is prepared once for
 // a batch.
+// With bosEntegre, the number is drawn only while the book (and side) holds no voucher under that integration
+// number and special code: otherwise nothing is drawn, the row is not locked and FisNo is 0. A save that would
+// look for such vouchers first spares that statement when there are none.
+struct TBosEntegre
+{
+    Currency EntegreNo;
+    qint16 OzelFisKodu = 0;
+};
 TYeniFisNumarasi IslemdeFisNumarasiAl(TTransaction &t, TFisNumarasiTuru tur, qint16 Yil, const QString &FirmaKodu,
-                                      TSorguOnbellegi *onbellek = nullptr);
+                                      TSorguOnbellegi *onbellek = nullptr, const TBosEntegre *bosEntegre = nullptr);
 bool NumaraKilitCakismasi(const TVeritabaniHatasi &e);
 // The back-off between two tries of a locked take; the event loop keeps running.
 void NumaraIcinBekle(int deneme);

@@ -493,6 +493,10 @@ struct TEntegrasyon::Baglam
         return Muhasebe ? QStringLiteral("PEL_MUH_FIS_LISTESI") : QStringLiteral("PEL_ISL_FIS_LISTESI");
     }
     QString SiraAlani() const { return Muhasebe ? QStringLiteral("YEVMIYE_NO") : QStringLiteral("SIRALI_FIS_NO"); }
+    TFisNumarasiTuru NumaraTuru() const
+    {
+        return Muhasebe ? TFisNumarasiTuru::Muhasebe : IslTuru == 1 ? TFisNumarasiTuru::Gelir : TFisNumarasiTuru::Gider;
+    }
 
     TKayitli KayitliOku(TTransaction &t, qint32 id) const
     {
@@ -981,10 +985,7 @@ void TEntegrasyon::numarala(Baglam &b, TTransaction &t, Parca &p)
     }
     if (p.FisNo > Currency())
         return;
-    const TFisNumarasiTuru tur = b.Muhasebe       ? TFisNumarasiTuru::Muhasebe
-                                 : b.IslTuru == 1 ? TFisNumarasiTuru::Gelir
-                                                  : TFisNumarasiTuru::Gider;
-    const TYeniFisNumarasi n = IslemdeFisNumarasiAl(t, tur, qint16(b.Yil), b.Firma, b.Onbellek);
+    const TYeniFisNumarasi n = IslemdeFisNumarasiAl(t, b.NumaraTuru(), qint16(b.Yil), b.Firma, b.Onbellek);
     if (n.FisNo <= Currency())
         throw TVeritabaniHatasi(QStringLiteral("Fiş numarası alınamadı."));
     p.FisNo = n.FisNo;
@@ -1269,10 +1270,23 @@ bool TEntegrasyon::BirlikteKaydet(const QList<TEntegrasyon *> &Fisler)
                 QList<Parca> yazilan = h.Parcalar;
                 // A module's voucher posted earlier under the number goes; the first part keeps its numbers when
                 // there was exactly one.
-                const QList<Baglam::TKayitli> eskiler =
-                    h.Fis->Kaynak == ekModul && !h.Fis->EskiEntegreyiSilme && b.Kayitli.ID == 0
-                        ? b.Entegreler(t, b.EntegreNo, h.Fis->OzelFisKodu)
-                        : QList<Baglam::TKayitli>();
+                bool eskiAranir = h.Fis->Kaynak == ekModul && !h.Fis->EskiEntegreyiSilme && b.Kayitli.ID == 0;
+                // Mostly there is none: the first part's numbers are drawn on that condition in one statement,
+                // and only a refused draw looks the earlier vouchers up.
+                if (eskiAranir && !h.Fis->VerilenNumaralar && yazilan[0].KayitID <= 0 &&
+                    yazilan[0].FisNo <= Currency()) {
+                    const TBosEntegre bos{b.EntegreNo, h.Fis->OzelFisKodu};
+                    const TYeniFisNumarasi n =
+                        IslemdeFisNumarasiAl(t, b.NumaraTuru(), qint16(b.Yil), b.Firma, b.Onbellek, &bos);
+                    if (n.FisNo > Currency()) {
+                        yazilan[0].FisNo = n.FisNo;
+                        yazilan[0].SiraNo = n.SiraNo;
+                        eskiAranir = false;
+                    }
+                }
+                const QList<Baglam::TKayitli> eskiler = eskiAranir
+                                                            ? b.Entegreler(t, b.EntegreNo, h.Fis->OzelFisKodu)
+                                                            : QList<Baglam::TKayitli>();
                 for (const auto &eski : eskiler)
                     b.Sil(t, eski.FisNo);
                 if (eskiler.size() == 1) {

@@ -160,22 +160,27 @@ QStringList EskiFisleriKaydet(const TCalismaBaglami &baglam, const QList<TEskiFi
 {
     QStringList nedenler(fisler.size());
     grupBoyu = std::max(grupBoyu, 1);
+    // The posting objects serve group after group: each prepares its statements once for the whole import, not
+    // once per voucher.
+    std::vector<std::unique_ptr<TEntegrasyon>> nesneler;
     for (qsizetype bas = 0; bas < fisler.size(); bas += grupBoyu) {
         const qsizetype son = std::min(fisler.size(), bas + grupBoyu);
-        std::vector<std::unique_ptr<TEntegrasyon>> nesneler;
         QList<TEntegrasyon *> grup;
         QList<qsizetype> yerler;
         for (qsizetype i = bas; i < son; ++i) {
             const TEskiFis &f = fisler.at(i);
-            auto e = std::make_unique<TEntegrasyon>(baglam.Firmasi(f.FirmaKodu, f.Yil));
-            fiseCevir(f, *e);
-            if (!e->Denetle()) {
-                nedenler[i] = nedeni(*e);
+            if (size_t(grup.size()) == nesneler.size())
+                nesneler.push_back(std::make_unique<TEntegrasyon>(baglam.Firmasi(f.FirmaKodu, f.Yil)));
+            TEntegrasyon &e = *nesneler[size_t(grup.size())];
+            e.Yeni();
+            e.SetBaglami(baglam.Firmasi(f.FirmaKodu, f.Yil));
+            fiseCevir(f, e);
+            if (!e.Denetle()) {
+                nedenler[i] = nedeni(e);
                 continue;
             }
-            grup << e.get();
+            grup << &e;
             yerler << i;
-            nesneler.push_back(std::move(e));
         }
         // What only the write finds (a number another voucher of the batch took first) sinks the batch: the
         // voucher at fault is left out and the rest written again.

@@ -282,6 +282,53 @@ TEST_F(NumaralarTesti, IslemdekiNumaraKayitBitenceKilitliKalir)
     t6.Rollback();
 }
 
+// A save that replaces a module's earlier voucher draws only where the book (and side) holds none under the
+// integration number and special code; a refused draw takes nothing and holds no lock.
+TEST_F(NumaralarTesti, IslemdekiNumaraEntegreNumarasiBosIkenAlinir)
+{
+    const QStringList yazma{"write", "nowait", "rec_version", "read_committed"};
+    ASSERT_EQ(YeniMuhasebeFisNo(2019, "F1").FisNo, Currency::Tamsayi(1));
+    ASSERT_EQ(YeniGelirFisNo(2019, "F1").FisNo, Currency::Tamsayi(1));
+    Calistir("INSERT INTO PEL_MUH_FIS_LISTESI (YIL, FIRMA_KODU, FIS_NO, YEVMIYE_NO, ENTEGRE_KODU, OZEL_FIS_KODU) "
+             "VALUES (2019, 'F1', 1, 1, 5, 1)");
+    Calistir("INSERT INTO PEL_ISL_FIS_LISTESI (YIL, FIRMA_KODU, FIS_TURU, FIS_NO, SIRALI_FIS_NO, ENTEGRE_KODU) "
+             "VALUES (2019, 'F1', 1, 1, 1, 7)");
+    struct TDurum
+    {
+        const char *ad;
+        TFisNumarasiTuru tur;
+        const char *firma;
+        int ent, ozel;
+        int fisNo; // 0: not drawn
+    };
+    const TDurum durumlar[] = {
+        {"ledger voucher under the number", TFisNumarasiTuru::Muhasebe, "F1", 5, 1, 0},
+        {"another special code", TFisNumarasiTuru::Muhasebe, "F1", 5, 0, 2},
+        {"another number", TFisNumarasiTuru::Muhasebe, "F1", 6, 1, 2},
+        {"income voucher, no special code read as 0", TFisNumarasiTuru::Gelir, "F1", 7, 0, 0},
+        {"the other side of the book", TFisNumarasiTuru::Gider, "F1", 7, 0, 1},
+        {"no counter row yet: the long way", TFisNumarasiTuru::Muhasebe, "F3", 5, 1, 0},
+    };
+    for (const TDurum &d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        TTransaction t(Baglanti(), yazma);
+        const TBosEntegre bos{Currency::Tamsayi(d.ent), qint16(d.ozel)};
+        const TYeniFisNumarasi n = IslemdeFisNumarasiAl(t, d.tur, 2019, d.firma, nullptr, &bos);
+        EXPECT_EQ(n.FisNo, Currency::Tamsayi(d.fisNo));
+        if (d.fisNo == 0) {
+            // nothing locked: another workstation draws meanwhile
+            auto b2 = YeniBaglanti();
+            TTransaction t2(b2.get(), yazma);
+            EXPECT_GT(IslemdeFisNumarasiAl(t2, d.tur, 2019, d.firma).FisNo, Currency());
+            t2.Rollback();
+        }
+        t.Rollback();
+    }
+    // the refused draws took nothing
+    EXPECT_EQ(Tek("SELECT SON_FIS_NO FROM GNL_NUMARALAR WHERE YIL=2019 AND FIRMA_KODU='F1'", true).toInt(), 1);
+    EXPECT_EQ(Tek("SELECT SON_GELIR_FIS_NO FROM GNL_NUMARALAR WHERE YIL=2019 AND FIRMA_KODU='F1'", true).toInt(), 1);
+}
+
 // The take inside a save meets a counter row another workstation holds, however it holds it: while held no
 // number (the caller is told to roll back and try again), the counter untouched; after the holder ends, the number
 // after the last one committed, never one the holder has taken.
