@@ -2487,3 +2487,37 @@ QString SorguPlani(TVeritabani *veritabani, TTransaction *transaction, const QSt
     fbic::cagir([&](Firebird::ThrowStatusWrapper *st) { ifade->free(st); });
     return plan.trimmed();
 }
+
+QList<QVector<QVariant>> SorguSatirlari(TVeritabani *veritabani, TTransaction &transaction, const QString &sql,
+                                        const TSorguParametreleri &parametreler)
+{
+    TSorgu s(veritabani, &transaction);
+    s.SetSQL(sql);
+    for (const auto &[ad, deger] : parametreler)
+        s.ParamByName(ad).SetValue(deger);
+    s.ExecQuery();
+    QList<QVector<QVariant>> l;
+    while (s.Open() && !s.Eof()) {
+        l << s.Satir();
+        if (!s.Next())
+            break;
+    }
+    s.Close();
+    return l;
+}
+
+QList<QVector<QVariant>> KisaOkumaSatirlari(TVeritabani *veritabani, const QString &sql,
+                                            const TSorguParametreleri &parametreler)
+{
+    if (!veritabani)
+        throw TVeritabaniHatasi(QStringLiteral("Veritabanı bağlantısı yok."));
+    TTransaction t(veritabani, KisaOkumaParametreleri());
+    try {
+        QList<QVector<QVariant>> l = SorguSatirlari(veritabani, t, sql, parametreler);
+        t.Commit();
+        return l;
+    } catch (...) {
+        t.SessizGeriAl();
+        throw;
+    }
+}

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -305,6 +306,16 @@ private:
     QVector<bool> fAtanan;
     bool fDegisti = false;
 };
+
+// A statement's named parameters, in the order they are bound.
+using TSorguParametreleri = QList<QPair<QString, QVariant>>;
+// Every row of a statement run on the given transaction.
+QList<QVector<QVariant>> SorguSatirlari(TVeritabani *veritabani, TTransaction &transaction, const QString &sql,
+                                        const TSorguParametreleri &parametreler = {});
+// The same on a short read transaction of its own, which sees what was committed; without a connection
+// "Veritabanı bağlantısı yok." is raised as TVeritabaniHatasi.
+QList<QVector<QVariant>> KisaOkumaSatirlari(TVeritabani *veritabani, const QString &sql,
+                                            const TSorguParametreleri &parametreler = {});
 
 // The server's plan of a statement, prepared on the transaction without running it; empty without a connection.
 // Errors leave as TVeritabaniHatasi.

@@ -1,6 +1,7 @@
 #include "office/liste/OfisListeleri.h"
 
 #include "common/ParaBicimi.h"
+#include "database/DBYardimci.h"
 #include "database/FbHata.h"
 #include "database/FbSorgu.h"
 #include "database/FbVeritabani.h"
@@ -19,37 +20,12 @@ using TSatirlar = QList<QVector<QVariant>>;
 
 Currency para(const QVariant &v)
 {
-    if (v.isNull() || !v.isValid())
-        return {};
-    if (v.userType() == qMetaTypeId<Currency>())
-        return v.value<Currency>();
-    return Currency::Ondalikli(v.toDouble());
+    return DegeriParayaCevir(v);
 }
 
 TSatirlar oku(const TCalismaBaglami &b, const QString &sql, const TParametreler &p = {})
 {
-    if (!b.Veritabani)
-        throw TVeritabaniHatasi(u"Veritabanı bağlantısı yok."_s);
-    TTransaction t(b.Veritabani, KisaOkumaParametreleri());
-    try {
-        TSorgu s(b.Veritabani, &t);
-        s.SetSQL(sql);
-        for (const auto &[ad, deger] : p)
-            s.ParamByName(ad).SetValue(deger);
-        s.ExecQuery();
-        TSatirlar l;
-        while (s.Open() && !s.Eof()) {
-            l << s.Satir();
-            if (!s.Next())
-                break;
-        }
-        s.Close();
-        t.Commit();
-        return l;
-    } catch (...) {
-        t.SessizGeriAl();
-        throw;
-    }
+    return KisaOkumaSatirlari(b.Veritabani, sql, p);
 }
 
 // "2024-3": the year and the month without a leading zero.

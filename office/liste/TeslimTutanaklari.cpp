@@ -23,28 +23,7 @@ const QString kAlanlar =
 
 QList<QVector<QVariant>> oku(const TCalismaBaglami &b, const QString &sql, const TParametreler &p)
 {
-    if (!b.Veritabani)
-        throw TVeritabaniHatasi(u"Veritabanı bağlantısı yok."_s);
-    TTransaction t(b.Veritabani, KisaOkumaParametreleri());
-    try {
-        TSorgu s(b.Veritabani, &t);
-        s.SetSQL(sql);
-        for (const auto &[ad, deger] : p)
-            s.ParamByName(ad).SetValue(deger);
-        s.ExecQuery();
-        QList<QVector<QVariant>> l;
-        while (s.Open() && !s.Eof()) {
-            l << s.Satir();
-            if (!s.Next())
-                break;
-        }
-        s.Close();
-        t.Commit();
-        return l;
-    } catch (...) {
-        t.SessizGeriAl();
-        throw;
-    }
+    return KisaOkumaSatirlari(b.Veritabani, sql, p);
 }
 
 TTeslimTutanagi tutanak(const QVector<QVariant> &r)

@@ -3,6 +3,7 @@
 // Reads and writes of this folder's engines on the context's connection, each in a short transaction of its own.
 
 #include "common/Currency.h"
+#include "database/DBYardimci.h"
 #include "database/CalismaBaglami.h"
 #include "database/FbHata.h"
 #include "database/FbSorgu.h"
@@ -22,11 +23,7 @@ using TSatirlar = QList<QVector<QVariant>>;
 
 inline Currency para(const QVariant &v)
 {
-    if (v.isNull() || !v.isValid())
-        return {};
-    if (v.userType() == qMetaTypeId<Currency>())
-        return v.value<Currency>();
-    return Currency::Ondalikli(v.toDouble());
+    return DegeriParayaCevir(v);
 }
 
 // A stored 30 December 1899 is no date.
@@ -43,19 +40,7 @@ inline QVariant tarihVeyaNull(const QDate &d)
 
 inline TSatirlar oku(TVeritabani *vt, TTransaction &t, const QString &sql, const TParametreler &p = {})
 {
-    TSorgu s(vt, &t);
-    s.SetSQL(sql);
-    for (const auto &[ad, deger] : p)
-        s.ParamByName(ad).SetValue(deger);
-    s.ExecQuery();
-    TSatirlar l;
-    while (s.Open() && !s.Eof()) {
-        l << s.Satir();
-        if (!s.Next())
-            break;
-    }
-    s.Close();
-    return l;
+    return SorguSatirlari(vt, t, sql, p);
 }
 
 inline TSatirlar oku(const TCalismaBaglami &b, const QString &sql, const TParametreler &p = {})

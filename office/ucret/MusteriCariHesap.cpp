@@ -1,5 +1,6 @@
 #include "office/ucret/MusteriCariHesap.h"
 
+#include "database/DBYardimci.h"
 #include "database/FbHata.h"
 #include "database/FbSorgu.h"
 #include "database/FbVeritabani.h"
@@ -20,11 +21,7 @@ using TSatirlar = QList<QVector<QVariant>>;
 
 Currency para(const QVariant &v)
 {
-    if (v.isNull() || !v.isValid())
-        return {};
-    if (v.userType() == qMetaTypeId<Currency>())
-        return v.value<Currency>();
-    return Currency::Ondalikli(v.toDouble());
+    return DegeriParayaCevir(v);
 }
 
 qint64 tamsayi(const QVariant &v)
@@ -39,19 +36,7 @@ QVariant tarihVeyaNull(const QDate &d)
 
 TSatirlar oku(TVeritabani *vt, TTransaction &t, const QString &sql, const TParametreler &p = {})
 {
-    TSorgu s(vt, &t);
-    s.SetSQL(sql);
-    for (const auto &[ad, deger] : p)
-        s.ParamByName(ad).SetValue(deger);
-    s.ExecQuery();
-    TSatirlar l;
-    while (s.Open() && !s.Eof()) {
-        l << s.Satir();
-        if (!s.Next())
-            break;
-    }
-    s.Close();
-    return l;
+    return SorguSatirlari(vt, t, sql, p);
 }
 
 void calistir(TVeritabani *vt, TTransaction &t, const QString &sql, const TParametreler &p = {})

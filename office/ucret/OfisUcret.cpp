@@ -5,6 +5,7 @@
 #include "common/Cevirmeler_Metin.h"
 #include "common/Cevirmeler_Tarih.h"
 #include "common/ParaBicimi.h"
+#include "database/DBYardimci.h"
 #include "database/FbHata.h"
 #include "database/FbSorgu.h"
 #include "database/FbVeritabani.h"
@@ -37,11 +38,7 @@ QVariant para(Currency c)
 
 Currency paraOku(const QVariant &v)
 {
-    if (v.isNull() || !v.isValid())
-        return {};
-    if (v.userType() == qMetaTypeId<Currency>())
-        return v.value<Currency>();
-    return Currency::Ondalikli(v.toDouble());
+    return DegeriParayaCevir(v);
 }
 
 QVariant metinVeyaNull(const QString &s)
@@ -66,16 +63,7 @@ void calistir(TVeritabani *vt, TTransaction &t, const QString &sql, const TParam
 
 TSatirlar oku(TVeritabani *vt, TTransaction &t, const QString &sql, const TParametreler &p = {})
 {
-    TSorgu s(vt, &t);
-    baglaVeCalistir(s, sql, p);
-    TSatirlar l;
-    while (s.Open() && !s.Eof()) {
-        l << s.Satir();
-        if (!s.Next())
-            break;
-    }
-    s.Close();
-    return l;
+    return SorguSatirlari(vt, t, sql, p);
 }
 
 // A read on a short transaction of its own, which sees what was committed.

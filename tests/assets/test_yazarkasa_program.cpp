@@ -84,14 +84,6 @@ protected:
         program->mesajlar.clear();
     }
 
-    template <typename T> static T *ac(const char *komut)
-    {
-        QAction *a = aksiyon(komut);
-        if (!a || !a->isEnabled())
-            return nullptr;
-        m().AksiyonTetiklendi(a);
-        return qobject_cast<T *>(GlobalVelnaProje->AktifForm.data());
-    }
 
     // The pick list's row of the register chosen.
     static int kasaSec(QDialog &d, const QString &kod)

@@ -91,14 +91,6 @@ protected:
         calistir(u"DELETE FROM GNL_FIRMA_LISTESI WHERE FIRMA_KODU IN ('H1', 'K0', 'GV')"_s);
         TGirisliProgramTesti::TearDown();
     }
-    template <class T> static T *ac(const char *komut)
-    {
-        QAction *a = aksiyon(komut);
-        if (!a || !a->isEnabled())
-            return nullptr;
-        m().AksiyonTetiklendi(a);
-        return qobject_cast<T *>(GlobalVelnaProje->AktifForm.data());
-    }
     static QStringList hazirla(TInternetBeyanname *f, int tur, const QString &ay)
     {
         f->aBeyan->setCurrentIndex(tur);

@@ -107,14 +107,6 @@ protected:
         GlobalVelnaProje->PersonelDegisti();
     }
 
-    template <class T> static T *ac(const char *komut)
-    {
-        QAction *a = aksiyon(komut);
-        if (!a || !a->isEnabled())
-            return nullptr;
-        m().AksiyonTetiklendi(a);
-        return qobject_cast<T *>(GlobalVelnaProje->AktifForm.data());
-    }
     static void uyeEkle(int yil, int birey, int yakinlik, const QString &adi, const QString &telefon = QString())
     {
         calistir(u"INSERT INTO PEL_PERSONEL_AILE_BIREY (YIL, FIRMA_KODU, BIREY_ID, PERSONEL_ID, YAKINLIK_DERECESI, "

@@ -81,14 +81,6 @@ protected:
         TGirisliProgramTesti::TearDown();
     }
 
-    template <class T> static T *ac(const char *komut)
-    {
-        QAction *a = aksiyon(komut);
-        if (!a || !a->isEnabled())
-            return nullptr;
-        m().AksiyonTetiklendi(a);
-        return qobject_cast<T *>(GlobalVelnaProje->AktifForm.data());
-    }
 };
 
 TEST_F(TanimProgrami, TheFourCommandsOpenTheirScreens)

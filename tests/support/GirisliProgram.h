@@ -9,6 +9,7 @@
 #include "database/FbSorgu.h"
 #include "framework/MesajKutusu.h"
 #include "framework/Velna.h"
+#include "framework/VelnaProje.h"
 #include "shell/Baslangic.h"
 #include "shell/Data.h"
 #include "shell/Form_Giris.h"
@@ -212,6 +213,15 @@ protected:
 
     static TMerkez &m() { return *program->merkez; }
     static QAction *aksiyon(const char *ad) { return program->Komut(QString::fromLatin1(ad)); }
+    // The screen a command opens, when the command is there and enabled; else null.
+    template <class T> static T *ac(const char *komut)
+    {
+        QAction *a = aksiyon(komut);
+        if (!a || !a->isEnabled())
+            return nullptr;
+        m().AksiyonTetiklendi(a);
+        return qobject_cast<T *>(GlobalVelnaProje->AktifForm.data());
+    }
     static QString mesajlar() { return program->mesajlar.join(QStringLiteral(" | ")); }
     static void calistir(const QString &sql) { ProgramdaCalistir(sql); }
     static QList<QVector<QVariant>> satirlar(const QString &sql) { return ProgramdanSatirlar(sql); }

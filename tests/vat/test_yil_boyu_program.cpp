@@ -163,14 +163,6 @@ protected:
         ev = nullptr;
     }
 
-    template <class T> static T *ac(const char *komut)
-    {
-        QAction *a = aksiyon(komut);
-        if (!a || !a->isEnabled())
-            return nullptr;
-        m().AksiyonTetiklendi(a);
-        return qobject_cast<T *>(GlobalVelnaProje->AktifForm.data());
-    }
     static void komut(const char *ad)
     {
         QAction *a = aksiyon(ad);

@@ -51,15 +51,6 @@ protected:
         program->mesajlar.clear();
     }
 
-    template <class T>
-    static T *ac(const char *komut)
-    {
-        QAction *a = aksiyon(komut);
-        if (!a || !a->isEnabled())
-            return nullptr;
-        m().AksiyonTetiklendi(a);
-        return qobject_cast<T *>(GlobalVelnaProje->AktifForm.data());
-    }
 };
 
 TEST_F(MusteriCariProgrami, EkranlarKomutlarindanAcilirVeCalisir)
