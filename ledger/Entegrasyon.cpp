@@ -1846,7 +1846,7 @@ int YilOncesiTarihliFisleriSil(TVeritabani &vt, TTransaction &t, int yil)
     return silinen;
 }
 
-int IsletmeStopajlariniOnar(const TCalismaBaglami &baglam)
+int IsletmeStopajlariniOnar(const TCalismaBaglami &baglam, bool muhasebeciMusterileri)
 {
     baglamiDenetle(baglam);
     TVeritabani *vt = baglam.Veritabani;
@@ -1856,11 +1856,18 @@ int IsletmeStopajlariniOnar(const TCalismaBaglami &baglam)
     try {
         // The withholding record is looked for in the same firm too: integration numbers are counted per firm.
         // A line already at 0 without a record to take from has nothing to change and is not counted.
-        const QString kayit = QStringLiteral("FROM PEL_MUHTASAR M WHERE M.YIL=F.YIL AND M.FIRMA_KODU=F.FIRMA_KODU AND "
-                                             "M.ALAN_NO=1513 AND M.ENTEGRE_2=F.ENTEGRE_KODU");
+        // An accountant's receipts are his clients' records: another accountant's numbers may coincide, so only
+        // the clients naming this firm count.
+        const QString firmaKosulu =
+            muhasebeciMusterileri
+                ? QStringLiteral("M.FIRMA_KODU IN (SELECT B.FIRMA_KODU FROM PEL_FIRMA_BILGILERI B WHERE B.YIL=F.YIL "
+                                 "AND TRIM(B.MUHASEBECI_FIRMA_KODU)=F.FIRMA_KODU)")
+                : QStringLiteral("M.FIRMA_KODU=F.FIRMA_KODU");
+        const QString kayit = "FROM PEL_MUHTASAR M WHERE M.YIL=F.YIL AND " + firmaKosulu +
+                              " AND M.ALAN_NO=1513 AND M.ENTEGRE_2=F.ENTEGRE_KODU";
         TSorgu u(vt, &t);
         u.SetSQL("UPDATE PEL_ISL_FIS F SET F.STOPAJ=COALESCE((SELECT FIRST 1 M.STOPAJ " + kayit +
-                 "), 0) WHERE F.YIL=:YIL AND F.FIRMA_KODU=:FIRMA AND F.FIS_TURU=1 AND F.ENTEGRE_KODU>0 AND "
+                 " ORDER BY M.ID), 0) WHERE F.YIL=:YIL AND F.FIRMA_KODU=:FIRMA AND F.FIS_TURU=1 AND F.ENTEGRE_KODU>0 AND "
                  "COALESCE(F.STOPAJ,0)=0 AND (F.STOPAJ IS NULL OR EXISTS (SELECT 1 " +
                  kayit + " AND COALESCE(M.STOPAJ,0)<>0))");
         u.ParamByName("YIL").SetValue(yil);

@@ -362,8 +362,9 @@ int YilOncesiTarihliFisleriSil(TVeritabani &vt, TTransaction &t, int yil);
 // The repair of the withholdings of the income lines posted by the self-employment receipts: every income line of
 // the firm and year with an integration number and no withholding takes the withholding of its withholding record
 // (0 when there is none), and the headers' totals follow. One transaction; the number of lines changed; database
-// errors (and an incomplete context) reach the caller.
-int IsletmeStopajlariniOnar(const TCalismaBaglami &baglam);
+// errors (and an incomplete context) reach the caller. With muhasebeciMusterileri the records are looked for among
+// the firms whose accountant is the working firm (its own receipts to its clients), not in the firm itself.
+int IsletmeStopajlariniOnar(const TCalismaBaglami &baglam, bool muhasebeciMusterileri = false);
 
 // A voucher of a book's numbered series, by its date and number, and the journal (ledger) or sequence
 // (single-entry) number it is to carry.
@@ -401,6 +402,4 @@ int FisDosyaNumaralariniGuncelle(TVeritabani &vt, TTransaction &t, const QString
 // - shell/VeriGocleri.cpp: VeriSurumuAdimlariniCalistir, FisAciklamalariniAyir, CekSenetBilgisiAyir,
 //   CiftPersonelDuzelt_173, TabloVergiDairesiAlanlariniDonustur (the data migrations by data version)
 // - shell/VarsayilanKayitlar.cpp: BelgeTurleriniOlustur (the default document kinds, which the lines' kinds follow)
-// - office/smm/SMMRaporlari.cpp: KesintiKayitlariniOnar ("Kayıtları Onar": the withholding missing from the
-//   accountant's income lines copied from his clients' 1513 records in one statement)
 // The previous version's import posts its vouchers through the posting service like every module.

@@ -1,5 +1,7 @@
 #include "office/smm/SMMRaporlari.h"
 
+#include "ledger/Entegrasyon.h"
+
 #include "office/smm/SMMVeri.h"
 
 using namespace Qt::StringLiterals;
@@ -37,15 +39,14 @@ TKesintiListesi SMMKesintiListesi(const TCalismaBaglami &b, const QDate &bas, co
 
 int KesintiKayitlariniOnar(const TCalismaBaglami &b, QString *hata)
 {
-    // only the records of the accountant's own clients: another accountant's numbers may coincide
-    return calistir(b,
-                    u"UPDATE PEL_ISL_FIS F SET F.STOPAJ=COALESCE((SELECT FIRST 1 M.STOPAJ FROM PEL_MUHTASAR M WHERE "
-                    "M.YIL=F.YIL AND M.ALAN_NO=1513 AND M.ENTEGRE_2=F.ENTEGRE_KODU AND M.FIRMA_KODU IN (SELECT "
-                    "B.FIRMA_KODU FROM PEL_FIRMA_BILGILERI B WHERE B.YIL=F.YIL AND TRIM(B.MUHASEBECI_FIRMA_KODU)=:MUH) "
-                    "ORDER BY M.ID), 0) WHERE F.FIRMA_KODU=:FIRMA AND F.YIL=:YIL AND F.FIS_TURU=1 AND "
-                    "F.ENTEGRE_KODU>0 AND COALESCE(F.STOPAJ, 0)=0"_s,
-                    {{u"MUH"_s, b.FirmaKodu.trimmed()}, {u"FIRMA"_s, b.FirmaKodu.trimmed()}, {u"YIL"_s, b.Yil}},
-                    hata);
+    // the posting service writes the book: the lines and their headers' totals, and the lists are told
+    try {
+        return IsletmeStopajlariniOnar(b, true);
+    } catch (const std::exception &e) {
+        if (hata)
+            *hata = QString::fromUtf8(e.what());
+        return -1;
+    }
 }
 
 QString RaporDonemi(const QDate &bas, const QDate &son)

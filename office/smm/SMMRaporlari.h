@@ -25,7 +25,7 @@ TKesintiListesi SMMKesintiListesi(const TCalismaBaglami &baglam, const QDate &ba
 
 // "Kayıtları Onar": the working firm's income lines of the year with an integration number and no withholding take
 // the withholding of the 1513 record of one of its clients whose accountant voucher number is theirs, 0 where none
-// matches; one statement in one transaction. The lines written, -1 with hata.
+// matches, through the posting service in one transaction. The lines changed, -1 with hata.
 int KesintiKayitlariniOnar(const TCalismaBaglami &baglam, QString *hata = nullptr);
 
 // "Donem" of the reports: "<start> - <end>" in the program's date format.

@@ -35,7 +35,6 @@ const QList<TTopluOnarim> kTopluOnarimlar = {
      {u"VeriSurumuAdimlariniCalistir"_s, u"FisAciklamalariniAyir"_s, u"CekSenetBilgisiAyir"_s,
       u"CiftPersonelDuzelt_173"_s, u"TabloVergiDairesiAlanlariniDonustur"_s}},
     {u"shell/VarsayilanKayitlar.cpp"_s, {u"BelgeTurleriniOlustur"_s}},
-    {u"office/smm/SMMRaporlari.cpp"_s, {u"KesintiKayitlariniOnar"_s}},
 };
 
 // Files whose generated names may come from a list holding the voucher tables or sit beside names of them, and

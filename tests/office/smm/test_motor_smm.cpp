@@ -445,7 +445,8 @@ TEST_F(SMMTesti, KayitlariOnarYalnizStopajsizSatirlariDoldurur)
                      .arg(s.entegre)
                      .arg(QString::fromLatin1(s.stopaj)));
     QString hata;
-    EXPECT_EQ(KesintiKayitlariniOnar(b, &hata), 3) << hata.toStdString();
+    // the lines that change: the two without a withholding (a 0 with nothing to take stays as it was)
+    EXPECT_EQ(KesintiKayitlariniOnar(b, &hata), 2) << hata.toStdString();
     const auto sonuc = Satirlar(u"SELECT STOPAJ FROM PEL_ISL_FIS ORDER BY ID"_s, true);
     ASSERT_EQ(sonuc.size(), 6);
     for (int i = 0; i < 6; ++i) {
