@@ -471,3 +471,22 @@ bool IslemDevamEdiyor()
 {
     return AktifIslem && AktifIslem->DevamEdiyor();
 }
+
+namespace {
+int islemIciSecimler = 0;
+}
+
+TIslemIciSecim::TIslemIciSecim()
+{
+    ++islemIciSecimler;
+}
+
+TIslemIciSecim::~TIslemIciSecim()
+{
+    --islemIciSecimler;
+}
+
+bool SecimIslemeKapali()
+{
+    return IslemDevamEdiyor() && islemIciSecimler == 0;
+}

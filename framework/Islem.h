@@ -169,3 +169,16 @@ double IslemIlerlemeSayisiAta(double toplam);
 void IslemIlerlet(const QString &metin, int adim, double pozisyon);
 // A running operation that was not cancelled.
 bool IslemDevamEdiyor();
+
+// While one lives, the running operation itself asks the main window for a choice (a person to work on), so the
+// main window's pickers open although an operation runs; they stay shut to every other caller meanwhile.
+class TIslemIciSecim
+{
+public:
+    TIslemIciSecim();
+    ~TIslemIciSecim();
+    TIslemIciSecim(const TIslemIciSecim &) = delete;
+    TIslemIciSecim &operator=(const TIslemIciSecim &) = delete;
+};
+// A running operation that did not ask for the choice itself.
+bool SecimIslemeKapali();

@@ -413,7 +413,7 @@ void TMerkez::FirmaListesiExecute()
 
 void TMerkez::PersonelSecExecute()
 {
-    if (IslemDevamEdiyor() || FirmaSecimSuruyor || !Servisler.PersonelSecimKancasi)
+    if (SecimIslemeKapali() || FirmaSecimSuruyor || !Servisler.PersonelSecimKancasi)
         return;
     const int onceki = Servisler.SeciliPersonelIDKancasi ? Servisler.SeciliPersonelIDKancasi() : 0;
     int personelID = onceki;

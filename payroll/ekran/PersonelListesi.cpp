@@ -7,6 +7,7 @@
 #include "database/FbHata.h"
 #include "database/Firma.h"
 #include "framework/MesajKutusu.h"
+#include "framework/Islem.h"
 #include "framework/TemelFormlar.h"
 #include "framework/Velna.h"
 #include "framework/VelnaProje.h"
@@ -247,7 +248,9 @@ bool TPersonelListesi_Sanal::eventFilter(QObject *o, QEvent *e)
 bool CalisilacakPersoneliSec()
 {
     if (Firma.PersonelID < 1 && GlobalVelnaProje)
-        if (QAction *a = GlobalVelnaProje->AksiyonBul(u"actModul_PersonelSec"_s); a && a->isEnabled())
+        if (QAction *a = GlobalVelnaProje->AksiyonBul(u"actModul_PersonelSec"_s); a && a->isEnabled()) {
+            const TIslemIciSecim islemdenIstendi;
             a->trigger();
+        }
     return Firma.PersonelID >= 1;
 }

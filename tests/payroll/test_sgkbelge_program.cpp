@@ -11,6 +11,8 @@
 #include "database/Firma.h"
 #include "framework/VelnaForm.h"
 #include "framework/VelnaProje.h"
+#include "payroll/Tanimlar.h"
+#include "payroll/ekran/PersonelListesi.h"
 #include "payroll/ekran/SgkBelgeEkranlari.h"
 #include "shell/Merkez.h"
 #include "tests/support/GirisliProgram.h"
@@ -20,6 +22,7 @@
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QStandardItemModel>
+#include <QTableView>
 
 #include <gtest/gtest.h>
 
@@ -343,6 +346,29 @@ TEST_F(SgkBelgeProgrami, TheIdentityDocumentOfOneOrEveryEmployee)
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(satir(r, u"Personel"_s), 3);
     EXPECT_TRUE(basildi(r, u"Veli Can"_s));
+    EXPECT_TRUE(program->mesajlar.isEmpty()) << mesajlar().toStdString();
+
+    // nobody selected: the print operation itself opens the main window's picker, and prints the one chosen
+    Firma.PersonelID = -1;
+    e->aTumPersoneller->setChecked(false);
+    int secimler = 0;
+    program->ModalCevabi = [&secimler](QDialog &d) {
+        auto *l = qobject_cast<TPersonelListesi_Sanal *>(&d);
+        if (!l)
+            return int(QDialog::Rejected);
+        ++secimler;
+        // the fixture's list rows carry no entry dates: the whole list
+        l->sekmeler->setCurrentIndex(Bordro::psTumu);
+        l->grListe->setCurrentIndex(l->mdListe->index(0, 0));
+        l->mdTamamBasildi();
+        return int(QDialog::Accepted);
+    };
+    r = yazdir();
+    program->ModalCevabi = nullptr;
+    ASSERT_NE(r, nullptr) << mesajlar().toStdString();
+    EXPECT_EQ(secimler, 1);
+    EXPECT_GE(Firma.PersonelID, 1);
+    EXPECT_EQ(satir(r, u"Personel"_s), 1);
     EXPECT_TRUE(program->mesajlar.isEmpty()) << mesajlar().toStdString();
 
     // nobody selected and the picker not there: the message, no print
