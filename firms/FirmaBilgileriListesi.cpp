@@ -27,7 +27,9 @@
 #include <QStandardItemModel>
 #include <QTableView>
 
+#include <algorithm>
 #include <exception>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -174,7 +176,6 @@ TFirma_BilgileriListesi::~TFirma_BilgileriListesi() = default;
 
 void TFirma_BilgileriListesi::YillariDoldur()
 {
-    const int calisma = Firma.Yil >= 1900 ? int(Firma.Yil) : QDate::currentDate().year();
     ui->cbYil->clear();
     QList<int> yillar;
     TSorguCalistir r(dtDataSet);
@@ -183,11 +184,17 @@ void TFirma_BilgileriListesi::YillariDoldur()
     for (r.First(); !r.Eof(); r.Next())
         yillar << r.FieldByName(u"YIL"_s).toInt();
     r.Close();
-    if (!yillar.contains(calisma))
-        yillar.prepend(calisma);
+    // A working year no firm has yet is offered in its place among the others; without a working year the
+    // newest is taken.
+    const int calisma = int(Firma.Yil);
+    if (calisma > 1900 && !yillar.contains(calisma)) {
+        yillar << calisma;
+        std::sort(yillar.begin(), yillar.end(), std::greater<int>());
+    }
     for (int y : std::as_const(yillar))
-        ui->cbYil->addItem(QString::number(y), y);
-    ui->cbYil->setCurrentIndex(ui->cbYil->findData(calisma));
+        ui->cbYil->addItem(u"%1"_s.arg(y, 4, 10, QChar(u'0')), y);
+    const int i = ui->cbYil->findData(calisma);
+    ui->cbYil->setCurrentIndex(i >= 0 ? i : 0);
     Listele();
 }
 
@@ -211,9 +218,13 @@ void TFirma_BilgileriListesi::Yazdir()
 {
     TRaporYazdirmaIstegi istek;
     istek.RaporDosyasi = u"Firma Bilgileri Listesi.fr3"_s;
-    istek.RaporAdi = VelnaForm1->FormBasligi();
+    istek.RaporAdi = u"Firma Bilgileri Listesi"_s;
     istek.SonRaporuTemizle = true;
     istek.Grid = ui->gvFirmalar;
+    // The year listed is the list's period: "Donemi" for a design of the list, "RaporTarihi" for the grid's own
+    // printout.
+    const QString yil = ui->cbYil->currentText();
+    istek.Degiskenler = {{u"RaporAdi"_s, u"FİRMA BİLGİLERİ LİSTESİ"_s}, {u"Donemi"_s, yil}, {u"RaporTarihi"_s, yil}};
     RaporuYazdir(istek);
 }
 

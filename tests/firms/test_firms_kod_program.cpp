@@ -17,6 +17,7 @@
 #include "framework/VelnaProje.h"
 #include "framework/arayuz/GridAktarim.h"
 #include "tests/support/GirisliProgram.h"
+#include "tests/support/ListeBaskisi.h"
 
 #include <QComboBox>
 #include <QFileDialog>
@@ -32,6 +33,9 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -210,7 +214,12 @@ TEST_F(FirmaKoduProgrami, TheRecordsListFiltersPrintsAndWritesAWorkbook)
     m().AksiyonTetiklendi(aksiyon("actIslemler_Yazdir"));
     Rapor::TfrxcxReport *rapor = Rapor::AktifRaporAl();
     ASSERT_NE(rapor, nullptr);
-    EXPECT_FALSE(rapor->Hazir().Sayfalar.empty()) << mesajlar().toStdString();
+    ASSERT_FALSE(rapor->Hazir().Sayfalar.empty()) << mesajlar().toStdString();
+    // The printout is titled in capitals and names the year listed as its period.
+    const QString ilkSayfa = PdfSayfaMetinleri(rapor->Hazir()).value(0);
+    for (const QString &metin : {u"FİRMA BİLGİLERİ LİSTESİ"_s, u"Dönem : 2026"_s, u"LSA"_s})
+        EXPECT_TRUE(ilkSayfa.contains(metin)) << metin.toStdString() << "\n" << ilkSayfa.toStdString();
+    EXPECT_EQ(rapor->DegiskenDegeri(u"Donemi"_s).toString(), u"'2026'"_s);
     if (m().UygulamaMenusuAcik())
         m().UygulamaMenusu->Kapat();
 
@@ -233,6 +242,38 @@ TEST_F(FirmaKoduProgrami, TheRecordsListFiltersPrintsAndWritesAWorkbook)
     EXPECT_EQ(satirlar.at(0).value(2).toString(), u"Unvanı"_s);
     EXPECT_EQ(satirlar.at(1).value(0).toString(), u"LSA"_s);
     EXPECT_EQ(satirlar.at(2).value(2).toString(), u"LSB Ticaret"_s);
+}
+
+// The year choice holds the firm list's years newest first, written in four digits, with the working year
+// selected: a working year no firm has yet is put among them in its place, none takes the newest.
+TEST_F(FirmaKoduProgrami, TheRecordsListChoosesItsYearFromTheWorkingYear)
+{
+    for (int yil : {2021, 2023})
+        calistir(u"INSERT INTO GNL_FIRMA_LISTESI (YIL, FIRMA_KODU, LISTE_ADI) VALUES (%1, 'YSC', 'Yıl Seçimi')"_s.arg(yil));
+    auto *liste = ac<TFirma_BilgileriListesi>("actFirma_BilgileriListesi");
+    ASSERT_NE(liste, nullptr) << mesajlar().toStdString();
+    auto *yil = liste->findChild<QComboBox *>(u"cbYil"_s);
+    const auto calisma = Firma.Yil;
+    const struct
+    {
+        int Calisma;
+        int Secilen; // 0: the newest
+        bool Eklenir;
+    } durumlar[] = {{2023, 2023, false}, {2022, 2022, true}, {0, 0, false}, {1900, 0, false}};
+    for (const auto &d : durumlar) {
+        Firma.Yil = d.Calisma;
+        liste->YillariDoldur();
+        QList<int> yillar;
+        for (int i = 0; i < yil->count(); ++i) {
+            yillar << yil->itemData(i).toInt();
+            EXPECT_EQ(yil->itemText(i), u"%1"_s.arg(yillar.last(), 4, 10, QChar(u'0')));
+        }
+        EXPECT_TRUE(std::is_sorted(yillar.cbegin(), yillar.cend(), std::greater<int>())) << d.Calisma;
+        EXPECT_EQ(yillar.contains(d.Calisma), d.Eklenir || d.Calisma == 2023) << d.Calisma;
+        EXPECT_EQ(yil->currentData().toInt(), d.Secilen ? d.Secilen : yillar.value(0)) << d.Calisma;
+        EXPECT_EQ(yillar.count(d.Calisma), d.Calisma > 1900 ? 1 : 0) << d.Calisma;
+    }
+    Firma.Yil = calisma;
 }
 
 TEST_F(FirmaKoduProgrami, ADoubleEntryFirmImportsItsChartThroughItsLedgerMenu)

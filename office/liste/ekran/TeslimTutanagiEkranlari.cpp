@@ -10,6 +10,7 @@
 #include "framework/YardimVideosu.h"
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
+#include "framework/vxEditorler.h"
 #include "framework/vxTarih.h"
 #include "ledger/ekran/CalismaEkrani.h"
 #include "office/liste/ekran/OfisListeEkranlari.h"
@@ -87,6 +88,11 @@ TDevir_Teslim_Tutanaklari_Detay_Sanal::TDevir_Teslim_Tutanaklari_Detay_Sanal(QWi
     aDaEPosta = ui.aDaEPosta;
     aDaVergiDairesi = ui.aDaVergiDairesi;
     aDaVergiNo = ui.aDaVergiNo;
+    // Names and places are typed with capital initials; the e-mail address as it is, the list of what is
+    // handed over as written.
+    for (TvxTextEdit *e : {ui.aTeslimNo, ui.aTeslimNedeni, ui.aTeslimEden, ui.aTeslimAlan, ui.aTcNo, ui.aDaAdiSoyadi,
+                           ui.aDaOda, ui.aDaOdaSicilNo, ui.aDaAdres, ui.aDaTelefon, ui.aDaVergiDairesi, ui.aDaVergiNo})
+        e->KarakterTipi = ktIlkHarfBuyuk;
     aTeslimTipi->addItems(TeslimTipleri());
     aDurum->addItems(TeslimDurumlari());
     aDaUnvani->addItems(DevirAlanUnvanlari());

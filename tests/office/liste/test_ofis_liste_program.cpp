@@ -7,6 +7,7 @@
 #include "authority/NoterlikTanimlari.h"
 #include "common/Servisler.h"
 #include "common/Sifreleme.h"
+#include "components/rapor/MetinOlcusu.h"
 #include "components/rapor/frxcxReport.h"
 #include "components/rapor/onizleme/BaskiOnIzleme.h"
 #include "database/Firma.h"
@@ -32,6 +33,8 @@
 #include <QScopeGuard>
 #include <QTabBar>
 #include <QTableWidget>
+#include <QCoreApplication>
+#include <QKeyEvent>
 
 #include <gtest/gtest.h>
 
@@ -251,6 +254,120 @@ TEST_F(OfisListeProgrami, TeslimTutanagiGirilirVeListelenir)
     EXPECT_TRUE(liste->Satirlar().isEmpty());
     liste->Sekmeler->setCurrentIndex(2);
     EXPECT_EQ(liste->Satirlar().size(), 1);
+}
+
+// A client owing under many payment codes: the print carries every shown column whole, narrowing the columns and
+// the font as far as is readable and going on to continuation pages beyond, each naming the client again.
+TEST_F(OfisListeProgrami, GenisOdemeListesiHerSutunuBasar)
+{
+    calistir(u"INSERT INTO GNL_FIRMA_LISTESI (YIL, FIRMA_KODU, LISTE_ADI) VALUES (2024, 'L3', 'L3 Ltd')"_s);
+    calistir(u"INSERT INTO PEL_FIRMA_BILGILERI (YIL, FIRMA_KODU, ADI, SOYADI) VALUES (2024, 'L3', 'Ada', 'L3')"_s);
+    const auto temizle = qScopeGuard([this] {
+        calistir(u"DELETE FROM PEL_OFS_TAHAKKUK WHERE FIRMA_KODU = 'L3'"_s);
+        calistir(u"DELETE FROM PEL_OFS_ODEME_KODLARI WHERE REF_NO BETWEEN 9910 AND 9999"_s);
+        calistir(u"DELETE FROM PEL_FIRMA_BILGILERI WHERE FIRMA_KODU = 'L3'"_s);
+        calistir(u"DELETE FROM GNL_FIRMA_LISTESI WHERE FIRMA_KODU = 'L3'"_s);
+    });
+    auto *sms = ac<TOfis_OdemelerSMS_Liste>("actOfisYonetimi_OdemelerSMSListe");
+    ASSERT_NE(sms, nullptr) << mesajlar().toStdString();
+    sms->Aylar->setCurrentIndex(2);
+    sms->cbYuvarlama->setChecked(false);
+
+    // Codes added case by case: 3 give the ten places of the design, 9 narrower columns, 30 continuation pages.
+    int kodlar = 0;
+    for (const int toplamKod : {3, 9, 30}) {
+        SCOPED_TRACE(toplamKod);
+        for (; kodlar < toplamKod; ++kodlar) {
+            const int ref = 9910 + kodlar;
+            calistir(u"INSERT INTO PEL_OFS_ODEME_KODLARI (REF_NO, UST_REF_NO, ODEME_ADI, GELIR_TURUDUR) VALUES (%1, 0, "
+                     "'DAMGA VERGİSİ %2', 0)"_s.arg(ref).arg(kodlar + 1, 2, 10, QChar(u'0')));
+            calistir(u"INSERT INTO PEL_OFS_TAHAKKUK (FIRMA_KODU, REF_NO, DETAY, ODEME_KODU_REF_NO, ODEME_ANA_REF_NO, "
+                     "TARIH, VADE, TAHAKKUK_TUTARI, TAHSIL_EDILEN, ODENEN_KENDI, ODENEN, TAHSIL_EDILECEK, "
+                     "EMANET_ALINAN, ADINA_YATAN) VALUES ('L3', %1, 0, %2, %2, '2024-03-01', '2024-03-26', %3, 0, 0, "
+                     "0, %3, 0, 0)"_s.arg(99100 + kodlar).arg(ref).arg(1001 + kodlar));
+        }
+        sms->Hazirla();
+        int satir = -1;
+        for (int i = 0; i < sms->grListe->rowCount(); ++i)
+            if (sms->grListe->item(i, 0)->text() == u"L3"_s)
+                satir = i;
+        ASSERT_GE(satir, 0);
+        QStringList basliklar, hucreler;
+        for (int c = 0; c < sms->grListe->columnCount(); ++c)
+            if (!sms->grListe->isColumnHidden(c)) {
+                basliklar << sms->grListe->horizontalHeaderItem(c)->text();
+                hucreler << sms->grListe->item(satir, c)->text();
+            }
+        ASSERT_GE(basliklar.size(), toplamKod + 4);
+
+        sms->ListeYazdir();
+        Rapor::TfrxcxReport *r = Rapor::AktifRaporAl();
+        ASSERT_NE(r, nullptr);
+        ASSERT_TRUE(r->FileName().endsWith(u"Ödeme Listesi.prx"_s)) << r->FileName().toStdString();
+        const QStringList sayfalar = PdfSayfaMetinleri(r->Hazir());
+        ASSERT_EQ(sayfalar.size(), int(r->Hazir().Sayfalar.size()));
+        const QString hepsi = sayfalar.join(u'\n');
+        for (const QString &m : basliklar + hucreler)
+            EXPECT_TRUE(hepsi.contains(m)) << m.toStdString() << "\n" << hepsi.toStdString();
+        for (int i = 0; i < sayfalar.size(); ++i) {
+            // Every page names the client and counts the pages of the whole print.
+            METINLERI_ICERIR(sayfalar.at(i), u"L3"_s, u"Ada L3"_s,
+                             u"Sayfa %1 / %2"_s.arg(i + 1).arg(sayfalar.size()));
+        }
+        EXPECT_EQ(sayfalar.size() > 1, toplamKod == 30);
+        // Every text shows whole in its frame, in a readable size.
+        for (const Rapor::THazirSayfa &p : r->Hazir().Sayfalar)
+            for (const Rapor::THazirNesne &n : p.Nesneler) {
+                if (n.Tur != Rapor::TNesneTuru::Metin || n.KelimeKaydir || n.Metin.isEmpty())
+                    continue;
+                EXPECT_LE(Rapor::HucreGenisligi(n.Metin, n.YaziTipi), n.Alan.width() + 1e-6) << n.Metin.toStdString();
+                EXPECT_GE(n.YaziTipi.Boyut, 5.0) << n.Metin.toStdString();
+                EXPECT_LE(n.Alan.right(), p.Genislik - 10 + 1e-6) << n.Metin.toStdString();
+            }
+    }
+}
+
+// Typed names and places get capital initials (Turkish letters included); the e-mail address and the list of what
+// is handed over stay as typed, and a value loaded into the pop-up is shown unchanged.
+TEST_F(OfisListeProgrami, TeslimTutanagiAlanlariBasHarfleriBuyukYazar)
+{
+    auto *liste = ac<TDevir_Teslim_Tutanaklari>("ActBuro_DevirTeslimTutanagi");
+    ASSERT_NE(liste, nullptr) << mesajlar().toStdString();
+    TDevir_Teslim_Tutanaklari_Detay_Sanal *d = liste->Detay();
+    TTeslimTutanagi t = YeniTeslimTutanagi(OfisEkran::Baglam(), u"K"_s, u"ada ltd"_s, QDate(2024, 4, 2));
+    t.TeslimTipi = 2;
+    d->Yukle(t);
+    EXPECT_EQ(d->aTeslimAlan->text(), u"ada ltd"_s);
+
+    const struct
+    {
+        QWidget *editor;
+        QString yazilan, beklenen;
+    } durumlar[] = {
+        {d->aTeslimNedeni, u"iş bitti, defter-belge"_s, u"İş Bitti, Defter-Belge"_s},
+        {d->aTeslimEden, u"ışıl öz"_s, u"Işıl Öz"_s},
+        {d->aDaAdiSoyadi, u"çağrı şahin"_s, u"Çağrı Şahin"_s},
+        {d->aDaOda, u"istanbul smmm odası"_s, u"İstanbul Smmm Odası"_s},
+        {d->aDaAdres, u"ulus mah. 5.sok"_s, u"Ulus Mah. 5.Sok"_s},
+        {d->aDaVergiDairesi, u"üsküdar"_s, u"Üsküdar"_s},
+        {d->aDaEPosta, u"ali.veli@firma.com"_s, u"ali.veli@firma.com"_s},
+        {d->aTeslimEdilenler, u"defter ve belgeler"_s, u"defter ve belgeler"_s},
+    };
+    for (const auto &c : durumlar) {
+        if (auto *e = qobject_cast<QLineEdit *>(c.editor))
+            e->clear();
+        else
+            qobject_cast<QPlainTextEdit *>(c.editor)->clear();
+        // Key by key as a keyboard types them (QTest knows no Turkish letters).
+        for (const QChar ch : c.yazilan) {
+            QKeyEvent tus(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+            QCoreApplication::sendEvent(c.editor, &tus);
+        }
+        const QString yazildi = qobject_cast<QLineEdit *>(c.editor)
+                                    ? qobject_cast<QLineEdit *>(c.editor)->text()
+                                    : qobject_cast<QPlainTextEdit *>(c.editor)->toPlainText();
+        EXPECT_EQ(yazildi, c.beklenen) << c.editor->objectName().toStdString();
+    }
 }
 
 TEST_F(OfisListeProgrami, SorgulaDevirAlaniKimlikSorgusundanDoldurur)
