@@ -291,6 +291,7 @@ void SMMServisleriniBagla()
         k.Entegre2 = m.Entegre2;
         return TSMMKayitSonucu{s.Kaydedildi, s.MusteriFisi, s.MuhasebeciFisi, s.Uyarilar, s.Hata};
     };
+    SMMServisleri().MakbuzNoOner = [](const QString &muhasebeci, int yil) { return SMMakbuzNoOner(muhasebeci, yil); };
 }
 
 void ProgramKancalariniBagla()

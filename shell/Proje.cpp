@@ -171,6 +171,7 @@ const TAksiyonIstisnasi AksiyonIstisnalari[] = {
     {"actBuro_SerbestMeslekRaporu", "SMMGenelRapor", nullptr, -1},
     {"actBuro_SMMMKesintiListesi", "SMMKesintiListesi", nullptr, -1},
     {"actBuro_SMMMSozlesmeListesi", "SMMMSozlesmeListesi", nullptr, -1},
+    {"actBuro_SMMMSozlesmesi", "Firma_SmmmSozlesmesi", nullptr, -1},
     // The in-program browser is the class TWebSayfasi.
     {"actAnaSayfa_Internet", "WebSayfasi", nullptr, -1},
     // The e-declaration management is the class TGib_EBeyan_Yonetimi.

@@ -43,6 +43,8 @@ struct TSMMServisleri
     // The 1513 record of the client firm and its two vouchers; nothing shown, warnings given back.
     std::function<TSMMKayitSonucu(const TCalismaBaglami &baglam, const QString &musteriKodu, TSMMKayit &kayit)>
         MakbuzKaydet;
+    // The next number of the accountant's receipt series across his clients of the year; empty for his first.
+    std::function<QString(const QString &muhasebeciFirmaKodu, int yil)> MakbuzNoOner;
 };
 
 inline TSMMServisleri &SMMServisleri()

@@ -380,3 +380,8 @@ QList<TMakbuzListesiSatiri> MusteriMakbuzListesi(const TCalismaBaglami &b, const
     }
     return l;
 }
+
+QString OnerilenMakbuzNo(const TCalismaBaglami &b)
+{
+    return SMMServisleri().MakbuzNoOner(b.FirmaKodu.trimmed(), b.Yil);
+}

@@ -55,6 +55,9 @@ struct TTopluMakbuzHazirligi
 bool SerbestMeslekFirmasiMi(const TCalismaBaglami &baglam);
 // The start checks: the first failing one's message, empty when it may run.
 QString TopluMakbuzDenetle(const TCalismaBaglami &baglam, const TTopluMakbuzSecenekleri &secenekler);
+// "Makbuz Başlangıç No" on opening: the number after the last receipt of the working firm's series (the single
+// receipt's rule); empty when he has none yet.
+QString OnerilenMakbuzNo(const TCalismaBaglami &baglam);
 // The rows of the month of the start date. gun(n) gives a day offset from 0 to n for "Tarihler Rastgele".
 TTopluMakbuzHazirligi TopluMakbuzHazirla(const TCalismaBaglami &baglam, const TTopluMakbuzSecenekleri &secenekler,
                                          const std::function<int(int enFazla)> &gun = {});

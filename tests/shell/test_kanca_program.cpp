@@ -916,6 +916,8 @@ TEST_F(ProgramKancalari, CommandsOfPartsNotBuiltYetAreDisabledWithTheirHint)
     EXPECT_NE(analiz->toolTip(), u"Bu bölüm henüz hazır değil."_s);
     EXPECT_FALSE(m().HazirOlmayanKomutlar().contains(u"actIsletme_HesaplananKDVListesi"_s));
     EXPECT_TRUE(m().HazirOlmayanKomutlar().contains(u"actGenel_Dosyalar_Liste"_s));
+    // the accountant's contract document: ready, though its command stays hidden
+    EXPECT_FALSE(m().HazirOlmayanKomutlar().contains(u"actBuro_SMMMSozlesmesi"_s));
     // the withholding and premium-service return is ready; the firm's start of that return decides whether it is on
     EXPECT_FALSE(m().HazirOlmayanKomutlar().contains(u"actBeyanname_MUHSGK"_s));
     // the export and import screens are ready; a firm without the export module keeps them off by its context

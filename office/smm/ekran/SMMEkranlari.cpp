@@ -6,14 +6,18 @@
 #include "beyanlar/muhtasar/MuhtasarOranlari.h"
 #include "database/FbHata.h"
 #include "database/Firma.h"
+#include "framework/DegerYordamlari.h"
 #include "framework/Islem.h"
 #include "framework/MesajKutusu.h"
 #include "framework/TemelFormlar.h"
 #include "framework/Velna.h"
 #include "framework/VelnaForm.h"
+#include "framework/VelnaProje.h"
+#include "framework/YardimVideosu.h"
 #include "framework/vxTarih.h"
 #include "ledger/ekran/CalismaEkrani.h"
 #include "office/ucret/ekran/OfisEkranYardimcilari.h"
+#include "ui_FirmaSmmmSozlesmesi.h"
 #include "ui_SMMGenelRapor.h"
 #include "ui_SMMMSozlesmeGiris.h"
 #include "ui_SMMMSozlesmeListesi.h"
@@ -27,6 +31,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QSet>
@@ -74,6 +79,41 @@ QString bosSifir(Currency c)
     return c == Currency() ? QString() : TutarMetni(c);
 }
 
+// A list's rows through its design, bound to "MasterData1" as the data set "Liste"; the previous print's rows go
+// with their model.
+void listeYazdir(QWidget *ekran, const QString &dosya, const QString &raporAdi, const QStringList &alanlar,
+                 const QList<QStringList> &satirlar, const QList<QPair<QString, QVariant>> &degiskenler)
+{
+    auto *veri = ekran->findChild<Rapor::TModelVeriSeti *>(u"frxListe"_s, Qt::FindDirectChildrenOnly);
+    if (!veri) {
+        veri = new Rapor::TModelVeriSeti(u"Liste"_s, ekran);
+        veri->setObjectName(u"frxListe"_s);
+    }
+    qDeleteAll(veri->findChildren<QStandardItemModel *>(QString(), Qt::FindDirectChildrenOnly));
+    auto *model = new QStandardItemModel(0, int(alanlar.size()), veri);
+    for (const QStringList &satir : satirlar) {
+        QList<QStandardItem *> r;
+        for (const QString &v : satir)
+            r << new QStandardItem(v);
+        model->appendRow(r);
+    }
+    TRaporYazdirmaIstegi istek;
+    istek.RaporDosyasi = dosya;
+    istek.RaporAdi = raporAdi;
+    istek.SonRaporuTemizle = true;
+    istek.KullaniciKodu = Baglam().KullaniciKodu;
+    istek.FirmaKodu = Firma.GercekKod;
+    istek.Degiskenler = degiskenler;
+    istek.Degiskenler.append({u"Adet"_s, QString::number(satirlar.size())});
+    istek.DegiskenDoldur = [veri, model, alanlar] {
+        if (Rapor::TfrxcxReport *r = Rapor::AktifRaporAl()) {
+            veri->SetModel(model, alanlar);
+            r->DataSetBagla(veri, u"MasterData1"_s);
+        }
+    };
+    RaporuYazdir(istek);
+}
+
 } // namespace
 
 // ---- TOPLU SERBEST MESLEK MAKBUZU ----
@@ -114,6 +154,7 @@ TTopluSMMMMakbuzu::TTopluSMMMMakbuzu(QWidget *parent) : TPelorinForm(parent)
     is->Hazirla->OnGerceklestir = [this] { MakbuzlariHazirla(); };
     is->Entegre->OnGerceklestir = [this] { MakbuzlariEntegreEt(); };
     is->Yazdir->OnGerceklestir = [this] { MakbuzlariYazdir(); };
+    is->Bul->OnGerceklestir = [this] { GridAramaPaneliniAc(tvMakbuzlar); };
     // the accountant's 1513 rates of branch "MERKEZ"; edits keep the rates of the last preparation
     is->Oranlar->OnGerceklestir = [] {
         TMuhtasarOranlari_Sanal *d = MuhtasarOranlari_Sanal();
@@ -164,9 +205,13 @@ TTopluSMMMMakbuzu::TTopluSMMMMakbuzu(QWidget *parent) : TPelorinForm(parent)
     VelnaForm1->OnCreate = [this] {
         const QDate bugun = QDate::currentDate();
         tarihKoy(edBaslangicTarihi, QDate(Firma.Yil > 0 ? int(Firma.Yil) : bugun.year(), bugun.month(), 1));
+        numaraOner();
         bosalt();
     };
-    VelnaForm1->Olaylar()->OnFirmaDegisti = [this] { bosalt(); };
+    VelnaForm1->Olaylar()->OnFirmaDegisti = [this] {
+        numaraOner();
+        bosalt();
+    };
 }
 
 TTopluMakbuzSecenekleri TTopluSMMMMakbuzu::secenekler() const
@@ -179,6 +224,15 @@ TTopluMakbuzSecenekleri TTopluSMMMMakbuzu::secenekler() const
     s.TutarlarSifir = cbTutarlarSifir->isChecked();
     s.DevamEdenSozlesmeler = cbSozlesme->currentData().toInt() == 1;
     return s;
+}
+
+void TTopluSMMMMakbuzu::numaraOner()
+{
+    try {
+        edMakbuzNo->setText(OnerilenMakbuzNo(Baglam()));
+    } catch (const TVeritabaniHatasi &e) {
+        Uyar(e.Mesaj());
+    }
 }
 
 void TTopluSMMMMakbuzu::bosalt()
@@ -256,7 +310,17 @@ bool TTopluSMMMMakbuzu::MakbuzlariYazdir()
                                      u"VergiTCNo"_s, u"Tarih"_s,       u"BelgeNo"_s,      u"BrutTutar"_s,
                                      u"Stopaj"_s,    u"NetUcret"_s,    u"KDV"_s,          u"TahsilEdilen"_s,
                                      u"Yaziyla"_s,   u"KrediTutari"_s, u"KrediAciklama"_s};
-    const QList<TMakbuzBaskiKaydi> kayitlar = MakbuzBaskiKayitlari(fSatirlar);
+    // the rows the find panel leaves shown, in their order
+    QList<int> gorunen;
+    for (int r = 0; r < fSatirlar.size(); ++r)
+        if (!tvMakbuzlar->isRowHidden(r))
+            gorunen << r;
+    QList<TTopluMakbuzSatiri> basilacak;
+    for (int r : std::as_const(gorunen))
+        basilacak << fSatirlar[r];
+    const QList<TMakbuzBaskiKaydi> kayitlar = MakbuzBaskiKayitlari(basilacak);
+    for (int i = 0; i < gorunen.size(); ++i)
+        fSatirlar[gorunen[i]].Yazdir = basilacak[i].Yazdir;
     doldur();
     if (kayitlar.isEmpty()) {
         Uyar(u"Makbuzlar henüz kayıt edilmediği için yazdırma işlemi yapamazsınız"_s);
@@ -292,7 +356,10 @@ void TTopluSMMMMakbuzu::Isaretle(int tur)
     QSet<int> secili;
     for (const QModelIndex &i : tvMakbuzlar->selectionModel()->selectedRows())
         secili.insert(i.row());
+    // rows hidden by the find panel keep their marks
     for (int r = 0; r < fSatirlar.size(); ++r) {
+        if (tvMakbuzlar->isRowHidden(r))
+            continue;
         bool &y = fSatirlar[r].Yazdir;
         y = tur == 1 ? true : tur == 2 ? false : tur == 3 || secili.contains(r) ? !y : y;
     }
@@ -337,6 +404,9 @@ void TTopluSMMMMakbuzu::doldur()
         yaz(sTahsil, bosSifir(s.Tutar.Toplam), true);
         yaz(sKredi, bosSifir(s.Kredi), true);
     }
+    // renumbering sorts the rows: the find filter goes by the new ones now, not after the queued model notice
+    if (TAramaPaneli *panel = GridAramaPaneli(tvMakbuzlar, false))
+        panel->Uygula();
 }
 
 void TTopluSMMMMakbuzu::hucreDegisti(int satir, int sutun)
@@ -353,13 +423,13 @@ void TTopluSMMMMakbuzu::hucreDegisti(int satir, int sutun)
         fHesapliyor = false;
         return;
     case sBrut:
-        s.Tutar = BruttenHesapla(TutarOku(metin).value_or(Currency()), Firma.Yil, fOranlar);
+        s.Tutar = BruttenHesapla(OfisEkran::TutarOku(metin).value_or(Currency()), Firma.Yil, fOranlar);
         break;
     case sTahsil:
-        s.Tutar = OdemedenHesapla(TutarOku(metin).value_or(Currency()), Firma.Yil, fOranlar);
+        s.Tutar = OdemedenHesapla(OfisEkran::TutarOku(metin).value_or(Currency()), Firma.Yil, fOranlar);
         break;
     case sKredi:
-        s.Kredi = TutarOku(metin).value_or(Currency());
+        s.Kredi = OfisEkran::TutarOku(metin).value_or(Currency());
         break;
     case sTarih: {
         const QDate d = QDate::fromString(metin.trimmed(), u"dd.MM.yyyy"_s);
@@ -479,6 +549,8 @@ TSMMGenelRapor::TSMMGenelRapor(QWidget *parent, bool kesinti) : TPelorinForm(par
         tvListe->setColumnHidden(2, true);
     tvListe->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     VelnaForm1->Islemler()->Hazirla->OnGerceklestir = [this] { Liste(); };
+    VelnaForm1->Islemler()->Yazdir->OnGerceklestir = [this] { ListeYazdir(); };
+    VelnaForm1->Islemler()->Bul->OnGerceklestir = [this] { GridAramaPaneliniAc(tvListe); };
     const auto temizle = [this] {
         fSatirlar.clear();
         tvListe->setRowCount(0);
@@ -567,6 +639,66 @@ bool TSMMGenelRapor::Liste()
     return true;
 }
 
+void TSMMGenelRapor::ListeYazdir()
+{
+    static const QStringList aylar{u"Ocak"_s,   u"Subat"_s,   u"Mart"_s,  u"Nisan"_s, u"Mayis"_s, u"Haziran"_s,
+                                   u"Temmuz"_s, u"Agustos"_s, u"Eylul"_s, u"Ekim"_s,  u"Kasim"_s, u"Aralik"_s};
+    const QString donem = TarihiMetneYaz(tarihAl(Tarih1)) + u" - "_s + TarihiMetneYaz(tarihAl(Tarih2));
+    QList<QStringList> satirlar;
+    Currency yillik, tutar, bakiye, stopaj, aylik[12];
+    int adet = 0;
+    for (int i = 0; i < fSatirlar.size(); ++i) {
+        const TSMMKesintisi &s = fSatirlar[i];
+        const Currency ay[12] = {s.Ocak,   s.Subat,   s.Mart,  s.Nisan, s.Mayis, s.Haziran,
+                                 s.Temmuz, s.Agustos, s.Eylul, s.Ekim,  s.Kasim, s.Aralik};
+        yillik += s.Yillik_Ucret;
+        tutar += s.Tutar;
+        bakiye += s.Bakiye;
+        stopaj += s.Stopaj;
+        adet += s.Adet;
+        if (fKesinti) {
+            satirlar << QStringList{QString::number(i + 1),       s.Unvani,
+                                    s.Vergi_TC_No,                tarihMetni(s.Sozlesme_Baslangic_Tarihi),
+                                    s.Sozlesme_No,                TutarMetni(s.Yillik_Ucret),
+                                    TutarMetni(s.Bakiye),         TutarMetni(s.Tutar),
+                                    TutarMetni(s.Stopaj),         QString::number(s.Adet)};
+        } else {
+            QStringList m{s.Vergi_TC_No, s.Unvani, TutarMetni(s.Yillik_Ucret), TutarMetni(s.Tutar),
+                          TutarMetni(s.Bakiye)};
+            for (int a = 0; a < 12; ++a) {
+                aylik[a] += ay[a];
+                m << TutarMetni(ay[a]);
+            }
+            satirlar << m;
+        }
+    }
+    if (fKesinti) {
+        listeYazdir(this, u"SMMM Kesinti Listesi.fr3"_s, u"SMMM Kesinti Listesi"_s,
+                    {u"SiraNo"_s, u"Unvani"_s, u"VergiTCNo"_s, u"SozlesmeTarihi"_s, u"SozlesmeNo"_s,
+                     u"YillikUcret"_s, u"KalanBakiye"_s, u"Tutar"_s, u"Stopaj"_s, u"Adet"_s},
+                    satirlar,
+                    {{u"RaporAdi"_s, u"KESİNTİ YOLUYLA ÖDENEN VERGİLERE İLİŞKİN LİSTE"_s},
+                     {u"Donem"_s, donem},
+                     {u"ToplamYillik"_s, TutarMetni(yillik)},
+                     {u"ToplamBakiye"_s, TutarMetni(bakiye)},
+                     {u"ToplamTutar"_s, TutarMetni(tutar)},
+                     {u"ToplamStopaj"_s, TutarMetni(stopaj)},
+                     {u"ToplamAdet"_s, QString::number(adet)}});
+        return;
+    }
+    QStringList alanlar{u"VergiTCNo"_s, u"Unvani"_s, u"Yillik"_s, u"Odenen"_s, u"Bakiye"_s};
+    alanlar << aylar;
+    QList<QPair<QString, QVariant>> d{{u"RaporAdi"_s, u"SERBEST MESLEK ÜCRETLERİ GENEL RAPOR"_s},
+                                      {u"Donem"_s, donem},
+                                      {u"ToplamYillik"_s, TutarMetni(yillik)},
+                                      {u"ToplamOdenen"_s, TutarMetni(tutar)},
+                                      {u"ToplamBakiye"_s, TutarMetni(bakiye)}};
+    for (int a = 0; a < 12; ++a)
+        d.append({u"Toplam"_s + aylar[a], TutarMetni(aylik[a])});
+    listeYazdir(this, u"Serbest Meslek Genel Raporu.fr3"_s, u"Serbest Meslek Ücretleri Genel Rapor"_s, alanlar,
+                satirlar, d);
+}
+
 // ---- SMMM SÖZLEŞME LİSTESİ ----
 
 TSMMMSozlesmeListesi::TSMMMSozlesmeListesi(QWidget *parent) : TPelorinForm(parent)
@@ -583,7 +715,10 @@ TSMMMSozlesmeListesi::TSMMMSozlesmeListesi(QWidget *parent) : TPelorinForm(paren
     TIslemler *is = VelnaForm1->Islemler();
     is->Hazirla->OnGerceklestir = [this] { Liste(); };
     is->Duzenle->OnGerceklestir = [this] { Duzenle(); };
+    is->Yazdir->OnGerceklestir = [this] { ListeYazdir(); };
+    is->Bul->OnGerceklestir = [this] { GridAramaPaneliniAc(tvListe); };
     connect(tvListe, &QTableWidget::cellDoubleClicked, this, [this] { Duzenle(); });
+    SozlesmeBelgesi = OzelIslem(this, u"SMMMSozlesmesi"_s, u"SMMM Sözleşmesi"_s, kKategori, [this] { SozlesmeYazdir(); });
     VelnaForm1->OnCreate = [this] { Liste(); };
     VelnaForm1->Olaylar()->OnFirmaDegisti = [this] { Liste(); };
     VelnaForm1->Olaylar()->OnYilDegisti = [this] { Liste(); };
@@ -630,6 +765,49 @@ bool TSMMMSozlesmeListesi::Duzenle()
         return false;
     Liste();
     return true;
+}
+
+void TSMMMSozlesmeListesi::ListeYazdir()
+{
+    QList<QStringList> satirlar;
+    Currency haric, kdv, stopaj, tahsil, yillik;
+    for (const TSozlesmeSatiri &s : std::as_const(fSatirlar)) {
+        haric += s.YillikKdvHaric;
+        kdv += s.YillikKdv;
+        stopaj += s.YillikStopaj;
+        tahsil += s.YillikTahsilEdilecek;
+        yillik += s.YillikSozlesmeTutari;
+        satirlar << QStringList{s.FirmaKodu,
+                                s.Unvani,
+                                s.SozlesmeNo,
+                                tarihMetni(s.Baslangic),
+                                QString::number(s.Ay),
+                                TutarMetni(s.YillikKdvHaric),
+                                TutarMetni(s.YillikKdv),
+                                TutarMetni(s.YillikStopaj),
+                                TutarMetni(s.YillikTahsilEdilecek),
+                                TutarMetni(s.YillikSozlesmeTutari),
+                                s.AylikVar ? TutarMetni(s.AylikSozlesmeTutari) : QString()};
+    }
+    listeYazdir(this, u"SMMM Sözleşme Listesi.fr3"_s, u"SMMM Sözleşme Listesi"_s,
+                {u"FirmaKodu"_s, u"Unvani"_s, u"SozlesmeNo"_s, u"Baslangic"_s, u"Ay"_s, u"KdvHaric"_s, u"Kdv"_s,
+                 u"Stopaj"_s, u"Tahsil"_s, u"Yillik"_s, u"Aylik"_s},
+                satirlar,
+                {{u"RaporAdi"_s, u"SMMM SÖZLEŞME LİSTESİ"_s},
+                 {u"Donem"_s, QString::number(Baglam().Yil)},
+                 {u"ToplamKdvHaric"_s, TutarMetni(haric)},
+                 {u"ToplamKdv"_s, TutarMetni(kdv)},
+                 {u"ToplamStopaj"_s, TutarMetni(stopaj)},
+                 {u"ToplamTahsil"_s, TutarMetni(tahsil)},
+                 {u"ToplamYillik"_s, TutarMetni(yillik)}});
+}
+
+TFirma_SmmmSozlesmesi *TSMMMSozlesmeListesi::SozlesmeYazdir()
+{
+    const int r = tvListe->currentRow();
+    if (r < 0 || r >= fSatirlar.size())
+        return nullptr;
+    return TFirma_SmmmSozlesmesi::Ac(fSatirlar[r].FirmaKodu);
 }
 
 // ---- SMMM SÖZLEŞMESİ ----
@@ -712,7 +890,7 @@ void TSMMMSozlesmeGiris::YillikDegisti()
         return;
     fHesapliyor = true;
     edAylikTutar->setText(
-        TutarMetni(SozlesmeAylikTutar(TutarOku(edYillikUcret->text()).value_or(Currency()), AySayisi())));
+        TutarMetni(SozlesmeAylikTutar(OfisEkran::TutarOku(edYillikUcret->text()).value_or(Currency()), AySayisi())));
     fHesapliyor = false;
 }
 
@@ -722,13 +900,13 @@ void TSMMMSozlesmeGiris::AylikDegisti()
         return;
     fHesapliyor = true;
     edYillikUcret->setText(
-        TutarMetni(SozlesmeYillikTutar(TutarOku(edAylikTutar->text()).value_or(Currency()), AySayisi())));
+        TutarMetni(SozlesmeYillikTutar(OfisEkran::TutarOku(edAylikTutar->text()).value_or(Currency()), AySayisi())));
     fHesapliyor = false;
 }
 
 bool TSMMMSozlesmeGiris::Kaydet()
 {
-    const auto yillik = TutarOku(edYillikUcret->text());
+    const auto yillik = OfisEkran::TutarOku(edYillikUcret->text());
     if (!yillik && !edYillikUcret->text().trimmed().isEmpty()) {
         Uyar(u"Yıllık ücret bir tutar olmalıdır."_s);
         edYillikUcret->setFocus();
@@ -750,6 +928,83 @@ bool TSMMMSozlesmeGiris::Kaydet()
     return true;
 }
 
+// ---- SMMM SÖZLEŞMESİ (the document) ----
+
+TFirma_SmmmSozlesmesi::TFirma_SmmmSozlesmesi(QWidget *parent) : TPelorinForm(parent)
+{
+    VelnaForm1 = CalismaEkraniKur(this, u"Firma_SmmmSozlesmesi"_s, u"SMMM SÖZLEŞMESİ"_s);
+    Ui::TFirma_SmmmSozlesmesi ui;
+    ui.setupUi(this);
+    lbFirma = ui.lbFirma;
+    QLineEdit *const isler[6] = {ui.edIsKonusu1, ui.edIsKonusu2, ui.edIsKonusu3,
+                                 ui.edIsKonusu4, ui.edIsKonusu5, ui.edIsKonusu6};
+    std::copy(std::begin(isler), std::end(isler), edIsKonusu);
+    cbUcreteKDV = ui.cbUcreteKDV;
+    cbUcreteKDV->addItems(UcreteKDVSecenekleri());
+    edYetkiliMahkeme = ui.edYetkiliMahkeme;
+    edOzelHukumler = ui.edOzelHukumler;
+    VelnaForm1->Islemler()->Yazdir->OnGerceklestir = [this] { SozlesmeyiYazdir(); };
+    YardimVideosuIslemi(this, kSMMMSozlesmesiYardimVideosuAyari);
+    VelnaForm1->OnCreate = [this] { YeniBelge(); };
+    VelnaForm1->Olaylar()->OnFirmaDegisti = [this] { YeniBelge(); };
+}
+
+TFirma_SmmmSozlesmesi *TFirma_SmmmSozlesmesi::Ac(const QString &firmaKodu)
+{
+    ProjeFormAc(u"Firma_SmmmSozlesmesi"_s, nullptr, false, false, &TFirma_SmmmSozlesmesi::staticMetaObject);
+    auto *ekran =
+        qobject_cast<TFirma_SmmmSozlesmesi *>(ProjeFormBul(&TFirma_SmmmSozlesmesi::staticMetaObject, false));
+    if (ekran)
+        ekran->YeniBelge(firmaKodu);
+    return ekran;
+}
+
+void TFirma_SmmmSozlesmesi::YeniBelge(const QString &firmaKodu)
+{
+    const TCalismaBaglami b = Baglam();
+    try {
+        fBilgi = SozlesmeBelgesiBilgileri(b, firmaKodu.trimmed().isEmpty() ? b.FirmaKodu : firmaKodu);
+    } catch (const TVeritabaniHatasi &e) {
+        fBilgi = {};
+        Uyar(e.Mesaj());
+    }
+    const TSozlesmeMetinleri m = SozlesmeMetinleriVarsayilan(fBilgi);
+    lbFirma->setText(fBilgi.FirmaKodu.isEmpty() ? QString() : fBilgi.FirmaKodu + u" - "_s + fBilgi.ListeAdi);
+    for (int i = 0; i < 6; ++i)
+        edIsKonusu[i]->setText(m.IsKonulari[size_t(i)]);
+    cbUcreteKDV->setCurrentIndex(0);
+    edYetkiliMahkeme->setText(m.YetkiliMahkeme);
+    edOzelHukumler->clear();
+}
+
+TSozlesmeMetinleri TFirma_SmmmSozlesmesi::Metinler() const
+{
+    TSozlesmeMetinleri m;
+    for (int i = 0; i < 6; ++i)
+        m.IsKonulari[size_t(i)] = edIsKonusu[i]->text();
+    m.UcreteKDV = cbUcreteKDV->currentText();
+    m.YetkiliMahkeme = edYetkiliMahkeme->text();
+    m.OzelHukumler = edOzelHukumler->toPlainText();
+    return m;
+}
+
+bool TFirma_SmmmSozlesmesi::SozlesmeyiYazdir()
+{
+    if (!fBilgi.Bulundu) {
+        Uyar(u"Firmanın bu yıla ait firma bilgileri bulunamadı."_s);
+        return false;
+    }
+    TRaporYazdirmaIstegi istek;
+    istek.RaporDosyasi = u"Bur_SM_Sozlesmesi.fr3"_s;
+    istek.RaporAdi = fBilgi.ListeAdi + u" S.M.M.M.Sözleşme"_s;
+    istek.SonRaporuTemizle = true;
+    istek.KullaniciKodu = Baglam().KullaniciKodu;
+    istek.FirmaKodu = fBilgi.FirmaKodu;
+    istek.Degiskenler = SozlesmeBelgesiDegiskenleri(fBilgi, Metinler(), Baglam().Yil);
+    RaporuYazdir(istek);
+    return true;
+}
+
 void SMMEkranlariniKaydet()
 {
     FormSinifiKaydet(TTopluSMMMMakbuzu::staticMetaObject, [](QWidget *sahip) { return new TTopluSMMMMakbuzu(sahip); });
@@ -758,4 +1013,6 @@ void SMMEkranlariniKaydet()
                      [](QWidget *sahip) { return new TSMMKesintiListesi(sahip); });
     FormSinifiKaydet(TSMMMSozlesmeListesi::staticMetaObject,
                      [](QWidget *sahip) { return new TSMMMSozlesmeListesi(sahip); });
+    FormSinifiKaydet(TFirma_SmmmSozlesmesi::staticMetaObject,
+                     [](QWidget *sahip) { return new TFirma_SmmmSozlesmesi(sahip); });
 }

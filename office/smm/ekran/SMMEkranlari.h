@@ -3,6 +3,7 @@
 #include "framework/PelorinForm.h"
 #include "office/smm/SMMRaporlari.h"
 #include "office/smm/SMMSozlesme.h"
+#include "office/smm/SozlesmeBelgesi.h"
 #include "office/smm/TopluMakbuz.h"
 
 #include <QDialog>
@@ -11,6 +12,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QTableWidget;
 class QTreeWidget;
 class TOzelIslem;
@@ -41,9 +43,10 @@ public:
     // False, with its message, when refused.
     bool MakbuzlariHazirla();
     bool MakbuzlariEntegreEt();
-    // The marked posted receipts through "Serbest Meslek Makbuzu"; refused when none is left.
+    // The marked posted receipts the find panel shows through "Serbest Meslek Makbuzu"; refused when none is left.
     bool MakbuzlariYazdir();
-    // The print marks: 0 the selected rows toggled, 1 all on, 2 all off, 3 all toggled.
+    // The print marks of the rows the find panel shows: 0 the selected rows toggled, 1 all on, 2 all off, 3 all
+    // toggled.
     void Isaretle(int tur);
     // "Kayıt Sırasına Göre Yeniden Numaralandır": every row, posted or not, in the order shown, once confirmed.
     bool KayitSirasinaGoreNumarala();
@@ -53,6 +56,7 @@ public:
 
 private:
     TTopluMakbuzSecenekleri secenekler() const;
+    void numaraOner();
     void doldur();
     void hucreDegisti(int satir, int sutun);
     void bosalt();
@@ -87,6 +91,8 @@ public:
     QLabel *lbToplam = nullptr;
     TOzelIslem *KayitlariOnar = nullptr;
     bool Liste();
+    // The listed rows through the report's design, with the period and the totals.
+    void ListeYazdir();
     const QList<TSMMKesintisi> &Satirlar() const { return fSatirlar; }
 
 private:
@@ -103,6 +109,7 @@ public:
 };
 
 // "SMMM SÖZLEŞME LİSTESİ": the contracts of every client with yearly and monthly amounts; edit opens the contract.
+class TFirma_SmmmSozlesmesi;
 class TSMMMSozlesmeListesi : public TPelorinForm
 {
     Q_OBJECT
@@ -110,9 +117,14 @@ public:
     explicit TSMMMSozlesmeListesi(QWidget *parent = nullptr);
     TVelnaForm *VelnaForm1 = nullptr;
     QTableWidget *tvListe = nullptr;
+    TOzelIslem *SozlesmeBelgesi = nullptr;
     void Liste();
+    // The listed contracts through "SMMM Sözleşme Listesi" with the yearly totals.
+    void ListeYazdir();
     // Opens the focused row's contract; true when it was saved.
     bool Duzenle();
+    // "SMMM Sözleşmesi": the contract document of the focused row's client.
+    TFirma_SmmmSozlesmesi *SozlesmeYazdir();
     const QList<TSozlesmeSatiri> &Satirlar() const { return fSatirlar; }
 
 private:
@@ -140,6 +152,34 @@ public:
 private:
     TSozlesmeKaydi fKayit;
     bool fHesapliyor = false;
+};
+
+// "SMMM SÖZLEŞMESİ": the contract document of a firm (the current one, or the client the contract list opens it
+// for) from its firm record and its accountant's, with the work items, the VAT choice, the court and the special
+// terms typed here.
+inline constexpr const char *kSMMMSozlesmesiYardimVideosuAyari = "ayrSMMMSozlesmesiYardimVideosu";
+class TFirma_SmmmSozlesmesi : public TPelorinForm
+{
+    Q_OBJECT
+public:
+    explicit TFirma_SmmmSozlesmesi(QWidget *parent = nullptr);
+    TVelnaForm *VelnaForm1 = nullptr;
+    QLabel *lbFirma = nullptr;
+    QLineEdit *edIsKonusu[6] = {};
+    QComboBox *cbUcreteKDV = nullptr;
+    QLineEdit *edYetkiliMahkeme = nullptr;
+    QPlainTextEdit *edOzelHukumler = nullptr;
+
+    // Opens the screen in the work area for the firm and starts it anew.
+    static TFirma_SmmmSozlesmesi *Ac(const QString &firmaKodu);
+    // The typed texts back to those of a new document, for the firm (empty: the current one).
+    void YeniBelge(const QString &firmaKodu = {});
+    bool SozlesmeyiYazdir();
+    QString FirmaKodu() const { return fBilgi.FirmaKodu; }
+    TSozlesmeMetinleri Metinler() const;
+
+private:
+    TSozlesmeBelgesiBilgileri fBilgi;
 };
 
 void SMMEkranlariniKaydet();

@@ -9,11 +9,14 @@
 #include "database/KullaniciBilgisi.h"
 #include "office/smm/SMMRaporlari.h"
 #include "office/smm/SMMSozlesme.h"
+#include "office/smm/SozlesmeBelgesi.h"
 #include "office/smm/TopluMakbuz.h"
 #include "shell/Kancalar.h"
 #include "tests/support/TestVeritabani.h"
 
 #include <gtest/gtest.h>
+
+#include <QMap>
 
 using namespace Qt::StringLiterals;
 
@@ -456,6 +459,121 @@ TEST_F(SMMTesti, KayitlariOnarYalnizStopajsizSatirlariDoldurur)
             EXPECT_EQ(sonuc[i][0].value<Currency>(), TL(satirlar[i].sonra)) << i;
         }
     }
+}
+
+// "Makbuz Başlangıç No" on opening follows the accountant's series over his clients: none before his first receipt,
+// the one after the last posted; a receipt of another accountant's client does not count.
+TEST_F(SMMTesti, OnerilenMakbuzNoMuhasebecininSerisiniIzler)
+{
+    EXPECT_EQ(OnerilenMakbuzNo(b), QString());
+    TTopluMakbuzHazirligi h = TopluMakbuzHazirla(b, secenek());
+    h.Satirlar.removeLast(); // the contract without a whole month
+    ASSERT_TRUE(TopluMakbuzEntegre(b, h.Satirlar, u"SM001"_s).Hata.isEmpty());
+    Calistir(u"INSERT INTO PEL_MUHTASAR (YIL, FIRMA_KODU, ALAN_NO, TARIH, BELGE_NO, BRUT, SUBE_KODU) VALUES (2024, "
+             "'D1', 1513, '2024-03-05', 'Z900', 10, 'MERKEZ')"_s);
+    EXPECT_EQ(OnerilenMakbuzNo(b), u"SM003"_s);
+    // D1's accountant follows his own
+    EXPECT_EQ(OnerilenMakbuzNo(b.Firmasi(u"X9"_s, 2024)), u"Z901"_s);
+}
+
+// The contract document's variables: the client's own data, its accountant's firm row (address, chamber) with the
+// preparer's name and numbers, the contract of the client's record and the typed texts; a client whose accountant
+// has no firm row takes its own accountant section.
+TEST_F(SMMTesti, SozlesmeBelgesiDegiskenleri)
+{
+    Calistir(u"UPDATE PEL_FIRMA_BILGILERI SET SOYADI='Kaya', SMMM_MUHASEBECI_TURU=1, IS_MAHALLE='Moda Mah.', "
+             "IS_CADDE_SOKAK='Bahariye Cad.', IS_KAPI_NO='5', IS_DAIRE_NO='2', IS_ILCE='Kadıköy', IS_IL='İstanbul', "
+             "ESNAF_ODA_ADI='İSMMMO', ESNAF_ODA_SIC_NO='12345', SMMM_BURO_TESCIL_NO='B-77', IS_TELEFONU1='02164440000', "
+             "VERGI_DAIRESI='Kadıköy', KIMLIK_TC_KIMLIK_NO='11111111110' WHERE FIRMA_KODU='M1'"_s);
+    Calistir(u"UPDATE PEL_FIRMA_BILGILERI SET IS_MAHALLE='Alsancak', IS_CADDE_SOKAK='Kıbrıs Şehitleri Cad.', "
+             "IS_KAPI_NO='10', IS_ILCE='Konak', IS_IL='İzmir', IS_TELEFONU1='02324440000', VERGI_DAIRESI='Konak ', "
+             "KIMLIK_TC_KIMLIK_NO='22222222220' WHERE FIRMA_KODU='C1'"_s);
+    Calistir(u"UPDATE PEL_FIRMA_BILGILERI SET SMMM_MUHASEBECI_TURU=2, SMMM_ADRES1='Atatürk Cad. 1', "
+             "SMMM_ADRES2='Çankaya Ankara', SMMM_VERGI_DAIRESI='Çankaya', SIRKET=0, KIMLIK_TC_KIMLIK_NO=NULL "
+             "WHERE FIRMA_KODU='D1'"_s);
+    const auto degiskenler = [this](const char *firma, const TSozlesmeMetinleri *m = nullptr) {
+        const TSozlesmeBelgesiBilgileri bilgi = SozlesmeBelgesiBilgileri(b, QString::fromLatin1(firma));
+        EXPECT_TRUE(bilgi.Bulundu) << firma;
+        QMap<QString, QString> d;
+        for (const auto &[ad, deger] : SozlesmeBelgesiDegiskenleri(bilgi, m ? *m : SozlesmeMetinleriVarsayilan(bilgi), 2024))
+            d.insert(ad, deger.toString());
+        return d;
+    };
+
+    QMap<QString, QString> d = degiskenler("C1");
+    const QMap<QString, QString> c1{
+        {u"Firma_AdiSoyadi"_s, u"BİR"_s},
+        {u"SMMM_Unvani"_s, u"Serbest Muhasebeci Mali Müşavir"_s},
+        {u"Firma_VergiDairesi"_s, u"Konak"_s},
+        // a company: its tax number, though it has an identity number
+        {u"Firma_TCVergiNo"_s, u"1111111111"_s},
+        {u"SMMM_AdiSoyadi"_s, u"MALİ MÜŞAVİR KAYA"_s},
+        {u"SMMM_Adresi"_s, u"Moda Mah. Bahariye Cad. 5 2 Kadıköy İstanbul"_s},
+        {u"SMMM_Telefon"_s, u"0(216) 4440000"_s},
+        {u"SMMM_VergiDairesi"_s, u"KADIKÖY"_s},
+        {u"SMMM_TCVergiNo"_s, u"11111111110"_s},
+        {u"SMMM_OdaAdi"_s, u"İSMMMO"_s},
+        {u"SMMM_OdaNo"_s, u"12345"_s},
+        {u"SMMM_BuroSicilNo"_s, u"B-77"_s},
+        {u"SMMM_SozlesmeNo"_s, u"S-C1"_s},
+        {u"SMMM_SozlesmeBaslangicTarihi"_s, u"01.01.2024"_s},
+        {u"SMMM_SozlesmeBitisTarihi"_s, u"31.12.2024"_s},
+        // 12,000 over 12 months
+        {u"SMMM_AylikUcret"_s, u"1.000,00"_s},
+        {u"Is_Konusu_1"_s, u"İlgili firmanın kayıtlarını tutmak"_s},
+        {u"Is_Konusu_2"_s, u"V.U.K. Mükerrer 227. Maddesine istinaden beyannameleri tanzim etmek"_s},
+        {u"Is_Konusu_3"_s, u"Mali konularda danışmanlık yapmak"_s},
+        {u"Is_Konusu_4"_s, QString()},
+        {u"Ucrete_KDV_Dahil"_s, u"dahildir"_s},
+        {u"Yetkili_Mahkeme"_s, u"İzmir"_s},
+        {u"Ozel_Hukumler"_s, QString()},
+    };
+    for (auto it = c1.cbegin(); it != c1.cend(); ++it)
+        EXPECT_EQ(d.value(it.key(), u"<yok>"_s), it.value()) << it.key().toStdString();
+    EXPECT_TRUE(d.value(u"Firma_Telefon"_s).contains(u"(232) 444 00 00"_s)) << d.value(u"Firma_Telefon"_s).toStdString();
+    EXPECT_TRUE(d.value(u"Firma_Adresi"_s).contains(u"Kıbrıs Şehitleri"_s)) << d.value(u"Firma_Adresi"_s).toStdString();
+    EXPECT_TRUE(d.value(u"Firma_Adresi"_s).contains(u"İzmir"_s)) << d.value(u"Firma_Adresi"_s).toStdString();
+    EXPECT_TRUE(d.value(u"SMMM_AylikUcretYaziyla"_s).contains(u"TL"_s)) << d.value(u"SMMM_AylikUcretYaziyla"_s).toStdString();
+    EXPECT_EQ(d.size(), 28);
+
+    // the typed texts go as typed, trimmed
+    TSozlesmeMetinleri m;
+    m.IsKonulari[3] = u"  Bordro işleri "_s;
+    m.UcreteKDV = UcreteKDVSecenekleri().at(1);
+    m.YetkiliMahkeme = u"Ankara"_s;
+    m.OzelHukumler = u"Ücret her ayın 5'inde ödenir.\n"_s;
+    d = degiskenler("C1", &m);
+    EXPECT_EQ(d[u"Is_Konusu_1"_s], QString());
+    EXPECT_EQ(d[u"Is_Konusu_4"_s], u"Bordro işleri"_s);
+    EXPECT_EQ(d[u"Ucrete_KDV_Dahil"_s], u"dahil değildir"_s);
+    EXPECT_EQ(d[u"Yetkili_Mahkeme"_s], u"Ankara"_s);
+    EXPECT_EQ(d[u"Ozel_Hukumler"_s], u"Ücret her ayın 5'inde ödenir."_s);
+
+    // no contract dates: no whole month, the annual fee is the monthly one
+    d = degiskenler("C3");
+    EXPECT_EQ(d[u"SMMM_AylikUcret"_s], u"6.000,00"_s);
+    EXPECT_EQ(d[u"SMMM_SozlesmeBaslangicTarihi"_s], QString());
+
+    // D1's accountant X9 has no firm row: the firm's own accountant section, its address included
+    d = degiskenler("D1");
+    EXPECT_EQ(d[u"SMMM_Unvani"_s], u"Yeminli Mali Müşavir"_s);
+    EXPECT_EQ(d[u"SMMM_AdiSoyadi"_s], u"MEHMET MÜŞAVİR"_s);
+    EXPECT_EQ(d[u"SMMM_Adresi"_s], u"Atatürk Cad. 1 Çankaya Ankara"_s);
+    EXPECT_EQ(d[u"SMMM_VergiDairesi"_s], u"ÇANKAYA"_s);
+    EXPECT_EQ(d[u"SMMM_TCVergiNo"_s], u"33333333333"_s);
+    // no company, no identity number: the tax number
+    EXPECT_EQ(d[u"Firma_TCVergiNo"_s], u"4444444444"_s);
+    EXPECT_EQ(d[u"Yetkili_Mahkeme"_s], QString());
+
+    EXPECT_FALSE(SozlesmeBelgesiBilgileri(b, u"YOK"_s).Bulundu);
+    // the kinds the title knows; any other prints none
+    const std::pair<int, const char *> unvanlar[] = {{0, "Serbest Muhasebeci"},
+                                                     {1, "Serbest Muhasebeci Mali Müşavir"},
+                                                     {2, "Yeminli Mali Müşavir"},
+                                                     {3, ""},
+                                                     {-1, ""}};
+    for (const auto &[tur, unvan] : unvanlar)
+        EXPECT_EQ(SMMMUnvani(tur), QString::fromUtf8(unvan)) << tur;
 }
 
 } // namespace
