@@ -25,11 +25,12 @@ Turkey and for offices that keep the books of many client firms: the books,
 the tax returns and the office's work, in one Firebird database, through the
 embedded engine on one machine or an office's shared Firebird server.")
 # What the libraries link comes from dpkg-shlibdeps; what is loaded at run time is named here: the embedded
-# engine (the client library loads it as a plugin), Qt's platform and SVG plugins.
+# engine (the client library loads it as a plugin), Qt's platform and SVG plugins, libcurl (the e-ledger upload loads
+# it by name).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # relative to the package tree, where dpkg-shlibdeps runs
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS usr/${PELORIN_KURULUM_KUTUPHANE})
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "firebird3.0-server-core, qt6-qpa-plugins, libqt6svg6")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "firebird3.0-server-core, qt6-qpa-plugins, libqt6svg6, libcurl4")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "breeze-icon-theme, gnome-keyring, fonts-dejavu-core")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "firebird3.0-server")
 include(CPack)

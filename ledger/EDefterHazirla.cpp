@@ -15,6 +15,7 @@
 #include "firms/firma/Araclar.h"
 #include "records/kayitlar/FormBaBs.h"
 
+#include <QLibrary>
 #include <QStringEncoder>
 #include <QUrl>
 #include <QVariant>
@@ -364,6 +365,39 @@ QString genelAyarMetni(const char *kod)
     }
 }
 
+// libcurl, loaded with the first upload: linked, it and the TLS, LDAP and Kerberos libraries it brings were loaded
+// at every start of the program, for an upload a firm makes a few times a year.
+struct TCurl
+{
+    CURL *(*easy_init)() = nullptr;
+    CURLcode (*easy_setopt)(CURL *, CURLoption, ...) = nullptr;
+    CURLcode (*easy_perform)(CURL *) = nullptr;
+    void (*easy_cleanup)(CURL *) = nullptr;
+    QString Hata;
+};
+
+const TCurl &curl()
+{
+    static const TCurl c = [] {
+        TCurl t;
+        QLibrary kutuphane(u"curl"_s, 4);
+        if (!kutuphane.load()) {
+            t.Hata = kutuphane.errorString();
+            return t;
+        }
+        t.easy_init = reinterpret_cast<decltype(t.easy_init)>(kutuphane.resolve("curl_easy_init"));
+        t.easy_setopt = reinterpret_cast<decltype(t.easy_setopt)>(kutuphane.resolve("curl_easy_setopt"));
+        t.easy_perform = reinterpret_cast<decltype(t.easy_perform)>(kutuphane.resolve("curl_easy_perform"));
+        t.easy_cleanup = reinterpret_cast<decltype(t.easy_cleanup)>(kutuphane.resolve("curl_easy_cleanup"));
+        if (!t.easy_init || !t.easy_setopt || !t.easy_perform || !t.easy_cleanup) {
+            t.Hata = kutuphane.errorString();
+            t.easy_init = nullptr;
+        }
+        return t;
+    }();
+    return c;
+}
+
 QString curlHataMetni(CURLcode kod, const char *ayrinti)
 {
     QString neden;
@@ -428,7 +462,12 @@ TEDefterYuklemeSonucu EDefterYukle(const TEDefterFtpAyarlari &Ayarlar, const QSt
     }
     const QByteArray adres = "ftp://" + sunucu.toUtf8() + "/" + QUrl::toPercentEncoding(ad);
 
-    CURL *c = curl_easy_init();
+    const TCurl &k = curl();
+    if (!k.easy_init) {
+        Hata = u"FTP istemcisi (libcurl) yüklenemedi: %1"_s.arg(k.Hata);
+        return S::Hata;
+    }
+    CURL *c = k.easy_init();
     if (!c) {
         Hata = u"FTP istemcisi başlatılamadı."_s;
         return S::Hata;
@@ -438,31 +477,31 @@ TEDefterYuklemeSonucu EDefterYukle(const TEDefterFtpAyarlari &Ayarlar, const QSt
     const QByteArray kullanici = Ayarlar.Kullanici.toUtf8();
     const QByteArray parola = Ayarlar.Parola.toUtf8();
     const QByteArray ca = Ayarlar.CaDosyasi.toLocal8Bit();
-    curl_easy_setopt(c, CURLOPT_URL, adres.constData());
-    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "ftp");
-    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, ayrinti);
-    curl_easy_setopt(c, CURLOPT_USERNAME, kullanici.constData());
-    curl_easy_setopt(c, CURLOPT_PASSWORD, parola.constData());
+    k.easy_setopt(c, CURLOPT_URL, adres.constData());
+    k.easy_setopt(c, CURLOPT_PROTOCOLS_STR, "ftp");
+    k.easy_setopt(c, CURLOPT_ERRORBUFFER, ayrinti);
+    k.easy_setopt(c, CURLOPT_USERNAME, kullanici.constData());
+    k.easy_setopt(c, CURLOPT_PASSWORD, parola.constData());
     // AUTH TLS on the control connection, then PBSZ 0 and PROT P for the data; a server that cannot do TLS is
     // refused before the login is sent, unless the user confirmed plain FTP for this upload.
     const bool duz = Ayarlar.DuzFtpIzinli && Ayarlar.DuzFtpOnaylandi;
-    curl_easy_setopt(c, CURLOPT_USE_SSL, long(duz ? CURLUSESSL_TRY : CURLUSESSL_ALL));
-    curl_easy_setopt(c, CURLOPT_FTPSSLAUTH, long(CURLFTPAUTH_TLS));
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+    k.easy_setopt(c, CURLOPT_USE_SSL, long(duz ? CURLUSESSL_TRY : CURLUSESSL_ALL));
+    k.easy_setopt(c, CURLOPT_FTPSSLAUTH, long(CURLFTPAUTH_TLS));
+    k.easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+    k.easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
     if (!ca.isEmpty())
-        curl_easy_setopt(c, CURLOPT_CAINFO, ca.constData());
-    curl_easy_setopt(c, CURLOPT_IPRESOLVE, long(CURL_IPRESOLVE_V4));
-    curl_easy_setopt(c, CURLOPT_TRANSFERTEXT, 0L);
-    curl_easy_setopt(c, CURLOPT_UPLOAD, 1L);
-    curl_easy_setopt(c, CURLOPT_READFUNCTION, okuyucu);
-    curl_easy_setopt(c, CURLOPT_READDATA, &okuma);
-    curl_easy_setopt(c, CURLOPT_INFILESIZE_LARGE, curl_off_t(Metin.size()));
-    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, long(Ayarlar.ZamanAsimiSaniye));
-    curl_easy_setopt(c, CURLOPT_FTP_RESPONSE_TIMEOUT, long(Ayarlar.ZamanAsimiSaniye));
-    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-    const CURLcode sonuc = curl_easy_perform(c);
-    curl_easy_cleanup(c);
+        k.easy_setopt(c, CURLOPT_CAINFO, ca.constData());
+    k.easy_setopt(c, CURLOPT_IPRESOLVE, long(CURL_IPRESOLVE_V4));
+    k.easy_setopt(c, CURLOPT_TRANSFERTEXT, 0L);
+    k.easy_setopt(c, CURLOPT_UPLOAD, 1L);
+    k.easy_setopt(c, CURLOPT_READFUNCTION, okuyucu);
+    k.easy_setopt(c, CURLOPT_READDATA, &okuma);
+    k.easy_setopt(c, CURLOPT_INFILESIZE_LARGE, curl_off_t(Metin.size()));
+    k.easy_setopt(c, CURLOPT_CONNECTTIMEOUT, long(Ayarlar.ZamanAsimiSaniye));
+    k.easy_setopt(c, CURLOPT_FTP_RESPONSE_TIMEOUT, long(Ayarlar.ZamanAsimiSaniye));
+    k.easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    const CURLcode sonuc = k.easy_perform(c);
+    k.easy_cleanup(c);
     if (sonuc == CURLE_USE_SSL_FAILED && Ayarlar.DuzFtpIzinli && !duz) {
         Hata = u"Entegratörün FTP sunucusu şifreli bağlantıyı (TLS) desteklemiyor. Düz FTP ile gönderilirse "
                u"e-defter dosyası, kullanıcı adı ve parola ağda şifresiz gider. Düz FTP ile gönderilsin mi?"_s;

@@ -1,6 +1,7 @@
 #include "authority/sayfa/SayfaBaskisi.h"
 
 #include "authority/sayfa/TarayiciSayfasi.h"
+#include "authority/sayfa/sinir/TarayiciMotoru.h"
 #include "framework/Velna.h"
 
 #include <QBuffer>
@@ -16,8 +17,6 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QTimer>
-#include <QWebEnginePage>
-#include <QWebEngineView>
 
 #include <algorithm>
 #include <memory>
@@ -34,35 +33,6 @@ const QMarginsF kKenarlarMm(12, 20, 12, 20);
 const qreal kEnCokDpi = 300;
 const int kPdfZamanAsimiMs = 120000;
 
-// Chromium's PDF of the page laid out on that layout; empty when none came.
-QByteArray sayfaPdf(QWebEnginePage *sayfa, const QPageLayout &duzen)
-{
-    struct TSonuc
-    {
-        QByteArray Pdf;
-        bool Geldi = false;
-        QPointer<QEventLoop> Dongu;
-    };
-    auto sonuc = std::make_shared<TSonuc>();
-    QEventLoop dongu;
-    sonuc->Dongu = &dongu;
-    QObject::connect(sayfa, &QObject::destroyed, &dongu, &QEventLoop::quit);
-    QTimer::singleShot(kPdfZamanAsimiMs, &dongu, &QEventLoop::quit);
-    // The answer may come after this function gave up waiting: it then finds the loop gone.
-    sayfa->printToPdf(
-        [sonuc](const QByteArray &pdf) {
-            sonuc->Pdf = pdf;
-            sonuc->Geldi = true;
-            if (sonuc->Dongu)
-                sonuc->Dongu->quit();
-        },
-        duzen);
-    if (!sonuc->Geldi)
-        dongu.exec(QEventLoop::ExcludeUserInputEvents);
-    sonuc->Dongu = nullptr;
-    return sonuc->Pdf;
-}
-
 void satirYaz(QPainter &p, const QRectF &alan, const QString &sol, const QString &sag)
 {
     const QFontMetricsF olcu(p.font(), p.device());
@@ -77,8 +47,8 @@ void satirYaz(QPainter &p, const QRectF &alan, const QString &sol, const QString
 
 bool SayfayiYazdir(TTarayiciSayfasi &Sayfa, QPrinter *Yazici)
 {
-    auto *gorunum = qobject_cast<QWebEngineView *>(Sayfa.Gorunum());
-    if (!gorunum || !gorunum->page() || !Yazici)
+    ITarayiciMotoru *motor = Sayfa.fMotor.get();
+    if (!motor || !Yazici)
         return false;
     // The waits below take no user input, so the preview cannot ask again meanwhile; any other ask made while one
     // print runs gets nothing.
@@ -94,10 +64,10 @@ bool SayfayiYazdir(TTarayiciSayfasi &Sayfa, QPrinter *Yazici)
     duzen.setUnits(QPageLayout::Millimeter);
     duzen.setMinimumMargins(QMarginsF());
     duzen.setMargins(kKenarlarMm);
-    const QString baslik = gorunum->title();
+    const QString baslik = motor->Baslik();
     const QString adres =
-        gorunum->url().adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo).toDisplayString();
-    const QByteArray pdf = sayfaPdf(gorunum->page(), duzen);
+        motor->Adres().adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo).toDisplayString();
+    const QByteArray pdf = motor->Pdf(duzen);
     if (pdf.isEmpty()) {
         qCWarning(lcSayfa) << "Sayfanın baskısı hazırlanamadı.";
         return false;

@@ -1,28 +1,21 @@
 #include "authority/sayfa/TarayiciSayfasi.h"
 
-#include <QAction>
+#include "authority/sayfa/sinir/TarayiciMotoru.h"
+
 #include <QCoreApplication>
-#include <QDesktopServices>
-#include <QEventLoop>
+#include <QDir>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLibrary>
 #include <QLoggingCategory>
 #include <QRegularExpression>
-#include <QTimer>
-#include <QWebEngineCertificateError>
-#include <QWebEngineHistory>
-#include <QWebEngineHttpRequest>
-#include <QWebEngineNewWindowRequest>
-#include <QWebEnginePage>
-#include <QWebEngineProfile>
-#include <QWebEngineScript>
-#include <QWebEngineSettings>
-#include <QWebEngineView>
 
 #include <memory>
 #include <optional>
 
+#include <dlfcn.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -31,29 +24,50 @@ Q_LOGGING_CATEGORY(lcSayfa, "pelorin.authority.sayfa")
 
 namespace {
 
-// A page whose console messages go nowhere: a site's scripts may write what the user typed there.
-class TSayfa : public QWebEnginePage
+// The browser's library, loaded once by the first page that needs it: beside the library holding this code (the
+// build folder, the installed library folder), else the installed library folder beside a program this code is
+// linked into (a static build), else where the build wrote it. Null with the loader's message when it cannot be
+// loaded.
+TTarayiciMotoruYapici *motorYapici(QString &hata)
 {
-public:
-    using QWebEnginePage::QWebEnginePage;
-
-protected:
-    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString &, int, const QString &) override {}
-};
-
-const int kBetikZamanAsimiMs = 30000;
-
-// One private profile (in memory, nothing on disk) for the program's pages: a profile made and dropped per page
-// leaves Chromium's next page without an answer.
-QWebEngineProfile *programProfili()
-{
-    static QPointer<QWebEngineProfile> profil;
-    if (!profil) {
-        profil = new QWebEngineProfile(QCoreApplication::instance());
-        profil->setHttpCacheType(QWebEngineProfile::NoCache);
-        profil->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
+    static TTarayiciMotoruYapici *yapici = nullptr;
+    static QString sonHata;
+    static bool denendi = false;
+    if (!denendi) {
+        denendi = true;
+        QStringList klasorler;
+        Dl_info bilgi{};
+        if (dladdr(reinterpret_cast<void *>(&motorYapici), &bilgi) && bilgi.dli_fname) {
+            const QString burasi = QFileInfo(QString::fromLocal8Bit(bilgi.dli_fname)).absolutePath();
+            klasorler << burasi << QDir::cleanPath(burasi + u"/"_s + QStringLiteral(PELORIN_TARAYICI_KURULU_KLASORU));
+        }
+        klasorler << QStringLiteral(PELORIN_TARAYICI_MOTORU_DERLEME_KLASORU);
+        const QString dosya = QStringLiteral(PELORIN_TARAYICI_MOTORU_DOSYASI);
+        QString yol = QDir(klasorler.constLast()).filePath(dosya);
+        for (const QString &k : std::as_const(klasorler))
+            if (QFileInfo::exists(QDir(k).filePath(dosya))) {
+                yol = QDir(k).filePath(dosya);
+                break;
+            }
+        QLibrary kutuphane(yol);
+        if (!kutuphane.load())
+            sonHata = kutuphane.errorString();
+        else if (!(yapici = reinterpret_cast<TTarayiciMotoruYapici *>(kutuphane.resolve(PELORIN_TARAYICI_MOTORU_YAPICI))))
+            sonHata = kutuphane.errorString();
+        if (!yapici)
+            qCWarning(lcSayfa) << "Tarayıcı kitaplığı yüklenemedi:" << sonHata;
     }
-    return profil;
+    hata = sonHata;
+    return yapici;
+}
+
+QLabel *mesajEtiketi(const QString &metin, QWidget *ebeveyn)
+{
+    auto *mesaj = new QLabel(metin, ebeveyn);
+    mesaj->setObjectName(u"lblTarayiciYok"_s);
+    mesaj->setAlignment(Qt::AlignCenter);
+    mesaj->setWordWrap(true);
+    return mesaj;
 }
 
 } // namespace
@@ -76,147 +90,100 @@ QString JsonLiterali(const QJsonValue &Deger)
     return metin;
 }
 
-TTarayiciSayfasi::TTarayiciSayfasi(QWidget *ebeveyn) : QObject(ebeveyn)
+// The browser's reports, as the page's signals and counts.
+class TTarayiciSayfasi::TOlaylar final : public ITarayiciOlaylari
+{
+public:
+    explicit TOlaylar(TTarayiciSayfasi &sayfa) : fSayfa(sayfa) {}
+    void YuklemeBitti(bool Basarili) override { Q_EMIT fSayfa.YuklemeBitti(Basarili); }
+    void AdresDegisti(const QUrl &Adres) override { Q_EMIT fSayfa.AdresDegisti(Adres); }
+    void GeriDurumuDegisti(bool Acik) override { Q_EMIT fSayfa.GeriDurumuDegisti(Acik); }
+    void IleriDurumuDegisti(bool Acik) override { Q_EMIT fSayfa.IleriDurumuDegisti(Acik); }
+    void KapatmaIstendi() override { Q_EMIT fSayfa.KapatmaIstendi(); }
+    TPencereKarari YeniPencere(const QUrl &Adres) override
+    {
+        const TYeniPencere karar = fSayfa.YeniPencereKarari ? fSayfa.YeniPencereKarari(Adres) : TYeniPencere();
+        TPencereKarari k;
+        switch (karar.Yer) {
+        case TYeniPencere::Acma:
+            k.Yer = Acma;
+            break;
+        case TYeniPencere::BuSayfada:
+            k.Yer = BuSayfada;
+            break;
+        case TYeniPencere::BaskaSayfada:
+            k.Yer = BaskaSayfada;
+            if (karar.Sayfa && karar.Sayfa != &fSayfa)
+                k.Motor = karar.Sayfa->fMotor.get();
+            break;
+        case TYeniPencere::Masaustunde:
+            k.Yer = Masaustunde;
+            break;
+        }
+        return k;
+    }
+    void PencereReddedildi() override { ++fSayfa.fReddedilenPencere; }
+
+private:
+    TTarayiciSayfasi &fSayfa;
+};
+
+TTarayiciSayfasi::TTarayiciSayfasi(QWidget *ebeveyn) : QObject(ebeveyn), fOlaylar(std::make_unique<TOlaylar>(*this))
 {
     if (!GomuluTarayiciVar()) {
         // No Chromium object at all: the first one would start the browser, and with it the end of the program.
-        auto *mesaj = new QLabel(GomuluTarayiciYokMesaji(), ebeveyn);
-        mesaj->setObjectName(u"lblTarayiciYok"_s);
-        mesaj->setAlignment(Qt::AlignCenter);
-        mesaj->setWordWrap(true);
-        fGorunum = mesaj;
+        fMesaj = mesajEtiketi(GomuluTarayiciYokMesaji(), ebeveyn);
         return;
     }
-    fProfil = programProfili();
-    fSayfa = new TSayfa(fProfil, this);
-    // A link or a script cannot hand an address of another scheme (smb:, file:, a desktop protocol) to the desktop.
-    fSayfa->settings()->setUnknownUrlSchemePolicy(QWebEngineSettings::DisallowUnknownUrlSchemes);
-    auto *gorunum = new QWebEngineView(ebeveyn);
-    gorunum->setPage(fSayfa);
-    fGorunum = gorunum;
-    connect(fSayfa, &QWebEnginePage::loadStarted, this, [this] { fYukleniyor = true; });
-    connect(fSayfa, &QWebEnginePage::loadFinished, this, [this](bool ok) {
-        fYukleniyor = false;
-        fSonBasarili = ok;
-        Q_EMIT YuklemeBitti(ok);
-    });
-    connect(fSayfa, &QWebEnginePage::urlChanged, this, &TTarayiciSayfasi::AdresDegisti);
-    connect(fSayfa, &QWebEnginePage::certificateError, this, &TTarayiciSayfasi::sertifikaHatasi);
-    connect(fSayfa, &QWebEnginePage::windowCloseRequested, this, &TTarayiciSayfasi::KapatmaIstendi);
-    // New windows go only where the program decides (YeniPencereKarari), never from the context menu.
-    fSayfa->action(QWebEnginePage::OpenLinkInNewWindow)->setVisible(false);
-    QAction *geri = fSayfa->action(QWebEnginePage::Back);
-    QAction *ileri = fSayfa->action(QWebEnginePage::Forward);
-    connect(geri, &QAction::changed, this, [this, geri] { Q_EMIT GeriDurumuDegisti(geri->isEnabled()); });
-    connect(ileri, &QAction::changed, this, [this, ileri] { Q_EMIT IleriDurumuDegisti(ileri->isEnabled()); });
-    connect(fSayfa, &QWebEnginePage::newWindowRequested, this, [this](QWebEngineNewWindowRequest &istek) {
-        const QUrl adres = istek.requestedUrl();
-        const TYeniPencere karar = YeniPencereKarari ? YeniPencereKarari(adres) : TYeniPencere();
-        switch (karar.Yer) {
-        case TYeniPencere::BaskaSayfada:
-            if (karar.Sayfa && karar.Sayfa != this && karar.Sayfa->fSayfa) {
-                karar.Sayfa->fYukleniyor = true;
-                istek.openIn(karar.Sayfa->fSayfa);
-                return;
-            }
-            break;
-        case TYeniPencere::BuSayfada:
-            // The program's own load may open what a page's may not (a local file): web addresses only.
-            if (adres.scheme() == u"https"_s || adres.scheme() == u"http"_s) {
-                // Not from inside Chromium's own call.
-                QTimer::singleShot(0, this, [this, adres] { Git(adres, QByteArray(), QString()); });
-                return;
-            }
-            break;
-        case TYeniPencere::Masaustunde:
-            // The desktop hands an address to whatever program its scheme names: only the web's, and only on the
-            // user's click, never on a page's own script.
-            if (istek.isUserInitiated() && (adres.scheme() == u"https"_s || adres.scheme() == u"http"_s)) {
-                QDesktopServices::openUrl(adres);
-                return;
-            }
-            qCWarning(lcSayfa) << "Sayfanın açmak istediği pencere masaüstüne verilmedi:" << adres.scheme();
-            break;
-        case TYeniPencere::Acma:
-            break;
-        }
-        ++fReddedilenPencere;
-    });
+    QString hata;
+    TTarayiciMotoruYapici *yapici = motorYapici(hata);
+    if (!yapici) {
+        fMesaj = mesajEtiketi(u"İnternet sayfaları açılamıyor: programın tarayıcı bileşeni yüklenemedi (%1)."_s.arg(hata),
+                              ebeveyn);
+        return;
+    }
+    fMotor.reset(yapici(*fOlaylar, this, ebeveyn));
 }
 
 TTarayiciSayfasi::~TTarayiciSayfasi()
 {
-    // The view no longer shows the page that goes; a view nobody took into a window goes with the page.
-    if (fGorunum) {
-        if (auto *gorunum = qobject_cast<QWebEngineView *>(fGorunum.data()))
-            gorunum->setPage(nullptr);
-        if (!fGorunum->parent())
-            delete fGorunum;
-    }
-    delete fSayfa;
+    fMotor.reset();
+    // a message nobody took into a window goes with the page
+    if (fMesaj && !fMesaj->parent())
+        delete fMesaj;
 }
 
 QWidget *TTarayiciSayfasi::Gorunum() const
 {
-    return fGorunum;
+    return fMotor ? fMotor->Gorunum() : fMesaj.data();
 }
 
 void TTarayiciSayfasi::Yukle(const QUrl &Adres)
 {
-    if (!fSayfa)
-        return;
-    if (fYukleniyor)
-        Bekle();
-    fYukleniyor = true;
-    fSayfa->load(Adres);
+    if (fMotor)
+        fMotor->Yukle(Adres);
 }
 
 void TTarayiciSayfasi::Gonder(const QUrl &Adres, const QByteArray &Govde, const QByteArray &IcerikTuru)
 {
-    if (!fSayfa)
-        return;
-    // A load that replaces a running one may never report its end: the running one finishes first.
-    if (fYukleniyor)
-        Bekle();
-    QWebEngineHttpRequest istek(Adres, QWebEngineHttpRequest::Post);
-    istek.setHeader(QByteArrayLiteral("Content-Type"), IcerikTuru);
-    istek.setPostData(Govde);
-    fYukleniyor = true;
-    fSayfa->load(istek);
+    if (fMotor)
+        fMotor->Gonder(Adres, Govde, IcerikTuru);
 }
 
 void TTarayiciSayfasi::Git(const QUrl &Adres, const QByteArray &Govde, const QString &Basliklar)
 {
-    if (!fSayfa)
-        return;
-    // A load that replaces a running one may never report its end: the running one is stopped first.
-    if (fYukleniyor)
-        Durdur();
-    QWebEngineHttpRequest istek(Adres, Govde.isEmpty() ? QWebEngineHttpRequest::Get : QWebEngineHttpRequest::Post);
-    static const QRegularExpression satirSonu(u"[\\r\\n]+"_s);
-    for (const QString &satir : Basliklar.split(satirSonu, Qt::SkipEmptyParts)) {
-        const qsizetype iki = satir.indexOf(u':');
-        if (iki <= 0)
-            continue;
-        const QByteArray ad = satir.left(iki).trimmed().toLatin1();
-        if (Govde.isEmpty() && ad.compare("Content-Type", Qt::CaseInsensitive) == 0)
-            continue;
-        istek.setHeader(ad, satir.mid(iki + 1).trimmed().toUtf8());
-    }
-    if (!Govde.isEmpty())
-        istek.setPostData(Govde);
-    fYukleniyor = Govde.isEmpty() ? !ayniBelgede(Adres, false) : true;
-    fSayfa->load(istek);
+    if (fMotor)
+        fMotor->Git(Adres, Govde, Basliklar);
 }
 
-bool TTarayiciSayfasi::ayniBelgede(const QUrl &hedef, bool gecmiste) const
+bool TTarayiciSayfasi::Yukleniyor() const
 {
-    // A place on the page shown is reached without a load, and nothing reports the end of one: a new address of a
-    // place on it, or a step in the history between two places of it.
-    const QUrl simdiki = fSayfa->url();
-    if (hedef.adjusted(QUrl::RemoveFragment) != simdiki.adjusted(QUrl::RemoveFragment))
-        return false;
-    return gecmiste ? hedef != simdiki : hedef.hasFragment();
+    return fMotor && fMotor->Yukleniyor();
+}
+
+bool TTarayiciSayfasi::SonYuklemeBasarili() const
+{
+    return fMotor && fMotor->SonYuklemeBasarili();
 }
 
 bool TTarayiciSayfasi::BelgeTamam()
@@ -226,94 +193,58 @@ bool TTarayiciSayfasi::BelgeTamam()
 
 void TTarayiciSayfasi::Durdur()
 {
-    if (!fSayfa)
-        return;
-    fSayfa->triggerAction(QWebEnginePage::Stop);
-    // A stopped load need not report its end.
-    fYukleniyor = false;
+    if (fMotor)
+        fMotor->Durdur();
 }
 
 void TTarayiciSayfasi::Yenile()
 {
-    if (!fSayfa)
-        return;
-    fYukleniyor = true;
-    fSayfa->triggerAction(QWebEnginePage::Reload);
+    if (fMotor)
+        fMotor->Yenile();
 }
 
 void TTarayiciSayfasi::Geri()
 {
-    if (fSayfa && GeriGidilebilir()) {
-        fYukleniyor = !ayniBelgede(fSayfa->history()->backItem().url(), true);
-        fSayfa->triggerAction(QWebEnginePage::Back);
-    }
+    if (fMotor)
+        fMotor->Geri();
 }
 
 void TTarayiciSayfasi::Ileri()
 {
-    if (fSayfa && IleriGidilebilir()) {
-        fYukleniyor = !ayniBelgede(fSayfa->history()->forwardItem().url(), true);
-        fSayfa->triggerAction(QWebEnginePage::Forward);
-    }
+    if (fMotor)
+        fMotor->Ileri();
 }
 
 bool TTarayiciSayfasi::GeriGidilebilir() const
 {
-    return fSayfa && fSayfa->history()->canGoBack();
+    return fMotor && fMotor->GeriGidilebilir();
 }
 
 bool TTarayiciSayfasi::IleriGidilebilir() const
 {
-    return fSayfa && fSayfa->history()->canGoForward();
+    return fMotor && fMotor->IleriGidilebilir();
 }
 
 bool TTarayiciSayfasi::Bekle(int ZamanAsimiMs)
 {
-    if (!fYukleniyor || !fSayfa)
-        return fSonBasarili;
-    QEventLoop dongu;
-    QTimer zaman;
-    zaman.setSingleShot(true);
-    connect(&zaman, &QTimer::timeout, &dongu, &QEventLoop::quit);
-    connect(fSayfa, &QWebEnginePage::loadFinished, &dongu, [this, &dongu] {
-        if (!fYukleniyor)
-            dongu.quit();
-    });
-    zaman.start(ZamanAsimiMs);
-    dongu.exec();
-    if (fYukleniyor)
-        qCWarning(lcSayfa) << "Sayfa zamanında yüklenmedi:" << fSayfa->url().host();
-    return !fYukleniyor && fSonBasarili;
+    return fMotor && fMotor->Bekle(ZamanAsimiMs);
 }
 
 QUrl TTarayiciSayfasi::Adres() const
 {
-    return fSayfa ? fSayfa->url() : QUrl();
+    return fMotor ? fMotor->Adres() : QUrl();
 }
 
-QJsonValue TTarayiciSayfasi::bekleyerekCalistir(const QString &betik, unsigned dunya)
+QJsonValue TTarayiciSayfasi::bekleyerekCalistir(const QString &betik, bool sayfaninDunyasi)
 {
-    if (!fSayfa)
+    if (!fMotor)
         return QJsonValue(QJsonValue::Undefined);
-    auto sonuc = std::make_shared<QVariant>();
-    auto bitti = std::make_shared<bool>(false);
-    QEventLoop dongu;
-    QPointer<QEventLoop> dongudeki(&dongu);
-    fSayfa->runJavaScript(betik, dunya, [sonuc, bitti, dongudeki](const QVariant &v) {
-        *sonuc = v;
-        *bitti = true;
-        if (dongudeki)
-            dongudeki->quit();
-    });
-    if (!*bitti) {
-        QTimer::singleShot(kBetikZamanAsimiMs, &dongu, &QEventLoop::quit);
-        dongu.exec();
-    }
-    if (!*bitti) {
+    const std::optional<QString> sonuc = fMotor->BetikCalistir(betik, sayfaninDunyasi);
+    if (!sonuc) {
         ++fBetikHatasi;
         return QJsonValue(QJsonValue::Undefined);
     }
-    const QJsonDocument belge = QJsonDocument::fromJson(sonuc->toString().toUtf8());
+    const QJsonDocument belge = QJsonDocument::fromJson(sonuc->toUtf8());
     const QJsonObject o = belge.object();
     if (!belge.isObject() || o.contains(u"e"_s)) {
         ++fBetikHatasi;
@@ -332,7 +263,7 @@ QJsonValue TTarayiciSayfasi::Cagir(const QString &Fonksiyon, const QJsonArray &A
     const QString betik =
         u"(function(){try{var f=%1;return JSON.stringify({v:f.apply(null,%2)});}"
         u"catch(e){return JSON.stringify({e:String(e)});}})()"_s.arg(Fonksiyon, JsonLiterali(Argumanlar));
-    return bekleyerekCalistir(betik, QWebEngineScript::MainWorld);
+    return bekleyerekCalistir(betik, true);
 }
 
 QJsonValue TTarayiciSayfasi::Calistir(const QString &SabitFonksiyon, const QJsonArray &Argumanlar)
@@ -340,7 +271,7 @@ QJsonValue TTarayiciSayfasi::Calistir(const QString &SabitFonksiyon, const QJson
     const QString betik =
         u"(function(){try{return JSON.stringify({v:(%1).apply(null,%2)});}"
         u"catch(e){return JSON.stringify({e:String(e)});}})()"_s.arg(SabitFonksiyon, JsonLiterali(Argumanlar));
-    return bekleyerekCalistir(betik, QWebEngineScript::ApplicationWorld);
+    return bekleyerekCalistir(betik, false);
 }
 
 QString TTarayiciSayfasi::OgeMetni(const QString &Id)
@@ -380,23 +311,7 @@ QString TTarayiciSayfasi::GovdeHTML()
 
 QString TTarayiciSayfasi::Kaynak()
 {
-    if (!fSayfa)
-        return QString();
-    auto sonuc = std::make_shared<QString>();
-    auto bitti = std::make_shared<bool>(false);
-    QEventLoop dongu;
-    QPointer<QEventLoop> dongudeki(&dongu);
-    fSayfa->toHtml([sonuc, bitti, dongudeki](const QString &html) {
-        *sonuc = html;
-        *bitti = true;
-        if (dongudeki)
-            dongudeki->quit();
-    });
-    if (!*bitti) {
-        QTimer::singleShot(kBetikZamanAsimiMs, &dongu, &QEventLoop::quit);
-        dongu.exec();
-    }
-    return *sonuc;
+    return fMotor ? fMotor->Kaynak() : QString();
 }
 
 bool TTarayiciSayfasi::HtmlBelgesiVar()
@@ -473,24 +388,14 @@ QJsonValue TTarayiciSayfasi::SecenekleriOku(const QString &Id)
 
 void TTarayiciSayfasi::OnbellegiTemizle()
 {
-    // The profile keeps no HTTP cache at all: pages of a session are never kept, and Chromium's cache clearing
-    // stalls a navigation that starts while it runs.
-    if (fProfil && fProfil->httpCacheType() != QWebEngineProfile::NoCache)
-        fProfil->clearHttpCache();
+    if (fMotor)
+        fMotor->OnbellegiTemizle();
 }
 
 void TTarayiciSayfasi::setEnabled(bool Acik)
 {
-    if (fGorunum)
-        fGorunum->setEnabled(Acik);
-}
-
-void TTarayiciSayfasi::sertifikaHatasi(const QWebEngineCertificateError &hata)
-{
-    // Chromium's verdict stands: an error it reports is never overridden, whatever another trust store says.
-    QWebEngineCertificateError h = hata;
-    qCWarning(lcSayfa) << "Sunucu sertifikası kabul edilmedi:" << h.url().host() << h.description();
-    h.rejectCertificate();
+    if (QWidget *gorunum = Gorunum())
+        gorunum->setEnabled(Acik);
 }
 
 bool TarayiciBaslayabilir(bool KokKullanici, const QByteArray &ChromiumBayraklari, bool SandboxKapali)

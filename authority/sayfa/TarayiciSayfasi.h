@@ -9,11 +9,10 @@
 #include <QUrl>
 
 #include <functional>
+#include <memory>
 
-class QWebEngineCertificateError;
-class QWebEnginePage;
-class QWebEngineProfile;
-class QWebEngineView;
+class ITarayiciMotoru;
+class QPrinter;
 class QWidget;
 
 // The program's embedded browser: one page in a view of its own, on the program's private profile (cookies in
@@ -42,7 +41,7 @@ public:
     // separated by CR and/or LF; a content type goes only with a body.
     void Git(const QUrl &Adres, const QByteArray &Govde, const QString &Basliklar);
     // True while a load runs (the page is busy).
-    bool Yukleniyor() const { return fYukleniyor; }
+    bool Yukleniyor() const;
     // The page's document has been read to its end ("complete").
     bool BelgeTamam();
     void Durdur();
@@ -53,7 +52,7 @@ public:
     bool IleriGidilebilir() const;
     // Waits until the running load has ended or the time is up; true when the last load succeeded.
     bool Bekle(int ZamanAsimiMs = 60000);
-    bool SonYuklemeBasarili() const { return fSonBasarili; }
+    bool SonYuklemeBasarili() const;
     QUrl Adres() const;
 
     // Calls a function of the page, by its (dotted) name, with the arguments as JSON literals, in the page's own
@@ -121,16 +120,16 @@ Q_SIGNALS:
     void KapatmaIstendi();
 
 private:
-    QJsonValue bekleyerekCalistir(const QString &betik, unsigned dunya);
-    void sertifikaHatasi(const QWebEngineCertificateError &hata);
-    bool ogeBetigi(const QString &islem, const QJsonArray &argumanlar);
-    bool ayniBelgede(const QUrl &hedef, bool gecmiste) const;
+    class TOlaylar;
+    friend bool SayfayiYazdir(TTarayiciSayfasi &Sayfa, QPrinter *Yazici);
 
-    QWebEngineProfile *fProfil = nullptr;
-    QWebEnginePage *fSayfa = nullptr;
-    QPointer<QWidget> fGorunum;
-    bool fYukleniyor = false;
-    bool fSonBasarili = false;
+    QJsonValue bekleyerekCalistir(const QString &betik, bool sayfaninDunyasi);
+    bool ogeBetigi(const QString &islem, const QJsonArray &argumanlar);
+
+    std::unique_ptr<TOlaylar> fOlaylar;
+    std::unique_ptr<ITarayiciMotoru> fMotor;
+    // the message where the browser cannot start
+    QPointer<QWidget> fMesaj;
     int fBetikHatasi = 0;
     int fReddedilenPencere = 0;
 };
