@@ -8,12 +8,15 @@
 #include "database/FirmaListesi.h"
 #include "database/KullaniciBilgisi.h"
 #include "database/SorguCalistir.h"
+#include "database/VeritabaniOlusturucu.h"
 #include "records/kayitlar/VergiTakip.h"
 
 #include <QMap>
 #include <QSet>
 
 #include <algorithm>
+#include <future>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 using namespace vergitakip::veri;
@@ -275,6 +278,101 @@ QList<QString> TVergiTakipListesi::DoluSutunlar() const
     return l;
 }
 
+namespace {
+
+// The sums of the entries per firm code, in the definitions' order.
+using TFirmaBakiyeleri = QHash<QString, QList<Currency>>;
+
+// The entries of the definitions' list months summed per firm and definition. They are read as they are and each
+// is taken by its code and month here: a filter or grouping by code costs the database more per entry than the
+// entry costs to read.
+TFirmaBakiyeleri bakiyeleriOku(TSorgu &s, const QList<TVergiTanimi> &Tanimlar, qint32 Yil, int Ay)
+{
+    const qsizetype tanimSayisi = Tanimlar.size();
+    QList<QDate> bas(tanimSayisi), bit(tanimSayisi);
+    QHash<QString, qsizetype> tanimYeri;
+    QMap<QDate, bool> aylar;
+    for (qsizetype t = 0; t < tanimSayisi; ++t) {
+        bas[t] = ListeAyiBasi(Yil, Ay, Tanimlar.at(t).ListeDonemi);
+        bit[t] = bas[t].addMonths(1).addDays(-1);
+        tanimYeri.insert(sondanKirp(Tanimlar.at(t).Kod), t);
+        aylar.insert(bas[t], true);
+    }
+    // months the list does not look at between its months are left out by the database, by runs of months
+    QStringList kosullar;
+    TSorguParametreleri p{{u"BAS"_s, aylar.firstKey()}, {u"BIT"_s, aylar.lastKey().addMonths(1).addDays(-1)}};
+    if (aylar.firstKey().addMonths(int(aylar.size()) - 1) != aylar.lastKey()) {
+        QDate runBas = aylar.firstKey(), onceki = runBas;
+        const auto ekle = [&](const QDate &son) {
+            const int n = int(kosullar.size());
+            kosullar << u"DONEMI BETWEEN :B%1 AND :E%1"_s.arg(n);
+            p << qMakePair(u"B%1"_s.arg(n), QVariant(runBas))
+              << qMakePair(u"E%1"_s.arg(n), QVariant(son.addMonths(1).addDays(-1)));
+        };
+        for (auto i = std::next(aylar.cbegin()); i != aylar.cend(); ++i) {
+            if (i.key() != onceki.addMonths(1)) {
+                ekle(onceki);
+                runBas = i.key();
+            }
+            onceki = i.key();
+        }
+        ekle(onceki);
+    }
+    s.SetSQL(u"SELECT FIRMA_KODU, VERGI_KODU, DONEMI, BAKIYE_08 FROM PEL_VERGI_KAYITLARI WHERE DONEMI BETWEEN :BAS "
+             "AND :BIT"_s +
+             (kosullar.isEmpty() ? QString() : u" AND ("_s + kosullar.join(u" OR "_s) + u')'));
+    for (const auto &[ad, deger] : p)
+        s.ParamByName(ad).SetValue(deger);
+    // January 2005 converts some codes to the new lira
+    const bool eskiTL = Yil == 2005 && Ay == 1;
+    static const QSet<QString> eskiTLKodlari{u"0003"_s, u"0015"_s, u"9901"_s, u"9904"_s, u"9911"_s};
+    TFirmaBakiyeleri l;
+    for (s.ExecQuery(); !s.Eof(); s.Next()) {
+        const auto t = tanimYeri.constFind(sondanKirp(metin(s.Value(1))));
+        if (t == tanimYeri.cend())
+            continue;
+        const QDate d = s.Value(2).toDate();
+        if (d < bas.at(*t) || d > bit.at(*t))
+            continue;
+        Currency b = para(s.Value(3));
+        if (eskiTL && eskiTLKodlari.contains(Tanimlar.at(*t).Kod))
+            b = EskiTLdenYeniTLye(b);
+        QList<Currency> &f = l[metin(s.Value(0)).trimmed()];
+        if (f.isEmpty())
+            f.resize(tanimSayisi);
+        f[*t] += b;
+    }
+    s.Close();
+    return l;
+}
+
+// The entries on a second attachment of the same database, beside the firms read on the context's: of a local
+// file only, where attaching again costs a few milliseconds; to a server it costs a login. Nothing when there is
+// no second attachment to make.
+std::optional<TFirmaBakiyeleri> ikinciBaglantidaBakiyeler(const TVeritabani &Vt, const QList<TVergiTanimi> &Tanimlar,
+                                                          qint32 Yil, int Ay)
+{
+    TVeritabani ikinci;
+    ikinci.DatabaseName = Vt.DatabaseName;
+    ikinci.KullaniciAdi = Vt.KullaniciAdi;
+    ikinci.Sifre = Vt.Sifre;
+    ikinci.Rol = Vt.Rol;
+    ikinci.SQLDialect = Vt.SQLDialect;
+    ikinci.TetikleyicilerKapali = Vt.TetikleyicilerKapali;
+    try {
+        ikinci.Connect();
+    } catch (const TVeritabaniHatasi &) {
+        return std::nullopt;
+    }
+    TCalismaBaglami b;
+    b.Veritabani = &ikinci;
+    TFirmaBakiyeleri l = oku(b, [&](TSorgu &s) { return bakiyeleriOku(s, Tanimlar, Yil, Ay); });
+    ikinci.Disconnect();
+    return l;
+}
+
+} // namespace
+
 TVergiTakipListesi VergiTakibiListesiHazirla(const TCalismaBaglami &Baglam, int Ay, const TTakipIlerlemesi &Ilerleme)
 {
     TVergiTakipListesi liste;
@@ -282,77 +380,19 @@ TVergiTakipListesi VergiTakibiListesiHazirla(const TCalismaBaglami &Baglam, int 
         return liste;
     liste.Tanimlar = VergiTanimlariOku(Baglam);
     const qsizetype tanimSayisi = liste.Tanimlar.size();
-    // each definition's list month, its first and last day; a code by its definition's place
-    QList<QDate> bas(tanimSayisi), bit(tanimSayisi);
-    QHash<QString, qsizetype> tanimYeri;
-    QMap<QDate, bool> aylar;
-    for (qsizetype t = 0; t < tanimSayisi; ++t) {
-        bas[t] = ListeAyiBasi(Baglam.Yil, Ay, liste.Tanimlar.at(t).ListeDonemi);
-        bit[t] = bas[t].addMonths(1).addDays(-1);
-        tanimYeri.insert(sondanKirp(liste.Tanimlar.at(t).Kod), t);
-        aylar.insert(bas[t], true);
-    }
+    const QList<TVergiTanimi> &tanimlar = liste.Tanimlar;
+    // the entries, the most of the work, are read while the firms and fees are
+    std::future<std::optional<TFirmaBakiyeleri>> ikinci;
+    if (tanimSayisi > 0 && !UzakVeritabaniMi(veritabani(Baglam)->DatabaseName))
+        ikinci = std::async(std::launch::async, ikinciBaglantidaBakiyeler, std::cref(*Baglam.Veritabani),
+                            std::cref(tanimlar), Baglam.Yil, Ay);
     QList<TTakipFirmasi> firmalar;
-    // per firm of the list its sums, in the definitions' order
-    QHash<QString, qsizetype> firmaYeri;
-    QList<Currency> bakiyeler;
+    std::optional<TFirmaBakiyeleri> bakiyeler;
     QHash<QString, Currency> ucretler;
     oku(Baglam, [&](TSorgu &s) {
         firmalar = takipFirmalariniOku(s, Baglam);
         if (tanimSayisi == 0)
             return;
-        firmaYeri.reserve(firmalar.size());
-        for (qsizetype i = 0; i < firmalar.size(); ++i)
-            firmaYeri.insert(firmalar.at(i).FirmaKodu, i);
-        bakiyeler = QList<Currency>(firmalar.size() * tanimSayisi);
-
-        // the entries of the months the definitions look at as they are, each taken by its code and month here: a
-        // filter or grouping by code costs the database more per entry than the entry costs to read
-        QStringList kosullar;
-        TSorguParametreleri p{{u"BAS"_s, aylar.firstKey()}, {u"BIT"_s, aylar.lastKey().addMonths(1).addDays(-1)}};
-        // months the list does not look at between them are left to the database, by runs of months
-        if (aylar.size() > 1 && aylar.firstKey().addMonths(int(aylar.size()) - 1) != aylar.lastKey()) {
-            QDate runBas = aylar.firstKey(), onceki = runBas;
-            const auto ekle = [&](const QDate &son) {
-                const int n = int(kosullar.size());
-                kosullar << u"DONEMI BETWEEN :B%1 AND :E%1"_s.arg(n);
-                p << qMakePair(u"B%1"_s.arg(n), QVariant(runBas))
-                  << qMakePair(u"E%1"_s.arg(n), QVariant(son.addMonths(1).addDays(-1)));
-            };
-            for (auto i = std::next(aylar.cbegin()); i != aylar.cend(); ++i) {
-                if (i.key() != onceki.addMonths(1)) {
-                    ekle(onceki);
-                    runBas = i.key();
-                }
-                onceki = i.key();
-            }
-            ekle(onceki);
-        }
-        s.SetSQL(u"SELECT FIRMA_KODU, VERGI_KODU, DONEMI, BAKIYE_08 FROM PEL_VERGI_KAYITLARI WHERE DONEMI BETWEEN "
-                 ":BAS AND :BIT"_s +
-                 (kosullar.isEmpty() ? QString() : u" AND ("_s + kosullar.join(u" OR "_s) + u')'));
-        for (const auto &[ad, deger] : p)
-            s.ParamByName(ad).SetValue(deger);
-        // January 2005 converts some codes to the new lira
-        const bool eskiTL = Baglam.Yil == 2005 && Ay == 1;
-        static const QSet<QString> eskiTLKodlari{u"0003"_s, u"0015"_s, u"9901"_s, u"9904"_s, u"9911"_s};
-        for (s.ExecQuery(); !s.Eof(); s.Next()) {
-            const auto t = tanimYeri.constFind(sondanKirp(metin(s.Value(1))));
-            if (t == tanimYeri.cend())
-                continue;
-            const QDate d = s.Value(2).toDate();
-            if (d < bas.at(*t) || d > bit.at(*t))
-                continue;
-            const auto f = firmaYeri.constFind(metin(s.Value(0)).trimmed());
-            if (f == firmaYeri.cend())
-                continue;
-            Currency b = para(s.Value(3));
-            if (eskiTL && eskiTLKodlari.contains(liste.Tanimlar.at(*t).Kod))
-                b = EskiTLdenYeniTLye(b);
-            bakiyeler[*f * tanimSayisi + *t] += b;
-        }
-        s.Close();
-
         s.SetSQL(u"SELECT FIRMA_KODU, SUM(BAKIYE) FROM PEL_MUHASEBE_UCRET_ISLEM WHERE YIL = :YIL AND "
                  "COALESCE(DOVIZ_CINSI, 0) = 0 AND TARIH BETWEEN :BAS AND :BIT GROUP BY FIRMA_KODU"_s);
         s.ParamByName(u"YIL"_s).SetValue(Baglam.Yil);
@@ -360,8 +400,18 @@ TVergiTakipListesi VergiTakibiListesiHazirla(const TCalismaBaglami &Baglam, int 
         s.ParamByName(u"BIT"_s).SetValue(QDate(Baglam.Yil, Ay, 1).addMonths(1).addDays(-1));
         for (s.ExecQuery(); !s.Eof(); s.Next())
             ucretler.insert(metin(s.Value(0)).trimmed(), para(s.Value(1)));
+        s.Close();
+        if (ikinci.valid())
+            bakiyeler = ikinci.get();
+        if (!bakiyeler)
+            bakiyeler = bakiyeleriOku(s, tanimlar, Baglam.Yil, Ay);
     });
     liste.Satirlar.reserve(firmalar.size());
+    // every row holds every definition: a copy of the codes at 0 takes each row's sums in place
+    QHash<QString, Currency> sifirlar;
+    sifirlar.reserve(tanimSayisi);
+    for (const TVergiTanimi &t : tanimlar)
+        sifirlar.insert(t.Kod, Currency());
     for (qsizetype i = 0; i < firmalar.size(); ++i) {
         const TTakipFirmasi &f = firmalar.at(i);
         if (Ilerleme && !Ilerleme(f.ListeAdi, int(i) + 1, int(firmalar.size())))
@@ -374,16 +424,19 @@ TVergiTakipListesi VergiTakibiListesiHazirla(const TCalismaBaglami &Baglam, int 
         r.CepTelefonu = f.CepTelefonu;
         r.VergiDairesi = f.VergiDairesi;
         r.VergiNo = f.VergiNo;
-        r.Vergiler.reserve(tanimSayisi);
-        for (qsizetype t = 0; t < tanimSayisi; ++t) {
-            const Currency toplam = bakiyeler.at(i * tanimSayisi + t);
-            r.Vergiler.insert(liste.Tanimlar.at(t).Kod, toplam);
-            r.VergiToplami += toplam;
+        if (tanimSayisi == 0) {
+            liste.Satirlar.append(std::move(r));
+            continue;
         }
-        if (tanimSayisi > 0) {
-            r.MuhasebeUcreti = ucretler.value(f.FirmaKodu);
-            r.Toplam = r.MuhasebeUcreti + r.VergiToplami;
-        }
+        r.Vergiler = sifirlar;
+        if (const auto fb = bakiyeler->constFind(f.FirmaKodu); fb != bakiyeler->cend())
+            for (qsizetype t = 0; t < tanimSayisi; ++t)
+                if (const Currency &toplam = fb->at(t); toplam != Currency()) {
+                    r.Vergiler[tanimlar.at(t).Kod] = toplam;
+                    r.VergiToplami += toplam;
+                }
+        r.MuhasebeUcreti = ucretler.value(f.FirmaKodu);
+        r.Toplam = r.MuhasebeUcreti + r.VergiToplami;
         liste.Satirlar.append(std::move(r));
     }
     return liste;
