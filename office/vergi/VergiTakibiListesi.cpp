@@ -347,9 +347,10 @@ TFirmaBakiyeleri bakiyeleriOku(TSorgu &s, const QList<TVergiTanimi> &Tanimlar, q
 }
 
 // The entries on a second attachment of the same database, beside the firms read on the context's: of a local
-// file only, where attaching again costs a few milliseconds; to a server it costs a login. Nothing when there is
-// no second attachment to make.
-std::optional<TFirmaBakiyeleri> ikinciBaglantidaBakiyeler(const TVeritabani &Vt, const QList<TVergiTanimi> &Tanimlar,
+// file only, where attaching again costs a few milliseconds; to a server it costs a login. The definitions come
+// while it attaches. Nothing when there is no second attachment to make.
+std::optional<TFirmaBakiyeleri> ikinciBaglantidaBakiyeler(const TVeritabani &Vt,
+                                                          std::shared_future<QList<TVergiTanimi>> Tanimlar,
                                                           qint32 Yil, int Ay)
 {
     TVeritabani ikinci;
@@ -364,9 +365,12 @@ std::optional<TFirmaBakiyeleri> ikinciBaglantidaBakiyeler(const TVeritabani &Vt,
     } catch (const TVeritabaniHatasi &) {
         return std::nullopt;
     }
+    const QList<TVergiTanimi> &tanimlar = Tanimlar.get();
+    if (tanimlar.isEmpty())
+        return TFirmaBakiyeleri();
     TCalismaBaglami b;
     b.Veritabani = &ikinci;
-    TFirmaBakiyeleri l = oku(b, [&](TSorgu &s) { return bakiyeleriOku(s, Tanimlar, Yil, Ay); });
+    TFirmaBakiyeleri l = oku(b, [&](TSorgu &s) { return bakiyeleriOku(s, tanimlar, Yil, Ay); });
     ikinci.Disconnect();
     return l;
 }
@@ -378,14 +382,23 @@ TVergiTakipListesi VergiTakibiListesiHazirla(const TCalismaBaglami &Baglam, int 
     TVergiTakipListesi liste;
     if (Ay < 1 || Ay > 12)
         return liste;
-    liste.Tanimlar = VergiTanimlariOku(Baglam);
+    // the entries, the most of the work, are read while the definitions, the firms and the fees are; the promise
+    // is left before the reader, whose end waits for the reader to finish, so that a reader waiting for the
+    // definitions is never left waiting
+    std::future<std::optional<TFirmaBakiyeleri>> ikinci;
+    std::promise<QList<TVergiTanimi>> tanimSozu;
+    if (!UzakVeritabaniMi(veritabani(Baglam)->DatabaseName))
+        ikinci = std::async(std::launch::async, ikinciBaglantidaBakiyeler, std::cref(*Baglam.Veritabani),
+                            tanimSozu.get_future().share(), Baglam.Yil, Ay);
+    try {
+        liste.Tanimlar = VergiTanimlariOku(Baglam);
+    } catch (...) {
+        tanimSozu.set_exception(std::current_exception());
+        throw;
+    }
+    tanimSozu.set_value(liste.Tanimlar);
     const qsizetype tanimSayisi = liste.Tanimlar.size();
     const QList<TVergiTanimi> &tanimlar = liste.Tanimlar;
-    // the entries, the most of the work, are read while the firms and fees are
-    std::future<std::optional<TFirmaBakiyeleri>> ikinci;
-    if (tanimSayisi > 0 && !UzakVeritabaniMi(veritabani(Baglam)->DatabaseName))
-        ikinci = std::async(std::launch::async, ikinciBaglantidaBakiyeler, std::cref(*Baglam.Veritabani),
-                            std::cref(tanimlar), Baglam.Yil, Ay);
     QList<TTakipFirmasi> firmalar;
     std::optional<TFirmaBakiyeleri> bakiyeler;
     QHash<QString, Currency> ucretler;
