@@ -5,6 +5,8 @@
 #include "office/vergi/VergiTakibiListesi.h"
 #include "tests/office/vergi/VergiTesti.h"
 
+#include <QScopeGuard>
+
 using namespace vergitakip;
 
 namespace {
@@ -213,11 +215,18 @@ TEST_F(VergiTakibiTesti, ListMonthsApartTakeOnlyTheirOwnEntries)
         r.Satirlar[0].Tahakkuk = TL(k.tahakkuk);
         ASSERT_TRUE(VergiKaydiKaydet(Baglam("F1"), r).Kaydedildi);
     }
-    const TVergiTakipListesi l = VergiTakibiListesiHazirla(Baglam(), 3);
-    ASSERT_EQ(l.Satirlar.size(), 1);
-    EXPECT_EQ(l.Satirlar[0].Vergiler.value("0001"), TL(10));
-    EXPECT_EQ(l.Satirlar[0].Vergiler.value("0002"), TL(6));
-    EXPECT_EQ(l.Satirlar[0].VergiToplami, TL(16));
+    // read beside the firms on a second attachment, and on the context's own when none can be made
+    TCalismaBaglami b = Baglam();
+    const QString dosya = b.Veritabani->DatabaseName;
+    for (const QString &ikinci : {dosya, Klasor() + "/YOK.FDB"}) {
+        b.Veritabani->DatabaseName = ikinci;
+        const auto geri = qScopeGuard([&] { b.Veritabani->DatabaseName = dosya; });
+        const TVergiTakipListesi l = VergiTakibiListesiHazirla(b, 3);
+        ASSERT_EQ(l.Satirlar.size(), 1) << qPrintable(ikinci);
+        EXPECT_EQ(l.Satirlar[0].Vergiler.value("0001"), TL(10)) << qPrintable(ikinci);
+        EXPECT_EQ(l.Satirlar[0].Vergiler.value("0002"), TL(6)) << qPrintable(ikinci);
+        EXPECT_EQ(l.Satirlar[0].VergiToplami, TL(16)) << qPrintable(ikinci);
+    }
 }
 
 TEST_F(VergiTakibiTesti, WithoutDefinitionsTheRowsCarryOnlyTheFirm)
