@@ -8,12 +8,15 @@
 #include "database/FirmaListesi.h"
 #include "database/KullaniciBilgisi.h"
 #include "database/SorguCalistir.h"
+#include "database/VeritabaniOlusturucu.h"
 #include "records/kayitlar/VergiTakip.h"
 
 #include <QMap>
 #include <QSet>
 
 #include <algorithm>
+#include <future>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 using namespace vergitakip::veri;
@@ -73,53 +76,82 @@ bool OtomatikTahakkukAtlanir(int Baglanti, int Ay, const TTakipFirmasi &Firma)
     return true;
 }
 
-QList<TTakipFirmasi> TakipFirmalari(const TCalismaBaglami &Baglam)
+namespace {
+
+// A text without the blanks it ends with: how the database compares texts.
+QString sondanKirp(QString m)
 {
+    qsizetype n = m.size();
+    while (n > 0 && m.at(n - 1) == u' ')
+        --n;
+    m.truncate(n);
+    return m;
+}
+
+// The firms of the list on the given transaction, with their records; see TakipFirmalari.
+QList<TTakipFirmasi> takipFirmalariniOku(TSorgu &s, const TCalismaBaglami &Baglam)
+{
+    const QString kullanici = Baglam.KullaniciKodu.isEmpty() ? AktifKullanici.KullaniciKodu : Baglam.KullaniciKodu;
+    // the records of the year by their firm code, in a statement of their own: joined in the list's statement
+    // each firm looks its record up by the index, which costs more than reading them all once
+    QHash<QString, TTakipFirmasi> kayitlar;
+    s.SetSQL(u"SELECT FIRMA_KODU, ADI, SOYADI, CEP_TELEFONU1, VERGI_DAIRESI, VERGI_KIMLIK_NO, MUHTASAR_BEYANNAME, "
+             "KDV_BEYANNAMESI, SIRKET, KDV_YUVARLA FROM PEL_FIRMA_BILGILERI WHERE YIL = :YIL"_s);
+    s.ParamByName(u"YIL"_s).SetValue(Baglam.Yil);
+    for (s.ExecQuery(); !s.Eof(); s.Next()) {
+        const QString kod = sondanKirp(metin(s.Value(0)));
+        if (kayitlar.contains(kod))
+            continue; // a second record of the year: the first one counts
+        TTakipFirmasi &k = kayitlar[kod];
+        k.Adi = metin(s.Value(1)).trimmed();
+        k.Soyadi = metin(s.Value(2)).trimmed();
+        k.CepTelefonu = metin(s.Value(3));
+        k.VergiDairesi = TurkceBuyukHarfeCevir(metin(s.Value(4)));
+        k.VergiNo = VergiNoBicimle(metin(s.Value(5)).trimmed());
+        // MUHTASAR_BEYANNAME 0: quarterly withholding returns; KDV_BEYANNAMESI other than 0: quarterly VAT
+        k.MuhtasarUcAylik = !s.Value(6).isNull() && s.Value(6).toInt() == 0;
+        k.KdvUcAylik = !s.Value(7).isNull() && s.Value(7).toInt() != 0;
+        k.Sirket = s.Value(8).toBool();
+        const double adim = para(s.Value(9)).Ondalik();
+        k.Yuvarlama = (Baglam.Yil >= 2005 || adim <= 0) ? 1 : adim;
+    }
+    s.Close();
+    // the head firms the user sees in one statement: the shared firm list reads branches and columns this list
+    // never uses
     QList<TTakipFirmasi> l;
     QSet<QString> gorulen;
-    const QString kullanici = Baglam.KullaniciKodu.isEmpty() ? AktifKullanici.KullaniciKodu : Baglam.KullaniciKodu;
-    // the head firms the user sees with their records, in one statement: the shared firm list reads branches and
-    // columns this list never uses and would be followed by a second pass over the records
-    oku(Baglam, [&](TSorgu &s) {
-        s.SetSQL(u"SELECT L.FIRMA_KODU, L.LISTE_ADI, L.MODUL_MUHASEBE, L.MODUL_ISLETME, L.MODUL_SERBEST_MESLEK, "
-                 "L.MODUL_SABIT_KIYMET, L.MODUL_PERSONEL, B.ADI, B.SOYADI, B.CEP_TELEFONU1, B.VERGI_DAIRESI, "
-                 "B.VERGI_KIMLIK_NO, B.MUHTASAR_BEYANNAME, B.KDV_BEYANNAMESI, B.SIRKET, B.KDV_YUVARLA, "
-                 "B.FIRMA_KODU FROM GNL_FIRMA_LISTESI L LEFT JOIN PEL_FIRMA_BILGILERI B ON B.FIRMA_KODU = L.FIRMA_KODU AND "
-                 "B.YIL+0 = L.YIL WHERE L.YIL = :YIL AND "_s +
-                 FirmaGorunurKosulu(u"L"_s, kullanici) + u" ORDER BY L.LISTE_ADI"_s);
-        s.ParamByName(u"YIL"_s).SetValue(Baglam.Yil);
-        s.ParamByName(u"KULKODU"_s).SetValue(kullanici);
-        const auto bayrak = [&s](int i) { return DegerdenTamsayi(s.Value(i)) != 0; };
-        for (s.ExecQuery(); !s.Eof(); s.Next()) {
-            TTakipFirmasi f;
-            f.FirmaKodu = metin(s.Value(0)).trimmed();
-            if (f.FirmaKodu.isEmpty() || gorulen.contains(f.FirmaKodu))
-                continue;
-            f.ListeAdi = metin(s.Value(1));
-            f.Muhasebe = bayrak(2);
-            f.Isletme = bayrak(3);
-            f.SMeslek = bayrak(4);
-            f.SabitKiymet = bayrak(5);
-            f.Personel = bayrak(6);
-            gorulen.insert(f.FirmaKodu);
-            l.append(f);
-            if (s.Value(16).isNull())
-                continue; // no record of the year: the firm's facts stay empty
-            TTakipFirmasi &k = l.last();
-            k.Adi = metin(s.Value(7)).trimmed();
-            k.Soyadi = metin(s.Value(8)).trimmed();
-            k.CepTelefonu = metin(s.Value(9));
-            k.VergiDairesi = TurkceBuyukHarfeCevir(metin(s.Value(10)));
-            k.VergiNo = VergiNoBicimle(metin(s.Value(11)).trimmed());
-            // MUHTASAR_BEYANNAME 0: quarterly withholding returns; KDV_BEYANNAMESI other than 0: quarterly VAT
-            k.MuhtasarUcAylik = !s.Value(12).isNull() && s.Value(12).toInt() == 0;
-            k.KdvUcAylik = !s.Value(13).isNull() && s.Value(13).toInt() != 0;
-            k.Sirket = s.Value(14).toBool();
-            const double adim = para(s.Value(15)).Ondalik();
-            k.Yuvarlama = (Baglam.Yil >= 2005 || adim <= 0) ? 1 : adim;
-        }
-    });
+    s.SetSQL(u"SELECT L.FIRMA_KODU, L.LISTE_ADI, L.MODUL_MUHASEBE, L.MODUL_ISLETME, L.MODUL_SERBEST_MESLEK, "
+             "L.MODUL_SABIT_KIYMET, L.MODUL_PERSONEL FROM GNL_FIRMA_LISTESI L WHERE L.YIL = :YIL AND "_s +
+             FirmaGorunurKosulu(u"L"_s, kullanici) + u" ORDER BY L.LISTE_ADI"_s);
+    s.ParamByName(u"YIL"_s).SetValue(Baglam.Yil);
+    s.ParamByName(u"KULKODU"_s).SetValue(kullanici);
+    const auto bayrak = [&s](int i) { return DegerdenTamsayi(s.Value(i)) != 0; };
+    for (s.ExecQuery(); !s.Eof(); s.Next()) {
+        const QString kod = metin(s.Value(0));
+        const QString firmaKodu = kod.trimmed();
+        if (firmaKodu.isEmpty() || gorulen.contains(firmaKodu))
+            continue;
+        gorulen.insert(firmaKodu);
+        // no record of the year: the firm's facts stay empty
+        TTakipFirmasi f = kayitlar.value(sondanKirp(kod));
+        f.FirmaKodu = firmaKodu;
+        f.ListeAdi = metin(s.Value(1));
+        f.Muhasebe = bayrak(2);
+        f.Isletme = bayrak(3);
+        f.SMeslek = bayrak(4);
+        f.SabitKiymet = bayrak(5);
+        f.Personel = bayrak(6);
+        l.append(std::move(f));
+    }
+    s.Close();
     return l;
+}
+
+} // namespace
+
+QList<TTakipFirmasi> TakipFirmalari(const TCalismaBaglami &Baglam)
+{
+    return oku(Baglam, [&](TSorgu &s) { return takipFirmalariniOku(s, Baglam); });
 }
 
 namespace {
@@ -246,71 +278,156 @@ QList<QString> TVergiTakipListesi::DoluSutunlar() const
     return l;
 }
 
+namespace {
+
+// The sums of the entries per firm code, in the definitions' order.
+using TFirmaBakiyeleri = QHash<QString, QList<Currency>>;
+
+// The entries of the definitions' list months summed per firm and definition. They are read as they are and each
+// is taken by its code and month here: a filter or grouping by code costs the database more per entry than the
+// entry costs to read.
+TFirmaBakiyeleri bakiyeleriOku(TSorgu &s, const QList<TVergiTanimi> &Tanimlar, qint32 Yil, int Ay)
+{
+    const qsizetype tanimSayisi = Tanimlar.size();
+    QList<QDate> bas(tanimSayisi), bit(tanimSayisi);
+    QHash<QString, qsizetype> tanimYeri;
+    QMap<QDate, bool> aylar;
+    for (qsizetype t = 0; t < tanimSayisi; ++t) {
+        bas[t] = ListeAyiBasi(Yil, Ay, Tanimlar.at(t).ListeDonemi);
+        bit[t] = bas[t].addMonths(1).addDays(-1);
+        tanimYeri.insert(sondanKirp(Tanimlar.at(t).Kod), t);
+        aylar.insert(bas[t], true);
+    }
+    // months the list does not look at between its months are left out by the database, by runs of months
+    QStringList kosullar;
+    TSorguParametreleri p{{u"BAS"_s, aylar.firstKey()}, {u"BIT"_s, aylar.lastKey().addMonths(1).addDays(-1)}};
+    if (aylar.firstKey().addMonths(int(aylar.size()) - 1) != aylar.lastKey()) {
+        QDate runBas = aylar.firstKey(), onceki = runBas;
+        const auto ekle = [&](const QDate &son) {
+            const int n = int(kosullar.size());
+            kosullar << u"DONEMI BETWEEN :B%1 AND :E%1"_s.arg(n);
+            p << qMakePair(u"B%1"_s.arg(n), QVariant(runBas))
+              << qMakePair(u"E%1"_s.arg(n), QVariant(son.addMonths(1).addDays(-1)));
+        };
+        for (auto i = std::next(aylar.cbegin()); i != aylar.cend(); ++i) {
+            if (i.key() != onceki.addMonths(1)) {
+                ekle(onceki);
+                runBas = i.key();
+            }
+            onceki = i.key();
+        }
+        ekle(onceki);
+    }
+    s.SetSQL(u"SELECT FIRMA_KODU, VERGI_KODU, DONEMI, BAKIYE_08 FROM PEL_VERGI_KAYITLARI WHERE DONEMI BETWEEN :BAS "
+             "AND :BIT"_s +
+             (kosullar.isEmpty() ? QString() : u" AND ("_s + kosullar.join(u" OR "_s) + u')'));
+    for (const auto &[ad, deger] : p)
+        s.ParamByName(ad).SetValue(deger);
+    // January 2005 converts some codes to the new lira
+    const bool eskiTL = Yil == 2005 && Ay == 1;
+    static const QSet<QString> eskiTLKodlari{u"0003"_s, u"0015"_s, u"9901"_s, u"9904"_s, u"9911"_s};
+    TFirmaBakiyeleri l;
+    for (s.ExecQuery(); !s.Eof(); s.Next()) {
+        const auto t = tanimYeri.constFind(sondanKirp(metin(s.Value(1))));
+        if (t == tanimYeri.cend())
+            continue;
+        const QDate d = s.Value(2).toDate();
+        if (d < bas.at(*t) || d > bit.at(*t))
+            continue;
+        Currency b = para(s.Value(3));
+        if (eskiTL && eskiTLKodlari.contains(Tanimlar.at(*t).Kod))
+            b = EskiTLdenYeniTLye(b);
+        QList<Currency> &f = l[metin(s.Value(0)).trimmed()];
+        if (f.isEmpty())
+            f.resize(tanimSayisi);
+        f[*t] += b;
+    }
+    s.Close();
+    return l;
+}
+
+// The entries on a second attachment of the same database, beside the firms read on the context's: of a local
+// file only, where attaching again costs a few milliseconds; to a server it costs a login. The definitions come
+// while it attaches. Nothing when there is no second attachment to make.
+std::optional<TFirmaBakiyeleri> ikinciBaglantidaBakiyeler(const TVeritabani &Vt,
+                                                          std::shared_future<QList<TVergiTanimi>> Tanimlar,
+                                                          qint32 Yil, int Ay)
+{
+    TVeritabani ikinci;
+    ikinci.DatabaseName = Vt.DatabaseName;
+    ikinci.KullaniciAdi = Vt.KullaniciAdi;
+    ikinci.Sifre = Vt.Sifre;
+    ikinci.Rol = Vt.Rol;
+    ikinci.SQLDialect = Vt.SQLDialect;
+    ikinci.TetikleyicilerKapali = Vt.TetikleyicilerKapali;
+    try {
+        ikinci.Connect();
+    } catch (const TVeritabaniHatasi &) {
+        return std::nullopt;
+    }
+    const QList<TVergiTanimi> &tanimlar = Tanimlar.get();
+    if (tanimlar.isEmpty())
+        return TFirmaBakiyeleri();
+    TCalismaBaglami b;
+    b.Veritabani = &ikinci;
+    TFirmaBakiyeleri l = oku(b, [&](TSorgu &s) { return bakiyeleriOku(s, tanimlar, Yil, Ay); });
+    ikinci.Disconnect();
+    return l;
+}
+
+} // namespace
+
 TVergiTakipListesi VergiTakibiListesiHazirla(const TCalismaBaglami &Baglam, int Ay, const TTakipIlerlemesi &Ilerleme)
 {
     TVergiTakipListesi liste;
     if (Ay < 1 || Ay > 12)
         return liste;
-    liste.Tanimlar = VergiTanimlariOku(Baglam);
-    const QList<TTakipFirmasi> firmalar = TakipFirmalari(Baglam);
-
-    // each definition's list month; the entries of all of them in one query that returns only the months the
-    // definitions look at: a definition's code with its own month
-    QMap<QDate, QStringList> aydakiKodlar;
-    for (const TVergiTanimi &t : liste.Tanimlar) {
-        const QDate bas = ListeAyiBasi(Baglam.Yil, Ay, t.ListeDonemi);
-        aydakiKodlar[bas].append(t.Kod);
+    // the entries, the most of the work, are read while the definitions, the firms and the fees are; the promise
+    // is left before the reader, whose end waits for the reader to finish, so that a reader waiting for the
+    // definitions is never left waiting
+    std::future<std::optional<TFirmaBakiyeleri>> ikinci;
+    std::promise<QList<TVergiTanimi>> tanimSozu;
+    if (!UzakVeritabaniMi(veritabani(Baglam)->DatabaseName))
+        ikinci = std::async(std::launch::async, ikinciBaglantidaBakiyeler, std::cref(*Baglam.Veritabani),
+                            tanimSozu.get_future().share(), Baglam.Yil, Ay);
+    try {
+        liste.Tanimlar = VergiTanimlariOku(Baglam);
+    } catch (...) {
+        tanimSozu.set_exception(std::current_exception());
+        throw;
     }
-    // firm -> code -> the sum in the code's list month
-    QHash<QString, QHash<QString, Currency>> bakiyeler;
+    tanimSozu.set_value(liste.Tanimlar);
+    const qsizetype tanimSayisi = liste.Tanimlar.size();
+    const QList<TVergiTanimi> &tanimlar = liste.Tanimlar;
+    QList<TTakipFirmasi> firmalar;
+    std::optional<TFirmaBakiyeleri> bakiyeler;
     QHash<QString, Currency> ucretler;
-    if (!liste.Tanimlar.isEmpty()) {
-        const bool eskiTL = Baglam.Yil == 2005 && Ay == 1;
-        static const QSet<QString> eskiTLKodlari{u"0003"_s, u"0015"_s, u"9901"_s, u"9904"_s, u"9911"_s};
-        QStringList kosullar;
-        QList<QPair<QString, QVariant>> p{{u"BAS"_s, aydakiKodlar.firstKey()},
-                        {u"BIT"_s, aydakiKodlar.lastKey().addMonths(1).addDays(-1)}};
-        int n = 0;
-        for (auto i = aydakiKodlar.cbegin(); i != aydakiKodlar.cend(); ++i, ++n) {
-            QStringList kodlar;
-            for (int k = 0; k < i.value().size(); ++k) {
-                kodlar << u":K%1_%2"_s.arg(n).arg(k);
-                p << qMakePair(u"K%1_%2"_s.arg(n).arg(k), QVariant(i.value().at(k)));
-            }
-            kosullar << u"(DONEMI BETWEEN :B%1 AND :E%1 AND VERGI_KODU IN (%2))"_s.arg(n).arg(kodlar.join(u", "_s));
-            p << qMakePair(u"B%1"_s.arg(n), QVariant(i.key()))
-              << qMakePair(u"E%1"_s.arg(n), QVariant(i.key().addMonths(1).addDays(-1)));
-        }
-        const QString kosul = u" FROM PEL_VERGI_KAYITLARI WHERE DONEMI BETWEEN :BAS AND :BIT AND ("_s +
-                              kosullar.join(u" OR "_s) + u')';
-        oku(Baglam, [&](TSorgu &s) {
-            // summed by the database per firm, code and period; January 2005 converts some rows one by one
-            s.SetSQL(eskiTL ? u"SELECT FIRMA_KODU, VERGI_KODU, DONEMI, BAKIYE_08"_s + kosul
-                            : u"SELECT FIRMA_KODU, VERGI_KODU, DONEMI, SUM(BAKIYE_08)"_s + kosul +
-                                  u" GROUP BY 1, 2, 3"_s);
-            for (const auto &[ad, deger] : p)
-                s.ParamByName(ad).SetValue(deger);
-            for (s.ExecQuery(); !s.Eof(); s.Next()) {
-                const QString kod = metin(s.Value(1)).trimmed();
-                Currency b = para(s.Value(3));
-                if (eskiTL && eskiTLKodlari.contains(kod))
-                    b = EskiTLdenYeniTLye(b);
-                bakiyeler[metin(s.Value(0)).trimmed()][kod] += b;
-            }
-        });
-        oku(Baglam, [&](TSorgu &s) {
-            s.SetSQL(u"SELECT FIRMA_KODU, SUM(BAKIYE) FROM PEL_MUHASEBE_UCRET_ISLEM WHERE YIL = :YIL AND "
-                     "COALESCE(DOVIZ_CINSI, 0) = 0 AND TARIH BETWEEN :BAS AND :BIT GROUP BY FIRMA_KODU"_s);
-            s.ParamByName(u"YIL"_s).SetValue(Baglam.Yil);
-            s.ParamByName(u"BAS"_s).SetValue(QDate(Baglam.Yil, 1, 1));
-            s.ParamByName(u"BIT"_s).SetValue(QDate(Baglam.Yil, Ay, 1).addMonths(1).addDays(-1));
-            for (s.ExecQuery(); !s.Eof(); s.Next())
-                ucretler.insert(metin(s.Value(0)).trimmed(), para(s.Value(1)));
-        });
-    }
-    for (int i = 0; i < firmalar.size(); ++i) {
+    oku(Baglam, [&](TSorgu &s) {
+        firmalar = takipFirmalariniOku(s, Baglam);
+        if (tanimSayisi == 0)
+            return;
+        s.SetSQL(u"SELECT FIRMA_KODU, SUM(BAKIYE) FROM PEL_MUHASEBE_UCRET_ISLEM WHERE YIL = :YIL AND "
+                 "COALESCE(DOVIZ_CINSI, 0) = 0 AND TARIH BETWEEN :BAS AND :BIT GROUP BY FIRMA_KODU"_s);
+        s.ParamByName(u"YIL"_s).SetValue(Baglam.Yil);
+        s.ParamByName(u"BAS"_s).SetValue(QDate(Baglam.Yil, 1, 1));
+        s.ParamByName(u"BIT"_s).SetValue(QDate(Baglam.Yil, Ay, 1).addMonths(1).addDays(-1));
+        for (s.ExecQuery(); !s.Eof(); s.Next())
+            ucretler.insert(metin(s.Value(0)).trimmed(), para(s.Value(1)));
+        s.Close();
+        if (ikinci.valid())
+            bakiyeler = ikinci.get();
+        if (!bakiyeler)
+            bakiyeler = bakiyeleriOku(s, tanimlar, Baglam.Yil, Ay);
+    });
+    liste.Satirlar.reserve(firmalar.size());
+    // every row holds every definition: a copy of the codes at 0 takes each row's sums in place
+    QHash<QString, Currency> sifirlar;
+    sifirlar.reserve(tanimSayisi);
+    for (const TVergiTanimi &t : tanimlar)
+        sifirlar.insert(t.Kod, Currency());
+    for (qsizetype i = 0; i < firmalar.size(); ++i) {
         const TTakipFirmasi &f = firmalar.at(i);
-        if (Ilerleme && !Ilerleme(f.ListeAdi, i + 1, int(firmalar.size())))
+        if (Ilerleme && !Ilerleme(f.ListeAdi, int(i) + 1, int(firmalar.size())))
             break;
         if (!f.Defterli() && !f.SabitKiymet && !f.Personel)
             continue;
@@ -320,19 +437,20 @@ TVergiTakipListesi VergiTakibiListesiHazirla(const TCalismaBaglami &Baglam, int 
         r.CepTelefonu = f.CepTelefonu;
         r.VergiDairesi = f.VergiDairesi;
         r.VergiNo = f.VergiNo;
-        const auto fb = bakiyeler.constFind(f.FirmaKodu);
-        for (const TVergiTanimi &t : liste.Tanimlar) {
-            Currency toplam;
-            if (fb != bakiyeler.cend())
-                toplam = fb->value(t.Kod);
-            r.Vergiler.insert(t.Kod, toplam);
-            r.VergiToplami += toplam;
+        if (tanimSayisi == 0) {
+            liste.Satirlar.append(std::move(r));
+            continue;
         }
-        if (!liste.Tanimlar.isEmpty()) {
-            r.MuhasebeUcreti = ucretler.value(f.FirmaKodu);
-            r.Toplam = r.MuhasebeUcreti + r.VergiToplami;
-        }
-        liste.Satirlar.append(r);
+        r.Vergiler = sifirlar;
+        if (const auto fb = bakiyeler->constFind(f.FirmaKodu); fb != bakiyeler->cend())
+            for (qsizetype t = 0; t < tanimSayisi; ++t)
+                if (const Currency &toplam = fb->at(t); toplam != Currency()) {
+                    r.Vergiler[tanimlar.at(t).Kod] = toplam;
+                    r.VergiToplami += toplam;
+                }
+        r.MuhasebeUcreti = ucretler.value(f.FirmaKodu);
+        r.Toplam = r.MuhasebeUcreti + r.VergiToplami;
+        liste.Satirlar.append(std::move(r));
     }
     return liste;
 }

@@ -76,8 +76,9 @@ struct TVergiTakipListesi
 
 // The list of the working month: every firm of the year keeping a book, fixed assets or payroll, one value per
 // definition (the sum of BAKIYE_08 of its entries dated in the definition's list month), the fee (the firm's fee
-// movements of the year in the local currency up to the month's end) and the totals. Three queries over all firms:
-// the firms, the entries of the months the definitions look at, the fees.
+// movements of the year in the local currency up to the month's end) and the totals. Four statements over all firms:
+// the firms' records of the year, the firms, the entries of the months the definitions look at, the fees; the
+// entries of a local database on a second attachment of their own, read while the rest is.
 TVergiTakipListesi VergiTakibiListesiHazirla(const TCalismaBaglami &Baglam, int Ay,
                                              const TTakipIlerlemesi &Ilerleme = {});
 

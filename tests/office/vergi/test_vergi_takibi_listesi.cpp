@@ -5,6 +5,8 @@
 #include "office/vergi/VergiTakibiListesi.h"
 #include "tests/office/vergi/VergiTesti.h"
 
+#include <QScopeGuard>
+
 using namespace vergitakip;
 
 namespace {
@@ -189,6 +191,42 @@ TEST_F(VergiTakibiTesti, TheListShowsEachTaxInItsListMonthWithTheFee)
     const TVergiTakipListesi kisa =
         VergiTakibiListesiHazirla(Baglam(), 3, [](const QString &, int konum, int) { return konum < 2; });
     EXPECT_EQ(kisa.Satirlar.size(), 1);
+}
+
+// List months apart (March and January): the month between and each code's entries of the other month stay out.
+TEST_F(VergiTakibiTesti, ListMonthsApartTakeOnlyTheirOwnEntries)
+{
+    FirmaEkle("F1", "MUHASEBE");
+    Tanim("0001", 0, 0);
+    Tanim("0002", 0, 2);
+    struct Kayit
+    {
+        const char *kod;
+        QDate donem;
+        qint64 tahakkuk;
+    } const kayitlar[] = {
+        {"0001", QDate(2019, 3, 31), 10},   {"0001", QDate(2019, 2, 28), 100}, {"0001", QDate(2019, 1, 31), 200},
+        {"0002", QDate(2019, 1, 15), 5},    {"0002", QDate(2019, 1, 31), 1},   {"0002", QDate(2019, 2, 28), 300},
+        {"0002", QDate(2019, 3, 31), 1000}, {"0002", QDate(2018, 12, 31), 400}};
+    for (const Kayit &k : kayitlar) {
+        TVergiKaydi r;
+        r.VergiKodu = k.kod;
+        r.Donemi = k.donem;
+        r.Satirlar[0].Tahakkuk = TL(k.tahakkuk);
+        ASSERT_TRUE(VergiKaydiKaydet(Baglam("F1"), r).Kaydedildi);
+    }
+    // read beside the firms on a second attachment, and on the context's own when none can be made
+    TCalismaBaglami b = Baglam();
+    const QString dosya = b.Veritabani->DatabaseName;
+    for (const QString &ikinci : {dosya, Klasor() + "/YOK.FDB"}) {
+        b.Veritabani->DatabaseName = ikinci;
+        const auto geri = qScopeGuard([&] { b.Veritabani->DatabaseName = dosya; });
+        const TVergiTakipListesi l = VergiTakibiListesiHazirla(b, 3);
+        ASSERT_EQ(l.Satirlar.size(), 1) << qPrintable(ikinci);
+        EXPECT_EQ(l.Satirlar[0].Vergiler.value("0001"), TL(10)) << qPrintable(ikinci);
+        EXPECT_EQ(l.Satirlar[0].Vergiler.value("0002"), TL(6)) << qPrintable(ikinci);
+        EXPECT_EQ(l.Satirlar[0].VergiToplami, TL(16)) << qPrintable(ikinci);
+    }
 }
 
 TEST_F(VergiTakibiTesti, WithoutDefinitionsTheRowsCarryOnlyTheFirm)
