@@ -164,7 +164,8 @@ void BM_DonemEkleFirmaFirmaInsertSelect(benchmark::State &state)
             QString secim = alanlar;
             secim.replace(u"DONEM"_s, u"CAST('2019-04-01' AS DATE)"_s);
             auto &s = kopyalar.emplace_back(std::make_unique<TSorgu>(&v, &tr));
-            s->SetSQL(u"INSERT INTO %1 (%2) SELECT %3 FROM %1 WHERE FIRMA_KODU=:F AND YIL=2019 AND "
+            // YIL+0: the year's index holds every firm's rows under one key, no use to find one firm's
+            s->SetSQL(u"INSERT INTO %1 (%2) SELECT %3 FROM %1 WHERE FIRMA_KODU=:F AND YIL+0=2019 AND "
                       "DONEM='2019-03-01'"_s.arg(tablo, alanlar, secim));
         }
         for (const QString &f : firmalar) {
