@@ -151,7 +151,7 @@ struct TKopyaKomutlari
             for (const QString &c : sutunlar)
                 secim << ifade.value(c, c);
             return u"INSERT INTO %1 (%2) SELECT %3 FROM %1 WHERE %4%5"_s.arg(tablo, sutunlar.join(u", "_s),
-                                                                            secim.join(u", "_s), FirmaKosulu, kosul);
+                                                                             secim.join(u", "_s), FirmaKosulu, kosul);
         };
         QHash<QString, QString> hedef{{u"YIL"_s, u"CAST(:YY AS INTEGER)"_s}, {u"DONEM"_s, u"CAST(:YD AS DATE)"_s}};
         Tanim = komut(u"PEL_PERSONEL_PRIM_TANIM"_s, Sutunlar(vt, u"PEL_PERSONEL_PRIM_TANIM"_s), hedef, QString());
