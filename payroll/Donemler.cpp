@@ -150,8 +150,8 @@ struct TKopyaKomutlari
             QStringList secim;
             for (const QString &c : sutunlar)
                 secim << ifade.value(c, c);
-            return u"INSERT INTO %1 (%2) SELECT %3 FROM %1 WHERE FIRMA_KODU=:F AND YIL=:Y AND DONEM=:D%4"_s.arg(
-                tablo, sutunlar.join(u", "_s), secim.join(u", "_s), kosul);
+            return u"INSERT INTO %1 (%2) SELECT %3 FROM %1 WHERE %4%5"_s.arg(tablo, sutunlar.join(u", "_s),
+                                                                             secim.join(u", "_s), FirmaKosulu, kosul);
         };
         QHash<QString, QString> hedef{{u"YIL"_s, u"CAST(:YY AS INTEGER)"_s}, {u"DONEM"_s, u"CAST(:YD AS DATE)"_s}};
         Tanim = komut(u"PEL_PERSONEL_PRIM_TANIM"_s, Sutunlar(vt, u"PEL_PERSONEL_PRIM_TANIM"_s), hedef, QString());
@@ -174,6 +174,9 @@ struct TKopyaKomutlari
         Ucret = komut(u"PEL_PERSONEL_UCRETLERI"_s, UcretSutunlari, hedef, UcretKosulu);
     }
 
+    // YIL+0 keeps the year's index out of the plan: every firm's rows of the year share one key there, so reading
+    // it for each firm would read the whole year each time, firm by firm.
+    static inline const QString FirmaKosulu = u"FIRMA_KODU=:F AND YIL+0=:Y AND DONEM=:D"_s;
     static inline const QString UcretKosulu = u" AND (UCRET_ID=1 OR UCRET_ID IN (SELECT UCRET_ID FROM "
                                               "PEL_UCRET_TANIMLARI WHERE SONRAKI_DONEME_DEVIR=1))"_s;
 };
@@ -184,7 +187,7 @@ struct THazirKopya
     TSorgu Sil, Tanim, Personel, Ucret;
     THazirKopya(TVeritabani *vt, const TKopyaKomutlari &k) : Sil(vt), Tanim(vt), Personel(vt), Ucret(vt)
     {
-        Sil.SetSQL(u"DELETE FROM PEL_PERSONEL_PRIM_TANIM WHERE FIRMA_KODU=:F AND YIL=:Y AND DONEM=:D"_s);
+        Sil.SetSQL(u"DELETE FROM PEL_PERSONEL_PRIM_TANIM WHERE "_s + TKopyaKomutlari::FirmaKosulu);
         Tanim.SetSQL(k.Tanim);
         Personel.SetSQL(k.Personel);
         Ucret.SetSQL(k.Ucret);
@@ -224,7 +227,7 @@ void FirmayiKopyala(TVeritabani *vt, THazirKopya &k, const QString &firma, const
         // a line that cannot be written: line by line, leaving out and counting the ones that fail
         SatirlariKopyala(
             vt, tr, u"PEL_PERSONEL_UCRETLERI"_s,
-            u"SELECT * FROM PEL_PERSONEL_UCRETLERI WHERE FIRMA_KODU=:F AND YIL=:Y AND DONEM=:D"_s +
+            u"SELECT * FROM PEL_PERSONEL_UCRETLERI WHERE "_s + TKopyaKomutlari::FirmaKosulu +
                 TKopyaKomutlari::UcretKosulu + u" ORDER BY ID"_s,
             [&](TSorgu &s) {
                 s.ParamByName(u"F"_s).SetValue(firma);

@@ -1,7 +1,7 @@
 // A payroll period added for 200 firms of 50 persons each: the period row, the parameters and every firm's period
 // definitions, personnel rows and base wage lines copied from March into April, one transaction a firm, beside the
-// same rows copied by three INSERT ... SELECT statements over every firm at once. Goal: within 1.3x of the set
-// copies. "--satir=N" makes N firms instead.
+// same rows copied by three INSERT ... SELECT statements over every firm at once, and by the same statements firm by
+// firm with a commit each. Goal: within 1.3x of the set copies at once. "--satir=N" makes N firms instead.
 
 #include "database/FbSorgu.h"
 #include "payroll/Donemler.h"
@@ -10,6 +10,9 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+
+#include <memory>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -127,8 +130,58 @@ void BM_DonemEkleInsertSelect(benchmark::State &state)
     });
 }
 
+// The same set copies firm by firm, one transaction and commit a firm as the program must keep the firms done
+// whole when one fails: what the commits cost, beside the single transaction above.
+void BM_DonemEkleFirmaFirmaInsertSelect(benchmark::State &state)
+{
+    olc(state, [](TVeritabani &v) {
+        {
+            TTransaction tr(&v, KisaYazmaParametreleri());
+            v.Calistir(u"INSERT INTO PEL_PERSONEL_DONEMLER (DONEM) VALUES ('2019-04-01')"_s, &tr);
+            const QString alanlar = sutunlar(v, u"PEL_PERSONEL_SGK_TANIM"_s);
+            QString secim = alanlar;
+            secim.replace(u"DONEM"_s, u"CAST('2019-04-01' AS DATE)"_s);
+            v.Calistir(u"INSERT INTO PEL_PERSONEL_SGK_TANIM (%1) SELECT %2 FROM PEL_PERSONEL_SGK_TANIM WHERE "
+                       "DONEM='2019-03-01'"_s.arg(alanlar, secim),
+                       &tr);
+            tr.Commit();
+        }
+        QStringList firmalar;
+        {
+            TTransaction tr(&v, KisaOkumaParametreleri());
+            TSorgu s(&v, &tr);
+            s.SetSQL(u"SELECT FIRMA_KODU FROM GNL_FIRMA_LISTESI WHERE YIL=2019 ORDER BY ID"_s);
+            for (s.ExecQuery(); !s.Eof(); s.Next())
+                firmalar << s.Value(0).toString();
+            s.Close();
+            tr.Commit();
+        }
+        TTransaction tr(&v, KisaYazmaParametreleri());
+        std::vector<std::unique_ptr<TSorgu>> kopyalar;
+        for (const char *t : {"PEL_PERSONEL_PRIM_TANIM", "PEL_PERSONEL", "PEL_PERSONEL_UCRETLERI"}) {
+            const QString tablo = QString::fromLatin1(t);
+            const QString alanlar = sutunlar(v, tablo);
+            QString secim = alanlar;
+            secim.replace(u"DONEM"_s, u"CAST('2019-04-01' AS DATE)"_s);
+            auto &s = kopyalar.emplace_back(std::make_unique<TSorgu>(&v, &tr));
+            // YIL+0: the year's index holds every firm's rows under one key, no use to find one firm's
+            s->SetSQL(u"INSERT INTO %1 (%2) SELECT %3 FROM %1 WHERE FIRMA_KODU=:F AND YIL+0=2019 AND "
+                      "DONEM='2019-03-01'"_s.arg(tablo, alanlar, secim));
+        }
+        for (const QString &f : firmalar) {
+            for (auto &s : kopyalar) {
+                s->ParamByName(u"F"_s).SetValue(f);
+                s->ExecQuery();
+                s->Close();
+            }
+            tr.Commit();
+        }
+    });
+}
+
 PELORIN_UC_KEZ_BENCHMARKI(BM_DonemEkle);
 PELORIN_UC_KEZ_BENCHMARKI(BM_DonemEkleInsertSelect);
+PELORIN_UC_KEZ_BENCHMARKI(BM_DonemEkleFirmaFirmaInsertSelect);
 
 } // namespace
 
