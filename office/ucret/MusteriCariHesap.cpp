@@ -421,8 +421,7 @@ QList<TBakiyeSatiri> MusteriBakiyeListesi(const TCalismaBaglami &baglam, TBakiye
                  "END), SUM(CASE WHEN TARIH >= %1 THEN ALACAK END) FROM PEL_MUHASEBE_UCRET_ISLEM WHERE YIL = %2 AND "
                  "TARIH <= %3"_s.arg(bas, QString::number(baglam.Yil), son) +
                      kosul + u" GROUP BY FIRMA_KODU"_s))
-            toplamlar.insert(r.value(0).toString().trimmed(),
-                             {para(r.value(1)), para(r.value(2)), para(r.value(3))});
+            toplamlar.insert(r.value(0).toString().trimmed(), {para(r.value(1)), para(r.value(2)), para(r.value(3))});
         // The brought-forward rows, found through the index of the description instead of a comparison in the
         // collation on every movement (its other conditions kept off their indexes): one of the period moves from
         // the period's columns to Devir; unticked "Önceki Yıldan Devir" takes them out of the sums.

@@ -313,24 +313,20 @@ TEST_F(MusteriCariTesti, BakiyeListesindeDevirSatirlari)
         TBakiyeSecenekleri secenekler;
         const char *beklenen; // Devir Borc Alacak Bakiye of A2
     } durumlar[] = {
-        {{mart1, mart31, -1, 0, 0, true}, "150 20 5 165"},
-        {{mart1, mart31, -1, 0, 0, false}, "0 20 5 15"},
-        {{mart1, mart31, 0, 0, 0, true}, "150 20 0 170"},
-        {{mart1, mart31, 4, 0, 0, true}, "0 0 5 -5"},
-        {{mart1, mart31, -1, 1, 0, true}, "7 0 0 7"},
-        {{mart1, mart31, -1, 1, 0, false}, "0 0 0 0"},
-        {{nisan1, nisan30, -1, 0, 0, true}, "174 0 0 174"},
-        {{nisan1, nisan30, -1, 0, 0, false}, "15 0 0 15"},
+        {{mart1, mart31, -1, 0, 0, true}, "150 20 5 165"},  {{mart1, mart31, -1, 0, 0, false}, "0 20 5 15"},
+        {{mart1, mart31, 0, 0, 0, true}, "150 20 0 170"},   {{mart1, mart31, 4, 0, 0, true}, "0 0 5 -5"},
+        {{mart1, mart31, -1, 1, 0, true}, "7 0 0 7"},       {{mart1, mart31, -1, 1, 0, false}, "0 0 0 0"},
+        {{nisan1, nisan30, -1, 0, 0, true}, "174 0 0 174"}, {{nisan1, nisan30, -1, 0, 0, false}, "15 0 0 15"},
     };
     for (const auto &d : durumlar) {
         QString a2;
         for (const TBakiyeSatiri &r : MusteriBakiyeListesi(b, d.secenekler))
             if (r.FirmaKodu == u"A2"_s)
                 a2 = u"%1 %2 %3 %4"_s.arg(r.Devir.OndalikMetni(0), r.Borc.OndalikMetni(0), r.Alacak.OndalikMetni(0),
-                                           r.Bakiye.OndalikMetni(0));
+                                          r.Bakiye.OndalikMetni(0));
         EXPECT_EQ(a2, QString::fromUtf8(d.beklenen))
-            << d.secenekler.Bas.toString(Qt::ISODate).toStdString() << " hesap " << d.secenekler.HesapTuru
-            << " döviz " << d.secenekler.DovizCinsi << " devir " << d.secenekler.OncekiYildanDevir;
+            << d.secenekler.Bas.toString(Qt::ISODate).toStdString() << " hesap " << d.secenekler.HesapTuru << " döviz "
+            << d.secenekler.DovizCinsi << " devir " << d.secenekler.OncekiYildanDevir;
     }
 }
 
