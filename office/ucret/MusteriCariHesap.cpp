@@ -49,19 +49,26 @@ void calistir(TVeritabani *vt, TTransaction &t, const QString &sql, const TParam
     s.Close();
 }
 
-TSatirlar oku(const TCalismaBaglami &b, const QString &sql, const TParametreler &p = {})
+// Runs f on a short read transaction of its own, so that what it reads belongs to one moment.
+void okuyarak(const TCalismaBaglami &b, const std::function<void(TVeritabani *, TTransaction &)> &f)
 {
     if (!b.Veritabani)
         throw TVeritabaniHatasi(u"Veritabanı bağlantısı yok."_s);
     TTransaction t(b.Veritabani, KisaOkumaParametreleri());
     try {
-        TSatirlar l = oku(b.Veritabani, t, sql, p);
+        f(b.Veritabani, t);
         t.Commit();
-        return l;
     } catch (...) {
         t.SessizGeriAl();
         throw;
     }
+}
+
+TSatirlar oku(const TCalismaBaglami &b, const QString &sql, const TParametreler &p = {})
+{
+    TSatirlar l;
+    okuyarak(b, [&](TVeritabani *vt, TTransaction &t) { l = oku(vt, t, sql, p); });
+    return l;
 }
 
 TOfisSonuc yaz(const TCalismaBaglami &b, const QString &hataBasi,
@@ -134,16 +141,29 @@ bool listedeKalir(int listeTuru, const Currency &bakiye)
     }
 }
 
-// The client-account firms of the working year as code and list name, by list name.
+// The client-account firms of the year as code and list name, by list name.
+QList<QPair<QString, QString>> musteriHesabiFirmalari(TVeritabani *vt, TTransaction &t, int yil)
+{
+    QList<QPair<QString, QString>> l;
+    for (const auto &r : oku(vt, t,
+                             u"SELECT FIRMA_KODU, LISTE_ADI FROM GNL_FIRMA_LISTESI WHERE YIL = :Y AND "
+                             "MODUL_MUSTERI_HESABI = 1 ORDER BY LISTE_ADI, FIRMA_KODU"_s,
+                             {{u"Y"_s, yil}}))
+        l << qMakePair(r.value(0).toString().trimmed(), r.value(1).toString().trimmed());
+    return l;
+}
+
 QList<QPair<QString, QString>> musteriHesabiFirmalari(const TCalismaBaglami &b)
 {
     QList<QPair<QString, QString>> l;
-    for (const auto &r : oku(b,
-                             u"SELECT FIRMA_KODU, LISTE_ADI FROM GNL_FIRMA_LISTESI WHERE YIL = :Y AND "
-                             "MODUL_MUSTERI_HESABI = 1 ORDER BY LISTE_ADI, FIRMA_KODU"_s,
-                             {{u"Y"_s, b.Yil}}))
-        l << qMakePair(r.value(0).toString().trimmed(), r.value(1).toString().trimmed());
+    okuyarak(b, [&](TVeritabani *vt, TTransaction &t) { l = musteriHesabiFirmalari(vt, t, b.Yil); });
     return l;
+}
+
+// A date as a literal of the statement.
+QString tarihSabiti(const QDate &d)
+{
+    return u"DATE '"_s + d.toString(u"yyyy-MM-dd"_s) + u'\'';
 }
 
 } // namespace
@@ -377,38 +397,64 @@ const QStringList &BakiyeListeTurleri()
 QList<TBakiyeSatiri> MusteriBakiyeListesi(const TCalismaBaglami &baglam, TBakiyeSecenekleri secenekler)
 {
     yilSinirlari(baglam, secenekler.Bas, secenekler.Son);
-    // The year's movements summed per firm in one grouped query, then laid over the client-account firms, so that
-    // a firm without movements keeps its row of zeros.
-    QHash<QString, QVector<QVariant>> toplamlar;
-    // The optional filters are fixed fragments of the statement, left out when unused, so the database tests no
-    // condition per row that cannot drop one.
-    QString sql = u"SELECT FIRMA_KODU, "
-                  "SUM(CASE WHEN TARIH < :BAS OR ACIKLAMA = :DEVIR THEN BAKIYE ELSE 0 END), "
-                  "SUM(CASE WHEN TARIH < :BAS OR ACIKLAMA = :DEVIR THEN 0 ELSE BORC END), "
-                  "SUM(CASE WHEN TARIH < :BAS OR ACIKLAMA = :DEVIR THEN 0 ELSE ALACAK END) "
-                  "FROM PEL_MUHASEBE_UCRET_ISLEM WHERE YIL = :Y AND TARIH <= :SON AND COALESCE(DOVIZ_CINSI, 0) = "
-                  ":DOVIZ"_s;
-    TParametreler p{{u"BAS"_s, secenekler.Bas}, {u"SON"_s, secenekler.Son},           {u"DEVIR"_s, kOncekiYildanDevir},
-                    {u"Y"_s, baglam.Yil},       {u"DOVIZ"_s, secenekler.DovizCinsi}};
-    if (secenekler.HesapTuru >= 0) {
-        sql += u" AND HESAP_TURU = :HESAP"_s;
-        p << qMakePair(u"HESAP"_s, QVariant(secenekler.HesapTuru));
-    }
-    if (!secenekler.OncekiYildanDevir)
-        sql += u" AND ACIKLAMA IS DISTINCT FROM :DEVIR"_s;
-    sql += u" GROUP BY FIRMA_KODU"_s;
-    for (const auto &r : oku(baglam, sql, p))
-        toplamlar.insert(r.value(0).toString().trimmed(), r);
+    // The year, the bounds and the codes are the program's own numbers and dates, written into the statements as
+    // literals: each is tested on every movement, and the engine reads a literal for less than a parameter. The
+    // optional filters are fixed fragments, left out when unused, so the database tests no condition per row that
+    // cannot drop one. A movement without a currency code is in the local currency.
+    const QString son = tarihSabiti(secenekler.Son), bas = tarihSabiti(secenekler.Bas);
+    QString kosul = secenekler.DovizCinsi == 0 ? u" AND (DOVIZ_CINSI = 0 OR DOVIZ_CINSI IS NULL)"_s
+                                               : u" AND DOVIZ_CINSI = %1"_s.arg(secenekler.DovizCinsi);
+    if (secenekler.HesapTuru >= 0)
+        kosul += u" AND HESAP_TURU = %1"_s.arg(secenekler.HesapTuru);
+    struct TToplam
+    {
+        Currency Devir, Borc, Alacak;
+    };
+    QHash<QString, TToplam> toplamlar;
+    QList<QPair<QString, QString>> firmalar;
+    okuyarak(baglam, [&](TVeritabani *vt, TTransaction &t) {
+        // The year's movements summed per firm in one grouped query by their date alone: earlier rows are brought
+        // forward by BAKIYE, the period's by their debit and credit.
+        for (const auto &r :
+             oku(vt, t,
+                 u"SELECT FIRMA_KODU, SUM(CASE WHEN TARIH < %1 THEN BAKIYE END), SUM(CASE WHEN TARIH >= %1 THEN BORC "
+                 "END), SUM(CASE WHEN TARIH >= %1 THEN ALACAK END) FROM PEL_MUHASEBE_UCRET_ISLEM WHERE YIL = %2 AND "
+                 "TARIH <= %3"_s.arg(bas, QString::number(baglam.Yil), son) +
+                     kosul + u" GROUP BY FIRMA_KODU"_s))
+            toplamlar.insert(r.value(0).toString().trimmed(), {para(r.value(1)), para(r.value(2)), para(r.value(3))});
+        // The brought-forward rows, found through the index of the description instead of a comparison in the
+        // collation on every movement (its other conditions kept off their indexes): one of the period moves from
+        // the period's columns to Devir; unticked "Önceki Yıldan Devir" takes them out of the sums.
+        for (const auto &r :
+             oku(vt, t,
+                 u"SELECT FIRMA_KODU, TARIH, BORC, ALACAK, BAKIYE FROM PEL_MUHASEBE_UCRET_ISLEM WHERE ACIKLAMA = "
+                 ":DEVIR AND YIL + 0 = %1 AND TARIH + 0 <= %2"_s.arg(QString::number(baglam.Yil), son) +
+                     kosul,
+                 {{u"DEVIR"_s, kOncekiYildanDevir}})) {
+            TToplam &f = toplamlar[r.value(0).toString().trimmed()];
+            const bool donemde = r.value(1).toDate() >= secenekler.Bas;
+            if (donemde) {
+                f.Borc -= para(r.value(2));
+                f.Alacak -= para(r.value(3));
+                if (secenekler.OncekiYildanDevir)
+                    f.Devir += para(r.value(4));
+            } else if (!secenekler.OncekiYildanDevir) {
+                f.Devir -= para(r.value(4));
+            }
+        }
+        firmalar = musteriHesabiFirmalari(vt, t, baglam.Yil);
+    });
+    // Laid over the client-account firms, so that a firm without movements keeps its row of zeros.
     QList<TBakiyeSatiri> l;
     const QString paraAdi = DovizCinsiAdlari().value(secenekler.DovizCinsi);
-    for (const auto &f : musteriHesabiFirmalari(baglam)) {
+    for (const auto &f : firmalar) {
         TBakiyeSatiri s;
         s.FirmaKodu = f.first;
         s.FirmaAdi = f.second;
-        const QVector<QVariant> t = toplamlar.value(s.FirmaKodu);
-        s.Devir = para(t.value(1));
-        s.Borc = para(t.value(2));
-        s.Alacak = para(t.value(3));
+        const TToplam t = toplamlar.value(s.FirmaKodu);
+        s.Devir = t.Devir;
+        s.Borc = t.Borc;
+        s.Alacak = t.Alacak;
         s.Bakiye = s.Devir + s.Borc - s.Alacak;
         s.ParaBirimi = paraAdi;
         if (listedeKalir(secenekler.ListeTuru, s.Bakiye))

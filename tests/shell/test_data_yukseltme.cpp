@@ -333,18 +333,21 @@ TEST_F(Yukseltme, ADatabaseOnAServerIsBackedUpByTheServerBeforeItsUpgrade)
     EXPECT_EQ(tek(TestBaglantiAdi(geri), "SELECT COUNT(*) FROM PEL_CARILER").toInt(), 2);
 }
 
-// The subsidiary ledger reads an account's lines through the composite index of the voucher lines, and the voucher
-// lines' triggers look their account up through those of the charts; a file of the version before them gets them
-// on its upgrade, its lines kept.
-TEST_F(Yukseltme, AnUpgradeAddsTheVoucherLineIndexTheLedgerReads)
+// The subsidiary ledger reads an account's lines through the composite index of the voucher lines, the voucher
+// lines' triggers look their account up through those of the charts, and the fee balance list finds the rows
+// brought forward through the index of the fee movements' description; a file of the version before them gets
+// them on its upgrade, its rows kept.
+TEST_F(Yukseltme, AnUpgradeAddsTheIndexesTheLedgerAndTheFeeBalanceListRead)
 {
     const QStringList indeksler = {"IND_PEL_MUH_FIS_FIRMA_YIL_HESAP", "IND_PEL_MUH_HP_FIRMA_YIL_HESAP",
-                                   "IND_PEL_ISL_HP_FIRMA_YIL_HESAP"};
+                                   "IND_PEL_ISL_HP_FIRMA_YIL_HESAP", "IND_FIR_PELHES_ACIKLAMA"};
     QStringList komutlar;
     for (const QString &i : indeksler)
         komutlar << "DROP INDEX " + i;
     komutlar << "INSERT INTO PEL_MUH_FIS (YIL, FIRMA_KODU, TARIH, FIS_NO, HESAP_KODU, BORC, ALACAK) VALUES (2026, "
-                "'F1', '2026-03-01', 1, '100', 5, 0)";
+                "'F1', '2026-03-01', 1, '100', 5, 0)"
+             << "INSERT INTO PEL_MUHASEBE_UCRET_ISLEM (YIL, FIRMA_KODU, TARIH, ACIKLAMA, BAKIYE) VALUES (2026, 'F1', "
+                "'2026-01-01', 'ÖNCEKİ YILDAN DEVİR', 5)";
     hazirla(komutlar, ProgramVeriSurumu() - 1);
     const QString say = "SELECT COUNT(*) FROM RDB$INDICES WHERE RDB$INDEX_NAME IN ('" + indeksler.join("', '") + "')";
     ASSERT_EQ(tek(yol(), say).toInt(), 0);
@@ -353,6 +356,7 @@ TEST_F(Yukseltme, AnUpgradeAddsTheVoucherLineIndexTheLedgerReads)
     data.dbData.Disconnect();
     EXPECT_EQ(tek(yol(), say).toInt(), indeksler.size());
     EXPECT_EQ(tek(yol(), "SELECT COUNT(*) FROM PEL_MUH_FIS").toInt(), 1);
+    EXPECT_EQ(tek(yol(), "SELECT COUNT(*) FROM PEL_MUHASEBE_UCRET_ISLEM").toInt(), 1);
     EXPECT_EQ(tek(yol(), "SELECT VERSION FROM DBVERSION").toInt(), ProgramVeriSurumu());
 }
 

@@ -278,6 +278,58 @@ TEST_F(MusteriCariTesti, BakiyeVeTahsilatListeleri)
     EXPECT_EQ(MusteriTahsilatListesi(b, m1, m31, 0, 2).size(), 1);
 }
 
+// A brought-forward row is one whose description equals "ÖNCEKİ YILDAN DEVİR" in the database's comparison
+// (trailing blanks do not count, letter case does), of the list's currency (none is the local one) and account kind;
+// inside the period it moves to Devir with its stored balance, after the end it is out, and unticked it is left
+// out wherever it falls.
+TEST_F(MusteriCariTesti, BakiyeListesindeDevirSatirlari)
+{
+    const struct
+    {
+        const char *tarih, *aciklama;
+        int borc, alacak, bakiye;
+        const char *doviz;
+        int hesap;
+    } satirlar[] = {{"2024-02-01", "ÖNCEKİ YILDAN DEVİR", 0, 0, 100, "0", 0},
+                    {"2024-03-05", "ÖNCEKİ YILDAN DEVİR   ", 10, 0, 50, "NULL", 0},
+                    {"2024-03-06", "önceki yıldan devir", 20, 0, 20, "0", 0},
+                    {"2024-03-07", "ÖNCEKİ YILDAN DEVİR", 0, 0, 7, "1", 0},
+                    {"2024-03-08", "Tahsilat", 0, 5, -5, "NULL", 4},
+                    {"2024-04-10", "ÖNCEKİ YILDAN DEVİR", 0, 0, 9, "0", 0}};
+    int no = 0;
+    for (const auto &r : satirlar)
+        Calistir(u"INSERT INTO PEL_MUHASEBE_UCRET_ISLEM (YIL, FIRMA_KODU, TARIH, ACIKLAMA, BORC, ALACAK, BAKIYE, "
+                 "DOVIZ_CINSI, KAYIT_NO, HESAP_TURU) VALUES (2024, 'A2', '%1', '%2', %3, %4, %5, %6, %7, %8)"_s
+                     .arg(QString::fromUtf8(r.tarih), QString::fromUtf8(r.aciklama))
+                     .arg(r.borc)
+                     .arg(r.alacak)
+                     .arg(r.bakiye)
+                     .arg(QString::fromLatin1(r.doviz))
+                     .arg(++no)
+                     .arg(r.hesap));
+    const QDate mart1(2024, 3, 1), mart31(2024, 3, 31), nisan1(2024, 4, 1), nisan30(2024, 4, 30);
+    const struct
+    {
+        TBakiyeSecenekleri secenekler;
+        const char *beklenen; // Devir Borc Alacak Bakiye of A2
+    } durumlar[] = {
+        {{mart1, mart31, -1, 0, 0, true}, "150 20 5 165"},  {{mart1, mart31, -1, 0, 0, false}, "0 20 5 15"},
+        {{mart1, mart31, 0, 0, 0, true}, "150 20 0 170"},   {{mart1, mart31, 4, 0, 0, true}, "0 0 5 -5"},
+        {{mart1, mart31, -1, 1, 0, true}, "7 0 0 7"},       {{mart1, mart31, -1, 1, 0, false}, "0 0 0 0"},
+        {{nisan1, nisan30, -1, 0, 0, true}, "174 0 0 174"}, {{nisan1, nisan30, -1, 0, 0, false}, "15 0 0 15"},
+    };
+    for (const auto &d : durumlar) {
+        QString a2;
+        for (const TBakiyeSatiri &r : MusteriBakiyeListesi(b, d.secenekler))
+            if (r.FirmaKodu == u"A2"_s)
+                a2 = u"%1 %2 %3 %4"_s.arg(r.Devir.OndalikMetni(0), r.Borc.OndalikMetni(0), r.Alacak.OndalikMetni(0),
+                                          r.Bakiye.OndalikMetni(0));
+        EXPECT_EQ(a2, QString::fromUtf8(d.beklenen))
+            << d.secenekler.Bas.toString(Qt::ISODate).toStdString() << " hesap " << d.secenekler.HesapTuru << " döviz "
+            << d.secenekler.DovizCinsi << " devir " << d.secenekler.OncekiYildanDevir;
+    }
+}
+
 TEST_F(MusteriCariTesti, AylikUcretVeTopluUcretlendirme)
 {
     EXPECT_TRUE(AylikUcretKaydet(b, {TL(1250), u"Not"_s}).Basarili);
