@@ -3,6 +3,10 @@
 #include "common/Cevirmeler_Harf.h"
 #include "common/Cevirmeler_Sayi.h"
 #include "common/Cevirmeler_Tarih.h"
+#include "components/rapor/ListeYerlesimi.h"
+#include "components/rapor/RaporVeriSeti.h"
+#include "components/rapor/frxcxReport.h"
+#include "components/rapor/onizleme/BaskiOnIzleme.h"
 #include "database/DBYardimci.h"
 #include "database/FbSorgu.h"
 #include "database/Firma.h"
@@ -23,6 +27,7 @@
 #include <QHash>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPointer>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -216,15 +221,25 @@ void TFirma_BilgileriListesi::Listele()
 
 void TFirma_BilgileriListesi::Yazdir()
 {
+    QList<int> sutunlar;
+    for (int c = 0; c < mdSuzgec->columnCount(); ++c)
+        if (!ui->gvFirmalar->isColumnHidden(c))
+            sutunlar << c;
+    auto *veri = findChild<Rapor::TModelVeriSeti *>(u"frxListe"_s, Qt::FindDirectChildrenOnly);
+    if (!veri) {
+        veri = new Rapor::TModelVeriSeti(u"Liste"_s, this);
+        veri->setObjectName(u"frxListe"_s);
+    }
     TRaporYazdirmaIstegi istek;
     istek.RaporDosyasi = u"Firma Bilgileri Listesi.fr3"_s;
     istek.RaporAdi = u"Firma Bilgileri Listesi"_s;
     istek.SonRaporuTemizle = true;
-    istek.Grid = ui->gvFirmalar;
-    // The year listed is the list's period: "Donemi" for a design of the list, "RaporTarihi" for the grid's own
-    // printout.
-    const QString yil = ui->cbYil->currentText();
-    istek.Degiskenler = {{u"RaporAdi"_s, u"FİRMA BİLGİLERİ LİSTESİ"_s}, {u"Donemi"_s, yil}, {u"RaporTarihi"_s, yil}};
+    istek.Degiskenler = {{u"RaporAdi"_s, u"FİRMA BİLGİLERİ LİSTESİ"_s}, {u"Donemi"_s, ui->cbYil->currentText()}};
+    // The rows as the grid shows them, filtered and sorted; a continuation page names its firms by code and name.
+    istek.DegiskenDoldur = [veri = QPointer(veri), grid = QPointer(ui->gvFirmalar), sutunlar] {
+        if (Rapor::TfrxcxReport *r = Rapor::AktifRaporAl(); r && veri && grid)
+            Rapor::ListeBaskisiniKur(*r, *veri, *grid->model(), sutunlar, {}, 2);
+    };
     RaporuYazdir(istek);
 }
 

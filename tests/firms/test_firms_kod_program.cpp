@@ -3,12 +3,15 @@
 // firm is refused. Hidden and closed firms in the firm picker of a user and of the administrator. The firm records
 // list filtered, printed into the preview and written to a workbook. A double-entry firm's chart imported from a
 // workbook through the spreadsheet import its ledger menu offers.
+#include "components/rapor/MetinOlcusu.h"
 #include "components/rapor/frxcxReport.h"
 #include "components/rapor/onizleme/BaskiOnIzleme.h"
 #include "components/ribbon/Backstage.h"
 #include "components/ribbon/Ribbon.h"
 #include "database/Firma.h"
 #include "database/KullaniciBilgisi.h"
+#include "database/SorguCalistir.h"
+#include "database/VeriTasarimi.h"
 #include "firms/AktarimSablon_Detay.h"
 #include "firms/FirmaBilgileriListesi.h"
 #include "firms/FirmaKoduEkranlari.h"
@@ -274,6 +277,72 @@ TEST_F(FirmaKoduProgrami, TheRecordsListChoosesItsYearFromTheWorkingYear)
         EXPECT_EQ(yillar.count(d.Calisma), d.Calisma > 1900 ? 1 : 0) << d.Calisma;
     }
     Firma.Yil = calisma;
+}
+
+// The firm records list has hundreds of columns: its design prints every shown one, each caption and each cell of
+// a firm whole in its frame and at least 5 points, the columns that do not fit going on continuation pages that
+// repeat the firm's code and name, the pages numbered across the print.
+TEST_F(FirmaKoduProgrami, TheRecordsListPrintsEveryColumnLegibly)
+{
+    calistir(u"INSERT INTO GNL_FIRMA_LISTESI (YIL, FIRMA_KODU, LISTE_ADI) VALUES (2027, 'LSC', 'Liste LSC')"_s);
+    // Every text and date column of the record filled, the texts with Turkish letters, as long as an address.
+    const TFirmaBilgileriTablosu bos = FirmaBilgileriTablosu(2027);
+    const TFirebirdTableCreator *tablo = VarsayilanVeriTasarimi->TabloBul(u"PEL_FIRMA_BILGILERI"_s);
+    ASSERT_NE(tablo, nullptr);
+    QStringList alanlar{u"YIL"_s, u"FIRMA_KODU"_s}, degerler{u"2027"_s, u"'LSC'"_s};
+    for (int i = 2; i < bos.Alanlar.size(); ++i) {
+        const TFirebirdFieldDef *a = tablo->FieldDefs.Bul(bos.Alanlar.at(i));
+        ASSERT_NE(a, nullptr) << bos.Alanlar.at(i).toStdString();
+        if (a->DataType == fbtString) {
+            alanlar << a->Name;
+            degerler << u"'%1'"_s.arg(u"Çağrı Işık %1 Şişli Gölbaşı Üsküdar İşyeri"_s.arg(i).left(std::min(a->Size, 40)));
+        } else if (a->DataType == fbtDate) {
+            alanlar << a->Name;
+            degerler << u"'2027-03-%1'"_s.arg(1 + i % 28);
+        }
+    }
+    ASSERT_GT(alanlar.size(), 100);
+    calistir(u"INSERT INTO PEL_FIRMA_BILGILERI (%1) VALUES (%2)"_s.arg(alanlar.join(u", "_s), degerler.join(u", "_s)));
+
+    auto *liste = ac<TFirma_BilgileriListesi>("actFirma_BilgileriListesi");
+    ASSERT_NE(liste, nullptr) << mesajlar().toStdString();
+    auto *yil = liste->findChild<QComboBox *>(u"cbYil"_s);
+    liste->YillariDoldur();
+    ASSERT_GE(yil->findData(2027), 0);
+    yil->setCurrentIndex(yil->findData(2027));
+    liste->Listele();
+    ASSERT_EQ(liste->mdFirmalar->rowCount(), 1);
+    QStringList basliklar, hucreler;
+    for (int c = 0; c < liste->mdFirmalar->columnCount(); ++c) {
+        basliklar << liste->mdFirmalar->horizontalHeaderItem(c)->text();
+        if (const QString h = liste->mdFirmalar->index(0, c).data().toString(); !h.isEmpty())
+            hucreler << h;
+    }
+    ASSERT_GT(hucreler.size(), 100);
+
+    liste->Yazdir();
+    Rapor::TfrxcxReport *r = Rapor::AktifRaporAl();
+    ASSERT_NE(r, nullptr);
+    ASSERT_TRUE(r->FileName().endsWith(u"Firma Bilgileri Listesi.prx"_s)) << r->FileName().toStdString();
+    const QStringList sayfalar = PdfSayfaMetinleri(r->Hazir());
+    ASSERT_EQ(sayfalar.size(), int(r->Hazir().Sayfalar.size()));
+    ASSERT_GT(sayfalar.size(), 1);
+    // The PDF draws "fi" as its ligature.
+    const QString hepsi = sayfalar.join(u'\n').normalized(QString::NormalizationForm_KC);
+    for (const QString &m : basliklar + hucreler)
+        EXPECT_TRUE(hepsi.contains(m)) << m.toStdString();
+    for (int i = 0; i < sayfalar.size(); ++i)
+        for (const QString &m : {u"FİRMA BİLGİLERİ LİSTESİ"_s, u"Dönem : 2027"_s, u"LSC"_s, u"Liste LSC"_s,
+                                 u"Sayfa %1 / %2"_s.arg(i + 1).arg(sayfalar.size())})
+            EXPECT_TRUE(sayfalar.at(i).contains(m)) << m.toStdString() << "\n" << sayfalar.at(i).toStdString();
+    for (const Rapor::THazirSayfa &p : r->Hazir().Sayfalar)
+        for (const Rapor::THazirNesne &n : p.Nesneler) {
+            if (n.Tur != Rapor::TNesneTuru::Metin || n.Metin.isEmpty())
+                continue;
+            EXPECT_LE(Rapor::HucreGenisligi(n.Metin, n.YaziTipi), n.Alan.width() + 1e-6) << n.Metin.toStdString();
+            EXPECT_GE(n.YaziTipi.Boyut, 5.0) << n.Metin.toStdString();
+            EXPECT_LE(n.Alan.right(), p.Genislik - 10 + 1e-6) << n.Metin.toStdString();
+        }
 }
 
 TEST_F(FirmaKoduProgrami, ADoubleEntryFirmImportsItsChartThroughItsLedgerMenu)

@@ -1,7 +1,6 @@
 #include "office/liste/ekran/OfisListeEkranlari.h"
 
-#include "components/rapor/MetinOlcusu.h"
-#include "components/rapor/RaporModeli.h"
+#include "components/rapor/ListeYerlesimi.h"
 #include "components/rapor/RaporVeriSeti.h"
 #include "components/rapor/frxcxReport.h"
 #include "components/rapor/onizleme/BaskiOnIzleme.h"
@@ -22,14 +21,11 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
-#include <QRegularExpression>
-#include <QStandardItemModel>
+#include <QPointer>
 #include <QTableWidget>
 
 #include <algorithm>
 #include <functional>
-#include <optional>
-#include <vector>
 
 using namespace Qt::StringLiterals;
 using namespace OfisEkran;
@@ -75,189 +71,6 @@ QString tarihMetni(const QDate &d)
 
 } // namespace
 
-namespace {
-
-enum TYerTuru { ytBaslik, ytHucre, ytToplam, ytYok };
-
-// The place of a list design an object is: its kind and column.
-TYerTuru yerTuru(const Rapor::TTasarimNesnesi &n, int &no)
-{
-    static const QRegularExpression ifade(uR"re(^\[(?:B(\d+)|Liste\."S(\d+)"|T(\d+))\]$)re"_s);
-    if (n.Tur != Rapor::TNesneTuru::Metin)
-        return ytYok;
-    const QRegularExpressionMatch m = ifade.match(n.Metin);
-    if (!m.hasMatch())
-        return ytYok;
-    for (int g = 1; g <= 3; ++g)
-        if (m.capturedLength(g) > 0) {
-            no = m.captured(g).toInt();
-            return TYerTuru(g - 1);
-        }
-    return ytYok;
-}
-
-QString yerMetni(int tur, int no)
-{
-    switch (tur) {
-    case ytBaslik:
-        return u"[B%1]"_s.arg(no);
-    case ytHucre:
-        return u"[Liste.\"S%1\"]"_s.arg(no);
-    default:
-        return u"[T%1]"_s.arg(no);
-    }
-}
-
-// Below this the print is no longer read comfortably: further columns go to continuation pages.
-constexpr double kEnKucukPunto = 5.0;
-
-} // namespace
-
-bool OfisListeEkran::SutunYerleriniKur(Rapor::TRaporTasarimi &Tasarim, const QList<TBaskiSutunu> &Sutunlar,
-                                       int Tekrarlanan)
-{
-    using namespace Rapor;
-    if (Tasarim.Sayfalar.empty() || Sutunlar.isEmpty())
-        return false;
-    const TTasarimSayfasi sablon = Tasarim.Sayfalar.front();
-    // The look of each kind of place and the span the ten places take.
-    std::optional<TYaziTipi> yazilar[3];
-    double sol = 0, sag = 0;
-    bool yerVar = false;
-    for (const TBant &b : sablon.Bantlar)
-        for (const TTasarimNesnesi &n : b.Nesneler) {
-            int no = 0;
-            const TYerTuru t = yerTuru(n, no);
-            if (t == ytYok)
-                continue;
-            sol = yerVar ? std::min(sol, n.Alan.left()) : n.Alan.left();
-            sag = yerVar ? std::max(sag, n.Alan.right()) : n.Alan.right();
-            yerVar = true;
-            if (!yazilar[t] || no == 0)
-                yazilar[t] = n.YaziTipi;
-        }
-    if (!yazilar[ytHucre] || sag <= sol)
-        return false;
-    for (auto &y : yazilar)
-        if (!y)
-            y = yazilar[ytHucre];
-    const double genislik = sag - sol;
-    const double punto = yazilar[ytHucre]->Boyut;
-    const double enKucukOran = std::min(1.0, kEnKucukPunto / punto);
-
-    const int n = int(Sutunlar.size());
-    QList<QStringList> metinler;
-    for (const TBaskiSutunu &s : Sutunlar) {
-        QStringList m = s.Hucreler;
-        m.removeDuplicates();
-        metinler << m;
-    }
-    // The width each column needs at the design's font sizes times oran.
-    auto ihtiyaclar = [&](double oran) {
-        QList<double> w;
-        auto yazi = [&](int t) {
-            TYaziTipi y = *yazilar[t];
-            y.Boyut *= oran;
-            return y;
-        };
-        const TYaziTipi baslik = yazi(ytBaslik), hucre = yazi(ytHucre), toplam = yazi(ytToplam);
-        for (int c = 0; c < n; ++c) {
-            double g = std::max(HucreGenisligi(Sutunlar.at(c).Baslik, baslik),
-                                HucreGenisligi(Sutunlar.at(c).Toplam, toplam));
-            for (const QString &m : metinler.at(c))
-                g = std::max(g, HucreGenisligi(m, hucre));
-            w << g;
-        }
-        return w;
-    };
-    auto toplami = [](const QList<int> &bolum, const QList<double> &w) {
-        double t = 0;
-        for (int c : bolum)
-            t += w.at(c);
-        return t;
-    };
-
-    // The sections printed one after the other, each as many columns as fit at the smallest font.
-    const QList<double> enDar = ihtiyaclar(enKucukOran);
-    const int tekrar = std::clamp(Tekrarlanan, 0, n);
-    QList<QList<int>> bolumler;
-    QList<int> bolum;
-    int kendi = 0;
-    for (int c = 0; c < n; ++c) {
-        if (kendi > 0 && c >= tekrar && toplami(bolum, enDar) + enDar.at(c) > genislik) {
-            bolumler << bolum;
-            bolum.clear();
-            for (int k = 0; k < tekrar; ++k)
-                bolum << k;
-            kendi = 0;
-        }
-        bolum << c;
-        ++kendi;
-    }
-    bolumler << bolum;
-
-    // One font for every section: the largest at which each fits, in half points.
-    double oran = enKucukOran;
-    QList<double> w = enDar;
-    for (double p = punto; p > kEnKucukPunto; p -= 0.5) {
-        const QList<double> aday = ihtiyaclar(p / punto);
-        if (std::all_of(bolumler.cbegin(), bolumler.cend(),
-                        [&](const QList<int> &b) { return toplami(b, aday) <= genislik; })) {
-            oran = p / punto;
-            w = aday;
-            break;
-        }
-    }
-
-    std::vector<TTasarimSayfasi> sayfalar;
-    for (int i = 0; i < bolumler.size(); ++i) {
-        const QList<int> &b = bolumler.at(i);
-        // The room left over is shared out by need, so the columns fill the span as the design's do.
-        const double olcek = genislik / toplami(b, w);
-        TTasarimSayfasi sayfa = sablon;
-        if (i > 0)
-            sayfa.Ad = sablon.Ad + u"_%1"_s.arg(i + 1);
-        for (TBant &bant : sayfa.Bantlar) {
-            std::optional<TTasarimNesnesi> ornekler[3];
-            int ornekNo[3] = {0, 0, 0};
-            std::vector<TTasarimNesnesi> kalan;
-            for (const TTasarimNesnesi &nesne : bant.Nesneler) {
-                int no = 0;
-                const TYerTuru t = yerTuru(nesne, no);
-                if (t == ytYok) {
-                    kalan.push_back(nesne);
-                    continue;
-                }
-                if (!ornekler[t] || no < ornekNo[t]) {
-                    ornekler[t] = nesne;
-                    ornekNo[t] = no;
-                }
-            }
-            if (kalan.size() == bant.Nesneler.size())
-                continue;
-            bant.Nesneler = std::move(kalan);
-            for (int t = 0; t < 3; ++t) {
-                if (!ornekler[t])
-                    continue;
-                double x = sol;
-                for (int c : b) {
-                    TTasarimNesnesi yer = *ornekler[t];
-                    yer.Ad.clear();
-                    yer.Alan = QRectF(x, yer.Alan.top(), w.at(c) * olcek, yer.Alan.height());
-                    yer.Metin = yerMetni(t, c);
-                    yer.YaziTipi.Boyut *= oran;
-                    x += yer.Alan.width();
-                    bant.Nesneler.push_back(std::move(yer));
-                }
-            }
-        }
-        sayfalar.push_back(std::move(sayfa));
-    }
-    Tasarim.Sayfalar.erase(Tasarim.Sayfalar.begin());
-    Tasarim.Sayfalar.insert(Tasarim.Sayfalar.begin(), sayfalar.begin(), sayfalar.end());
-    return true;
-}
-
 void OfisListeEkran::GridYazdir(QWidget *ekran, QTableWidget *grid, const QString &dosya, const QString &raporAdi,
                                 QList<QPair<QString, QVariant>> degiskenler, const QHash<int, QString> &toplamlar,
                                 int Tekrarlanan)
@@ -266,37 +79,10 @@ void OfisListeEkran::GridYazdir(QWidget *ekran, QTableWidget *grid, const QStrin
     for (int c = 0; c < grid->columnCount(); ++c)
         if (!grid->isColumnHidden(c))
             sutunlar << c;
-    // The designs' ten places, then one field per further column.
-    const int alanSayisi = std::max(10, int(sutunlar.size()));
     auto *veri = ekran->findChild<Rapor::TModelVeriSeti *>(u"frxListe"_s, Qt::FindDirectChildrenOnly);
     if (!veri) {
         veri = new Rapor::TModelVeriSeti(u"Liste"_s, ekran);
         veri->setObjectName(u"frxListe"_s);
-    }
-    // The previous print's rows go with their model.
-    qDeleteAll(veri->findChildren<QStandardItemModel *>(QString(), Qt::FindDirectChildrenOnly));
-    auto *model = new QStandardItemModel(0, alanSayisi, veri);
-    QStringList alanlar;
-    QList<TBaskiSutunu> baskiSutunlari;
-    for (int k = 0; k < alanSayisi; ++k) {
-        alanlar << u"S%1"_s.arg(k);
-        const int c = sutunlar.value(k, -1);
-        const QTableWidgetItem *b = c >= 0 ? grid->horizontalHeaderItem(c) : nullptr;
-        degiskenler << qMakePair(u"B%1"_s.arg(k), QVariant(b ? b->text() : QString()));
-        degiskenler << qMakePair(u"T%1"_s.arg(k), QVariant(c >= 0 ? toplamlar.value(c) : QString()));
-        if (c >= 0)
-            baskiSutunlari << TBaskiSutunu{b ? b->text() : QString(), {}, toplamlar.value(c)};
-    }
-    for (int r = 0; r < grid->rowCount(); ++r) {
-        QList<QStandardItem *> satir;
-        for (int k = 0; k < alanSayisi; ++k) {
-            const int c = sutunlar.value(k, -1);
-            const QTableWidgetItem *h = c >= 0 ? grid->item(r, c) : nullptr;
-            satir << new QStandardItem(h ? h->text() : QString());
-            if (c >= 0)
-                baskiSutunlari[k].Hucreler << satir.last()->text();
-        }
-        model->appendRow(satir);
     }
     TRaporYazdirmaIstegi istek;
     istek.RaporDosyasi = dosya;
@@ -304,15 +90,11 @@ void OfisListeEkran::GridYazdir(QWidget *ekran, QTableWidget *grid, const QStrin
     istek.SonRaporuTemizle = true;
     istek.KullaniciKodu = Baglam().KullaniciKodu;
     istek.FirmaKodu = Firma.GercekKod;
-    istek.Degiskenler = degiskenler;
-    istek.DegiskenDoldur = [veri, model, alanlar, baskiSutunlari, Tekrarlanan] {
-        if (Rapor::TfrxcxReport *r = Rapor::AktifRaporAl()) {
-            // Up to ten columns the design prints as drawn.
-            if (baskiSutunlari.size() > 10)
-                SutunYerleriniKur(r->Tasarim(), baskiSutunlari, Tekrarlanan);
-            veri->SetModel(model, alanlar);
-            r->DataSetBagla(veri, u"MasterData1"_s);
-        }
+    istek.Degiskenler = std::move(degiskenler);
+    // Run again when another design is chosen in the preview, which may outlive the screen.
+    istek.DegiskenDoldur = [veri = QPointer(veri), grid = QPointer(grid), sutunlar, toplamlar, Tekrarlanan] {
+        if (Rapor::TfrxcxReport *r = Rapor::AktifRaporAl(); r && veri && grid)
+            Rapor::ListeBaskisiniKur(*r, *veri, *grid->model(), sutunlar, toplamlar, Tekrarlanan);
     };
     RaporuYazdir(istek);
 }

@@ -15,29 +15,10 @@ class QTableWidget;
 class TOzelIslem;
 class TVelnaForm;
 
-namespace Rapor {
-struct TRaporTasarimi;
-}
-
 namespace OfisListeEkran {
 
-// What a printed column shows: its caption, its cells and its total.
-struct TBaskiSutunu
-{
-    QString Baslik;
-    QStringList Hucreler;
-    QString Toplam;
-};
-
-// The list designs hold ten places of equal width (fields S0 to S9, captions B0 to B9, totals T0 to T9). A list
-// of more columns gets places of its own in the same span: each column as wide as its widest text, the font made
-// smaller down to a readable size when they would not fit, and what does not fit then printed on continuation
-// pages (all rows again) that repeat the first Tekrarlanan columns. Column k prints field Sk, caption Bk, total
-// Tk. False when the design has no places: it is left as it is.
-bool SutunYerleriniKur(Rapor::TRaporTasarimi &Tasarim, const QList<TBaskiSutunu> &Sutunlar, int Tekrarlanan = 1);
-
-// The grid's shown columns through a list design with such places; the totals given by grid column. The first
-// Tekrarlanan shown columns name a row on continuation pages.
+// The grid's shown columns through a list design of column places (components/rapor/ListeYerlesimi.h); the
+// totals given by grid column. The first Tekrarlanan shown columns name a row on continuation pages.
 void GridYazdir(QWidget *ekran, QTableWidget *grid, const QString &dosya, const QString &raporAdi,
                 QList<QPair<QString, QVariant>> degiskenler, const QHash<int, QString> &toplamlar = {},
                 int Tekrarlanan = 1);
