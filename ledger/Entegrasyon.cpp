@@ -29,7 +29,10 @@
 #include <QSet>
 
 #include <algorithm>
+#include <array>
+#include <iterator>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -304,13 +307,14 @@ bool bosSatir(const TEntegrasyonFisMaddesi &m, bool muhasebe)
 void numarayaGoreSil(TSorguOnbellegi &onbellek, TVeritabani *vt, TTransaction &t, bool muhasebe, const QString &firma,
                      qint32 yil, int tur, Currency fisNo, bool yalnizSatirlar = false)
 {
-    const QString turKosulu = muhasebe ? QString() : QStringLiteral(" AND FIS_TURU=:TUR");
+    // only the number's index is to serve, as in the look-up by integration number
+    const QString turKosulu = muhasebe ? QString() : QStringLiteral(" AND FIS_TURU+0=:TUR");
     QStringList tablolar{muhasebe ? QStringLiteral("PEL_MUH_FIS") : QStringLiteral("PEL_ISL_FIS")};
     if (!yalnizSatirlar)
         tablolar << (muhasebe ? QStringLiteral("PEL_MUH_FIS_LISTESI") : QStringLiteral("PEL_ISL_FIS_LISTESI"));
     for (const QString &tablo : std::as_const(tablolar)) {
         TSorgu &d = onbellek.Al(
-            vt, t, "DELETE FROM " + tablo + " WHERE YIL=:YIL AND FIRMA_KODU=:FIRMA AND FIS_NO=:FISNO" + turKosulu);
+            vt, t, "DELETE FROM " + tablo + " WHERE YIL+0=:YIL AND FIRMA_KODU||''=:FIRMA AND FIS_NO=:FISNO" + turKosulu);
         d.ParamByName("YIL").SetValue(yil);
         d.ParamByName("FIRMA").SetValue(firma);
         d.ParamByName("FISNO").SetValue(para(fisNo));
@@ -550,14 +554,15 @@ struct TEntegrasyon::Baglam
         return sonuc;
     }
 
-    // Whether the book (and side) holds a voucher of that number.
+    // Whether the book (and side) holds a voucher of that number. Again only the number's index: the one on (YIL,
+    // FIRMA_KODU, ...) beside it would walk the year's vouchers for each look-up.
     bool NumaraVar(TTransaction &t, Currency fisNo) const
     {
         TSorgu &s = Onbellek->Al(Vt, t,
                                  "SELECT COUNT(*) FROM " + Liste() +
-                                     " WHERE YIL=:YIL AND FIRMA_KODU=:FIRMA AND "
+                                     " WHERE YIL+0=:YIL AND FIRMA_KODU||''=:FIRMA AND "
                                      "FIS_NO=:FISNO" +
-                                     (Muhasebe ? QString() : QStringLiteral(" AND FIS_TURU=:TUR")));
+                                     (Muhasebe ? QString() : QStringLiteral(" AND FIS_TURU+0=:TUR")));
         s.ParamByName("YIL").SetValue(Yil);
         s.ParamByName("FIRMA").SetValue(Firma);
         s.ParamByName("FISNO").SetValue(para(fisNo));
@@ -607,6 +612,16 @@ void TEntegrasyon::SetBaglami(const TCalismaBaglami &baglam)
     if (baglam.Veritabani != fBaglam.Veritabani)
         fOnbellek.p.reset();
     fBaglam = baglam;
+}
+
+void TEntegrasyon::OnbellegiPaylas(TEntegrasyon &kaynak)
+{
+    if (&kaynak == this)
+        return;
+    auto &o = kaynak.fOnbellek.p;
+    if (!o)
+        o = std::make_shared<SorguOnbellegi>();
+    fOnbellek.p = o;
 }
 
 void TEntegrasyon::Yeni()
@@ -1124,40 +1139,83 @@ void TEntegrasyon::yaz(Baglam &b, TTransaction &t, Parca &p)
         h.ParamByName("VADE").SetValue(tarih(VadeTarihi));
         baslikYaz(h);
 
-        TSorgu &s = b.Onbellek->Al(
-            b.Vt, t,
-            "INSERT INTO PEL_MUH_FIS (YIL, FIRMA_KODU, TARIH, FIS_NO, YEVMIYE_NO, HESAP_KODU, BELGE_TURU, "
-            "BELGE_TARIHI, BELGE_NO, ACIKLAMA, BORC, ALACAK, VERGI_TC_NO, ENTEGRE_KODU, FIS_TIPI, MIKTAR, "
-            "DOVIZ_KODU, DOVIZ_MIKTAR, URUN_KODU, ODEME_SEKLI, BELGE_TURU_EDEFTER, BELGE_TURU_DIGER_ACIKLAMA, "
-            "GCB_TESCIL_NO, GGB_TESCIL_NO, BELGE_ACIKLAMA, DOVIZ_KURU, VADE_TARIHI, KONTROL_NO, ISLEM_ID, "
-            "HESAP_ERISIM_NO) VALUES (:YIL, :FIRMA, :TARIH, :FISNO, :SIRA, :HESAP, :BTUR, :BTARIH, :BNO, :ACIKLAMA, "
-            ":BORC, :ALACAK, :VNO, :ENT, :FISTIPI, :MIKTAR, :DKOD, :DMIKTAR, :URUN, :ODEME, :EDEFTER, :EDIGER, :GCB, "
-            ":GGB, :BACIKLAMA, :KUR, :VADE, :KONTROL, :ISLEM, :ERISIM)");
-        for (const auto &m : std::as_const(p.Satirlar)) {
-            satirOrtak(s, m, "BNO", 20);
-            s.ParamByName("BTUR").SetValue(aktarim ? istegeBagli(m.BelgeTuru) : QVariant(int(fBelgeTuruDegeri)));
-            s.ParamByName("BTARIH").SetValue(tarih(m.Tarih.isValid() || aktarim ? m.Tarih : BelgeTarihi));
-            s.ParamByName("ACIKLAMA").SetValue(satirMetni(m.Aciklama, aciklama).left(62));
-            s.ParamByName("BORC").SetValue(para(m.Borc));
-            s.ParamByName("ALACAK").SetValue(para(m.Alacak));
-            s.ParamByName("FISTIPI").SetValue(int(FisTipi) - int(eftMahsup));
-            s.ParamByName("MIKTAR").SetValue(m.Miktar);
-            s.ParamByName("DKOD").SetValue(m.DovizKodu.trimmed().left(4));
-            s.ParamByName("DMIKTAR").SetValue(m.DovizMiktar);
-            s.ParamByName("URUN").SetValue(m.UrunKodu.trimmed().left(20));
-            s.ParamByName("ODEME").SetValue(aktarim ? m.OdemeSekli.trimmed().left(25) : odemeSekli);
-            s.ParamByName("EDEFTER").SetValue(aktarim ? istegeBagli(m.EDefterBelgeTuru) : eDefterTuru);
-            s.ParamByName("EDIGER").SetValue(aktarim ? bosIseNull(m.EDefterAciklama.trimmed().left(30))
-                                                     : eDefterAciklama);
-            s.ParamByName("GCB").SetValue(m.GcbTescilNo.trimmed().left(20));
-            s.ParamByName("GGB").SetValue(m.GgbTescilNo.trimmed().left(20));
-            s.ParamByName("BACIKLAMA").SetValue(bosIseNull(m.BelgeAciklama.trimmed().left(80)));
-            s.ParamByName("KUR").SetValue(m.DovizKuru == 0 ? QVariant() : QVariant(m.DovizKuru));
-            s.ParamByName("VADE").SetValue(tarih(m.VadeTarihi));
-            s.ParamByName("KONTROL").SetValue(m.KontrolNo == Currency() ? QVariant() : para(m.KontrolNo));
-            s.ParamByName("ISLEM").SetValue(m.IslemID == 0 ? QVariant() : QVariant(m.IslemID));
-            s.ParamByName("ERISIM").SetValue(m.HesapErisimNo == 0 ? QVariant() : QVariant(m.HesapErisimNo));
-            s.ExecQuery();
+        // The lines' values first; the statement names only the columns some line of the part gives a value, the
+        // rest stay empty as a null would leave them (no column of the table has a default). A module's lines
+        // leave most of the further columns empty: the engine is spared binding them line after line.
+        static const char *const kSutunlar[] = {
+            "YIL",          "FIRMA_KODU",         "TARIH",
+            "FIS_NO",       "YEVMIYE_NO",         "HESAP_KODU",
+            "BELGE_TURU",   "BELGE_TARIHI",       "BELGE_NO",
+            "ACIKLAMA",     "BORC",               "ALACAK",
+            "VERGI_TC_NO",  "ENTEGRE_KODU",       "FIS_TIPI",
+            "MIKTAR",       "DOVIZ_KODU",         "DOVIZ_MIKTAR",
+            "URUN_KODU",    "ODEME_SEKLI",        "BELGE_TURU_EDEFTER",
+            "BELGE_TURU_DIGER_ACIKLAMA", "GCB_TESCIL_NO", "GGB_TESCIL_NO",
+            "BELGE_ACIKLAMA", "DOVIZ_KURU",       "VADE_TARIHI",
+            "KONTROL_NO",   "ISLEM_ID",           "HESAP_ERISIM_NO"};
+        constexpr int kSutun = int(std::size(kSutunlar));
+        std::vector<std::array<QVariant, kSutun>> degerler(size_t(p.Satirlar.size()));
+        quint32 dolu = 0;
+        for (qsizetype i = 0; i < p.Satirlar.size(); ++i) {
+            const TEntegrasyonFisMaddesi &m = p.Satirlar.at(i);
+            std::array<QVariant, kSutun> &d = degerler[size_t(i)];
+            d = {QVariant(b.Yil),
+                 QVariant(b.Firma),
+                 QVariant(aktarim && m.SatirTarihi.isValid() ? m.SatirTarihi : p.Tarih),
+                 para(p.FisNo),
+                 siraNo,
+                 QVariant(m.HesapKodu),
+                 aktarim ? istegeBagli(m.BelgeTuru) : QVariant(int(fBelgeTuruDegeri)),
+                 tarih(m.Tarih.isValid() || aktarim ? m.Tarih : BelgeTarihi),
+                 QVariant((aktarim ? m.EvrakNo.trimmed() : yaDaUst(m.EvrakNo, BelgeNo)).left(20)),
+                 QVariant(satirMetni(m.Aciklama, aciklama).left(62)),
+                 para(m.Borc),
+                 para(m.Alacak),
+                 QVariant((aktarim ? m.VergiNo.trimmed() : yaDaUst(m.VergiNo, TCVergiNo)).left(11)),
+                 entegre,
+                 QVariant(int(FisTipi) - int(eftMahsup)),
+                 QVariant(m.Miktar),
+                 QVariant(m.DovizKodu.trimmed().left(4)),
+                 QVariant(m.DovizMiktar),
+                 QVariant(m.UrunKodu.trimmed().left(20)),
+                 QVariant(aktarim ? m.OdemeSekli.trimmed().left(25) : odemeSekli),
+                 aktarim ? istegeBagli(m.EDefterBelgeTuru) : eDefterTuru,
+                 aktarim ? bosIseNull(m.EDefterAciklama.trimmed().left(30)) : eDefterAciklama,
+                 QVariant(m.GcbTescilNo.trimmed().left(20)),
+                 QVariant(m.GgbTescilNo.trimmed().left(20)),
+                 bosIseNull(m.BelgeAciklama.trimmed().left(80)),
+                 m.DovizKuru == 0 ? QVariant() : QVariant(m.DovizKuru),
+                 tarih(m.VadeTarihi),
+                 m.KontrolNo == Currency() ? QVariant() : para(m.KontrolNo),
+                 m.IslemID == 0 ? QVariant() : QVariant(m.IslemID),
+                 m.HesapErisimNo == 0 ? QVariant() : QVariant(m.HesapErisimNo)};
+            for (int k = 0; k < kSutun; ++k)
+                if (!d[size_t(k)].isNull())
+                    dolu |= 1u << k;
+        }
+        if (!p.Satirlar.isEmpty()) {
+            QString sutunlar, yerler;
+            std::vector<int> sira;
+            for (int k = 0; k < kSutun; ++k)
+                if (dolu & (1u << k)) {
+                    if (!sira.empty()) {
+                        sutunlar += u", ";
+                        yerler += u", ";
+                    }
+                    sutunlar += QLatin1StringView(kSutunlar[k]);
+                    yerler += QStringLiteral(":P") + QString::number(k);
+                    sira.push_back(k);
+                }
+            TSorgu &s =
+                b.Onbellek->Al(b.Vt, t, "INSERT INTO PEL_MUH_FIS (" + sutunlar + ") VALUES (" + yerler + ")");
+            std::vector<TParametre *> parametreler;
+            for (int k : sira)
+                parametreler.push_back(&s.ParamByName(QStringLiteral("P") + QString::number(k)));
+            for (const auto &d : degerler) {
+                for (size_t j = 0; j < sira.size(); ++j)
+                    parametreler[j]->SetValue(d[size_t(sira[j])]);
+                s.ExecQuery();
+            }
         }
     } else {
         TSorgu &h = baslik(QStringLiteral("PEL_ISL_FIS_LISTESI"),

@@ -167,6 +167,9 @@ public:
     ~TEntegrasyon();
 
     const TCalismaBaglami &Baglami() const { return fBaglam; }
+    // Takes the statements and firm settings kaynak prepared and read (and shares what either adds from now on):
+    // posting objects saved together in turn, on one database, prepare each statement once between them.
+    void OnbellegiPaylas(TEntegrasyon &kaynak);
     // Another firm or year of the same user and database (a batch of vouchers read into one object in turn).
     void SetBaglami(const TCalismaBaglami &baglam);
 

@@ -160,8 +160,8 @@ QStringList EskiFisleriKaydet(const TCalismaBaglami &baglam, const QList<TEskiFi
 {
     QStringList nedenler(fisler.size());
     grupBoyu = std::max(grupBoyu, 1);
-    // The posting objects serve group after group: each prepares its statements once for the whole import, not
-    // once per voucher.
+    // The posting objects serve group after group and share their prepared statements: each statement is prepared
+    // once for the whole import, not once per voucher or per object.
     std::vector<std::unique_ptr<TEntegrasyon>> nesneler;
     for (qsizetype bas = 0; bas < fisler.size(); bas += grupBoyu) {
         const qsizetype son = std::min(fisler.size(), bas + grupBoyu);
@@ -169,8 +169,11 @@ QStringList EskiFisleriKaydet(const TCalismaBaglami &baglam, const QList<TEskiFi
         QList<qsizetype> yerler;
         for (qsizetype i = bas; i < son; ++i) {
             const TEskiFis &f = fisler.at(i);
-            if (size_t(grup.size()) == nesneler.size())
+            if (size_t(grup.size()) == nesneler.size()) {
                 nesneler.push_back(std::make_unique<TEntegrasyon>(baglam.Firmasi(f.FirmaKodu, f.Yil)));
+                // one statement cache for the pool: its objects write one after another on one transaction
+                nesneler.back()->OnbellegiPaylas(*nesneler.front());
+            }
             TEntegrasyon &e = *nesneler[size_t(grup.size())];
             e.Yeni();
             e.SetBaglami(baglam.Firmasi(f.FirmaKodu, f.Yil));

@@ -245,6 +245,15 @@ TEST_F(FisKaydiTesti, AnImportsVoucherKeepsItsMakersAndItsLinesOwnColumnsOnlyWhe
         EXPECT_EQ(s[0][3].toString().trimmed(), d.VergiNo.toString());
         EXPECT_EQ(s[0][4].toString(), "satış faturası");
         EXPECT_EQ(s[0][5].toDouble(), 32.1234567);
+        // the first line, written by the same statement, gives neither: its columns stay empty
+        const auto ilk = Satirlar(QString("SELECT BELGE_ACIKLAMA, DOVIZ_KURU, BELGE_TURU FROM PEL_MUH_FIS WHERE "
+                                          "FIS_NO=%1 AND HESAP_KODU='100.01'")
+                                      .arg(e.FisNo().Ondalik()),
+                                  true);
+        ASSERT_EQ(ilk.size(), 1);
+        EXPECT_TRUE(ilk[0][0].isNull());
+        EXPECT_TRUE(ilk[0][1].isNull());
+        EXPECT_EQ(ilk[0][2].isNull(), d.Aktarim) << "an import's line without a kind of its own has none";
     }
 
     // Replaced under its record id by a voucher that gives no cash account: the stored one stays, and the editor
