@@ -380,6 +380,37 @@ TEST_F(Yukseltme, AnUpgradeAddsTheDeclarationRegistersSchemaState)
     EXPECT_EQ(tek(yol(), "SELECT COUNT(*) FROM PEL_BYN_BEYANNAMELER").toInt(), 1);
 }
 
+// The chart look-ups of the voucher triggers are written anew on an upgrade, and still take the account's first
+// identifier by id when a code stands twice in the chart.
+TEST_F(Yukseltme, AnUpgradeWritesTheChartLookUpTriggersAnew)
+{
+    const QString eskiGovde = "ACTIVE BEFORE INSERT OR UPDATE POSITION 0 AS BEGIN IF (COALESCE(NEW.%1, '') <> '') "
+                              "THEN NEW.%2 = (SELECT FIRST 1 H.HESAP_GUID FROM PEL_MUH_HESAP_PLANI H WHERE H.YIL = "
+                              "NEW.YIL AND H.FIRMA_KODU = NEW.FIRMA_KODU AND H.HESAP_KODU = NEW.%1 ORDER BY H.ID); END";
+    hazirla({"ALTER TRIGGER TG_PEL_MUH_FIS_HESAP_GUID " + eskiGovde.arg("HESAP_KODU", "HESAP_GUID"),
+             "ALTER TRIGGER TG_PEL_MUH_FISLST_HP_GUID " + eskiGovde.arg("KASA_KODU", "KASA_GUID")},
+            ProgramVeriSurumu() - 1);
+    const QString kaynak = "SELECT COUNT(*) FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME IN ('TG_PEL_MUH_FIS_HESAP_GUID', "
+                           "'TG_PEL_MUH_FISLST_HP_GUID') AND RDB$TRIGGER_SOURCE CONTAINING "
+                           "'ORDER BY H.FIRMA_KODU, H.YIL, H.HESAP_KODU, H.ID'";
+    ASSERT_EQ(tek(yol(), kaynak).toInt(), 0);
+    TData data;
+    ASSERT_TRUE(data.VeriTabaninaBaglan(klasor.path()));
+    for (const char *sql :
+         {"INSERT INTO PEL_MUH_HESAP_PLANI (ID, YIL, FIRMA_KODU, HESAP_KODU, HESAP_GUID) VALUES (90002, 2026, 'F1', "
+          "'100', CHAR_TO_UUID('BBBBBBBB-0000-0000-0000-000000000002'))",
+          "INSERT INTO PEL_MUH_HESAP_PLANI (ID, YIL, FIRMA_KODU, HESAP_KODU, HESAP_GUID) VALUES (90001, 2026, 'F1', "
+          "'100', CHAR_TO_UUID('AAAAAAAA-0000-0000-0000-000000000001'))",
+          "INSERT INTO PEL_MUH_FIS (YIL, FIRMA_KODU, TARIH, FIS_NO, HESAP_KODU, BORC, ALACAK) VALUES (2026, 'F1', "
+          "'2026-03-01', 1, '100', 5, 0)"})
+        data.dbData.Calistir(QString::fromLatin1(sql), data.taUpdate());
+    data.taUpdate()->Commit();
+    data.dbData.Disconnect();
+    EXPECT_EQ(tek(yol(), kaynak).toInt(), 2);
+    EXPECT_EQ(tek(yol(), "SELECT UUID_TO_CHAR(HESAP_GUID) FROM PEL_MUH_FIS").toString(),
+              QStringLiteral("AAAAAAAA-0000-0000-0000-000000000001"));
+}
+
 // The firm list's view is written anew on an upgrade: a file of the version before it gets the current text.
 TEST_F(Yukseltme, AnUpgradeWritesTheFirmListViewAnew)
 {

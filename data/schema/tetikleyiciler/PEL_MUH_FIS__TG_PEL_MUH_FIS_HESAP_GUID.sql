@@ -7,5 +7,7 @@ BEGIN
     NEW.HESAP_GUID = (SELECT FIRST 1 H.HESAP_GUID
                       FROM PEL_MUH_HESAP_PLANI H
                       WHERE H.YIL = NEW.YIL AND H.FIRMA_KODU = NEW.FIRMA_KODU AND H.HESAP_KODU = NEW.HESAP_KODU
-                      ORDER BY H.ID);
+                      /* ordered along the chart's (firm, year, code, id) index, which the equalities make the same as
+                         by id, so a line does not walk the whole chart by its primary key */
+                      ORDER BY H.FIRMA_KODU, H.YIL, H.HESAP_KODU, H.ID);
 END
