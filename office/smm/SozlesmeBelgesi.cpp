@@ -4,6 +4,7 @@
 #include "common/Cevirmeler_Harf.h"
 #include "common/Cevirmeler_Yazi.h"
 #include "common/ParaBicimi.h"
+#include "declarations/TuikCevaplari.h"
 #include "firms/firma/FirmaBilgileri.h"
 #include "office/smm/SMMSozlesme.h"
 #include "office/smm/SMMVeri.h"
@@ -109,20 +110,6 @@ TSozlesmeMetinleri SozlesmeMetinleriVarsayilan(const TSozlesmeBelgesiBilgileri &
     return m;
 }
 
-QString SMMMUnvani(int tur)
-{
-    switch (tur) {
-    case 0:
-        return u"Serbest Muhasebeci"_s;
-    case 1:
-        return u"Serbest Muhasebeci Mali Müşavir"_s;
-    case 2:
-        return u"Yeminli Mali Müşavir"_s;
-    default:
-        return {};
-    }
-}
-
 QList<QPair<QString, QVariant>> SozlesmeBelgesiDegiskenleri(const TSozlesmeBelgesiBilgileri &s,
                                                             const TSozlesmeMetinleri &m, int yil)
 {
@@ -130,7 +117,7 @@ QList<QPair<QString, QVariant>> SozlesmeBelgesiDegiskenleri(const TSozlesmeBelge
         ParaYuvarla(SozlesmeAylikTutar(s.YillikUcret, SozlesmeAyFarki(s.Baslangic, s.Bitis)), yil);
     QList<QPair<QString, QVariant>> d{
         {u"Firma_AdiSoyadi"_s, TurkceBuyukHarfeCevir(s.ListeAdi)},
-        {u"SMMM_Unvani"_s, SMMMUnvani(s.MuhasebeciTuru)},
+        {u"SMMM_Unvani"_s, MuhasebeciUnvaniBul(s.MuhasebeciTuru)},
         {u"Firma_Adresi"_s, s.Adres},
         {u"Firma_Telefon"_s, s.Telefon},
         {u"Firma_VergiDairesi"_s, s.VergiDairesi},

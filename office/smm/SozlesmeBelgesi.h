@@ -43,9 +43,6 @@ struct TSozlesmeMetinleri
 // The texts of a new document: three work items, VAT "dahildir", the court of the firm's business city.
 TSozlesmeMetinleri SozlesmeMetinleriVarsayilan(const TSozlesmeBelgesiBilgileri &bilgi);
 
-// "SMMM_Unvani" by the accountant's kind 0 to 2; empty for another kind.
-QString SMMMUnvani(int tur);
-
 // The design's variables; the monthly fee is the annual one over the contract months (0 taken as 1).
 QList<QPair<QString, QVariant>> SozlesmeBelgesiDegiskenleri(const TSozlesmeBelgesiBilgileri &bilgi,
                                                             const TSozlesmeMetinleri &metinler, int yil);

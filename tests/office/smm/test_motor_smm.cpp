@@ -7,6 +7,7 @@
 #include "database/FbVeritabani.h"
 #include "database/Firma.h"
 #include "database/KullaniciBilgisi.h"
+#include "declarations/TuikCevaplari.h"
 #include "office/smm/SMMRaporlari.h"
 #include "office/smm/SMMSozlesme.h"
 #include "office/smm/SozlesmeBelgesi.h"
@@ -573,7 +574,7 @@ TEST_F(SMMTesti, SozlesmeBelgesiDegiskenleri)
                                                      {3, ""},
                                                      {-1, ""}};
     for (const auto &[tur, unvan] : unvanlar)
-        EXPECT_EQ(SMMMUnvani(tur), QString::fromUtf8(unvan)) << tur;
+        EXPECT_EQ(MuhasebeciUnvaniBul(tur), QString::fromUtf8(unvan)) << tur;
 }
 
 } // namespace
