@@ -765,6 +765,8 @@ bool KebirDefteriYaz(const TDefterSecenekleri &Secenekler, TSayfaHedefi &Hedef, 
         TDefterSatiri h;
         QString kod;
         TMaddeAnahtari madde;
+        QDate gun;
+        QString gunMetni;
         int yon = -1;
         const auto ver = [&] {
             if (yon >= 0)
@@ -783,7 +785,12 @@ bool KebirDefteriYaz(const TDefterSecenekleri &Secenekler, TSayfaHedefi &Hedef, 
                 madde = satirMaddesi;
                 yon = satirYonu;
                 h = TDefterSatiri();
-                h.Metin[0] = TarihiGunAyYilMetnineCevir(madde.first);
+                // the account's postings come day after day: a day's text is made once
+                if (madde.first != gun) {
+                    gun = madde.first;
+                    gunMetni = TarihiGunAyYilMetnineCevir(gun);
+                }
+                h.Metin[0] = gunMetni;
                 h.Metin[1] = QString::number(maddeNumarasiBul(numaralar, madde));
                 h.Metin[3] = satirAciklamasi(q->Value(3).toString());
             }
