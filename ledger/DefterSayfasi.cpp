@@ -128,6 +128,8 @@ TDefterSayfalayici::TDefterSayfalayici(TSayfaHedefi &Hedef, int SayfaSatirSayisi
 void TDefterSayfalayici::sayfaAc()
 {
     fSayfa = THazirSayfa();
+    // a page holds about as many objects as the one before
+    fSayfa.Nesneler.reserve(fNesneSayisi);
     fAcik = true;
     fSatir = 0;
     fBaslik(fSayfa, ++fSayfaNo);
@@ -141,6 +143,7 @@ void TDefterSayfalayici::sayfaAc()
 bool TDefterSayfalayici::sayfaKapat(const QString &Ad)
 {
     fToplam(fSayfa, fUst, Ad, fBorc, fAlacak);
+    fNesneSayisi = fSayfa.Nesneler.size();
     fAcik = false;
     if (!fHedef.SayfaEkle(std::move(fSayfa)))
         fReddedildi = true;

@@ -85,6 +85,7 @@ private:
     Rapor::THazirSayfa fSayfa;
     bool fAcik = false, fReddedildi = false;
     int fSayfaNo = 0, fSatir = 0;
+    size_t fNesneSayisi = 0;
     double fUst = 0;
     Currency fBorc, fAlacak;
 };

@@ -339,7 +339,8 @@ struct TKayitliMadde
     qint64 EnKucuk, EnBuyuk;
 };
 
-std::vector<TKayitliMadde> kayitliMaddeler(const TDefterSecenekleri &s)
+// The year's vouchers in the book's order, each to the receiver as it is read.
+void kayitliMaddeleriGez(const TDefterSecenekleri &s, const std::function<void(const TKayitliMadde &)> &Al)
 {
     TSorguCalistir r(QStringLiteral("PEL_MUH_FIS"), dtQuery);
     r.Ekle(QStringLiteral("SELECT TARIH, FIS_NO, MIN(CASE WHEN YEVMIYE_NO>0 THEN YEVMIYE_NO END), MAX(YEVMIYE_NO) "
@@ -347,32 +348,65 @@ std::vector<TKayitliMadde> kayitliMaddeler(const TDefterSecenekleri &s)
                           "TARIH, FIS_NO"));
     kapsam(r, s);
     r.Execute();
-    std::vector<TKayitliMadde> maddeler;
     for (TSorgu *q = r.Query(); q->Open() && !q->Eof(); q->Next())
-        maddeler.push_back({q->Value(0).toDate(), DegeriParayaCevir(q->Value(1)),
-                            DegeriBuyukTamsayiyaCevir(q->Value(2)),
-                            std::max<qint64>(DegeriBuyukTamsayiyaCevir(q->Value(3)), 0)});
+        Al({q->Value(0).toDate(), DegeriParayaCevir(q->Value(1)), DegeriBuyukTamsayiyaCevir(q->Value(2)),
+            std::max<qint64>(DegeriBuyukTamsayiyaCevir(q->Value(3)), 0)});
+}
+
+std::vector<TKayitliMadde> kayitliMaddeler(const TDefterSecenekleri &s)
+{
+    std::vector<TKayitliMadde> maddeler;
+    kayitliMaddeleriGez(s, [&](const TKayitliMadde &m) { maddeler.push_back(m); });
     return maddeler;
 }
 
+// Judges the stored numbers as the vouchers pass, once: whether any was given from below the certified first
+// number is known only at the end, so the count is kept from both starts it decides between.
+class TNumaraDenetimi
+{
+public:
+    explicit TNumaraDenetimi(qint32 Tasdikli) : fIlk(std::max<qint64>(Tasdikli, 1)), fSayim{{0, 0}, {fIlk - 1, fIlk - 1}}
+    {
+    }
+    void Madde(const TKayitliMadde &m)
+    {
+        fIlkNumaradanOnce = fIlkNumaradanOnce || (m.EnBuyuk > 0 && m.EnKucuk < fIlk);
+        // the lines of an entry agreeing
+        fSirasiz = fSirasiz || (m.EnBuyuk > 0 && m.EnKucuk != m.EnBuyuk);
+        // the numbers the book would print, the unnumbered entries counting on: each above the one before
+        for (TSayim &c : fSayim) {
+            if (c.Bozuk)
+                continue;
+            const qint64 no = maddeNumarasi(c.Son, m.EnBuyuk);
+            c.Bozuk = no <= c.Onceki;
+            c.Onceki = no;
+        }
+    }
+    TKayitliNumaralar Sonuc() const
+    {
+        if (fSirasiz || fSayim[fIlkNumaradanOnce ? 0 : 1].Bozuk)
+            return TKayitliNumaralar::Sirasiz;
+        return fIlkNumaradanOnce ? TKayitliNumaralar::IlkNumaradanOnce : TKayitliNumaralar::Gecerli;
+    }
+
+private:
+    struct TSayim
+    {
+        qint64 Son, Onceki;
+        bool Bozuk = false;
+    };
+    qint64 fIlk;
+    // from 1 (some stored number is below the first), from the certified first number
+    TSayim fSayim[2];
+    bool fIlkNumaradanOnce = false, fSirasiz = false;
+};
+
 TKayitliNumaralar kayitliNumaralar(const TDefterSecenekleri &s, const std::vector<TKayitliMadde> &maddeler)
 {
-    const qint64 ilk = std::max(TasdikliYevmiyeBaslangici(s.FirmaKodu, s.Yil), 1);
-    bool ilkNumaradanOnce = false;
+    TNumaraDenetimi d(TasdikliYevmiyeBaslangici(s.FirmaKodu, s.Yil));
     for (const TKayitliMadde &m : maddeler)
-        ilkNumaradanOnce = ilkNumaradanOnce || (m.EnBuyuk > 0 && m.EnKucuk < ilk);
-    // the numbers the book would print, the unnumbered entries counting on: each above the one before, and the
-    // lines of an entry agreeing
-    qint64 son = (ilkNumaradanOnce ? 1 : ilk) - 1, onceki = son;
-    for (const TKayitliMadde &m : maddeler) {
-        if (m.EnBuyuk > 0 && m.EnKucuk != m.EnBuyuk)
-            return TKayitliNumaralar::Sirasiz;
-        const qint64 no = maddeNumarasi(son, m.EnBuyuk);
-        if (no <= onceki)
-            return TKayitliNumaralar::Sirasiz;
-        onceki = no;
-    }
-    return ilkNumaradanOnce ? TKayitliNumaralar::IlkNumaradanOnce : TKayitliNumaralar::Gecerli;
+        d.Madde(m);
+    return d.Sonuc();
 }
 
 // The journal number of every voucher of the year, in the vouchers' order: a year of vouchers held in one block.
@@ -532,27 +566,38 @@ bool YevmiyeDefteriYaz(const TDefterSecenekleri &Secenekler, TSayfaHedefi &Hedef
         return false;
     const QHash<QString, QString> adlar = hesapAdlari(s);
     // the vouchers of the range take their numbers as they come, counting on from those before it; the year's
-    // vouchers (a few fields each, no lines, not held while the pages are written) also give the range's days and
-    // its largest number to the columns
-    std::vector<TKayitliMadde> maddeler = kayitliMaddeler(s);
-    const TKayitliNumaralar kayitli = kayitliNumaralar(s, maddeler);
-    const bool yoksay = kayitli != TKayitliNumaralar::Gecerli;
+    // vouchers also give the range's days and its largest number to the columns. They are read once and not held
+    // (a year may have a million): whether the stored numbers are kept is known only at the end, so the count runs
+    // both ways along.
     const qint32 tasdik = TasdikliYevmiyeBaslangici(s.FirmaKodu, s.Yil);
-    qint64 oncekiSon = (tasdik > 0 ? tasdik : 1) - 1, enBuyukNo = 0;
+    TNumaraDenetimi denetim(tasdik);
+    struct TSayim
+    {
+        qint64 Son, OncekiSon, EnBuyukNo = 0;
+    };
+    // [0]: the stored numbers kept, [1]: set aside
+    TSayim sayimlar[2];
+    for (TSayim &c : sayimlar)
+        c.Son = c.OncekiSon = (tasdik > 0 ? tasdik : 1) - 1;
     std::vector<QDate> gunler;
-    for (qint64 son = oncekiSon; const TKayitliMadde &m : maddeler) {
+    kayitliMaddeleriGez(s, [&](const TKayitliMadde &m) {
+        denetim.Madde(m);
         if (m.Tarih > s.BitisTarihi)
-            break;
-        const qint64 no = maddeNumarasi(son, yoksay ? 0 : m.EnBuyuk);
-        if (m.Tarih < s.BaslangicTarihi) {
-            oncekiSon = son;
-            continue;
+            return;
+        for (int k = 0; k < 2; ++k) {
+            TSayim &c = sayimlar[k];
+            const qint64 no = maddeNumarasi(c.Son, k == 1 ? 0 : m.EnBuyuk);
+            if (m.Tarih < s.BaslangicTarihi)
+                c.OncekiSon = c.Son;
+            else
+                c.EnBuyukNo = std::max(c.EnBuyukNo, no);
         }
-        enBuyukNo = std::max(enBuyukNo, no);
-        if (gunler.empty() || gunler.back() != m.Tarih)
+        if (m.Tarih >= s.BaslangicTarihi && (gunler.empty() || gunler.back() != m.Tarih))
             gunler.push_back(m.Tarih);
-    }
-    std::vector<TKayitliMadde>().swap(maddeler);
+    });
+    const TKayitliNumaralar kayitli = denetim.Sonuc();
+    const bool yoksay = kayitli != TKayitliNumaralar::Gecerli;
+    const qint64 oncekiSon = sayimlar[yoksay ? 1 : 0].OncekiSon, enBuyukNo = sayimlar[yoksay ? 1 : 0].EnBuyukNo;
 
     const auto uret = [&](const TSatirAlici &al) {
         TSorguCalistir r(QStringLiteral("PEL_MUH_FIS"), dtQuery);
@@ -765,6 +810,8 @@ bool KebirDefteriYaz(const TDefterSecenekleri &Secenekler, TSayfaHedefi &Hedef, 
         TDefterSatiri h;
         QString kod;
         TMaddeAnahtari madde;
+        QDate gun;
+        QString gunMetni;
         int yon = -1;
         const auto ver = [&] {
             if (yon >= 0)
@@ -783,7 +830,12 @@ bool KebirDefteriYaz(const TDefterSecenekleri &Secenekler, TSayfaHedefi &Hedef, 
                 madde = satirMaddesi;
                 yon = satirYonu;
                 h = TDefterSatiri();
-                h.Metin[0] = TarihiGunAyYilMetnineCevir(madde.first);
+                // the account's postings come day after day: a day's text is made once
+                if (madde.first != gun) {
+                    gun = madde.first;
+                    gunMetni = TarihiGunAyYilMetnineCevir(gun);
+                }
+                h.Metin[0] = gunMetni;
                 h.Metin[1] = QString::number(maddeNumarasiBul(numaralar, madde));
                 h.Metin[3] = satirAciklamasi(q->Value(3).toString());
             }

@@ -26,22 +26,30 @@ namespace {
 constexpr size_t kOnbellek = 8;
 constexpr quint32 kIsaret = 0x50534432; // "PSD2": a record of this store
 
-// The file lives as long as the store in this process: values are copied as they lie in memory.
+// The file lives as long as the store in this process: values are copied as they lie in memory, into a buffer
+// sized for the page beforehand (a book's page holds hundreds of objects).
 struct TYazim
 {
-    QByteArray &Tampon;
+    char *Yer;
     template <class T> void deger(const T &x)
     {
         static_assert(std::is_trivially_copyable_v<T>);
-        Tampon.append(reinterpret_cast<const char *>(&x), sizeof(T));
+        std::memcpy(Yer, &x, sizeof(T));
+        Yer += sizeof(T);
     }
     void metin(const QString &m)
     {
         deger(qint32(m.size()));
-        Tampon.append(reinterpret_cast<const char *>(m.constData()), qsizetype(m.size() * sizeof(QChar)));
+        const size_t n = size_t(m.size()) * sizeof(QChar);
+        std::memcpy(Yer, m.constData(), n);
+        Yer += n;
     }
     void renk(const QColor &r) { deger(r.isValid() ? quint64(r.rgba()) : ~quint64(0)); }
 };
+
+// More than the fixed fields of a page's and of an object's record take.
+constexpr qsizetype kSayfaAlanlari = 64;
+constexpr qsizetype kNesneAlanlari = 128;
 
 struct TOkuma
 {
@@ -104,6 +112,7 @@ struct TSayfaDeposu::TIc
     // the font names, few in a book, each kept once
     QStringList YaziTipleri;
     QHash<QString, qint32> YaziTipiSiralari;
+    qint32 SonYaziTipi = -1;
     mutable std::deque<std::pair<int, std::shared_ptr<const THazirSayfa>>> Son;
     QByteArray Tampon;
 
@@ -126,6 +135,14 @@ struct TSayfaDeposu::TIc
     }
 
     qint32 yaziTipiSirasi(const QString &ad)
+    {
+        // the objects of a page mostly share one font
+        if (SonYaziTipi >= 0 && ad == YaziTipleri.at(SonYaziTipi))
+            return SonYaziTipi;
+        SonYaziTipi = yaziTipiAra(ad);
+        return SonYaziTipi;
+    }
+    qint32 yaziTipiAra(const QString &ad)
     {
         const auto i = YaziTipiSiralari.constFind(ad);
         if (i != YaziTipiSiralari.cend())
@@ -161,6 +178,7 @@ void TSayfaDeposu::Baslat(const QString &Baslik)
     d->ResimSiralari.clear();
     d->YaziTipleri.clear();
     d->YaziTipiSiralari.clear();
+    d->SonYaziTipi = -1;
     if (d->Dosya.isOpen() && !d->Dosya.resize(0))
         d->Dosya.close();
     if (d->ac())
@@ -171,8 +189,11 @@ bool TSayfaDeposu::SayfaEkle(THazirSayfa &&Sayfa)
 {
     if (!d->Hata.isEmpty() || !d->ac())
         return false;
-    d->Tampon.resize(0); // keeps its capacity for the next page
-    TYazim y{d->Tampon};
+    qsizetype enCok = kSayfaAlanlari;
+    for (const THazirNesne &n : Sayfa.Nesneler)
+        enCok += kNesneAlanlari + n.Metin.size() * qsizetype(sizeof(QChar));
+    d->Tampon.resize(enCok); // keeps its capacity for the next page
+    TYazim y{d->Tampon.data()};
     y.deger(kIsaret);
     y.deger(Sayfa.Genislik);
     y.deger(Sayfa.Yukseklik);
@@ -202,6 +223,7 @@ bool TSayfaDeposu::SayfaEkle(THazirSayfa &&Sayfa)
         y.renk(n.Zemin);
         y.deger(d->resimSirasi(n.Resim));
     }
+    d->Tampon.resize(y.Yer - d->Tampon.constData());
     if (!d->Dosya.seek(d->Konumlar.back()) || d->Dosya.write(d->Tampon) != d->Tampon.size()) {
         d->Hata = QStringLiteral("Sayfalar geçici dosyaya yazılamadı: %1").arg(d->Dosya.errorString());
         return false;
