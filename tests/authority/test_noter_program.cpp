@@ -10,6 +10,7 @@
 #include "firms/firma/TCKimlikBilgisi.h"
 #include "framework/VelnaProje.h"
 #include "tests/support/GirisliProgram.h"
+#include "tests/support/NoterStandi.h"
 #include "tests/support/NoterTestSunucusu.h"
 
 #include <QLabel>
@@ -30,24 +31,11 @@ protected:
     {
         TGirisliProgramTesti::SetUp();
         ASSERT_TRUE(Noter.Baslat());
-        const QList<QPair<const char *, QString>> ayarlar = {{kENoterSunucuAdresiAyari, Noter.Adres()},
-                                                             {kENoterKimlikIsimAlaniAyari, Noter.KimlikIsimAlani},
-                                                             {kENoterGibIsimAlaniAyari, Noter.GibIsimAlani},
-                                                             {kENoterDefterIsimAlaniAyari, Noter.DefterIsimAlani}};
-        for (const auto &[kod, deger] : ayarlar)
-            calistir(u"UPDATE OR INSERT INTO YON_AYARLAR (AYAR_TURU, AYAR_KODU, AYAR_DEGERI) VALUES (0, '%1', '%2') "
-                     "MATCHING (AYAR_TURU, AYAR_KODU)"_s.arg(QString::fromLatin1(kod), deger));
-        calistir(u"DELETE FROM GNL_ORTAK_PAROLALAR"_s);
-        calistir(u"INSERT INTO GNL_ORTAK_PAROLALAR (ENOTER_KIMLIK, ENOTER_SIFRE) VALUES ('12345678901', '%1')"_s.arg(
-            GizliMetinSifrele(u"program-sifre"_s)));
-        // the clients as a start with these settings makes them
-        NoterIstemcileriniKur();
-        OrtakServisler().InternetBaglantisiKancasi = [] { return true; };
+        NoterStandiniBagla(Noter);
     }
     void TearDown() override
     {
-        OrtakServisler().InternetBaglantisiKancasi = nullptr;
-        NoterIstemcileri() = TNoterIstemcileri();
+        NoterStandiniBirak();
         TGirisliProgramTesti::TearDown();
     }
     TNoterTestSunucusu Noter;

@@ -14,6 +14,7 @@
 #include "payroll/ekran/PersonelKarti.h"
 #include "shell/Merkez.h"
 #include "tests/support/GirisliProgram.h"
+#include "tests/support/NoterStandi.h"
 #include "tests/support/NoterTestSunucusu.h"
 
 #include <QComboBox>
@@ -125,22 +126,8 @@ TEST_F(KartProgrami, TheIdentityQueryCopiesAVisibleFirmsRowAndAsksTheRegisterOth
 {
     TNoterTestSunucusu noter;
     ASSERT_TRUE(noter.Baslat());
-    const QList<QPair<const char *, QString>> ayarlar = {{kENoterSunucuAdresiAyari, noter.Adres()},
-                                                         {kENoterKimlikIsimAlaniAyari, noter.KimlikIsimAlani},
-                                                         {kENoterGibIsimAlaniAyari, noter.GibIsimAlani},
-                                                         {kENoterDefterIsimAlaniAyari, noter.DefterIsimAlani}};
-    for (const auto &[kod, deger] : ayarlar)
-        calistir(u"UPDATE OR INSERT INTO YON_AYARLAR (AYAR_TURU, AYAR_KODU, AYAR_DEGERI) VALUES (0, '%1', '%2') "
-                 "MATCHING (AYAR_TURU, AYAR_KODU)"_s.arg(QString::fromLatin1(kod), deger));
-    calistir(u"DELETE FROM GNL_ORTAK_PAROLALAR"_s);
-    calistir(u"INSERT INTO GNL_ORTAK_PAROLALAR (ENOTER_KIMLIK, ENOTER_SIFRE) VALUES ('12345678901', '%1')"_s.arg(
-        GizliMetinSifrele(u"program-sifre"_s)));
-    NoterIstemcileriniKur();
-    OrtakServisler().InternetBaglantisiKancasi = [] { return true; };
-    const auto temizle = qScopeGuard([] {
-        OrtakServisler().InternetBaglantisiKancasi = nullptr;
-        NoterIstemcileri() = TNoterIstemcileri();
-    });
+    NoterStandiniBagla(noter);
+    const auto temizle = qScopeGuard(NoterStandiniBirak);
 
     // a person of the visible firm, in two periods; the same number is kept in a firm the year's list lacks
     calistir(u"INSERT INTO PEL_PERSONEL_LISTESI (YIL, FIRMA_KODU, PERSONEL_ID, ADI, SOYADI, VERGI_DAIRESI_KODU) "

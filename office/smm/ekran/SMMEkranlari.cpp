@@ -886,21 +886,21 @@ void TSMMMSozlesmeGiris::BitisDegisti()
 
 void TSMMMSozlesmeGiris::YillikDegisti()
 {
-    if (fHesapliyor)
-        return;
-    fHesapliyor = true;
-    edAylikTutar->setText(
-        TutarMetni(SozlesmeAylikTutar(OfisEkran::TutarOku(edYillikUcret->text()).value_or(Currency()), AySayisi())));
-    fHesapliyor = false;
+    karsiTutariYaz(edYillikUcret, edAylikTutar, SozlesmeAylikTutar);
 }
 
 void TSMMMSozlesmeGiris::AylikDegisti()
 {
+    karsiTutariYaz(edAylikTutar, edYillikUcret, SozlesmeYillikTutar);
+}
+
+// The other amount follows the typed one over the contract's months; writing it asks for no recompute.
+void TSMMMSozlesmeGiris::karsiTutariYaz(QLineEdit *yazilan, QLineEdit *karsi, Currency (*cevir)(Currency, int))
+{
     if (fHesapliyor)
         return;
     fHesapliyor = true;
-    edYillikUcret->setText(
-        TutarMetni(SozlesmeYillikTutar(OfisEkran::TutarOku(edAylikTutar->text()).value_or(Currency()), AySayisi())));
+    karsi->setText(TutarMetni(cevir(OfisEkran::TutarOku(yazilan->text()).value_or(Currency()), AySayisi())));
     fHesapliyor = false;
 }
 

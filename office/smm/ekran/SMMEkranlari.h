@@ -150,6 +150,8 @@ public:
     int AySayisi() const;
 
 private:
+    void karsiTutariYaz(QLineEdit *yazilan, QLineEdit *karsi, Currency (*cevir)(Currency, int));
+
     TSozlesmeKaydi fKayit;
     bool fHesapliyor = false;
 };

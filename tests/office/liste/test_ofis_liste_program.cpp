@@ -20,6 +20,7 @@
 #include "office/liste/ekran/TeslimTutanagiEkranlari.h"
 #include "office/ucret/ekran/OfisEkranYardimcilari.h"
 #include "tests/support/GirisliProgram.h"
+#include "tests/support/NoterStandi.h"
 #include "tests/support/ListeBaskisi.h"
 #include "tests/support/NoterTestSunucusu.h"
 
@@ -379,22 +380,8 @@ TEST_F(OfisListeProgrami, SorgulaDevirAlaniKimlikSorgusundanDoldurur)
                                                    uzunAd.toUtf8() + "</Adi><Soyadi>BBBBBBBBBBBBBB</Soyadi>"
                                                    "<SorguKimlikNOTipi>TCKN</SorguKimlikNOTipi>"
                                                    "<SorguKimlikNO>22222222220</SorguKimlikNO>");
-    const QList<QPair<const char *, QString>> ayarlar = {{kENoterSunucuAdresiAyari, noter.Adres()},
-                                                         {kENoterKimlikIsimAlaniAyari, noter.KimlikIsimAlani},
-                                                         {kENoterGibIsimAlaniAyari, noter.GibIsimAlani},
-                                                         {kENoterDefterIsimAlaniAyari, noter.DefterIsimAlani}};
-    for (const auto &[kod, deger] : ayarlar)
-        calistir(u"UPDATE OR INSERT INTO YON_AYARLAR (AYAR_TURU, AYAR_KODU, AYAR_DEGERI) VALUES (0, '%1', '%2') "
-                 "MATCHING (AYAR_TURU, AYAR_KODU)"_s.arg(QString::fromLatin1(kod), deger));
-    calistir(u"DELETE FROM GNL_ORTAK_PAROLALAR"_s);
-    calistir(u"INSERT INTO GNL_ORTAK_PAROLALAR (ENOTER_KIMLIK, ENOTER_SIFRE) VALUES ('12345678901', '%1')"_s.arg(
-        GizliMetinSifrele(u"program-sifre"_s)));
-    NoterIstemcileriniKur();
-    OrtakServisler().InternetBaglantisiKancasi = [] { return true; };
-    const auto temizle = qScopeGuard([] {
-        OrtakServisler().InternetBaglantisiKancasi = nullptr;
-        NoterIstemcileri() = TNoterIstemcileri();
-    });
+    NoterStandiniBagla(noter);
+    const auto temizle = qScopeGuard(NoterStandiniBirak);
 
     auto *liste = ac<TDevir_Teslim_Tutanaklari>("ActBuro_DevirTeslimTutanagi");
     ASSERT_NE(liste, nullptr) << mesajlar().toStdString();
