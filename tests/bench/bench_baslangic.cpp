@@ -1,7 +1,7 @@
 // The program's start until the login window stands with the data folder's database open, beside a plain Qt
 // window that attaches the same database and reads DBVERSION (baslangic_duz_pencere, a program of its own that loads
-// none of ours): both whole processes, the program this one run again in one of its modes, with home, settings and
-// data folder in a temporary folder. Three data folders:
+// none of ours): both whole processes, the program being baslangic_programi (the program's start as main makes it,
+// linked as the program is), with home, settings and data folder in a temporary folder. Three data folders:
 // - the second start (and any later one): the database made by an untimed first start, its administrator's
 //   password set, so the timed starts open a file of this data version and stop at the login window (not at the
 //   first-password question). Goal: at most 1.3 times the plain window.
@@ -11,23 +11,15 @@
 // - a database holding a few firms with a few working years each, otherwise as the second start.
 // Each run prints the attachments and statements it made; they stand beside the times as counters.
 
-#include "database/FbVeritabani.h"
-#include "framework/UygulamaOlaylari.h"
-#include "shell/Baslangic.h"
-#include "shell/Data.h"
-#include "shell/Form_Giris.h"
-#include "shell/Merkez.h"
 #include "tests/bench/BenchAna.h"
-#include "tests/bench/BenchVeritabani.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <memory>
 #include <optional>
 
@@ -41,76 +33,6 @@ const char *const kFirmalar = "--firmalar";
 // the plain window, a program of its own; for a first start it copies the finished database into the folder first
 const char *const kDuzPencere = "--duz-pencere";
 const char *const kDuzIlkPencere = "--duz-ilk-pencere";
-
-void sayaclariYaz()
-{
-    const TVeritabani::TSayaclar s = TVeritabani::Sayaclar();
-    std::printf("%lld %lld\n", static_cast<long long>(s.Baglanti), static_cast<long long>(s.Komut));
-}
-
-// The program as main starts it; it ends as soon as the login window is shown with the database prepared.
-int programBaslangici(int argc, char **argv)
-{
-    TPelorinUygulama app(argc, argv);
-    UygulamaKimliginiAta();
-    UygulamayiHazirla();
-    std::unique_ptr<TMerkez> merkez(ProgramiBaslat());
-    QTimer bak;
-    QObject::connect(&bak, &QTimer::timeout, &app, [&] {
-        if (Splash && Splash->isVisible() && Splash->isEnabled() && Data && Data->dbData.Connected()) {
-            bak.stop();
-            sayaclariYaz();
-            app.quit();
-        }
-    });
-    bak.start(0);
-    const int sonuc = app.exec();
-    merkez.reset();
-    return sonuc;
-}
-
-// The administrator's password of the prepared database, as the first start's question sets it.
-int yoneticiParolasiAta(int argc, char **argv)
-{
-    TPelorinUygulama app(argc, argv);
-    UygulamaKimliginiAta();
-    TData data;
-    if (!data.VeriTabaninaBaglan(VarsayilanVeriKlasoru()) || !YoneticiParolasiAta(u"olcum"_s))
-        return 1;
-    sayaclariYaz();
-    return 0;
-}
-
-// A few firms with a few working years each, in their list and their records, with a small chart each year.
-int firmalariEkle(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    UygulamaKimliginiAta();
-    TVeritabani vt;
-    vt.DatabaseName = VarsayilanVeriKlasoru() + u"/DATA.FDB"_s;
-    vt.Connect();
-    for (int f = 1; f <= 5; ++f)
-        for (int yil = 2022; yil <= 2025; ++yil) {
-            const QString kod = u"F%1"_s.arg(f);
-            vt.Calistir(u"INSERT INTO GNL_FIRMA_LISTESI (YIL, FIRMA_KODU, LISTE_ADI, MODUL_MUHASEBE) "
-                        u"VALUES (%1, '%2', 'Firma %2', 1)"_s.arg(yil)
-                            .arg(kod),
-                        vt.DefaultUpdateTransaction());
-            vt.Calistir(
-                u"INSERT INTO PEL_FIRMA_BILGILERI (YIL, FIRMA_KODU, UNVANI) VALUES (%1, '%2', 'Firma %2')"_s.arg(yil)
-                    .arg(kod),
-                vt.DefaultUpdateTransaction());
-            for (const char *hesap : {"100", "100.01", "120", "320", "600"})
-                vt.Calistir(u"INSERT INTO PEL_MUH_HESAP_PLANI (YIL, FIRMA_KODU, HESAP_KODU, HESAP_ADI) "
-                            u"VALUES (%1, '%2', '%3', 'Hesap %3')"_s.arg(yil)
-                                .arg(kod, QLatin1String(hesap)),
-                            vt.DefaultUpdateTransaction());
-        }
-    vt.DefaultUpdateTransaction()->Commit();
-    vt.Disconnect();
-    sayaclariYaz();
-    return 0;
-}
 
 struct TOrtam
 {
@@ -129,8 +51,6 @@ struct TOrtam
     QString kaynak;
 };
 
-QString benimYolum;
-
 // Runs this program in a mode, or the plain window; the attachments and statements it reported, or nullopt when it
 // failed (the plain window also when it read another data version).
 std::optional<std::pair<long long, long long>> calistir(const TOrtam &ortam, const char *kip)
@@ -144,7 +64,7 @@ std::optional<std::pair<long long, long long>> calistir(const TOrtam &ortam, con
     }
     QProcess p;
     p.setProcessEnvironment(ortam.Ortam());
-    p.start(duz ? QStringLiteral(DUZ_PENCERE) : benimYolum, arguman);
+    p.start(duz ? QStringLiteral(DUZ_PENCERE) : QStringLiteral(BASLANGIC_PROGRAMI), arguman);
     if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
         return std::nullopt;
     const QStringList s = QString::fromUtf8(p.readAllStandardOutput()).trimmed().split(u' ');
@@ -287,13 +207,6 @@ BENCHMARK(BM_FirmaliVeri_DuzPencere)
 
 int main(int argc, char **argv)
 {
-    if (argc == 2 && qstrcmp(argv[1], kProgram) == 0)
-        return programBaslangici(argc, argv);
-    if (argc == 2 && qstrcmp(argv[1], kFirmalar) == 0)
-        return firmalariEkle(argc, argv);
-    if (argc == 2 && qstrcmp(argv[1], kYoneticiParolasi) == 0)
-        return yoneticiParolasiAta(argc, argv);
     QCoreApplication app(argc, argv);
-    benimYolum = QCoreApplication::applicationFilePath();
     return BenchmarklariCalistir(argc, argv);
 }
