@@ -17,6 +17,8 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <future>
+#include <mutex>
 #include <optional>
 
 using namespace Firebird;
@@ -39,6 +41,7 @@ QList<TVeritabani *> &baglantilar()
 std::atomic<qint64> baglantiSayisi{0};
 std::atomic<qint64> komutSayisi{0};
 std::atomic<qint64> commitSayisi{0};
+std::atomic<qint64> devralinanSayisi{0};
 
 // The questions of a lost connection are asked on the user-interface thread only (or where there is none).
 bool arayuzIsParcacigi()
@@ -344,26 +347,40 @@ void TVeritabani::transactionSil(TTransaction *t)
     fTransactionlar.removeAll(t);
 }
 
-void TVeritabani::Connect()
-{
-    if (fAttachment)
-        return;
-    if (DatabaseName.trimmed().isEmpty())
-        throw TVeritabaniHatasi(QStringLiteral("Veritabanı dosya adı belirtilmedi."));
+namespace {
 
-    fAttachment = fbic::cagir([&](ThrowStatusWrapper *st) {
+// What an attachment is made with; the one opened ahead is taken over only by a connection asking the same.
+struct TBaglantiParametreleri
+{
+    QString Dosya;
+    QString Kullanici;
+    QString Sifre;
+    QString Rol;
+    int Dialect = 3;
+    bool TetikleyicilerKapali = false;
+    bool operator==(const TBaglantiParametreleri &) const = default;
+};
+
+TBaglantiParametreleri parametreler(const TVeritabani &v)
+{
+    return {v.DatabaseName, v.KullaniciAdi, v.Sifre, v.Rol, v.SQLDialect, v.TetikleyicilerKapali};
+}
+
+IAttachment *baglan(const TBaglantiParametreleri &p)
+{
+    return fbic::cagir([&](ThrowStatusWrapper *st) {
         IXpbBuilder *dpb = fbic::util()->getXpbBuilder(st, IXpbBuilder::DPB, nullptr, 0);
         try {
-            dpb->insertString(st, isc_dpb_user_name, KullaniciAdi.toUtf8().constData());
-            if (!Sifre.isEmpty())
-                dpb->insertString(st, isc_dpb_password, Sifre.toUtf8().constData());
-            if (!Rol.isEmpty())
-                dpb->insertString(st, isc_dpb_sql_role_name, Rol.toUtf8().constData());
+            dpb->insertString(st, isc_dpb_user_name, p.Kullanici.toUtf8().constData());
+            if (!p.Sifre.isEmpty())
+                dpb->insertString(st, isc_dpb_password, p.Sifre.toUtf8().constData());
+            if (!p.Rol.isEmpty())
+                dpb->insertString(st, isc_dpb_sql_role_name, p.Rol.toUtf8().constData());
             dpb->insertString(st, isc_dpb_lc_ctype, "UTF8");
-            dpb->insertInt(st, isc_dpb_sql_dialect, SQLDialect);
-            if (TetikleyicilerKapali)
+            dpb->insertInt(st, isc_dpb_sql_dialect, p.Dialect);
+            if (p.TetikleyicilerKapali)
                 dpb->insertInt(st, isc_dpb_no_db_triggers, 1);
-            const QByteArray ad = DatabaseName.toUtf8();
+            const QByteArray ad = p.Dosya.toUtf8();
             IAttachment *a =
                 fbic::provider()->attachDatabase(st, ad.constData(), dpb->getBufferLength(st), dpb->getBuffer(st));
             dpb->dispose();
@@ -373,6 +390,86 @@ void TVeritabani::Connect()
             throw;
         }
     });
+}
+
+void sessizKapat(IAttachment *a)
+{
+    try {
+        fbic::cagir([&](ThrowStatusWrapper *st) { a->detach(st); });
+    } catch (const TVeritabaniHatasi &) {
+        a->release();
+    }
+}
+
+// The attachment opened ahead and its worker. A failed attach leaves nothing: the connection then attaches itself
+// and meets the error as it comes. The destructor waits for the worker, so none runs on at the program's end.
+struct TOncedenBaglanti
+{
+    std::mutex Kilit;
+    std::optional<TBaglantiParametreleri> Parametreler;
+    std::future<IAttachment *> Sonuc;
+
+    // the attachment if its parameters are p (nullptr otherwise, the unused one closed); none is pending after
+    IAttachment *Al(const std::optional<TBaglantiParametreleri> &p)
+    {
+        std::unique_lock kilit(Kilit);
+        if (!Parametreler)
+            return nullptr;
+        const bool ayni = p && *Parametreler == *p;
+        Parametreler.reset();
+        IAttachment *a = Sonuc.get();
+        kilit.unlock();
+        if (a && !ayni) {
+            sessizKapat(a);
+            a = nullptr;
+        }
+        return a;
+    }
+    ~TOncedenBaglanti() { Al(std::nullopt); }
+};
+
+TOncedenBaglanti &oncedenBaglanti()
+{
+    static TOncedenBaglanti o;
+    return o;
+}
+
+} // namespace
+
+void TVeritabani::OncedenBaglan(const TVeritabani &ornek)
+{
+    TOncedenBaglanti &o = oncedenBaglanti();
+    o.Al(std::nullopt);
+    const TBaglantiParametreleri p = parametreler(ornek);
+    if (p.Dosya.trimmed().isEmpty())
+        return;
+    std::lock_guard kilit(o.Kilit);
+    o.Parametreler = p;
+    o.Sonuc = std::async(std::launch::async, [p]() -> IAttachment * {
+        try {
+            return baglan(p);
+        } catch (...) {
+            return nullptr;
+        }
+    });
+}
+
+void TVeritabani::OncedenAcilaniKapat()
+{
+    oncedenBaglanti().Al(std::nullopt);
+}
+
+void TVeritabani::Connect()
+{
+    if (fAttachment)
+        return;
+    if (DatabaseName.trimmed().isEmpty())
+        throw TVeritabaniHatasi(QStringLiteral("Veritabanı dosya adı belirtilmedi."));
+    const TBaglantiParametreleri p = parametreler(*this);
+    IAttachment *a = oncedenBaglanti().Al(p);
+    if (a)
+        devralinanSayisi.fetch_add(1, std::memory_order_relaxed);
+    fAttachment = a ? a : baglan(p);
     baglantiSayisi.fetch_add(1, std::memory_order_relaxed);
     qCDebug(lcDatabase) << "bağlandı:" << DatabaseName;
 }
@@ -492,7 +589,7 @@ void TVeritabani::VeritabaniOlustur(const QString &yol, const QString &kullanici
 TVeritabani::TSayaclar TVeritabani::Sayaclar()
 {
     return {baglantiSayisi.load(std::memory_order_relaxed), komutSayisi.load(std::memory_order_relaxed),
-            commitSayisi.load(std::memory_order_relaxed)};
+            commitSayisi.load(std::memory_order_relaxed), devralinanSayisi.load(std::memory_order_relaxed)};
 }
 
 void TVeritabani::SayaclariSifirla()
@@ -500,6 +597,7 @@ void TVeritabani::SayaclariSifirla()
     baglantiSayisi.store(0, std::memory_order_relaxed);
     komutSayisi.store(0, std::memory_order_relaxed);
     commitSayisi.store(0, std::memory_order_relaxed);
+    devralinanSayisi.store(0, std::memory_order_relaxed);
 }
 
 // ---------------------------------------------------------------------------------------------------------------

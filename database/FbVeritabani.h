@@ -77,6 +77,12 @@ public:
 
     void Connect();
     void Disconnect();
+    // The start's attachment opened ahead: a worker attaches with ornek's parameters while the windows are built,
+    // and the next Connect of any connection takes it over when its parameters are the same, else closes it unused
+    // before attaching its own; so it never stands beside the program's connections. OncedenAcilaniKapat closes
+    // one nobody took (and waits for its worker).
+    static void OncedenBaglan(const TVeritabani &ornek);
+    static void OncedenAcilaniKapat();
     bool Connected() const { return fAttachment != nullptr; }
     // Deletes the attached database, file and all; the connection is closed either way.
     void VeritabaniniKaldir();
@@ -131,6 +137,8 @@ public:
         qint64 Baglanti = 0;
         qint64 Komut = 0;
         qint64 Commit = 0;
+        // attachments a Connect took over from OncedenBaglan (counted among Baglanti as well)
+        qint64 Devralinan = 0;
     };
     static TSayaclar Sayaclar();
     static void SayaclariSifirla();

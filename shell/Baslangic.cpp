@@ -91,6 +91,8 @@
 #include "shell/Form_Kullanicilar.h"
 #include "shell/Form_KullaniciveYetkiler.h"
 #include "shell/Form_Yetkiler.h"
+#include "shell/Data.h"
+#include "shell/Form_Giris.h"
 #include "shell/HataPenceresi.h"
 #include "shell/Kancalar.h"
 #include "shell/Merkez.h"
@@ -409,6 +411,8 @@ void UygulamaKimliginiAta()
 
 TMerkez *ProgramiBaslat()
 {
+    // The login opens its chosen folder's database first: a local one is attached meanwhile.
+    VeriTabaniniOncedenAc(BaslangicVeriKlasoru());
     OnyuklemeEkraniniGoster();
     EkraniOlcekle();
     QGuiApplication::setApplicationDisplayName(UygulamaBasligi);

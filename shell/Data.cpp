@@ -81,13 +81,31 @@ QString klasorSonu(QString klasor)
         klasor += '/';
     return klasor;
 }
+
+// the data module's connection attaches as the database administrator; the one opened ahead must match it
+void yoneticiOlarakBaglan(TVeritabani &v)
+{
+    v.KullaniciAdi = "SYSDBA";
+    v.Sifre = VeritabaniYoneticiSifresi();
+}
 } // namespace
+
+void VeriTabaniniOncedenAc(const QString &klasor)
+{
+    TVeritabani ornek;
+    ornek.DatabaseName = klasorSonu(klasor) + "DATA.FDB";
+    const QFileInfo dosya(ornek.DatabaseName);
+    if (UzakVeritabaniMi(ornek.DatabaseName) || !dosya.isFile() || dosya.size() == 0)
+        return;
+    yoneticiOlarakBaglan(ornek);
+    TVeritabani::OncedenBaglan(ornek);
+}
+
 
 TData::TData()
 {
     Data = this;
-    dbData.KullaniciAdi = "SYSDBA";
-    dbData.Sifre = VeritabaniYoneticiSifresi();
+    yoneticiOlarakBaglan(dbData);
     Tasarim.DefaultDatabase = &dbData;
     // Read and built when first needed: opening a database of this data version needs none of it.
     Tasarim.XMLKaynagiAta(ProgramVeriTasarimi);
@@ -172,6 +190,13 @@ TData::~TData()
 bool TData::VeriTabaninaBaglan(const QString &veritabaniYolu, bool veritabaniSil, bool guncellemeYapilmasin)
 {
     bool sonuc = false;
+    // an attachment opened ahead that the connection did not take is closed on the way out, and before a delete
+    struct TOncedenAcilanKapanir
+    {
+        ~TOncedenAcilanKapanir() { TVeritabani::OncedenAcilaniKapat(); }
+    } oncedenAcilanKapanir;
+    if (veritabaniSil)
+        TVeritabani::OncedenAcilaniKapat();
     const QString klasor = klasorSonu(veritabaniYolu.isEmpty() ? VeriTabaniKlasoru : veritabaniYolu);
     fAcilanKlasor.clear();
     if (dbData.Connected())

@@ -88,6 +88,10 @@ extern QString VeriTabaniKlasoru;
 int ProgramVeriSurumu();
 // The database administrator's password, a setting of the installation (never a constant of the program).
 QString VeritabaniYoneticiSifresi();
+// The database of a local data folder attached ahead on a worker, as the data module's connection attaches it: its
+// first Connect takes the attachment over (TVeritabani::OncedenBaglan). Nothing for a server's folder or a file
+// that is not there yet.
+void VeriTabaniniOncedenAc(const QString &klasor);
 // The schema document the program carries.
 QStringList ProgramVeriTasarimi();
 // The empty database the build made from that document: BosVeritabani.FDB of the program's data folder when it

@@ -136,6 +136,47 @@ bool sunucuYolu(const QString &klasor)
     return !klasor.startsWith('/') && klasor.indexOf(':') > 1;
 }
 
+// The login's locations as its form lists them, each folder once: the local disk, the working folders the general
+// settings define on this computer, the session's own. The one chosen at the start is the last working location,
+// else the settings' default folder when there is no last location, else the first.
+struct TGirisKonumu
+{
+    QString Ad;
+    QString Klasor;
+    bool Sunucu = false;
+};
+
+QList<TGirisKonumu> girisKonumlari(int &secili)
+{
+    QList<TGirisKonumu> konumlar;
+    const auto ekle = [&](const QString &ad, const QString &klasor, bool sunucu) {
+        for (int i = 0; i < konumlar.size(); ++i)
+            if (klasorSonu(konumlar.at(i).Klasor) == klasorSonu(klasor))
+                return i;
+        konumlar.append({ad, klasor, sunucu});
+        return int(konumlar.size() - 1);
+    };
+    ekle(QStringLiteral("Yerel Disk Üzerinde Çalış"), VarsayilanVeriKlasoru(), false);
+    int varsayilan = -1;
+    for (const TVeriKlasoruTanimi &t : GenelAyarlariOku().Klasorler)
+        if (!t.Klasor.trimmed().isEmpty()) {
+            const int i = ekle(t.KlasorAdi, t.Klasor.trimmed(), sunucuYolu(t.Klasor.trimmed()));
+            if (t.Varsayilan)
+                varsayilan = i;
+        }
+    QSettings ayarlar = oturumAyarlari();
+    ayarlar.beginGroup(QStringLiteral("Oturum Bilgisi"));
+    for (const QString &klasor : ayarlar.value(QStringLiteral("Veri Klasörleri")).toStringList())
+        if (!klasor.trimmed().isEmpty())
+            ekle(QDir::toNativeSeparators(klasor), klasor, sunucuYolu(klasor));
+    const QString son = klasorSonu(ayarlar.value(QStringLiteral("Çalışma Konumu")).toString());
+    secili = son.isEmpty() && varsayilan >= 0 ? varsayilan : 0;
+    for (int i = 0; i < konumlar.size(); ++i)
+        if (!son.isEmpty() && klasorSonu(konumlar.at(i).Klasor) == son)
+            secili = i;
+    return konumlar;
+}
+
 // The last working location or one of the listed data folders of the session settings.
 bool hatirlananKlasor(const QString &klasor)
 {
@@ -460,27 +501,17 @@ TSplash::~TSplash()
 void TSplash::KonumlariDoldur()
 {
     cKonumlar->clear();
-    KonumEkle(QStringLiteral("Yerel Disk Üzerinde Çalış"), VarsayilanVeriKlasoru(), 0);
-    // the working folders the general settings define on this computer, the default one chosen when the user
-    // has no last location
-    int varsayilan = -1;
-    for (const TVeriKlasoruTanimi &t : GenelAyarlariOku().Klasorler)
-        if (!t.Klasor.trimmed().isEmpty()) {
-            const int i = KonumEkle(t.KlasorAdi, t.Klasor.trimmed(), sunucuYolu(t.Klasor.trimmed()) ? 1 : 0);
-            if (t.Varsayilan)
-                varsayilan = i;
-        }
-    QSettings ayarlar = oturumAyarlari();
-    ayarlar.beginGroup(QStringLiteral("Oturum Bilgisi"));
-    for (const QString &klasor : ayarlar.value(QStringLiteral("Veri Klasörleri")).toStringList())
-        if (!klasor.trimmed().isEmpty())
-            KonumEkle(QDir::toNativeSeparators(klasor), klasor, sunucuYolu(klasor) ? 1 : 0);
-    const QString son = klasorSonu(ayarlar.value(QStringLiteral("Çalışma Konumu")).toString());
-    if (son.isEmpty() && varsayilan >= 0)
-        cKonumlar->setCurrentIndex(varsayilan);
-    for (int i = 0; i < cKonumlar->count(); ++i)
-        if (!son.isEmpty() && klasorSonu(cKonumlar->itemData(i).toString()) == son)
-            cKonumlar->setCurrentIndex(i);
+    int secili = 0;
+    for (const TGirisKonumu &k : girisKonumlari(secili))
+        KonumEkle(k.Ad, k.Klasor, k.Sunucu ? 1 : 0);
+    cKonumlar->setCurrentIndex(secili);
+}
+
+QString BaslangicVeriKlasoru()
+{
+    int secili = 0;
+    const QString klasor = girisKonumlari(secili).value(secili).Klasor;
+    return klasorSonu(klasor.isEmpty() ? VarsayilanVeriKlasoru() : klasor);
 }
 
 namespace {

@@ -34,6 +34,8 @@ extern bool AlanKisaltmaUyarisiKapali;
 
 // The default working folder: the user's application data folder + "/Veri".
 QString VarsayilanVeriKlasoru();
+// The data folder the login form chooses when it opens (ends with "/").
+QString BaslangicVeriKlasoru();
 
 // Loads the user by number (with the default records made sure of; the number found whatever its letter case,
 // Turkish folding) and checks the password as typed against the stored value (common/ParolaOzeti.h); an older

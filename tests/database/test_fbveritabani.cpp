@@ -699,6 +699,56 @@ TEST_F(FbVeritabani, LockConflictBetweenTwoAttachmentsIsATypedError)
     }
 }
 
+// The start's attachment opened ahead is taken over by the next Connect of the same file and parameters, and closed
+// unused by any other Connect or by OncedenAcilaniKapat: it never stands beside the connections that follow.
+TEST_F(FbVeritabani, AnAttachmentOpenedAheadIsTakenOverOnlyWithTheSameParameters)
+{
+    // a connection of its own counts: the monitoring tables hold a snapshot per transaction
+    const auto digerBaglantilar = [&] {
+        auto sayan = YeniBaglanti();
+        TSorgu s(sayan.get(), sayan->DefaultTransaction());
+        s.SetSQL("SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$SYSTEM_FLAG = 0 "
+                 "AND MON$ATTACHMENT_ID <> CURRENT_CONNECTION");
+        s.ExecQuery();
+        return s.Value(0).toInt();
+    };
+    const auto baglanti = [&](const QString &dosya, bool tetikleyicisiz) {
+        auto v = std::make_unique<TVeritabani>();
+        v->DatabaseName = dosya;
+        v->TetikleyicilerKapali = tetikleyicisiz;
+        return v;
+    };
+    TVeritabani::SayaclariSifirla();
+
+    TVeritabani::OncedenBaglan(*baglanti(BaglantiAdi(), false));
+    auto ayni = baglanti(BaglantiAdi(), false);
+    ayni->Connect();
+    EXPECT_EQ(TVeritabani::Sayaclar().Devralinan, 1);
+    TSorgu s(ayni.get(), ayni->DefaultTransaction());
+    s.SetSQL("SELECT COUNT(*) FROM RDB$DATABASE");
+    s.ExecQuery();
+    EXPECT_EQ(s.Value(0).toInt(), 1);
+    s.Close();
+    EXPECT_EQ(digerBaglantilar(), 1);
+
+    TVeritabani::OncedenBaglan(*baglanti(BaglantiAdi(), false));
+    auto baska = baglanti(BaglantiAdi(), true);
+    baska->Connect();
+    EXPECT_EQ(TVeritabani::Sayaclar().Devralinan, 1);
+    EXPECT_EQ(digerBaglantilar(), 2);
+
+    TVeritabani::OncedenBaglan(*baglanti(BaglantiAdi(), false));
+    TVeritabani::OncedenAcilaniKapat();
+    EXPECT_EQ(digerBaglantilar(), 2);
+
+    // a file that is not there: the connection attaches itself and meets the error as it comes
+    const QString yok = Klasor() + "/YOK.FDB";
+    TVeritabani::OncedenBaglan(*baglanti(yok, false));
+    EXPECT_THROW(baglanti(yok, false)->Connect(), TVeritabaniHatasi);
+    EXPECT_EQ(TVeritabani::Sayaclar().Devralinan, 1);
+    EXPECT_FALSE(QFileInfo::exists(yok));
+}
+
 TEST_F(FbVeritabani, BadStatementsGiveClearErrors)
 {
     TVeritabani *v = Baglanti();
