@@ -18,6 +18,8 @@
 #include "authority/GibTekSorgular.h"
 #include "authority/NoterDefterTasdigi.h"
 #include "authority/ekran/WebSayfasi.h"
+#include "authority/sayfa/TarayiciSayfasi.h"
+#include "framework/UygulamaOlaylari.h"
 #include "firms/Form_FirmaYedek.h"
 #include "framework/MesajKutusu.h"
 #include "framework/PelorinForm.h"
@@ -94,6 +96,7 @@
 #include "shell/Data.h"
 #include "shell/Form_Giris.h"
 #include "shell/HataPenceresi.h"
+#include "shell/HataRaporu.h"
 #include "shell/Kancalar.h"
 #include "shell/Merkez.h"
 #include "shell/SunucuAraclari.h"
@@ -120,6 +123,9 @@
 #include <QSettings>
 
 #include <cmath>
+#include <memory>
+
+#include <unistd.h>
 
 int TasarimGenisligi = 1024;
 int TasarimYuksekligi = 768;
@@ -423,6 +429,31 @@ TMerkez *ProgramiBaslat()
     // showing it puts it in login mode with the login form embedded
     merkez->show();
     return merkez;
+}
+
+int ProgramiCalistir(int argc, char **argv, const std::function<void()> &baslatildi)
+{
+    // Ctrl+C or a TERM signal closes the program: while it is still starting the ordinary way, after login at once.
+    ProgramSinyalleriniYakala();
+    // The embedded browser shares the application's OpenGL contexts, asked for before the application exists.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // The browser keeps its sandbox. Chromium refuses a root process and ends the whole program with it, so run as
+    // root the browser does not start at all and its screens say why; the books work on.
+    GomuluTarayiciKarariniAta(TarayiciBaslayabilir(geteuid() == 0, qgetenv("QTWEBENGINE_CHROMIUM_FLAGS"),
+                                                   qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX")));
+    TPelorinUygulama app(argc, argv);
+    UygulamaKimliginiAta();
+    // A crash or an uncaught exception leaves an error report behind.
+    OlumculHataYakalayicilariniKur();
+    // The framework, the screen classes, the rights tree and the hooks of the libraries.
+    UygulamayiHazirla();
+    // The main window shows itself in login mode; the login opens the data folder's database.
+    std::unique_ptr<TMerkez> merkez(ProgramiBaslat());
+    if (baslatildi)
+        baslatildi();
+    const int sonuc = app.exec();
+    merkez.reset();
+    return sonuc;
 }
 
 // ---- Values of the post-login setup ----

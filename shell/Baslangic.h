@@ -83,6 +83,10 @@ void UygulamayiHazirla();
 // window (which shows itself in login mode), the print preview, the short date format. The caller runs the
 // message loop.
 TMerkez *ProgramiBaslat();
+// The program's whole run as its main makes it: the signals, the browser's decision, the application, the error
+// reports, UygulamayiHazirla, ProgramiBaslat and the event loop. baslatildi runs once the main window is started,
+// before the loop (the start-up benchmark watches the login window from there).
+int ProgramiCalistir(int argc, char **argv, const std::function<void()> &baslatildi = {});
 
 // ---- Values the post-login setup sets ----
 

@@ -2,19 +2,14 @@
 // as the program is, ending at the login window; and the two preparations of a data folder the benchmark times
 // nothing of. Each mode prints the attachments and statements it made.
 
-#include "authority/sayfa/TarayiciSayfasi.h"
 #include "database/FbVeritabani.h"
 #include "framework/UygulamaOlaylari.h"
 #include "shell/Baslangic.h"
 #include "shell/Data.h"
 #include "shell/Form_Giris.h"
-#include "shell/HataRaporu.h"
-#include "shell/Merkez.h"
 
 #include <QCoreApplication>
 #include <QTimer>
-
-#include <unistd.h>
 
 #include <cstdio>
 #include <memory>
@@ -33,31 +28,20 @@ void sayaclariYaz()
     std::printf("%lld %lld\n", static_cast<long long>(s.Baglanti), static_cast<long long>(s.Komut));
 }
 
-// The program as main starts it, step by step; it ends as soon as the login window is shown with the database
-// prepared.
+// The program's run as main makes it; it ends as soon as the login window is shown with the database prepared.
 int programBaslangici(int argc, char **argv)
 {
-    ProgramSinyalleriniYakala();
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    GomuluTarayiciKarariniAta(TarayiciBaslayabilir(geteuid() == 0, qgetenv("QTWEBENGINE_CHROMIUM_FLAGS"),
-                                                   qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX")));
-    TPelorinUygulama app(argc, argv);
-    UygulamaKimliginiAta();
-    OlumculHataYakalayicilariniKur();
-    UygulamayiHazirla();
-    std::unique_ptr<TMerkez> merkez(ProgramiBaslat());
-    QTimer bak;
-    QObject::connect(&bak, &QTimer::timeout, &app, [&] {
-        if (Splash && Splash->isVisible() && Splash->isEnabled() && Data && Data->dbData.Connected()) {
-            bak.stop();
-            sayaclariYaz();
-            app.quit();
-        }
+    return ProgramiCalistir(argc, argv, [] {
+        auto *bak = new QTimer(qApp);
+        QObject::connect(bak, &QTimer::timeout, qApp, [bak] {
+            if (Splash && Splash->isVisible() && Splash->isEnabled() && Data && Data->dbData.Connected()) {
+                bak->stop();
+                sayaclariYaz();
+                qApp->quit();
+            }
+        });
+        bak->start(0);
     });
-    bak.start(0);
-    const int sonuc = app.exec();
-    merkez.reset();
-    return sonuc;
 }
 
 // The administrator's password of the prepared database, as the first start's question sets it.
