@@ -82,9 +82,11 @@ void satirYaz(THazirSayfa &s, const std::vector<TDefterSutunu> &sutunlar, const 
         if (!r.Metin[i].isEmpty())
             s.Nesneler.push_back(
                 DefterMetni(sutunlar[i].Sol, ust, sutunlar[i].Genislik, r.Metin[i], sutunlar[i].Hiza, kalin));
+    // an amount that prints as nothing (a zero) takes no object: a book's line leaves one of its sides empty
     const auto tutar = [&](int k, const QString &m) {
-        s.Nesneler.push_back(
-            DefterMetni(sutunlar[size_t(k)].Sol, ust, sutunlar[size_t(k)].Genislik, m, TYatayHizalama::Sag, kalin));
+        if (!m.isEmpty())
+            s.Nesneler.push_back(
+                DefterMetni(sutunlar[size_t(k)].Sol, ust, sutunlar[size_t(k)].Genislik, m, TYatayHizalama::Sag, kalin));
     };
     if (r.Tur == TDefterSatiri::Baslik)
         return;
@@ -289,6 +291,25 @@ void sayfala(const QString &baslik, const TDefterSecenekleri &s, const QStringLi
         sayfalar.Bitir();
 }
 
+// A money column or a whole number as the cursor gives it, without the general conversion's detours (the books
+// read a year's lines); any other kind of value through it.
+Currency paraDegeri(const QVariant &v)
+{
+    static const int para = qMetaTypeId<Currency>();
+    return v.typeId() == para ? *static_cast<const Currency *>(v.constData()) : DegeriParayaCevir(v);
+}
+qint64 tamsayiDegeri(const QVariant &v)
+{
+    switch (v.typeId()) {
+    case QMetaType::Int:
+        return *static_cast<const int *>(v.constData());
+    case QMetaType::LongLong:
+        return *static_cast<const qlonglong *>(v.constData());
+    default:
+        return DegeriBuyukTamsayiyaCevir(v);
+    }
+}
+
 void kapsam(TSorguCalistir &r, const TDefterSecenekleri &s)
 {
     r.ParamByName(QStringLiteral("FIRMA_KODU")).SetValue(s.FirmaKodu);
@@ -353,16 +374,10 @@ void kayitliMaddeleriGez(const TDefterSecenekleri &s, const std::function<void(c
                           "TARIH, FIS_NO"));
     kapsam(r, s);
     r.Execute();
-    for (TSorgu *q = r.Query(); q->Open() && !q->Eof(); q->Next())
-        Al({q->Value(0).toDate(), DegeriParayaCevir(q->Value(1)), DegeriBuyukTamsayiyaCevir(q->Value(2)),
-            std::max<qint64>(DegeriBuyukTamsayiyaCevir(q->Value(3)), 0)});
-}
-
-std::vector<TKayitliMadde> kayitliMaddeler(const TDefterSecenekleri &s)
-{
-    std::vector<TKayitliMadde> maddeler;
-    kayitliMaddeleriGez(s, [&](const TKayitliMadde &m) { maddeler.push_back(m); });
-    return maddeler;
+    for (TSorgu *q = r.Query(); q->Open() && !q->Eof(); q->Next()) {
+        const QVector<QVariant> &v = q->Satir();
+        Al({v[0].toDate(), paraDegeri(v[1]), tamsayiDegeri(v[2]), std::max<qint64>(tamsayiDegeri(v[3]), 0)});
+    }
 }
 
 // Judges the stored numbers as the vouchers pass, once: whether any was given from below the certified first
@@ -406,14 +421,6 @@ private:
     bool fIlkNumaradanOnce = false, fSirasiz = false;
 };
 
-TKayitliNumaralar kayitliNumaralar(const TDefterSecenekleri &s, const std::vector<TKayitliMadde> &maddeler)
-{
-    TNumaraDenetimi d(TasdikliYevmiyeBaslangici(s.FirmaKodu, s.Yil));
-    for (const TKayitliMadde &m : maddeler)
-        d.Madde(m);
-    return d.Sonuc();
-}
-
 // The journal number of every voucher of the year, in the vouchers' order: a year of vouchers held in one block.
 using TMaddeNumaralari = std::vector<std::pair<TMaddeAnahtari, qint64>>;
 
@@ -428,14 +435,18 @@ qint64 maddeNumarasiBul(const TMaddeNumaralari &Numaralar, const TMaddeAnahtari 
 // judged first, then given out as the book prints them.
 TMaddeNumaralari maddeNumaralari(const TDefterSecenekleri &s)
 {
-    const std::vector<TKayitliMadde> maddeler = kayitliMaddeler(s);
-    const bool yoksay = kayitliNumaralar(s, maddeler) != TKayitliNumaralar::Gecerli;
     const qint32 tasdik = TasdikliYevmiyeBaslangici(s.FirmaKodu, s.Yil);
-    qint64 son = (tasdik > 0 ? tasdik : 1) - 1;
+    TNumaraDenetimi denetim(tasdik);
+    // each voucher with its highest stored number, given its journal number once the numbers are judged
     TMaddeNumaralari numaralar;
-    numaralar.reserve(maddeler.size());
-    for (const TKayitliMadde &m : maddeler)
-        numaralar.emplace_back(TMaddeAnahtari{m.Tarih, m.FisNo}, maddeNumarasi(son, yoksay ? 0 : m.EnBuyuk));
+    kayitliMaddeleriGez(s, [&](const TKayitliMadde &m) {
+        denetim.Madde(m);
+        numaralar.emplace_back(TMaddeAnahtari{m.Tarih, m.FisNo}, m.EnBuyuk);
+    });
+    const bool yoksay = denetim.Sonuc() != TKayitliNumaralar::Gecerli;
+    qint64 son = (tasdik > 0 ? tasdik : 1) - 1;
+    for (auto &[madde, no] : numaralar)
+        no = maddeNumarasi(son, yoksay ? 0 : no);
     // each voucher once, in date and number order as the reading gives them
     const auto once = [](const auto &a, const auto &b) { return a.first < b.first; };
     if (!std::is_sorted(numaralar.begin(), numaralar.end(), once))
@@ -570,8 +581,11 @@ class TKebirKayitlari
 public:
     bool Ekle(const TKebirKaydi &k)
     {
-        const qsizetype uzunluk = qsizetype(sizeof(quint32)) + metinUzunlugu(k.Kod) + 4 * qsizetype(sizeof(qint64)) +
-                                  metinUzunlugu(k.Aciklama);
+        // the code only when it changes: an account's postings follow one another
+        const bool yeniKod = k.Kod != fSonKod;
+        const qsizetype uzunluk = qsizetype(sizeof(quint32)) +
+                                  (yeniKod ? metinUzunlugu(k.Kod) : qsizetype(sizeof(qint32))) +
+                                  4 * qsizetype(sizeof(qint64)) + metinUzunlugu(k.Aciklama);
         if (fTampon.size() + uzunluk > kBlok && !yaz())
             return false;
         if (fTampon.capacity() < kBlok)
@@ -580,7 +594,11 @@ public:
         fTampon.resize(bas + uzunluk);
         char *y = fTampon.data() + bas;
         deger(y, quint32(uzunluk));
-        metin(y, k.Kod);
+        if (yeniKod) {
+            metin(y, k.Kod);
+            fSonKod = k.Kod;
+        } else
+            deger(y, qint32(-1));
         deger(y, k.Gun.toJulianDay());
         deger(y, k.MaddeNo);
         deger(y, k.Borc.Ham());
@@ -599,7 +617,8 @@ public:
         fTampon.resize(0);
         return fDosya.seek(0) || hata(QStringLiteral("okunamadı"));
     }
-    // The next posting; false at the end and on an error (Hata then tells it).
+    // The next posting into k, which keeps the code of the one before when it repeats; false at the end and on an
+    // error (Hata then tells it).
     bool Oku(TKebirKaydi &k)
     {
         if (!doldur(qsizetype(sizeof(quint32)))) {
@@ -613,7 +632,12 @@ public:
         if (!doldur(qsizetype(uzunluk)))
             return fHata.isEmpty() && hata(QStringLiteral("okunamadı"));
         const char *o = fTampon.constData() + fOkunan + sizeof(quint32);
-        k.Kod = metin(o);
+        qint32 kod;
+        std::memcpy(&kod, o, sizeof kod);
+        if (kod >= 0)
+            k.Kod = metin(o);
+        else
+            o += sizeof kod;
         k.Gun = QDate::fromJulianDay(deger<qint64>(o));
         k.MaddeNo = deger<qint64>(o);
         k.Borc = Currency::HamDegerden(deger<qint64>(o));
@@ -702,7 +726,7 @@ private:
     QByteArray fTampon;
     qsizetype fOkunan = 0;
     bool fDosyada = false;
-    QString fHata;
+    QString fHata, fSonKod;
 };
 } // namespace
 
@@ -977,7 +1001,7 @@ bool KebirDefteriYaz(const TDefterSecenekleri &Secenekler, TSayfaHedefi &Hedef, 
         for (TSorgu *q = r.Query(); q->Open() && !q->Eof(); q->Next()) {
             const QVector<QVariant> &v = q->Satir();
             const QString satirKodu = v[0].toString().trimmed();
-            const TMaddeAnahtari satirMaddesi{v[1].toDate(), DegeriParayaCevir(v[2])};
+            const TMaddeAnahtari satirMaddesi{v[1].toDate(), paraDegeri(v[2])};
             if (satirKodu != kod || satirMaddesi != madde) {
                 if (!ver())
                     return ListeHatasi(Hata, kayitlar.Hata());
@@ -986,8 +1010,8 @@ bool KebirDefteriYaz(const TDefterSecenekleri &Secenekler, TSayfaHedefi &Hedef, 
                 maddeNo = maddeNumarasiBul(numaralar, madde);
             }
             const bool borcVar = !v[4].isNull(), alacakVar = !v[5].isNull();
-            const Currency borc = borcVar ? DegeriParayaCevir(v[4]) : Currency(),
-                           alacak = alacakVar ? DegeriParayaCevir(v[5]) : Currency();
+            const Currency borc = borcVar ? paraDegeri(v[4]) : Currency(),
+                           alacak = alacakVar ? paraDegeri(v[5]) : Currency();
             aralik.Borc.Ekle(borcVar, borc);
             aralik.Alacak.Ekle(alacakVar, alacak);
             // a line with only a credit stands on the credit side, as its sides compare in the statement
