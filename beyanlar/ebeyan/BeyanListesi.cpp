@@ -473,6 +473,17 @@ void belgeBayraklariniOku(TBeyanListesi &liste, TVeritabani *vt, const QList<TGi
 {
     if (std::none_of(liste.cbegin(), liste.cend(), [](const TBeyan &b) { return !b.BeyanGUID.isEmpty(); }))
         return;
+    // without any stored declaration document there is nothing to join the rows with: the join would read every
+    // row of the conditions again (the documents' type is indexed, the rows' GUID is not)
+    {
+        TSorgu q(vt, vt->DefaultTransaction());
+        q.SetSQL(u"SELECT FIRST 1 1 FROM GNL_DOSYALAR D WHERE D.TIP = 1"_s);
+        q.ExecQuery();
+        const bool var = !q.Eof();
+        q.Close();
+        if (!var)
+            return;
+    }
     QHash<QUuid, QVarLengthArray<int, 2>> satirlar;
     bool toplandi = false;
     const auto topla = [&] {
