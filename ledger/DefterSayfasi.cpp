@@ -39,11 +39,16 @@ double hucreYuksekligi(const TYaziTipi &Yazi)
 THazirNesne DefterMetni(double Sol, double Ust, double Genislik, const QString &Metin, TYatayHizalama Hiza, bool Kalin,
                         double Boyut)
 {
-    THazirNesne n;
-    n.Tur = TNesneTuru::Metin;
+    // a book lays out millions of these: each starts as a copy of the one bare text, not built up field by field
+    static const THazirNesne bos = [] {
+        THazirNesne n;
+        n.Tur = TNesneTuru::Metin;
+        n.KelimeKaydir = false;
+        return n;
+    }();
+    THazirNesne n = bos;
     n.Metin = Metin;
     n.Yatay = Hiza;
-    n.KelimeKaydir = false;
     n.YaziTipi.Boyut = Boyut;
     n.YaziTipi.Kalin = Kalin;
     // A line of a larger font (the title) is as high as the font needs, the capitals' marks included.

@@ -3,6 +3,7 @@
 #include "common/Cevirmeler_Metin.h"
 #include "common/Cevirmeler_Sayi.h"
 #include "common/Cevirmeler_Tarih.h"
+#include "common/GeciciKlasor.h"
 #include "common/GelismisAciklama.h"
 #include "common/ParaBicimi.h"
 #include "database/DBYardimci.h"
@@ -14,12 +15,16 @@
 #include "ledger/MuavinSatirlari.h"
 #include "ledger/MuhasebeHesapPlani.h"
 
+#include <QFile>
 #include <QHash>
 #include <QMap>
+#include <QTemporaryDir>
 
 #include <algorithm>
+#include <cstring>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -77,9 +82,11 @@ void satirYaz(THazirSayfa &s, const std::vector<TDefterSutunu> &sutunlar, const 
         if (!r.Metin[i].isEmpty())
             s.Nesneler.push_back(
                 DefterMetni(sutunlar[i].Sol, ust, sutunlar[i].Genislik, r.Metin[i], sutunlar[i].Hiza, kalin));
+    // an amount that prints as nothing (a zero) takes no object: a book's line leaves one of its sides empty
     const auto tutar = [&](int k, const QString &m) {
-        s.Nesneler.push_back(
-            DefterMetni(sutunlar[size_t(k)].Sol, ust, sutunlar[size_t(k)].Genislik, m, TYatayHizalama::Sag, kalin));
+        if (!m.isEmpty())
+            s.Nesneler.push_back(
+                DefterMetni(sutunlar[size_t(k)].Sol, ust, sutunlar[size_t(k)].Genislik, m, TYatayHizalama::Sag, kalin));
     };
     if (r.Tur == TDefterSatiri::Baslik)
         return;
@@ -284,6 +291,25 @@ void sayfala(const QString &baslik, const TDefterSecenekleri &s, const QStringLi
         sayfalar.Bitir();
 }
 
+// A money column or a whole number as the cursor gives it, without the general conversion's detours (the books
+// read a year's lines); any other kind of value through it.
+Currency paraDegeri(const QVariant &v)
+{
+    static const int para = qMetaTypeId<Currency>();
+    return v.typeId() == para ? *static_cast<const Currency *>(v.constData()) : DegeriParayaCevir(v);
+}
+qint64 tamsayiDegeri(const QVariant &v)
+{
+    switch (v.typeId()) {
+    case QMetaType::Int:
+        return *static_cast<const int *>(v.constData());
+    case QMetaType::LongLong:
+        return *static_cast<const qlonglong *>(v.constData());
+    default:
+        return DegeriBuyukTamsayiyaCevir(v);
+    }
+}
+
 void kapsam(TSorguCalistir &r, const TDefterSecenekleri &s)
 {
     r.ParamByName(QStringLiteral("FIRMA_KODU")).SetValue(s.FirmaKodu);
@@ -348,16 +374,10 @@ void kayitliMaddeleriGez(const TDefterSecenekleri &s, const std::function<void(c
                           "TARIH, FIS_NO"));
     kapsam(r, s);
     r.Execute();
-    for (TSorgu *q = r.Query(); q->Open() && !q->Eof(); q->Next())
-        Al({q->Value(0).toDate(), DegeriParayaCevir(q->Value(1)), DegeriBuyukTamsayiyaCevir(q->Value(2)),
-            std::max<qint64>(DegeriBuyukTamsayiyaCevir(q->Value(3)), 0)});
-}
-
-std::vector<TKayitliMadde> kayitliMaddeler(const TDefterSecenekleri &s)
-{
-    std::vector<TKayitliMadde> maddeler;
-    kayitliMaddeleriGez(s, [&](const TKayitliMadde &m) { maddeler.push_back(m); });
-    return maddeler;
+    for (TSorgu *q = r.Query(); q->Open() && !q->Eof(); q->Next()) {
+        const QVector<QVariant> &v = q->Satir();
+        Al({v[0].toDate(), paraDegeri(v[1]), tamsayiDegeri(v[2]), std::max<qint64>(tamsayiDegeri(v[3]), 0)});
+    }
 }
 
 // Judges the stored numbers as the vouchers pass, once: whether any was given from below the certified first
@@ -401,14 +421,6 @@ private:
     bool fIlkNumaradanOnce = false, fSirasiz = false;
 };
 
-TKayitliNumaralar kayitliNumaralar(const TDefterSecenekleri &s, const std::vector<TKayitliMadde> &maddeler)
-{
-    TNumaraDenetimi d(TasdikliYevmiyeBaslangici(s.FirmaKodu, s.Yil));
-    for (const TKayitliMadde &m : maddeler)
-        d.Madde(m);
-    return d.Sonuc();
-}
-
 // The journal number of every voucher of the year, in the vouchers' order: a year of vouchers held in one block.
 using TMaddeNumaralari = std::vector<std::pair<TMaddeAnahtari, qint64>>;
 
@@ -423,14 +435,18 @@ qint64 maddeNumarasiBul(const TMaddeNumaralari &Numaralar, const TMaddeAnahtari 
 // judged first, then given out as the book prints them.
 TMaddeNumaralari maddeNumaralari(const TDefterSecenekleri &s)
 {
-    const std::vector<TKayitliMadde> maddeler = kayitliMaddeler(s);
-    const bool yoksay = kayitliNumaralar(s, maddeler) != TKayitliNumaralar::Gecerli;
     const qint32 tasdik = TasdikliYevmiyeBaslangici(s.FirmaKodu, s.Yil);
-    qint64 son = (tasdik > 0 ? tasdik : 1) - 1;
+    TNumaraDenetimi denetim(tasdik);
+    // each voucher with its highest stored number, given its journal number once the numbers are judged
     TMaddeNumaralari numaralar;
-    numaralar.reserve(maddeler.size());
-    for (const TKayitliMadde &m : maddeler)
-        numaralar.emplace_back(TMaddeAnahtari{m.Tarih, m.FisNo}, maddeNumarasi(son, yoksay ? 0 : m.EnBuyuk));
+    kayitliMaddeleriGez(s, [&](const TKayitliMadde &m) {
+        denetim.Madde(m);
+        numaralar.emplace_back(TMaddeAnahtari{m.Tarih, m.FisNo}, m.EnBuyuk);
+    });
+    const bool yoksay = denetim.Sonuc() != TKayitliNumaralar::Gecerli;
+    qint64 son = (tasdik > 0 ? tasdik : 1) - 1;
+    for (auto &[madde, no] : numaralar)
+        no = maddeNumarasi(son, yoksay ? 0 : no);
     // each voucher once, in date and number order as the reading gives them
     const auto once = [](const auto &a, const auto &b) { return a.first < b.first; };
     if (!std::is_sorted(numaralar.begin(), numaralar.end(), once))
@@ -525,6 +541,193 @@ std::vector<TDefterSatiri> maddeSatirlari(const std::vector<TFisSatiri> &fis, co
     }
     return satirlar;
 }
+
+// A column's figures over the range's lines as SUM, SUM(ABS()), MIN and MAX give them: a null counts in none.
+struct TSutunToplami
+{
+    Currency Toplam, Mutlak, EnAz, EnCok;
+    bool Var = false;
+    void Ekle(bool Dolu, Currency c)
+    {
+        if (!Dolu)
+            return;
+        Toplam += c;
+        Mutlak += c < Currency() ? -c : c;
+        EnAz = Var ? std::min(EnAz, c) : c;
+        EnCok = Var ? std::max(EnCok, c) : c;
+        Var = true;
+    }
+};
+
+struct TAralikToplamlari
+{
+    TSutunToplami Borc, Alacak;
+};
+
+// A posting of the general ledger between its reading and its page.
+struct TKebirKaydi
+{
+    QString Kod;
+    QDate Gun;
+    qint64 MaddeNo = 0;
+    QString Aciklama;
+    Currency Borc, Alacak;
+};
+
+// The book's postings in their order, laid by until the columns are known: held up to a few megabytes, beyond
+// that in a file of the program's private temporary folder, so that a year of a million lines is not held.
+class TKebirKayitlari
+{
+public:
+    bool Ekle(const TKebirKaydi &k)
+    {
+        // the code only when it changes: an account's postings follow one another
+        const bool yeniKod = k.Kod != fSonKod;
+        const qsizetype uzunluk = qsizetype(sizeof(quint32)) +
+                                  (yeniKod ? metinUzunlugu(k.Kod) : qsizetype(sizeof(qint32))) +
+                                  4 * qsizetype(sizeof(qint64)) + metinUzunlugu(k.Aciklama);
+        if (fTampon.size() + uzunluk > kBlok && !yaz())
+            return false;
+        if (fTampon.capacity() < kBlok)
+            fTampon.reserve(kBlok);
+        const qsizetype bas = fTampon.size();
+        fTampon.resize(bas + uzunluk);
+        char *y = fTampon.data() + bas;
+        deger(y, quint32(uzunluk));
+        if (yeniKod) {
+            metin(y, k.Kod);
+            fSonKod = k.Kod;
+        } else
+            deger(y, qint32(-1));
+        deger(y, k.Gun.toJulianDay());
+        deger(y, k.MaddeNo);
+        deger(y, k.Borc.Ham());
+        deger(y, k.Alacak.Ham());
+        metin(y, k.Aciklama);
+        return true;
+    }
+    // What is still held goes to the file, when there is one.
+    bool Bitir() { return !fDosyada || yaz(); }
+    // Reading from the first posting again.
+    bool Basa()
+    {
+        fOkunan = 0;
+        if (!fDosyada)
+            return true;
+        fTampon.resize(0);
+        return fDosya.seek(0) || hata(QStringLiteral("okunamadı"));
+    }
+    // The next posting into k, which keeps the code of the one before when it repeats; false at the end and on an
+    // error (Hata then tells it).
+    bool Oku(TKebirKaydi &k)
+    {
+        if (!doldur(qsizetype(sizeof(quint32)))) {
+            // the end, or a posting cut short
+            if (fHata.isEmpty() && fOkunan != fTampon.size())
+                hata(QStringLiteral("okunamadı"));
+            return false;
+        }
+        quint32 uzunluk;
+        std::memcpy(&uzunluk, fTampon.constData() + fOkunan, sizeof uzunluk);
+        if (!doldur(qsizetype(uzunluk)))
+            return fHata.isEmpty() && hata(QStringLiteral("okunamadı"));
+        const char *o = fTampon.constData() + fOkunan + sizeof(quint32);
+        qint32 kod;
+        std::memcpy(&kod, o, sizeof kod);
+        if (kod >= 0)
+            k.Kod = metin(o);
+        else
+            o += sizeof kod;
+        k.Gun = QDate::fromJulianDay(deger<qint64>(o));
+        k.MaddeNo = deger<qint64>(o);
+        k.Borc = Currency::HamDegerden(deger<qint64>(o));
+        k.Alacak = Currency::HamDegerden(deger<qint64>(o));
+        k.Aciklama = metin(o);
+        fOkunan += qsizetype(uzunluk);
+        return true;
+    }
+    const QString &Hata() const { return fHata; }
+
+private:
+    static constexpr qsizetype kBlok = qsizetype(4) << 20;
+
+    static qsizetype metinUzunlugu(const QString &m)
+    {
+        return qsizetype(sizeof(qint32)) + m.size() * qsizetype(sizeof(QChar));
+    }
+    template <class T> static void deger(char *&y, const T &x)
+    {
+        std::memcpy(y, &x, sizeof(T));
+        y += sizeof(T);
+    }
+    static void metin(char *&y, const QString &m)
+    {
+        deger(y, qint32(m.size()));
+        std::memcpy(y, m.constData(), size_t(m.size()) * sizeof(QChar));
+        y += m.size() * qsizetype(sizeof(QChar));
+    }
+    template <class T> static T deger(const char *&o)
+    {
+        T x;
+        std::memcpy(&x, o, sizeof(T));
+        o += sizeof(T);
+        return x;
+    }
+    static QString metin(const char *&o)
+    {
+        const qint32 n = deger<qint32>(o);
+        QString m(reinterpret_cast<const QChar *>(o), n);
+        o += n * qsizetype(sizeof(QChar));
+        return m;
+    }
+    bool hata(const QString &ne)
+    {
+        fHata = QStringLiteral("Kebir defterinin geçici dosyası %1: %2")
+                    .arg(ne, fKlasor && !fKlasor->isValid() ? fKlasor->errorString() : fDosya.errorString());
+        return false;
+    }
+    // The held postings to the end of the file.
+    bool yaz()
+    {
+        if (!fDosyada) {
+            fKlasor = std::make_unique<QTemporaryDir>(GeciciKlasorSablonu());
+            if (!fKlasor->isValid())
+                return hata(QStringLiteral("açılamadı"));
+            fDosya.setFileName(fKlasor->filePath(QStringLiteral("kebir")));
+            if (!fDosya.open(QIODevice::ReadWrite | QIODevice::Truncate))
+                return hata(QStringLiteral("açılamadı"));
+            fDosyada = true;
+        }
+        if (fDosya.write(fTampon) != fTampon.size())
+            return hata(QStringLiteral("yazılamadı"));
+        fTampon.resize(0);
+        return true;
+    }
+    // At least n bytes of postings from fOkunan on, read on from the file; false when fewer are left.
+    bool doldur(qsizetype n)
+    {
+        if (fTampon.size() - fOkunan >= n)
+            return true;
+        if (!fDosyada)
+            return false;
+        fTampon.remove(0, fOkunan);
+        fOkunan = 0;
+        const qsizetype kalan = fTampon.size();
+        fTampon.resize(std::max(kBlok, n));
+        const qint64 okunan = fDosya.read(fTampon.data() + kalan, fTampon.size() - kalan);
+        fTampon.resize(kalan + std::max<qint64>(okunan, 0));
+        if (okunan < 0)
+            return hata(QStringLiteral("okunamadı"));
+        return fTampon.size() >= n;
+    }
+
+    std::unique_ptr<QTemporaryDir> fKlasor;
+    QFile fDosya;
+    QByteArray fTampon;
+    qsizetype fOkunan = 0;
+    bool fDosyada = false;
+    QString fHata, fSonKod;
+};
 } // namespace
 
 qint32 TasdikliYevmiyeBaslangici(const QString &FirmaKodu, qint32 Yil)
@@ -750,14 +953,8 @@ bool KebirDefteriYaz(const TDefterSecenekleri &Secenekler, TSayfaHedefi &Hedef, 
     const QHash<QString, QString> adlar = hesapAdlari(s, true);
     const TMaddeNumaralari numaralar = maddeNumaralari(s);
 
-    // What every main account carries from before the range (grouped, as the lines before it are few or many),
-    // and over the whole range its sums, the sums of its amounts' sizes and its smallest and largest line, which
-    // size the columns: one scan of the range without a sort, not the lines themselves.
+    // What every main account carries from before the range (grouped, as the lines before it are few or many).
     QMap<QString, QPair<Currency, Currency>> tumDevirler;
-    struct TAralik
-    {
-        Currency Borc, Alacak, MutlakBorc, MutlakAlacak, EnAzBorc, EnAzAlacak, EnCokBorc, EnCokAlacak;
-    } aralik;
     {
         TSorguCalistir d(QStringLiteral("PEL_MUH_FIS"), dtQuery);
         d.Ekle(QStringLiteral("SELECT SUBSTRING(F.HESAP_KODU FROM 1 FOR 3) AS KEBIR, SUM(F.BORC), SUM(F.ALACAK) FROM "
@@ -772,78 +969,96 @@ bool KebirDefteriYaz(const TDefterSecenekleri &Secenekler, TSayfaHedefi &Hedef, 
             t.second += DegeriParayaCevir(q->Value(2));
         }
     }
+
+    // The range's lines, read once: gathered into the postings as they come and laid by in the file, and summed
+    // as they pass into what sizes the columns (the range's sums, the sums of its amounts' sizes, its smallest and
+    // largest line: a null amount counts in none of them), before the first page is laid out.
+    TKebirKayitlari kayitlar;
+    TAralikToplamlari aralik;
     {
-        TSorguCalistir d(QStringLiteral("PEL_MUH_FIS"), dtQuery);
-        d.Ekle(QStringLiteral("SELECT SUM(F.BORC), SUM(F.ALACAK), SUM(ABS(F.BORC)), SUM(ABS(F.ALACAK)), MIN(F.BORC), "
-                              "MIN(F.ALACAK), MAX(F.BORC), MAX(F.ALACAK) FROM PEL_MUH_FIS F WHERE "
-                              "F.FIRMA_KODU=:FIRMA_KODU AND F.YIL=:YIL AND F.TARIH>=:TARIH1 AND F.TARIH<=:TARIH2"));
-        kapsam(d, s);
-        d.ParamByName(QStringLiteral("TARIH1")).SetValue(s.BaslangicTarihi);
-        d.ParamByName(QStringLiteral("TARIH2")).SetValue(s.BitisTarihi);
-        d.Execute();
-        TSorgu *q = d.Query();
-        if (q->Open() && !q->Eof())
-            aralik = {DegeriParayaCevir(q->Value(0)), DegeriParayaCevir(q->Value(1)), DegeriParayaCevir(q->Value(2)),
-                      DegeriParayaCevir(q->Value(3)), DegeriParayaCevir(q->Value(4)), DegeriParayaCevir(q->Value(5)),
-                      DegeriParayaCevir(q->Value(6)), DegeriParayaCevir(q->Value(7))};
+        TSorguCalistir r(QStringLiteral("PEL_MUH_FIS"), dtQuery);
+        r.Ekle(QStringLiteral("SELECT SUBSTRING(F.HESAP_KODU FROM 1 FOR 3) AS KEBIR, F.TARIH, F.FIS_NO, ") +
+               SatirAciklamasiSql(true) +
+               QStringLiteral(", F.BORC, F.ALACAK FROM PEL_MUH_FIS F WHERE F.FIRMA_KODU=:FIRMA_KODU AND F.YIL=:YIL AND "
+                              "F.TARIH>=:TARIH1 AND F.TARIH<=:TARIH2 ORDER BY 1, F.TARIH, F.FIS_NO, F.ID"));
+        kapsam(r, s);
+        r.ParamByName(QStringLiteral("TARIH1")).SetValue(s.BaslangicTarihi);
+        r.ParamByName(QStringLiteral("TARIH2")).SetValue(s.BitisTarihi);
+        r.Execute();
+        // the journal's main-account lines: an entry's lines of the account on one side make one posting, under
+        // the text of the first of them; the debit side's posting first
+        TKebirKaydi yanlar[2];
+        bool acik[2] = {false, false};
+        QString kod;
+        TMaddeAnahtari madde;
+        qint64 maddeNo = 0;
+        const auto ver = [&] {
+            for (int y = 0; y < 2; ++y)
+                if (std::exchange(acik[y], false) && !kayitlar.Ekle(yanlar[y]))
+                    return false;
+            return true;
+        };
+        for (TSorgu *q = r.Query(); q->Open() && !q->Eof(); q->Next()) {
+            const QVector<QVariant> &v = q->Satir();
+            const QString satirKodu = v[0].toString().trimmed();
+            const TMaddeAnahtari satirMaddesi{v[1].toDate(), paraDegeri(v[2])};
+            if (satirKodu != kod || satirMaddesi != madde) {
+                if (!ver())
+                    return ListeHatasi(Hata, kayitlar.Hata());
+                kod = satirKodu;
+                madde = satirMaddesi;
+                maddeNo = maddeNumarasiBul(numaralar, madde);
+            }
+            const bool borcVar = !v[4].isNull(), alacakVar = !v[5].isNull();
+            const Currency borc = borcVar ? paraDegeri(v[4]) : Currency(),
+                           alacak = alacakVar ? paraDegeri(v[5]) : Currency();
+            aralik.Borc.Ekle(borcVar, borc);
+            aralik.Alacak.Ekle(alacakVar, alacak);
+            // a line with only a credit stands on the credit side, as its sides compare in the statement
+            const int yon = borcVar && alacakVar && borc == Currency() && alacak != Currency() ? 1 : 0;
+            TKebirKaydi &h = yanlar[yon];
+            if (!acik[yon]) {
+                acik[yon] = true;
+                h.Kod = kod;
+                h.Gun = madde.first;
+                h.MaddeNo = maddeNo;
+                h.Aciklama = satirAciklamasi(v[3].toString());
+                h.Borc = h.Alacak = Currency();
+            }
+            h.Borc += borc;
+            h.Alacak += alacak;
+        }
+        if (!ver() || !kayitlar.Bitir())
+            return ListeHatasi(Hata, kayitlar.Hata());
     }
 
     QMap<QString, Currency> devirNetleri;
     for (auto i = tumDevirler.cbegin(); i != tumDevirler.cend(); ++i)
         devirNetleri.insert(i.key(), i->first - i->second);
+    bool okundu = true;
     const auto uret = [&](const TSatirAlici &al) {
-        TSorguCalistir r(QStringLiteral("PEL_MUH_FIS"), dtQuery);
-        r.Ekle(QStringLiteral("SELECT SUBSTRING(F.HESAP_KODU FROM 1 FOR 3) AS KEBIR, F.TARIH, F.FIS_NO, ") +
-               SatirAciklamasiSql(true) +
-               QStringLiteral(", F.BORC, F.ALACAK, CASE WHEN F.BORC=0 AND F.ALACAK<>0 THEN 1 ELSE 0 END AS YON FROM "
-                              "PEL_MUH_FIS F WHERE F.FIRMA_KODU=:FIRMA_KODU AND F.YIL=:YIL AND F.TARIH>=:TARIH1 AND "
-                              "F.TARIH<=:TARIH2 ORDER BY 1, F.TARIH, F.FIS_NO, YON, F.ID"));
-        kapsam(r, s);
-        r.ParamByName(QStringLiteral("TARIH1")).SetValue(s.BaslangicTarihi);
-        r.ParamByName(QStringLiteral("TARIH2")).SetValue(s.BitisTarihi);
-        r.Execute();
         // a main account that carries, even a balance that nets to nothing, shows under its header
         THesapSatirlari hesaplar(
             al, devirNetleri, [&adlar](const QString &kod) { return adlar.value(kod); }, s.BaslangicTarihi, false);
-        // the journal's main-account lines: an entry's lines of the account on one side make one posting, under
-        // the text of the first of them
         TDefterSatiri h;
-        QString kod;
-        TMaddeAnahtari madde;
         QDate gun;
         QString gunMetni;
-        int yon = -1;
-        const auto ver = [&] {
-            if (yon >= 0)
-                hesaplar.Satir(kod, h);
-            yon = -1;
-        };
-        for (TSorgu *q = r.Query(); hesaplar.Devam() && q->Open() && !q->Eof(); q->Next()) {
-            const QString satirKodu = q->Value(0).toString().trimmed();
-            const TMaddeAnahtari satirMaddesi{q->Value(1).toDate(), DegeriParayaCevir(q->Value(2))};
-            const int satirYonu = q->Value(6).toInt();
-            if (yon < 0 || satirKodu != kod || satirMaddesi != madde || satirYonu != yon) {
-                ver();
-                if (!hesaplar.Devam())
-                    break;
-                kod = satirKodu;
-                madde = satirMaddesi;
-                yon = satirYonu;
-                h = TDefterSatiri();
-                // the account's postings come day after day: a day's text is made once
-                if (madde.first != gun) {
-                    gun = madde.first;
-                    gunMetni = TarihiGunAyYilMetnineCevir(gun);
-                }
-                h.Metin[0] = gunMetni;
-                h.Metin[1] = QString::number(maddeNumarasiBul(numaralar, madde));
-                h.Metin[3] = satirAciklamasi(q->Value(3).toString());
+        TKebirKaydi k;
+        okundu = kayitlar.Basa();
+        while (okundu && hesaplar.Devam() && kayitlar.Oku(k)) {
+            h.Borc = k.Borc;
+            h.Alacak = k.Alacak;
+            // the account's postings come day after day: a day's text is made once
+            if (k.Gun != gun) {
+                gun = k.Gun;
+                gunMetni = TarihiGunAyYilMetnineCevir(gun);
             }
-            h.Borc += DegeriParayaCevir(q->Value(4));
-            h.Alacak += DegeriParayaCevir(q->Value(5));
+            h.Metin[0] = gunMetni;
+            h.Metin[1] = QString::number(k.MaddeNo);
+            h.Metin[3] = std::move(k.Aciklama);
+            hesaplar.Satir(k.Kod, h);
         }
-        if (hesaplar.Devam())
-            ver();
+        okundu = okundu && kayitlar.Hata().isEmpty();
         hesaplar.Bitir();
     };
     // What the columns must hold, without reading the lines a second time: the days and entry numbers of the range,
@@ -877,8 +1092,8 @@ bool KebirDefteriYaz(const TDefterSecenekleri &Secenekler, TSayfaHedefi &Hedef, 
             al(b);
         }
         b.Metin[2].clear();
-        const std::pair<Currency, Currency> uclar[] = {{aralik.EnAzBorc, aralik.EnAzAlacak},
-                                                       {aralik.EnCokBorc, aralik.EnCokAlacak}};
+        const std::pair<Currency, Currency> uclar[] = {{aralik.Borc.EnAz, aralik.Alacak.EnAz},
+                                                       {aralik.Borc.EnCok, aralik.Alacak.EnCok}};
         for (const auto &[borc, alacak] : uclar) {
             b.Borc = borc;
             b.Alacak = alacak;
@@ -899,22 +1114,22 @@ bool KebirDefteriYaz(const TDefterSecenekleri &Secenekler, TSayfaHedefi &Hedef, 
             al(h);
         }
         TDefterSatiri h;
-        h.Borc = aralik.Borc;
-        h.Alacak = aralik.Alacak;
+        h.Borc = aralik.Borc.Toplam;
+        h.Alacak = aralik.Alacak.Toplam;
         al(h);
         // no account's total runs past what it carries and the sizes of all the range's amounts
-        al(toplamSatiri(QStringLiteral("Hesap Toplamı"), enCokDevirBorc + aralik.MutlakBorc,
-                        enCokDevirAlacak + aralik.MutlakAlacak));
+        al(toplamSatiri(QStringLiteral("Hesap Toplamı"), enCokDevirBorc + aralik.Borc.Mutlak,
+                        enCokDevirAlacak + aralik.Alacak.Mutlak));
         // nor a posting of an entry's negative lines past their sizes, with its sign
-        h.Borc = aralik.EnAzBorc < Currency() ? -aralik.MutlakBorc : Currency();
-        h.Alacak = aralik.EnAzAlacak < Currency() ? -aralik.MutlakAlacak : Currency();
+        h.Borc = aralik.Borc.EnAz < Currency() ? -aralik.Borc.Mutlak : Currency();
+        h.Alacak = aralik.Alacak.EnAz < Currency() ? -aralik.Alacak.Mutlak : Currency();
         al(h);
     };
     sayfala(QStringLiteral("KEBİR DEFTERİ"), s,
             {QStringLiteral("Tarih"), QStringLiteral("Madde No"), QStringLiteral("Hesap Kodu"),
              QStringLiteral("Hesap Adı / Açıklama"), QStringLiteral("Borç"), QStringLiteral("Alacak")},
             QStringLiteral("Bu dönemde kebir hareketi yok."), uret, Hedef, olcum);
-    return true;
+    return okundu || ListeHatasi(Hata, kayitlar.Hata());
 }
 
 bool MuavinDefteriHazirla(const TDefterSecenekleri &Secenekler, const QString &Kod1, const QString &Kod2,

@@ -154,11 +154,6 @@ struct TSatirAnahtari
     bool operator==(const TSatirAnahtari &) const = default;
 };
 
-size_t qHash(const TSatirAnahtari &a, size_t tohum = 0)
-{
-    return qHashMulti(tohum, a.Kod, a.SubeNo, a.Tur, a.Deger);
-}
-
 // The rows of the list by their identities, each key with the rows that carry it in list order, so that the first
 // row of the three keys is the first row the rule would find walking the list.
 class TSatirDizini
@@ -206,10 +201,14 @@ public:
     int bul(const QString &kod, quint16 subeNo, const QString &firmaKodu, const QString &tcVergiNo) const
     {
         int ilk = -1;
+        const quint32 kodNo = fKodlar.value(kod, kYok);
+        if (kodNo == kYok)
+            return ilk;
         const auto dene = [&](char tur, const QString &deger) {
-            if (deger.isEmpty())
+            const quint32 degerNo = deger.isEmpty() ? kYok : fDegerler.value(deger, kYok);
+            if (degerNo == kYok)
                 return;
-            const auto it = fDizin.constFind(TSatirAnahtari{kod, subeNo, tur, deger});
+            const auto it = fDizin.constFind(TSayiAnahtari{kodNo, degerNo, subeTur(subeNo, tur)});
             if (it != fDizin.cend() && !it->empty() && (ilk < 0 || it->front() < ilk))
                 ilk = it->front();
         };
@@ -222,14 +221,36 @@ private:
     // most keys name one row: kept inline, without an allocation of their own
     using TSiralar = QVarLengthArray<int, 2>;
 
+    // A key by the numbers of its texts, each text kept once: the index then follows no text when it compares,
+    // and tens of thousands of keys share a few thousand texts.
+    struct TSayiAnahtari
+    {
+        quint32 Kod, Deger, SubeTur;
+        bool operator==(const TSayiAnahtari &) const = default;
+        friend size_t qHash(const TSayiAnahtari &a, size_t tohum = 0)
+        {
+            return qHashMulti(tohum, a.Kod, a.Deger, a.SubeTur);
+        }
+    };
+    static constexpr quint32 kYok = ~quint32(0);
+    static quint32 subeTur(quint16 subeNo, char tur) { return quint32(subeNo) << 8 | quint8(tur); }
+    static quint32 numara(QHash<QString, quint32> &metinler, const QString &m)
+    {
+        const auto it = metinler.constFind(m);
+        return it != metinler.cend() ? *it : metinler.insert(m, quint32(metinler.size())).value();
+    }
+
     void ekle(const TSatirAnahtari &a, int i)
     {
-        TSiralar &v = fDizin[a];
+        TSiralar &v = fDizin[{numara(fKodlar, a.Kod), numara(fDegerler, a.Deger), subeTur(a.SubeNo, a.Tur)}];
         v.insert(std::lower_bound(v.begin(), v.end(), i), i);
     }
     void cikar(const TSatirAnahtari &a, int i)
     {
-        auto it = fDizin.find(a);
+        const quint32 kodNo = fKodlar.value(a.Kod, kYok), degerNo = fDegerler.value(a.Deger, kYok);
+        if (kodNo == kYok || degerNo == kYok)
+            return;
+        auto it = fDizin.find({kodNo, degerNo, subeTur(a.SubeNo, a.Tur)});
         if (it == fDizin.end())
             return;
         const auto yer = std::lower_bound(it->begin(), it->end(), i);
@@ -240,7 +261,8 @@ private:
     }
 
     TBeyanListesi &fListe;
-    QHash<TSatirAnahtari, TSiralar> fDizin;
+    QHash<QString, quint32> fKodlar, fDegerler;
+    QHash<TSayiAnahtari, TSiralar> fDizin;
 };
 
 // The columns of the tax office's rows the merge reads, in this order.
@@ -473,6 +495,17 @@ void belgeBayraklariniOku(TBeyanListesi &liste, TVeritabani *vt, const QList<TGi
 {
     if (std::none_of(liste.cbegin(), liste.cend(), [](const TBeyan &b) { return !b.BeyanGUID.isEmpty(); }))
         return;
+    // without any stored declaration document there is nothing to join the rows with: the join would read every
+    // row of the conditions again (the documents' type is indexed, the rows' GUID is not)
+    {
+        TSorgu q(vt, vt->DefaultTransaction());
+        q.SetSQL(u"SELECT FIRST 1 1 FROM GNL_DOSYALAR D WHERE D.TIP = 1"_s);
+        q.ExecQuery();
+        const bool var = !q.Eof();
+        q.Close();
+        if (!var)
+            return;
+    }
     QHash<QUuid, QVarLengthArray<int, 2>> satirlar;
     bool toplandi = false;
     const auto topla = [&] {

@@ -210,6 +210,8 @@ TEST(DosyaYazicilariKaynak, EveryWholeFileGoesThroughTheOneWriter)
         {QStringLiteral("authority/DefterBeyan.cpp"), QStringLiteral("Append")},
         // a shown book's pages in the process's private temporary folder, written and read back while it is shown
         {QStringLiteral("components/rapor/SayfaDeposu.cpp"), QStringLiteral("ReadWrite")},
+        // the general ledger's postings in the same folder, written and read back while its pages are laid out
+        {QStringLiteral("ledger/YevmiyeDefteri.cpp"), QStringLiteral("ReadWrite")},
     };
     QStringList bulunan;
     QList<int> kullanilan(std::size(izinler), 0);
