@@ -21,6 +21,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <exception>
 #include <functional>
@@ -574,6 +575,13 @@ struct TKebirKaydi
     Currency Borc, Alacak;
 };
 
+// the postings held in memory before they go to the scratch file
+std::atomic<qsizetype> gKebirBellekSiniri{qsizetype(4) << 20};
+qsizetype kebirBellekSiniri()
+{
+    return gKebirBellekSiniri.load(std::memory_order_relaxed);
+}
+
 // The book's postings in their order, laid by until the columns are known: held up to a few megabytes, beyond
 // that in a file of the program's private temporary folder, so that a year of a million lines is not held.
 class TKebirKayitlari
@@ -649,7 +657,7 @@ public:
     const QString &Hata() const { return fHata; }
 
 private:
-    static constexpr qsizetype kBlok = qsizetype(4) << 20;
+    const qsizetype kBlok = kebirBellekSiniri();
 
     static qsizetype metinUzunlugu(const QString &m)
     {
@@ -937,6 +945,11 @@ bool YevmiyeDefteriYaz(const TDefterSecenekleri &Secenekler, TSayfaHedefi &Hedef
              QStringLiteral("Alacak")},
             QStringLiteral("Bu dönemde yevmiye kaydı yok."), uret, Hedef, olcum, sutunlar, kAyrintili);
     return true;
+}
+
+void KebirBellekSiniriAta(qsizetype bayt)
+{
+    gKebirBellekSiniri.store(std::max<qsizetype>(bayt, 1), std::memory_order_relaxed);
 }
 
 bool KebirDefteriHazirla(const TDefterSecenekleri &Secenekler, THazirRapor &Hedef, QString *Hata)

@@ -44,6 +44,9 @@ bool YevmiyeDefteriHazirla(const TDefterSecenekleri &Secenekler, Rapor::THazirRa
 // the range, then its postings with their journal numbers (an entry's lines of the account on one side make one
 // posting, the journal's main-account line), and the account's totals.
 bool KebirDefteriHazirla(const TDefterSecenekleri &Secenekler, Rapor::THazirRapor &Hedef, QString *Hata = nullptr);
+// The general ledger's postings wait in memory up to this many bytes (4 MB), beyond it in a scratch file of the
+// private temporary folder; a test makes it small so that a short book goes through the file.
+void KebirBellekSiniriAta(qsizetype bayt);
 
 // The same books handed to the target page by page as each is finished: a book of any length holds one page (the
 // columns' widths come from grouped readings of the range, its lines are read once). A target that refuses a page

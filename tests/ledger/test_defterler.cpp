@@ -669,6 +669,51 @@ TEST_F(DefterTesti, TheBookWrittenPageByPageReadsAsThePreviewsPages)
     }
 }
 
+// The general ledger's postings that no longer fit in memory wait in its scratch file: a book that goes through the
+// file reads as the one held in memory, laid out whole for the preview and page by page.
+TEST_F(DefterTesti, TheGeneralLedgerThroughItsScratchFileReadsAsInMemory)
+{
+    Fisler();
+    FirmaSec(QStringLiteral("001"), 2024);
+    struct TSinir
+    {
+        ~TSinir() { KebirBellekSiniriAta(qsizetype(4) << 20); }
+    } sinir;
+    const struct
+    {
+        const char *ad;
+        int sayfaSatiri;
+        QDate bas, bit;
+    } durumlar[] = {
+        {"20 lines a page", 20, {2024, 2, 1}, {2024, 2, 29}},
+        {"the whole year", 0, {}, {}},
+        {"a month that only carries", 20, {2024, 5, 1}, {2024, 5, 31}},
+    };
+    for (const auto &d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        TDefterSecenekleri s = Subat();
+        s.SayfaSatirSayisi = d.sayfaSatiri;
+        s.BaslangicTarihi = d.bas;
+        s.BitisTarihi = d.bit;
+        QStringList metinler;
+        for (const qsizetype bayt : {qsizetype(4) << 20, qsizetype(64), qsizetype(1)}) {
+            KebirBellekSiniriAta(bayt);
+            Rapor::THazirRapor rapor;
+            QString hata;
+            ASSERT_TRUE(KebirDefteriHazirla(s, rapor, &hata)) << hata.toStdString();
+            metinler << RaporPdfMetni(rapor, Klasor() + "/toplanan.pdf");
+            const QString yol = Klasor() + "/akan.pdf";
+            Rapor::TPdfSayfaYazici yazici(yol);
+            ASSERT_TRUE(KebirDefteriYaz(s, yazici, &hata)) << hata.toStdString();
+            ASSERT_TRUE(yazici.Bitir(&hata)) << hata.toStdString();
+            metinler << PdfMetni(yol);
+        }
+        ASSERT_FALSE(metinler.first().isEmpty());
+        for (const QString &m : std::as_const(metinler))
+            EXPECT_EQ(m, metinler.first());
+    }
+}
+
 // A target that takes no more pages ends the book there; a file that cannot be written takes none, says why and
 // leaves nothing under its name.
 TEST_F(DefterTesti, ABookStopsWhereItsTargetRefusesAPage)
