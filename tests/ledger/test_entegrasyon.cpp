@@ -5,6 +5,8 @@
 #include "ledger/Entegrasyon.h"
 #include "tests/support/TestVeritabani.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <limits>
 #include <memory>
@@ -689,6 +691,54 @@ TEST_F(EntegrasyonTesti, ModulunKayitlariFisleBirlikteYaHepYaHic)
         EXPECT_EQ(r[5].toInt(), fisler[i]->YevmiyeNo());
         EXPECT_EQ(r[5].toInt(), r[6].toInt());
     }
+    EXPECT_EQ(Say("PEL_MUH_FIS_LISTESI"), 3);
+}
+
+// Saves of one posting object that follow each other share a write transaction committed retaining after each:
+// every save is seen by others once it returns, a refused save between two good ones takes back only its own work
+// (the numbers stay without a gap), and the transaction is gone once the event loop runs again.
+TEST_F(EntegrasyonTesti, ArdisikKayitlarinYazmaIslemiYalnizKendiniGeriAlir)
+{
+    const auto acikYazma = [&] {
+        return Tek("SELECT COUNT(*) FROM MON$TRANSACTIONS WHERE MON$ATTACHMENT_ID <> CURRENT_CONNECTION AND "
+                   "MON$READ_ONLY = 0",
+                   true)
+            .toInt();
+    };
+    const int bastaki = acikYazma();
+    TEntegrasyon e(GecerliCalismaBaglami());
+    MuhasebeFisi(e, 1, 1);
+    ASSERT_TRUE(e.Kaydet()) << e.HataMesaji().toStdString();
+    const Currency ilk = e.FisNo();
+    const qint32 ilkYevmiye = e.YevmiyeNo();
+    EXPECT_EQ(Say("PEL_MUH_FIS_LISTESI"), 1);
+    EXPECT_EQ(acikYazma(), bastaki + 1);
+
+    const auto durum = [&] {
+        QList<QList<QVector<QVariant>>> d;
+        for (const char *t : {"PEL_MUH_FIS_LISTESI", "PEL_MUH_FIS", "GNL_NUMARALAR"})
+            d << Satirlar(QString("SELECT * FROM %1 ORDER BY 1").arg(t), true);
+        return d;
+    };
+    const auto onceki = durum();
+    MuhasebeFisi(e, 2, 1);
+    e.ModulYazimi = [](TVeritabani &, TTransaction &, const QList<TKaydedilenFis> &) { return false; };
+    EXPECT_FALSE(e.Kaydet());
+    EXPECT_EQ(durum(), onceki);
+
+    MuhasebeFisi(e, 3, 1);
+    ASSERT_TRUE(e.Kaydet()) << e.HataMesaji().toStdString();
+    EXPECT_EQ(e.FisNo(), ilk + TL(1));
+    EXPECT_EQ(e.YevmiyeNo(), ilkYevmiye + 1);
+    EXPECT_EQ(Say("PEL_MUH_FIS_LISTESI"), 2);
+    EXPECT_EQ(Say("PEL_MUH_FIS", "ENTEGRE_KODU = 3"), 2);
+
+    QCoreApplication::processEvents();
+    EXPECT_EQ(acikYazma(), bastaki);
+    // the next save starts a transaction of its own again
+    MuhasebeFisi(e, 4, 1);
+    ASSERT_TRUE(e.Kaydet()) << e.HataMesaji().toStdString();
+    EXPECT_EQ(e.FisNo(), ilk + TL(2));
     EXPECT_EQ(Say("PEL_MUH_FIS_LISTESI"), 3);
 }
 
