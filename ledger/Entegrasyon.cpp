@@ -212,13 +212,14 @@ public:
     {
         if (kod.isEmpty())
             return kTanimsizHesap;
-        const QString tanimsiz = QStringLiteral("%1 : Hesap planında tanımlı değil.").arg(kod);
+        // made only for a refusal: most lines pass
+        const auto tanimsiz = [&kod] { return QStringLiteral("%1 : Hesap planında tanımlı değil.").arg(kod); };
         if (kod.size() > 20)
-            return tanimsiz;
+            return tanimsiz();
         if (fMuhasebe) {
             switch (Muhasebe(kod)) {
             case hdTanimsiz:
-                return tanimsiz;
+                return tanimsiz();
             case hdUstHesap:
                 return QStringLiteral("%1 : Alt hesabı olan hesaba kayıt yapılamaz.").arg(kod);
             case hdTanimli:
@@ -227,7 +228,7 @@ public:
         }
         const std::optional<int> grup = IsletmeGrubu(kod);
         if (!grup)
-            return tanimsiz;
+            return tanimsiz();
         const int taraf = IslHesapTarafi(*grup);
         if (tur < 0)
             return QString();
