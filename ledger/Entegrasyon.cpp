@@ -690,6 +690,7 @@ void TEntegrasyon::Yeni()
     fFisNo = Currency();
     fYevmiyeNo = 0;
     fKaydedilenler.clear();
+    fHazirlik.p.reset();
 }
 
 void TEntegrasyon::SetBelgeTuru(TFisBelgeTuru tur)
@@ -991,15 +992,34 @@ bool TEntegrasyon::denetle(Baglam &b, QList<Parca> &parcalar)
     return fHatalar.isEmpty();
 }
 
+// What a passed Denetle found, for DenetlenenleriKaydet.
+struct TEntegrasyon::Hazirlik
+{
+    Baglam B;
+    QList<Parca> Parcalar;
+};
+
+TEntegrasyon::THazirlikTutucu &TEntegrasyon::THazirlikTutucu::operator=(const THazirlikTutucu &)
+{
+    p.reset();
+    return *this;
+}
+
+TEntegrasyon::THazirlikTutucu::THazirlikTutucu() = default;
+TEntegrasyon::THazirlikTutucu::THazirlikTutucu(const THazirlikTutucu &) {}
+TEntegrasyon::THazirlikTutucu::~THazirlikTutucu() = default;
+
 bool TEntegrasyon::Denetle()
 {
     fHatalar.clear();
+    fHazirlik.p.reset();
     Baglam b;
     QList<Parca> parcalar;
     if (!basla(b, KayitID) || !denetle(b, parcalar)) {
         hatalariGoster();
         return false;
     }
+    fHazirlik.p = std::make_unique<Hazirlik>(Hazirlik{b, parcalar});
     return true;
 }
 
@@ -1296,6 +1316,16 @@ bool TEntegrasyon::Kaydet()
 
 bool TEntegrasyon::BirlikteKaydet(const QList<TEntegrasyon *> &Fisler)
 {
+    return birlikteKaydet(Fisler, false);
+}
+
+bool TEntegrasyon::DenetlenenleriKaydet(const QList<TEntegrasyon *> &Fisler)
+{
+    return birlikteKaydet(Fisler, true);
+}
+
+bool TEntegrasyon::birlikteKaydet(const QList<TEntegrasyon *> &Fisler, bool denetlenenler)
+{
     struct THazir
     {
         TEntegrasyon *Fis;
@@ -1309,7 +1339,12 @@ bool TEntegrasyon::BirlikteKaydet(const QList<TEntegrasyon *> &Fisler)
     }
     for (TEntegrasyon *f : Fisler) {
         THazir h{f, {}, {}};
-        if (!f->basla(h.B, f->KayitID) || !f->denetle(h.B, h.Parcalar)) {
+        // a passed Denetle's findings serve while they belong to the object's database and statements still
+        const Hazirlik *onceki = denetlenenler ? f->fHazirlik.p.get() : nullptr;
+        if (onceki && onceki->B.Vt == f->fBaglam.Veritabani && onceki->B.Onbellek == f->fOnbellek.p.get()) {
+            h.B = onceki->B;
+            h.Parcalar = onceki->Parcalar;
+        } else if (!f->basla(h.B, f->KayitID) || !f->denetle(h.B, h.Parcalar)) {
             f->hatalariGoster();
             return false;
         }

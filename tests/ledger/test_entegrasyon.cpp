@@ -742,6 +742,30 @@ TEST_F(EntegrasyonTesti, ArdisikKayitlarinYazmaIslemiYalnizKendiniGeriAlir)
     EXPECT_EQ(Say("PEL_MUH_FIS_LISTESI"), 3);
 }
 
+// A batch checked voucher by voucher first is written on what the checks found; a voucher that was not checked is
+// checked in the batch as BirlikteKaydet checks it, and refuses the whole batch.
+TEST_F(EntegrasyonTesti, DenetlenenlerDenetimleriyleKaydedilir)
+{
+    TEntegrasyon a(GecerliCalismaBaglami()), b(GecerliCalismaBaglami());
+    MuhasebeFisi(a, 1, 1);
+    ASSERT_TRUE(a.Denetle()) << a.HataMesaji().toStdString();
+    MuhasebeFisi(b, 2, 1);
+    b.FisMaddeleri.GetItem(1).Alacak = TL(90); // unbalanced, and never checked
+    EXPECT_FALSE(TEntegrasyon::DenetlenenleriKaydet({&a, &b}));
+    EXPECT_TRUE(b.Hatalar().contains("-> Fiş Toplamı Hatalı")) << b.HataMesaji().toStdString();
+    EXPECT_EQ(Say("PEL_MUH_FIS_LISTESI"), 0);
+
+    EXPECT_FALSE(b.Denetle());
+    ASSERT_TRUE(TEntegrasyon::DenetlenenleriKaydet({&a})) << a.HataMesaji().toStdString();
+    EXPECT_EQ(Say("PEL_MUH_FIS_LISTESI"), 1);
+    EXPECT_EQ(Say("PEL_MUH_FIS", "ENTEGRE_KODU = 1"), 2);
+    // a new voucher in the object drops what the last check found
+    MuhasebeFisi(a, 3, 1);
+    a.FisMaddeleri.GetItem(1).Alacak = TL(90);
+    EXPECT_FALSE(TEntegrasyon::DenetlenenleriKaydet({&a}));
+    EXPECT_EQ(Say("PEL_MUH_FIS_LISTESI"), 1);
+}
+
 // A row another workstation holds makes the save try its whole write again: the module's rows of the first try
 // went back with it, so the rows of the retried write land once.
 TEST_F(EntegrasyonTesti, TekrarlananYazimdaModulunKayitlariBirKezKalir)
