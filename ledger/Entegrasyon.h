@@ -248,7 +248,9 @@ public:
     // transaction (the module's rows with them), commit. On any fault nothing changes and HataMesaji tells why.
     // Afterwards EntegreNo, FisNo and Kaydedilenler tell what was written (the part that kept KayitID first; KayitID
     // itself is left as given). A posting object that has written many lines refreshes the voucher tables' index
-    // statistics as it goes (a bulk posting).
+    // statistics as it goes (a bulk posting). Saves of one object that follow each other without the event loop
+    // running (a batch) write on one transaction committed retaining after each save; it ends when the loop runs
+    // again, on a fault and with the object.
     bool Kaydet();
     // Several vouchers saved as one: each checked as Kaydet checks it, then all written in one transaction that
     // commits once. On any fault none is written and the voucher at fault tells why in its HataMesaji.
