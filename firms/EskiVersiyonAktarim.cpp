@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QLibrary>
 #include <QRegularExpression>
 
@@ -223,6 +224,19 @@ bool fisTablosu(const QString &tablo)
            tablo == u"PEL_ISL_FIS"_s;
 }
 
+// A voucher of a folder: its book, side and number.
+struct TFisAnahtari
+{
+    bool Muhasebe;
+    int Tur;
+    qint64 FisNo;
+    bool operator==(const TFisAnahtari &) const = default;
+};
+size_t qHash(const TFisAnahtari &a, size_t tohum = 0)
+{
+    return qHashMulti(tohum, a.Muhasebe, a.Tur, a.FisNo);
+}
+
 // One voucher file's records, read into the vouchers of its folder by number (and side).
 struct TFisOkumasi
 {
@@ -234,7 +248,7 @@ struct TFisOkumasi
     std::vector<QString> Alanlar;
     std::vector<TVeriTipi> Tipler;
     QList<TEskiFis> *Fisler = nullptr;
-    QHash<QString, int> *Yer = nullptr;
+    QHash<TFisAnahtari, int> *Yer = nullptr;
     QString Hata;
 
     void Hazirla(TVeriTAsarimi *tasarim, const TFDBAlanIndeksi &indeks)
@@ -263,7 +277,7 @@ void fisKaydiOku(int32_t kayitNo, const VdbDeger *degerler, int32_t alanSayisi, 
                 kayit.Alanlar.insert(o->Alanlar[i], alanDegeri(degerler, alanSayisi, i, o->Tipler[i]));
         const qint64 fisNo = kayit.Alanlar.value(u"FIS_NO"_s).value<Currency>().Ham();
         const int tur = o->Muhasebe ? 0 : kayit.Alanlar.value(u"FIS_TURU"_s).toInt();
-        const QString anahtar = u"%1/%2/%3"_s.arg(o->Muhasebe ? u"M"_s : u"I"_s).arg(tur).arg(fisNo);
+        const TFisAnahtari anahtar{o->Muhasebe, tur, fisNo};
         auto it = o->Yer->constFind(anahtar);
         if (it == o->Yer->constEnd()) {
             TEskiFis f;
@@ -449,7 +463,7 @@ TEskiAktarimSonucu EskiVersiyonVerileriniAktar(const QString &klasor3x, const QS
         return sonuc;
     TTransaction *tr = tasarim->DefaultDatabase->DefaultUpdateTransaction();
     QList<TEskiFis> fisler;
-    QHash<QString, int> fisYeri;
+    QHash<TFisAnahtari, int> fisYeri;
     for (int n = 0; n < dosyalar.size(); ++n) {
         const QString &dosya = dosyalar.at(n);
         const TFDBTabloBilgisi &bilgi = bilgiler.at(n);

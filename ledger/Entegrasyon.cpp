@@ -23,14 +23,18 @@
 #include "records/kodlar/GenelYordamlar.h"
 #include "records/referans/memData.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QHash>
 #include <QSet>
+#include <QThread>
+#include <QTimer>
 
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -208,13 +212,14 @@ public:
     {
         if (kod.isEmpty())
             return kTanimsizHesap;
-        const QString tanimsiz = QStringLiteral("%1 : Hesap planında tanımlı değil.").arg(kod);
+        // made only for a refusal: most lines pass
+        const auto tanimsiz = [&kod] { return QStringLiteral("%1 : Hesap planında tanımlı değil.").arg(kod); };
         if (kod.size() > 20)
-            return tanimsiz;
+            return tanimsiz();
         if (fMuhasebe) {
             switch (Muhasebe(kod)) {
             case hdTanimsiz:
-                return tanimsiz;
+                return tanimsiz();
             case hdUstHesap:
                 return QStringLiteral("%1 : Alt hesabı olan hesaba kayıt yapılamaz.").arg(kod);
             case hdTanimli:
@@ -223,7 +228,7 @@ public:
         }
         const std::optional<int> grup = IsletmeGrubu(kod);
         if (!grup)
-            return tanimsiz;
+            return tanimsiz();
         const int taraf = IslHesapTarafi(*grup);
         if (tur < 0)
             return QString();
@@ -464,6 +469,26 @@ struct TEntegrasyon::SorguOnbellegi : TSorguOnbellegi
     // Lines written through this object, and at which count the statistics were refreshed last.
     qint64 YazilanSatir = 0;
     qint64 IstatistikSatiri = 0;
+
+    // The saves' write transaction, committed retaining after each save and kept while saves follow each other
+    // without the event loop running (a batch): a commit that ends the transaction lets the engine collect the
+    // counter row's old version at every save. It is ended once the event loop runs again (an interactive save
+    // leaves nothing open behind it), when the object goes, and by any fault (a full rollback).
+    std::unique_ptr<TTransaction> Yazma;
+    // A save is writing on it: ending it now would cut that save in two.
+    bool Yaziliyor = false;
+    bool BitisBekleniyor = false;
+    void YazmayiBitir() noexcept
+    {
+        if (!Yazma || !Yazma->Active())
+            return;
+        try {
+            Yazma->Commit();
+        } catch (const TVeritabaniHatasi &) {
+            Yazma->SessizGeriAl();
+        }
+    }
+    ~SorguOnbellegi() { YazmayiBitir(); }
 };
 
 // What one save works with: where the voucher goes and, for a voucher replaced under its record id, what is stored.
@@ -665,6 +690,7 @@ void TEntegrasyon::Yeni()
     fFisNo = Currency();
     fYevmiyeNo = 0;
     fKaydedilenler.clear();
+    fHazirlik.p.reset();
 }
 
 void TEntegrasyon::SetBelgeTuru(TFisBelgeTuru tur)
@@ -966,15 +992,34 @@ bool TEntegrasyon::denetle(Baglam &b, QList<Parca> &parcalar)
     return fHatalar.isEmpty();
 }
 
+// What a passed Denetle found, for DenetlenenleriKaydet.
+struct TEntegrasyon::Hazirlik
+{
+    Baglam B;
+    QList<Parca> Parcalar;
+};
+
+TEntegrasyon::THazirlikTutucu &TEntegrasyon::THazirlikTutucu::operator=(const THazirlikTutucu &)
+{
+    p.reset();
+    return *this;
+}
+
+TEntegrasyon::THazirlikTutucu::THazirlikTutucu() = default;
+TEntegrasyon::THazirlikTutucu::THazirlikTutucu(const THazirlikTutucu &) {}
+TEntegrasyon::THazirlikTutucu::~THazirlikTutucu() = default;
+
 bool TEntegrasyon::Denetle()
 {
     fHatalar.clear();
+    fHazirlik.p.reset();
     Baglam b;
     QList<Parca> parcalar;
     if (!basla(b, KayitID) || !denetle(b, parcalar)) {
         hatalariGoster();
         return false;
     }
+    fHazirlik.p = std::make_unique<Hazirlik>(Hazirlik{b, parcalar});
     return true;
 }
 
@@ -1271,6 +1316,16 @@ bool TEntegrasyon::Kaydet()
 
 bool TEntegrasyon::BirlikteKaydet(const QList<TEntegrasyon *> &Fisler)
 {
+    return birlikteKaydet(Fisler, false);
+}
+
+bool TEntegrasyon::DenetlenenleriKaydet(const QList<TEntegrasyon *> &Fisler)
+{
+    return birlikteKaydet(Fisler, true);
+}
+
+bool TEntegrasyon::birlikteKaydet(const QList<TEntegrasyon *> &Fisler, bool denetlenenler)
+{
     struct THazir
     {
         TEntegrasyon *Fis;
@@ -1284,7 +1339,12 @@ bool TEntegrasyon::BirlikteKaydet(const QList<TEntegrasyon *> &Fisler)
     }
     for (TEntegrasyon *f : Fisler) {
         THazir h{f, {}, {}};
-        if (!f->basla(h.B, f->KayitID) || !f->denetle(h.B, h.Parcalar)) {
+        // a passed Denetle's findings serve while they belong to the object's database and statements still
+        const Hazirlik *onceki = denetlenenler ? f->fHazirlik.p.get() : nullptr;
+        if (onceki && onceki->B.Vt == f->fBaglam.Veritabani && onceki->B.Onbellek == f->fOnbellek.p.get()) {
+            h.B = onceki->B;
+            h.Parcalar = onceki->Parcalar;
+        } else if (!f->basla(h.B, f->KayitID) || !f->denetle(h.B, h.Parcalar)) {
             f->hatalariGoster();
             return false;
         }
@@ -1312,13 +1372,32 @@ bool TEntegrasyon::BirlikteKaydet(const QList<TEntegrasyon *> &Fisler)
         return l;
     };
 
+    // The write transaction the object keeps between saves (a save started inside another one writes on a
+    // transaction of its own).
+    const std::shared_ptr<SorguOnbellegi> ortak = hazir.first().Fis->fOnbellek.p;
+    TVeritabani *const vt = hazir.first().B.Vt;
+    std::optional<TTransaction> kendi;
+    if (ortak->Yaziliyor) {
+        kendi.emplace(vt, KisaYazmaParametreleri());
+    } else if (!ortak->Yazma || ortak->Yazma->Veritabani() != vt) {
+        ortak->YazmayiBitir();
+        ortak->Yazma = std::make_unique<TTransaction>(vt, KisaYazmaParametreleri());
+    }
+    TTransaction &t = kendi ? *kendi : *ortak->Yazma;
+    struct TYazimKapsami
+    {
+        SorguOnbellegi *o;
+        bool onceki;
+        ~TYazimKapsami() { o->Yaziliyor = onceki; }
+    } kapsam{ortak.get(), ortak->Yaziliyor};
+    ortak->Yaziliyor = true;
+
     // A counter row another workstation holds is waited for: the whole write is tried again, the module's rows
     // with it.
     QElapsedTimer sure;
     sure.start();
     for (int deneme = 0;; ++deneme) {
         QList<QList<Parca>> yazilanlar;
-        TTransaction t(hazir.first().B.Vt, KisaYazmaParametreleri());
         TEntegrasyon *yazan = hazir.first().Fis;
         bool modulde = false;
         try {
@@ -1369,7 +1448,10 @@ bool TEntegrasyon::BirlikteKaydet(const QList<TEntegrasyon *> &Fisler)
                 }
                 yazilanlar << yazilan;
             }
-            t.Commit();
+            if (kendi)
+                t.Commit();
+            else
+                t.CommitRetaining();
             for (int i = 0; i < hazir.size(); ++i) {
                 TEntegrasyon *f = hazir[i].Fis;
                 const QList<Parca> &yazilan = yazilanlar.at(i);
@@ -1405,6 +1487,19 @@ bool TEntegrasyon::BirlikteKaydet(const QList<TEntegrasyon *> &Fisler)
         }
     }
 
+    // The kept transaction ends when the event loop runs again; no loop of this thread, no end before the object's.
+    QCoreApplication *uygulama = QCoreApplication::instance();
+    if (!kendi && !ortak->BitisBekleniyor && uygulama && QThread::currentThread() == uygulama->thread()) {
+        ortak->BitisBekleniyor = true;
+        QTimer::singleShot(0, uygulama, [zayif = std::weak_ptr<SorguOnbellegi>(ortak)] {
+            if (const auto o = zayif.lock()) {
+                o->BitisBekleniyor = false;
+                if (!o->Yaziliyor)
+                    o->YazmayiBitir();
+            }
+        });
+    }
+
     // Told once per book, firm and year the commit wrote, however many vouchers of it.
     QSet<QString> bildirilen;
     for (const THazir &h : std::as_const(hazir))
@@ -1419,12 +1514,12 @@ bool TEntegrasyon::BirlikteKaydet(const QList<TEntegrasyon *> &Fisler)
         SorguOnbellegi &o = *h.Fis->fOnbellek.p;
         if (o.YazilanSatir - o.IstatistikSatiri >= std::max(kIstatistikEsigi, o.IstatistikSatiri)) {
             o.IstatistikSatiri = o.YazilanSatir;
-            TTransaction t(h.B.Vt, KisaYazmaParametreleri());
+            TTransaction ist(h.B.Vt, KisaYazmaParametreleri());
             try {
-                IndeksIstatistikleriniYenile(*h.B.Vt, FisTablolari(), t);
-                t.Commit();
+                IndeksIstatistikleriniYenile(*h.B.Vt, FisTablolari(), ist);
+                ist.Commit();
             } catch (const TVeritabaniHatasi &) {
-                t.SessizGeriAl();
+                ist.SessizGeriAl();
             }
         }
     }

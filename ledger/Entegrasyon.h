@@ -248,11 +248,17 @@ public:
     // transaction (the module's rows with them), commit. On any fault nothing changes and HataMesaji tells why.
     // Afterwards EntegreNo, FisNo and Kaydedilenler tell what was written (the part that kept KayitID first; KayitID
     // itself is left as given). A posting object that has written many lines refreshes the voucher tables' index
-    // statistics as it goes (a bulk posting).
+    // statistics as it goes (a bulk posting). Saves of one object that follow each other without the event loop
+    // running (a batch) write on one transaction committed retaining after each save; it ends when the loop runs
+    // again, on a fault and with the object.
     bool Kaydet();
     // Several vouchers saved as one: each checked as Kaydet checks it, then all written in one transaction that
     // commits once. On any fault none is written and the voucher at fault tells why in its HataMesaji.
     static bool BirlikteKaydet(const QList<TEntegrasyon *> &Fisler);
+    // The same for vouchers each of which passed Denetle just before and was not changed since (a batch that checks
+    // its vouchers one by one first): what Denetle found is written without checking it again. A voucher changed
+    // after its Denetle is written as it was checked; one without a passed Denetle is checked here.
+    static bool DenetlenenleriKaydet(const QList<TEntegrasyon *> &Fisler);
     // Removes the voucher posted under EntegreNo and OzelFisKodu, with the module's rows (ModulYazimi) in the same
     // transaction; true when there is none (the module's rows are still removed). Refuses when more than one
     // voucher holds the number.
@@ -285,6 +291,8 @@ private:
     // Statements prepared once per posting object and database, and the firm settings the checks read (e-ledger,
     // lock date): a batch of vouchers pays for them once. A posting object does not outlive its database.
     struct SorguOnbellegi;
+    struct Hazirlik;
+    static bool birlikteKaydet(const QList<TEntegrasyon *> &Fisler, bool denetlenenler);
     bool basla(Baglam &b, qint32 kayitID, bool turDenetle = true);
     bool denetle(Baglam &b, QList<Parca> &parcalar);
     void numarala(Baglam &b, TTransaction &t, Parca &p);
@@ -313,6 +321,16 @@ private:
         }
     };
     TOnbellekTutucu fOnbellek;
+    // What the last passed Denetle found; a copy has none.
+    struct THazirlikTutucu
+    {
+        std::unique_ptr<Hazirlik> p;
+        THazirlikTutucu();
+        THazirlikTutucu(const THazirlikTutucu &);
+        THazirlikTutucu &operator=(const THazirlikTutucu &);
+        ~THazirlikTutucu();
+    };
+    THazirlikTutucu fHazirlik;
 };
 
 // The four tables of the two books, whose index statistics a bulk posting and a restore of the database refresh.

@@ -187,7 +187,7 @@ QStringList EskiFisleriKaydet(const TCalismaBaglami &baglam, const QList<TEskiFi
         }
         // What only the write finds (a number another voucher of the batch took first) sinks the batch: the
         // voucher at fault is left out and the rest written again.
-        while (!grup.isEmpty() && !TEntegrasyon::BirlikteKaydet(grup)) {
+        while (!grup.isEmpty() && !TEntegrasyon::DenetlenenleriKaydet(grup)) {
             qsizetype hatali = -1;
             for (qsizetype j = 0; j < grup.size() && hatali < 0; ++j)
                 if (!grup.at(j)->Hatalar().isEmpty())

@@ -5,6 +5,8 @@
 #include "ledger/Entegrasyon.h"
 #include "tests/support/TestVeritabani.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <limits>
 #include <memory>
@@ -690,6 +692,78 @@ TEST_F(EntegrasyonTesti, ModulunKayitlariFisleBirlikteYaHepYaHic)
         EXPECT_EQ(r[5].toInt(), r[6].toInt());
     }
     EXPECT_EQ(Say("PEL_MUH_FIS_LISTESI"), 3);
+}
+
+// Saves of one posting object that follow each other share a write transaction committed retaining after each:
+// every save is seen by others once it returns, a refused save between two good ones takes back only its own work
+// (the numbers stay without a gap), and the transaction is gone once the event loop runs again.
+TEST_F(EntegrasyonTesti, ArdisikKayitlarinYazmaIslemiYalnizKendiniGeriAlir)
+{
+    const auto acikYazma = [&] {
+        return Tek("SELECT COUNT(*) FROM MON$TRANSACTIONS WHERE MON$ATTACHMENT_ID <> CURRENT_CONNECTION AND "
+                   "MON$READ_ONLY = 0",
+                   true)
+            .toInt();
+    };
+    const int bastaki = acikYazma();
+    TEntegrasyon e(GecerliCalismaBaglami());
+    MuhasebeFisi(e, 1, 1);
+    ASSERT_TRUE(e.Kaydet()) << e.HataMesaji().toStdString();
+    const Currency ilk = e.FisNo();
+    const qint32 ilkYevmiye = e.YevmiyeNo();
+    EXPECT_EQ(Say("PEL_MUH_FIS_LISTESI"), 1);
+    EXPECT_EQ(acikYazma(), bastaki + 1);
+
+    const auto durum = [&] {
+        QList<QList<QVector<QVariant>>> d;
+        for (const char *t : {"PEL_MUH_FIS_LISTESI", "PEL_MUH_FIS", "GNL_NUMARALAR"})
+            d << Satirlar(QString("SELECT * FROM %1 ORDER BY 1").arg(t), true);
+        return d;
+    };
+    const auto onceki = durum();
+    MuhasebeFisi(e, 2, 1);
+    e.ModulYazimi = [](TVeritabani &, TTransaction &, const QList<TKaydedilenFis> &) { return false; };
+    EXPECT_FALSE(e.Kaydet());
+    EXPECT_EQ(durum(), onceki);
+
+    MuhasebeFisi(e, 3, 1);
+    ASSERT_TRUE(e.Kaydet()) << e.HataMesaji().toStdString();
+    EXPECT_EQ(e.FisNo(), ilk + TL(1));
+    EXPECT_EQ(e.YevmiyeNo(), ilkYevmiye + 1);
+    EXPECT_EQ(Say("PEL_MUH_FIS_LISTESI"), 2);
+    EXPECT_EQ(Say("PEL_MUH_FIS", "ENTEGRE_KODU = 3"), 2);
+
+    QCoreApplication::processEvents();
+    EXPECT_EQ(acikYazma(), bastaki);
+    // the next save starts a transaction of its own again
+    MuhasebeFisi(e, 4, 1);
+    ASSERT_TRUE(e.Kaydet()) << e.HataMesaji().toStdString();
+    EXPECT_EQ(e.FisNo(), ilk + TL(2));
+    EXPECT_EQ(Say("PEL_MUH_FIS_LISTESI"), 3);
+}
+
+// A batch checked voucher by voucher first is written on what the checks found; a voucher that was not checked is
+// checked in the batch as BirlikteKaydet checks it, and refuses the whole batch.
+TEST_F(EntegrasyonTesti, DenetlenenlerDenetimleriyleKaydedilir)
+{
+    TEntegrasyon a(GecerliCalismaBaglami()), b(GecerliCalismaBaglami());
+    MuhasebeFisi(a, 1, 1);
+    ASSERT_TRUE(a.Denetle()) << a.HataMesaji().toStdString();
+    MuhasebeFisi(b, 2, 1);
+    b.FisMaddeleri.GetItem(1).Alacak = TL(90); // unbalanced, and never checked
+    EXPECT_FALSE(TEntegrasyon::DenetlenenleriKaydet({&a, &b}));
+    EXPECT_TRUE(b.Hatalar().contains("-> Fiş Toplamı Hatalı")) << b.HataMesaji().toStdString();
+    EXPECT_EQ(Say("PEL_MUH_FIS_LISTESI"), 0);
+
+    EXPECT_FALSE(b.Denetle());
+    ASSERT_TRUE(TEntegrasyon::DenetlenenleriKaydet({&a})) << a.HataMesaji().toStdString();
+    EXPECT_EQ(Say("PEL_MUH_FIS_LISTESI"), 1);
+    EXPECT_EQ(Say("PEL_MUH_FIS", "ENTEGRE_KODU = 1"), 2);
+    // a new voucher in the object drops what the last check found
+    MuhasebeFisi(a, 3, 1);
+    a.FisMaddeleri.GetItem(1).Alacak = TL(90);
+    EXPECT_FALSE(TEntegrasyon::DenetlenenleriKaydet({&a}));
+    EXPECT_EQ(Say("PEL_MUH_FIS_LISTESI"), 1);
 }
 
 // A row another workstation holds makes the save try its whole write again: the module's rows of the first try
