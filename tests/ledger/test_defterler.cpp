@@ -619,11 +619,17 @@ TEST_F(DefterTesti, ALineWithoutATextOfItsOwnCarriesItsVouchersDescription)
 }
 
 // The books handed on page by page and written straight to the file read back as the pages the preview collects,
-// over several pages, with the paper's own length, and for a month without postings.
+// over several pages, with the paper's own length, and for a month without postings; the general ledger also
+// through its scratch file.
 TEST_F(DefterTesti, TheBookWrittenPageByPageReadsAsThePreviewsPages)
 {
     Fisler();
     FirmaSec(QStringLiteral("001"), 2024);
+    static constexpr qsizetype kOlagan = qsizetype(4) << 20;
+    struct TSinir
+    {
+        ~TSinir() { KebirBellekSiniriAta(kOlagan); }
+    } sinir;
     const struct
     {
         const char *ad;
@@ -666,51 +672,22 @@ TEST_F(DefterTesti, TheBookWrittenPageByPageReadsAsThePreviewsPages)
         ASSERT_FALSE(akan.isEmpty());
         EXPECT_EQ(akan.count(u'\f'), int(rapor.Sayfalar.size()));
         EXPECT_EQ(akan, toplanan);
-    }
-}
 
-// The general ledger's postings that no longer fit in memory wait in its scratch file: a book that goes through the
-// file reads as the one held in memory, laid out whole for the preview and page by page.
-TEST_F(DefterTesti, TheGeneralLedgerThroughItsScratchFileReadsAsInMemory)
-{
-    Fisler();
-    FirmaSec(QStringLiteral("001"), 2024);
-    struct TSinir
-    {
-        ~TSinir() { KebirBellekSiniriAta(qsizetype(4) << 20); }
-    } sinir;
-    const struct
-    {
-        const char *ad;
-        int sayfaSatiri;
-        QDate bas, bit;
-    } durumlar[] = {
-        {"20 lines a page", 20, {2024, 2, 1}, {2024, 2, 29}},
-        {"the whole year", 0, {}, {}},
-        {"a month that only carries", 20, {2024, 5, 1}, {2024, 5, 31}},
-    };
-    for (const auto &d : durumlar) {
-        SCOPED_TRACE(d.ad);
-        TDefterSecenekleri s = Subat();
-        s.SayfaSatirSayisi = d.sayfaSatiri;
-        s.BaslangicTarihi = d.bas;
-        s.BitisTarihi = d.bit;
-        QStringList metinler;
-        for (const qsizetype bayt : {qsizetype(4) << 20, qsizetype(64), qsizetype(1)}) {
+        // the general ledger's postings that do not fit in memory wait in its scratch file and read the same
+        if (d.hazirla != &KebirDefteriHazirla)
+            continue;
+        for (const qsizetype bayt : {qsizetype(64), qsizetype(1)}) {
+            SCOPED_TRACE(bayt);
             KebirBellekSiniriAta(bayt);
-            Rapor::THazirRapor rapor;
-            QString hata;
-            ASSERT_TRUE(KebirDefteriHazirla(s, rapor, &hata)) << hata.toStdString();
-            metinler << RaporPdfMetni(rapor, Klasor() + "/toplanan.pdf");
-            const QString yol = Klasor() + "/akan.pdf";
-            Rapor::TPdfSayfaYazici yazici(yol);
-            ASSERT_TRUE(KebirDefteriYaz(s, yazici, &hata)) << hata.toStdString();
-            ASSERT_TRUE(yazici.Bitir(&hata)) << hata.toStdString();
-            metinler << PdfMetni(yol);
+            Rapor::THazirRapor dosyadan;
+            ASSERT_TRUE(d.hazirla(s, dosyadan, &hata)) << hata.toStdString();
+            EXPECT_EQ(RaporPdfMetni(dosyadan, Klasor() + "/dosyadan.pdf"), toplanan);
+            Rapor::TPdfSayfaYazici dosyadanAkan(Klasor() + "/dosyadan-akan.pdf");
+            ASSERT_TRUE(d.yaz(s, dosyadanAkan, &hata)) << hata.toStdString();
+            ASSERT_TRUE(dosyadanAkan.Bitir(&hata)) << hata.toStdString();
+            EXPECT_EQ(PdfMetni(Klasor() + "/dosyadan-akan.pdf"), toplanan);
         }
-        ASSERT_FALSE(metinler.first().isEmpty());
-        for (const QString &m : std::as_const(metinler))
-            EXPECT_EQ(m, metinler.first());
+        KebirBellekSiniriAta(kOlagan);
     }
 }
 
