@@ -123,7 +123,10 @@
 #include <QSettings>
 
 #include <cmath>
+#include <future>
 #include <memory>
+
+#include <fontconfig/fontconfig.h>
 
 #include <unistd.h>
 
@@ -435,6 +438,9 @@ int ProgramiCalistir(int argc, char **argv, const std::function<void()> &baslati
 {
     // Ctrl+C or a TERM signal closes the program: while it is still starting the ordinary way, after login at once.
     ProgramSinyalleriniYakala();
+    // The font configuration takes a third of the time to the first window that draws text: a worker reads it
+    // meanwhile (after the signals, so that it keeps them blocked), and the first font finds it read.
+    const std::future<void> yaziTipleri = std::async(std::launch::async, [] { FcInit(); });
     // The embedded browser shares the application's OpenGL contexts, asked for before the application exists.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     // The browser keeps its sandbox. Chromium refuses a root process and ends the whole program with it, so run as
