@@ -459,6 +459,16 @@ void TVeritabani::OncedenAcilaniKapat()
     oncedenBaglanti().Al(std::nullopt);
 }
 
+void TVeritabani::BaglantiBilgileriniAl(const TVeritabani &kaynak)
+{
+    DatabaseName = kaynak.DatabaseName;
+    KullaniciAdi = kaynak.KullaniciAdi;
+    Sifre = kaynak.Sifre;
+    Rol = kaynak.Rol;
+    SQLDialect = kaynak.SQLDialect;
+    TetikleyicilerKapali = kaynak.TetikleyicilerKapali;
+}
+
 void TVeritabani::Connect()
 {
     if (fAttachment)

@@ -77,6 +77,9 @@ public:
 
     void Connect();
     void Disconnect();
+    // What Connect attaches with (file, user, password, role, dialect, triggers), taken from another connection:
+    // a second attachment to the same database as that one.
+    void BaglantiBilgileriniAl(const TVeritabani &kaynak);
     // The start's attachment opened ahead: a worker attaches with ornek's parameters while the windows are built,
     // and the next Connect of any connection takes it over when its parameters are the same, else closes it unused
     // before attaching its own; so it never stands beside the program's connections. OncedenAcilaniKapat closes

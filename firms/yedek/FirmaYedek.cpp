@@ -626,10 +626,7 @@ TFirmaYedekSonucu FirmaYiliniGeriYukle(const QString &dosya, const QString &firm
         TVeritabani kendi;
         TVeritabani *hedef = canli;
         if (motorda) {
-            kendi.DatabaseName = canli->DatabaseName;
-            kendi.KullaniciAdi = canli->KullaniciAdi;
-            kendi.Sifre = canli->Sifre;
-            kendi.Rol = canli->Rol;
+            kendi.BaglantiBilgileriniAl(*canli);
             kendi.Connect();
             hedef = &kendi;
         }
@@ -706,9 +703,7 @@ TFirmaYedekSonucu FirmaYiliniGeriYukle(const QString &dosya, const QString &firm
     try {
         TVeritabani *canli = canliVeritabani();
         TVeritabani vt;
-        vt.DatabaseName = canli->DatabaseName;
-        vt.KullaniciAdi = canli->KullaniciAdi;
-        vt.Sifre = canli->Sifre;
+        vt.BaglantiBilgileriniAl(*canli);
         vt.Connect();
         IndeksIstatistikleriniYenile(vt);
         vt.Disconnect();

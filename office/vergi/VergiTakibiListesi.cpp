@@ -354,12 +354,7 @@ std::optional<TFirmaBakiyeleri> ikinciBaglantidaBakiyeler(const TVeritabani &Vt,
                                                           qint32 Yil, int Ay)
 {
     TVeritabani ikinci;
-    ikinci.DatabaseName = Vt.DatabaseName;
-    ikinci.KullaniciAdi = Vt.KullaniciAdi;
-    ikinci.Sifre = Vt.Sifre;
-    ikinci.Rol = Vt.Rol;
-    ikinci.SQLDialect = Vt.SQLDialect;
-    ikinci.TetikleyicilerKapali = Vt.TetikleyicilerKapali;
+    ikinci.BaglantiBilgileriniAl(Vt);
     try {
         ikinci.Connect();
     } catch (const TVeritabaniHatasi &) {
