@@ -715,6 +715,7 @@ TEST_F(FbVeritabani, AnAttachmentOpenedAheadIsTakenOverOnlyWithTheSameParameters
     const auto baglanti = [&](const QString &dosya, bool tetikleyicisiz) {
         auto v = std::make_unique<TVeritabani>();
         v->DatabaseName = dosya;
+        v->Sifre = TestSunucuParolasi();
         v->TetikleyicilerKapali = tetikleyicisiz;
         return v;
     };
