@@ -3,6 +3,7 @@
 #include "database/FbHata.h"
 #include "database/FbSorgu.h"
 #include "database/FbVeritabani.h"
+#include "database/KayitNoktasi.h"
 #include "payroll/BordroParametreleri.h"
 
 #include <QHash>
@@ -202,11 +203,12 @@ void hazirCalistir(TSorgu &s, TTransaction &tr, const std::function<void(TSorgu 
     s.Close();
 }
 
-// One firm's period definitions, personnel rows and carried wage lines from kaynak into yeni, in one transaction.
-void FirmayiKopyala(TVeritabani *vt, THazirKopya &k, const QString &firma, const QDate &kaynak, const QDate &yeni,
-                    int &atlanan)
+// One firm's period definitions, personnel rows and carried wage lines from kaynak into yeni, under a savepoint of
+// tr: all of them or, on an error, none.
+void FirmayiKopyala(TVeritabani *vt, TTransaction &tr, THazirKopya &k, const QString &firma, const QDate &kaynak,
+                    const QDate &yeni, int &atlanan)
 {
-    TTransaction tr(vt, KisaYazmaParametreleri());
+    TvxKayitNoktasi birim(&tr);
     const auto param = [&](TSorgu &s) {
         s.ParamByName(u"F"_s).SetValue(firma);
         s.ParamByName(u"Y"_s).SetValue(kaynak.year());
@@ -240,7 +242,7 @@ void FirmayiKopyala(TVeritabani *vt, THazirKopya &k, const QString &firma, const
             },
             &atlanan);
     }
-    tr.Commit();
+    birim.Bitir();
 }
 
 } // namespace
@@ -349,18 +351,30 @@ TDonemEklemeSonucu DonemEkle(TCalismaBaglami baglam, const QDate &yeni, const TI
     const QStringList firmalar = YilinFirmalari(vt, yeni.year());
     const TKopyaKomutlari komutlar(vt, yeni.daysInMonth());
     THazirKopya hazir(vt, komutlar);
+    // Every firm in one transaction, each under a savepoint: a commit a firm cost three times the copies. A firm
+    // that fails leaves nothing of its own, and the ones before it are committed.
+    TTransaction tr(vt, KisaYazmaParametreleri());
     for (int i = 0; i < firmalar.size(); ++i) {
         try {
-            FirmayiKopyala(vt, hazir, firmalar[i], sonuc.Kaynak, yeni, sonuc.AtlananUcretSatiri);
+            FirmayiKopyala(vt, tr, hazir, firmalar[i], sonuc.Kaynak, yeni, sonuc.AtlananUcretSatiri);
         } catch (const std::exception &e) {
             sonuc.Durum = TDonemEklemeSonucu::Hata;
             sonuc.HataliFirma = firmalar[i];
             sonuc.HataMesaji = QString::fromUtf8(e.what());
-            return sonuc;
+            break;
         }
         sonuc.TamamlananFirmalar << firmalar[i];
         if (ilerleme)
             ilerleme(i + 1, int(firmalar.size()));
+    }
+    try {
+        tr.Commit();
+    } catch (const std::exception &e) {
+        // nothing of the firms stayed, and no one firm is to blame
+        sonuc.Durum = TDonemEklemeSonucu::Hata;
+        sonuc.HataliFirma.clear();
+        sonuc.TamamlananFirmalar.clear();
+        sonuc.HataMesaji = QString::fromUtf8(e.what());
     }
     return sonuc;
 }

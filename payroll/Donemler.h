@@ -36,7 +36,8 @@ struct TDonemEklemeSonucu
     QDate Kaynak;
     // The firms whose data was copied whole, in order.
     QStringList TamamlananFirmalar;
-    // Set with Hata: the firm whose copy failed (nothing of it stays) and why.
+    // Set with Hata: the firm whose copy failed (nothing of it stays) and why; no firm when the end's commit
+    // failed, and then no firm's copy stays.
     QString HataliFirma, HataMesaji;
     // Wage lines that could not be written and were left out.
     int AtlananUcretSatiri = 0;
@@ -46,8 +47,9 @@ struct TDonemEklemeSonucu
 using TIlerleme = std::function<void(int sira, int toplam)>;
 
 // Adds the period that begins on yeni: its row first (refused when it exists, or when another workstation is
-// adding it at that moment), then the parameters, then each firm of the year's firm list, one transaction
-// a firm. Database errors of a firm's copy stop the run and are returned with the firms done.
+// adding it at that moment), then the parameters, then each firm of the year's firm list, all in one transaction,
+// each firm whole or not at all. Database errors of a firm's copy stop the run; the firms done are committed and
+// returned.
 TDonemEklemeSonucu DonemEkle(TCalismaBaglami baglam, const QDate &yeni, const TIlerleme &ilerleme = {});
 
 struct TDonemSilmeSonucu

@@ -213,6 +213,9 @@ void TSgkDonemSec_Sanal::DonemEkle()
         MesajKutusuGoster(u"Dönem listesine şu anda başka bir iş istasyonu yazıyor; dönem eklenmedi. Biraz sonra "
                           "yeniden deneyin."_s,
                           u"KAYIT YAPILMADI"_s, mrDikkat1, Dugmeler({dgTamam}));
+    else if (s.Durum == S::Hata && s.HataliFirma.isEmpty())
+        MesajKutusuGoster(u"Firmaların dönem bilgileri kaydedilemedi: %1\nAktarılan firmalar: yok"_s.arg(s.HataMesaji),
+                          u"HATA"_s, mrHata, Dugmeler({dgTamam}));
     else if (s.Durum == S::Hata)
         MesajKutusuGoster(u"\"%1\" firmasının dönem bilgileri aktarılamadı: %2\nAktarılan firmalar: %3"_s.arg(
                               s.HataliFirma, s.HataMesaji,

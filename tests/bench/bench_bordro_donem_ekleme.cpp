@@ -1,7 +1,7 @@
 // A payroll period added for 200 firms of 50 persons each: the period row, the parameters and every firm's period
-// definitions, personnel rows and base wage lines copied from March into April, one transaction a firm, beside the
-// same rows copied by three INSERT ... SELECT statements over every firm at once, and by the same statements firm by
-// firm with a commit each. Goal: within 1.3x of the set copies at once. "--satir=N" makes N firms instead.
+// definitions, personnel rows and base wage lines copied from March into April, each firm under a savepoint of one
+// transaction, beside the same rows copied by three INSERT ... SELECT statements over every firm at once, and by the
+// same statements firm by firm with a commit each. Goal: within 1.3x of the set copies at once. "--satir=N" makes N firms instead.
 
 #include "database/FbSorgu.h"
 #include "payroll/Donemler.h"
@@ -130,8 +130,8 @@ void BM_DonemEkleInsertSelect(benchmark::State &state)
     });
 }
 
-// The same set copies firm by firm, one transaction and commit a firm as the program must keep the firms done
-// whole when one fails: what the commits cost, beside the single transaction above.
+// The same set copies firm by firm, one transaction and commit a firm: what a commit a firm would cost, beside the
+// single transaction above.
 void BM_DonemEkleFirmaFirmaInsertSelect(benchmark::State &state)
 {
     olc(state, [](TVeritabani &v) {

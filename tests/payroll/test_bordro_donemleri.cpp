@@ -165,6 +165,28 @@ TEST_F(BordroDonemleri, AFailedFirmKeepsTheOnesBeforeWholeAndIsNamed)
     }
 }
 
+// The firms' copies are committed together at the end: a commit that fails keeps none of them and says so.
+TEST_F(BordroDonemleri, ACommitThatFailsKeepsNoFirmAndSaysSo)
+{
+    const QDate mart(2019, 3, 1);
+    DonemEkle(mart);
+    ParametreEkle(mart);
+    for (const QString &f : {u"B1"_s, u"B2"_s}) {
+        Firma(f);
+        FirmaDonemi(f, mart);
+    }
+    Calistir("CREATE TRIGGER TEST_COMMIT_HATASI ON TRANSACTION COMMIT AS DECLARE X INTEGER; BEGIN IF (EXISTS "
+             "(SELECT 1 FROM PEL_PERSONEL WHERE DONEM = '2019-04-01')) THEN X = 1 / 0; END");
+    const TDonemEklemeSonucu s = Bordro::DonemEkle(Baglam(), QDate(2019, 4, 1));
+    EXPECT_EQ(s.Durum, TDonemEklemeSonucu::Hata);
+    EXPECT_TRUE(s.TamamlananFirmalar.isEmpty());
+    EXPECT_TRUE(s.HataliFirma.isEmpty());
+    EXPECT_FALSE(s.HataMesaji.isEmpty());
+    Calistir("DROP TRIGGER TEST_COMMIT_HATASI");
+    for (const char *t : {"PEL_PERSONEL", "PEL_PERSONEL_UCRETLERI", "PEL_PERSONEL_PRIM_TANIM"})
+        EXPECT_EQ(Say(u"SELECT COUNT(*) FROM %1 WHERE DONEM='2019-04-01'"_s.arg(QString::fromLatin1(t))), 0) << t;
+}
+
 TEST_F(BordroDonemleri, AWageLineThatCannotBeWrittenIsLeftOutAndCounted)
 {
     const QDate mart(2019, 3, 1);
