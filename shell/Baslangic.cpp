@@ -270,7 +270,7 @@ void TSplash_Onyukleme::paintEvent(QPaintEvent *)
     p.drawText(rect().adjusted(0, height() / 2, 0, 0), Qt::AlignCenter, QStringLiteral("Yükleniyor..."));
 }
 
-TSplash_Onyukleme *OnyuklemeEkraniniGoster()
+TSplash_Onyukleme *OnyuklemeEkraniniHazirla()
 {
     OnyuklemeEkraniniKapat();
     auto *s = new TSplash_Onyukleme();
@@ -282,12 +282,18 @@ TSplash_Onyukleme *OnyuklemeEkraniniGoster()
                 r.top() + int(std::lround((r.height() - s->height()) / 2.0)));
     }
     s->setWindowOpacity(0.0);
-    s->show();
     auto *solma = new QPropertyAnimation(s, "windowOpacity", s);
     solma->setDuration(200);
     solma->setStartValue(0.0);
     solma->setEndValue(1.0);
     solma->start(QAbstractAnimation::DeleteWhenStopped);
+    return s;
+}
+
+TSplash_Onyukleme *OnyuklemeEkraniniGoster()
+{
+    TSplash_Onyukleme *s = OnyuklemeEkraniniHazirla();
+    s->show();
     return s;
 }
 
@@ -420,9 +426,12 @@ void UygulamaKimliginiAta()
 
 TMerkez *ProgramiBaslat()
 {
+    // The splash's fade starts before the attachment opened ahead: an animation's first start in a thread takes
+    // the dynamic loader's lock, which the worker holds for many milliseconds while it loads the database engine.
+    TSplash_Onyukleme *onyukleme = OnyuklemeEkraniniHazirla();
     // The login opens its chosen folder's database first: a local one is attached meanwhile.
     VeriTabaniniOncedenAc(BaslangicVeriKlasoru());
-    OnyuklemeEkraniniGoster();
+    onyukleme->show();
     EkraniOlcekle();
     QGuiApplication::setApplicationDisplayName(UygulamaBasligi);
     auto *merkez = new TMerkez();

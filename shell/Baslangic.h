@@ -65,6 +65,8 @@ protected:
 extern TSplash_Onyukleme *Splash_Onyukleme;
 // Creates the splash, centres it on the screen and fades it in over 200 ms.
 TSplash_Onyukleme *OnyuklemeEkraniniGoster();
+// The same, the fade started but the splash not yet shown.
+TSplash_Onyukleme *OnyuklemeEkraniniHazirla();
 // Releases the splash when it exists.
 void OnyuklemeEkraniniKapat();
 
