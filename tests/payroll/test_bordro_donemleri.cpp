@@ -46,6 +46,19 @@ protected:
         UcretEkle(kod, d, 1, 8, "200");
     }
     int Say(const QString &sql) { return Tek(sql).toInt(); }
+    // These firms with their March, the period and its parameters, copied to April with the trigger in place.
+    TDonemEklemeSonucu TetikleyiciyleNisanaKopyala(const QStringList &firmalar, const char *tetikleyici)
+    {
+        const QDate mart(2019, 3, 1);
+        DonemEkle(mart);
+        ParametreEkle(mart);
+        for (const QString &f : firmalar) {
+            Firma(f);
+            FirmaDonemi(f, mart);
+        }
+        Calistir(tetikleyici);
+        return Bordro::DonemEkle(Baglam(), QDate(2019, 4, 1));
+    }
 };
 
 TEST_F(BordroDonemleri, ANewPeriodCopiesEveryFirmsData)
@@ -136,16 +149,10 @@ TEST_F(BordroDonemleri, TwoWorkstationsAddingOnePeriodLeaveOneRow)
 
 TEST_F(BordroDonemleri, AFailedFirmKeepsTheOnesBeforeWholeAndIsNamed)
 {
-    const QDate mart(2019, 3, 1);
-    DonemEkle(mart);
-    ParametreEkle(mart);
-    for (const QString &f : {u"B1"_s, u"B2"_s, u"B3"_s, u"B4"_s}) {
-        Firma(f);
-        FirmaDonemi(f, mart);
-    }
-    Calistir("CREATE TRIGGER TEST_DONEM_HATASI FOR PEL_PERSONEL BEFORE INSERT AS BEGIN IF (NEW.FIRMA_KODU = 'B3' "
-             "AND NEW.DONEM = '2019-04-01') THEN NEW.COCUK_SAYISI = 1 / 0; END");
-    const TDonemEklemeSonucu s = Bordro::DonemEkle(Baglam(), QDate(2019, 4, 1));
+    const TDonemEklemeSonucu s = TetikleyiciyleNisanaKopyala(
+        {u"B1"_s, u"B2"_s, u"B3"_s, u"B4"_s},
+        "CREATE TRIGGER TEST_DONEM_HATASI FOR PEL_PERSONEL BEFORE INSERT AS BEGIN IF (NEW.FIRMA_KODU = 'B3' "
+        "AND NEW.DONEM = '2019-04-01') THEN NEW.COCUK_SAYISI = 1 / 0; END");
     EXPECT_EQ(s.Durum, TDonemEklemeSonucu::Hata);
     EXPECT_EQ(s.TamamlananFirmalar, (QStringList{u"B1"_s, u"B2"_s}));
     EXPECT_EQ(s.HataliFirma, u"B3"_s);
@@ -168,16 +175,10 @@ TEST_F(BordroDonemleri, AFailedFirmKeepsTheOnesBeforeWholeAndIsNamed)
 // The firms' copies are committed together at the end: a commit that fails keeps none of them and says so.
 TEST_F(BordroDonemleri, ACommitThatFailsKeepsNoFirmAndSaysSo)
 {
-    const QDate mart(2019, 3, 1);
-    DonemEkle(mart);
-    ParametreEkle(mart);
-    for (const QString &f : {u"B1"_s, u"B2"_s}) {
-        Firma(f);
-        FirmaDonemi(f, mart);
-    }
-    Calistir("CREATE TRIGGER TEST_COMMIT_HATASI ON TRANSACTION COMMIT AS DECLARE X INTEGER; BEGIN IF (EXISTS "
-             "(SELECT 1 FROM PEL_PERSONEL WHERE DONEM = '2019-04-01')) THEN X = 1 / 0; END");
-    const TDonemEklemeSonucu s = Bordro::DonemEkle(Baglam(), QDate(2019, 4, 1));
+    const TDonemEklemeSonucu s = TetikleyiciyleNisanaKopyala(
+        {u"B1"_s, u"B2"_s},
+        "CREATE TRIGGER TEST_COMMIT_HATASI ON TRANSACTION COMMIT AS DECLARE X INTEGER; BEGIN IF (EXISTS "
+        "(SELECT 1 FROM PEL_PERSONEL WHERE DONEM = '2019-04-01')) THEN X = 1 / 0; END");
     EXPECT_EQ(s.Durum, TDonemEklemeSonucu::Hata);
     EXPECT_TRUE(s.TamamlananFirmalar.isEmpty());
     EXPECT_TRUE(s.HataliFirma.isEmpty());
