@@ -277,8 +277,6 @@ struct TFisOkumasi
     std::vector<QString> Alanlar;
     std::vector<TVeriTipi> Tipler;
     std::vector<TTarihOnbellegi> Tarihler;
-    // the fields that answer a column
-    qsizetype AlanAdedi = 0;
     QList<TEskiFis> *Fisler = nullptr;
     QHash<TFisAnahtari, int> *Yer = nullptr;
     QString Hata;
@@ -297,7 +295,6 @@ struct TFisOkumasi
             Alanlar[i] = ad;
             Tipler[i] = indeks[i].Dosya2AlanTipi;
         }
-        AlanAdedi = gorulen.size();
     }
 };
 
@@ -306,11 +303,14 @@ void fisKaydiOku(int32_t kayitNo, const VdbDeger *degerler, int32_t alanSayisi, 
     auto *o = static_cast<TFisOkumasi *>(k);
     try {
         TEskiFisKaydi kayit{o->Dosya, int(kayitNo), {}};
-        kayit.Alanlar.reserve(o->AlanAdedi);
-        for (size_t i = 1; i < o->Alanlar.size(); ++i)
-            if (!o->Alanlar[i].isEmpty())
-                kayit.Alanlar.insert(o->Alanlar[i],
-                                     alanDegeri(degerler, alanSayisi, i, o->Tipler[i], &o->Tarihler[i]));
+        for (size_t i = 1; i < o->Alanlar.size(); ++i) {
+            if (o->Alanlar[i].isEmpty())
+                continue;
+            // a null is what a look-up of a name not there answers: most columns of the table are not in the file
+            QVariant v = alanDegeri(degerler, alanSayisi, i, o->Tipler[i], &o->Tarihler[i]);
+            if (!v.isNull())
+                kayit.Alanlar.insert(o->Alanlar[i], std::move(v));
+        }
         const qint64 fisNo = kayit.Alanlar.value(u"FIS_NO"_s).value<Currency>().Ham();
         const int tur = o->Muhasebe ? 0 : kayit.Alanlar.value(u"FIS_TURU"_s).toInt();
         const TFisAnahtari anahtar{o->Muhasebe, tur, fisNo};
