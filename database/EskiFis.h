@@ -35,6 +35,7 @@ public:
         fDegerler.emplaceBack(ad, std::move(deger));
     }
     qsizetype size() const { return fDegerler.size(); }
+    void reserve(qsizetype n) { fDegerler.reserve(n); }
 
 private:
     QList<std::pair<QString, QVariant>> fDegerler;

@@ -277,6 +277,8 @@ struct TFisOkumasi
     std::vector<QString> Alanlar;
     std::vector<TVeriTipi> Tipler;
     std::vector<TTarihOnbellegi> Tarihler;
+    // the values of the record before: the records of a file mostly give as many
+    qsizetype Degerler = 0;
     QList<TEskiFis> *Fisler = nullptr;
     QHash<TFisAnahtari, int> *Yer = nullptr;
     QString Hata;
@@ -303,6 +305,7 @@ void fisKaydiOku(int32_t kayitNo, const VdbDeger *degerler, int32_t alanSayisi, 
     auto *o = static_cast<TFisOkumasi *>(k);
     try {
         TEskiFisKaydi kayit{o->Dosya, int(kayitNo), {}};
+        kayit.Alanlar.reserve(o->Degerler);
         for (size_t i = 1; i < o->Alanlar.size(); ++i) {
             if (o->Alanlar[i].isEmpty())
                 continue;
@@ -311,6 +314,7 @@ void fisKaydiOku(int32_t kayitNo, const VdbDeger *degerler, int32_t alanSayisi, 
             if (!v.isNull())
                 kayit.Alanlar.insert(o->Alanlar[i], std::move(v));
         }
+        o->Degerler = kayit.Alanlar.size();
         const qint64 fisNo = kayit.Alanlar.value(u"FIS_NO"_s).value<Currency>().Ham();
         const int tur = o->Muhasebe ? 0 : kayit.Alanlar.value(u"FIS_TURU"_s).toInt();
         const TFisAnahtari anahtar{o->Muhasebe, tur, fisNo};
