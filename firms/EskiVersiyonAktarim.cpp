@@ -22,6 +22,7 @@
 #include <QRegularExpression>
 
 #include <cmath>
+#include <cstring>
 
 using namespace Qt::StringLiterals;
 
@@ -125,6 +126,16 @@ QVariant degere(const VdbDeger &d)
     }
 }
 
+// A date field's last value as the file gave it (its text, or its day number) and what was made of it: a local time
+// costs the C library a look at the time zone file, and the lines of a voucher mostly share their date.
+struct TTarihOnbellegi
+{
+    int32_t Tur = vdbNull;
+    QByteArray Metin;
+    double Gun = 0;
+    QVariant Deger;
+};
+
 // One file's rows: a prepared INSERT of the columns the file's field numbers map to (the names come from the
 // schema's descriptions, the values are bound), with the resolution's firm code, year and period.
 struct TDosyaYazimi
@@ -133,6 +144,7 @@ struct TDosyaYazimi
     // per field number from 1: the parameter and the field's older kind; null where no column answers
     std::vector<TParametre *> Parametreler;
     std::vector<TVeriTipi> Tipler;
+    std::vector<TTarihOnbellegi> Tarihler;
     qint64 Kayit = 0;
     QString Hata;
 
@@ -170,6 +182,7 @@ struct TDosyaYazimi
             Sorgu->ParamByName(u"S_"_s + ad).SetValue(v);
         Parametreler.assign(indeks.size(), nullptr);
         Tipler.assign(indeks.size(), vtTanimsiz);
+        Tarihler.assign(indeks.size(), {});
         for (int i : sira) {
             Parametreler[size_t(i)] = &Sorgu->ParamByName(u"P%1"_s.arg(i));
             Tipler[size_t(i)] = indeks[size_t(i)].Dosya2AlanTipi;
@@ -179,8 +192,24 @@ struct TDosyaYazimi
 
 // A field's value as the record-file interface writes it: dates from their day-month-year text, the empty date
 // for none; marks as 0 / 1.
-QVariant alanDegeri(const VdbDeger *degerler, int32_t alanSayisi, size_t i, TVeriTipi tip)
+QVariant alanDegeri(const VdbDeger *degerler, int32_t alanSayisi, size_t i, TVeriTipi tip,
+                    TTarihOnbellegi *onbellek = nullptr)
 {
+    // a field the file lacks reads as empty: for a date, the empty date of every record
+    const VdbDeger bos{};
+    const VdbDeger &d = int(i) <= alanSayisi ? degerler[i] : bos;
+    if (onbellek && (d.Tur == vdbDateTime || (tip == vtTarih && (d.Tur == vdbText || d.Tur == vdbNull)))) {
+        const QByteArrayView metin(d.Tur == vdbText ? d.Veri : nullptr, d.Tur == vdbText ? d.Uzunluk : 0);
+        // the day number compared bit for bit: a NaN is kept apart too
+        if (onbellek->Deger.isNull() || onbellek->Tur != d.Tur || onbellek->Metin != metin ||
+            std::memcmp(&onbellek->Gun, &d.Ondalik, sizeof d.Ondalik) != 0) {
+            onbellek->Deger = alanDegeri(degerler, alanSayisi, i, tip);
+            onbellek->Tur = d.Tur;
+            onbellek->Metin = metin.toByteArray();
+            onbellek->Gun = d.Ondalik;
+        }
+        return onbellek->Deger;
+    }
     QVariant v = int(i) <= alanSayisi ? degere(degerler[i]) : QVariant();
     switch (tip) {
     case vtTarih:
@@ -204,7 +233,7 @@ void kayitYaz(int32_t kayitNo, const VdbDeger *degerler, int32_t alanSayisi, uin
         for (size_t i = 1; i < y->Parametreler.size(); ++i) {
             TParametre *p = y->Parametreler[i];
             if (p)
-                p->SetValue(alanDegeri(degerler, alanSayisi, i, y->Tipler[i]));
+                p->SetValue(alanDegeri(degerler, alanSayisi, i, y->Tipler[i], &y->Tarihler[i]));
         }
         y->Sorgu->ExecQuery();
     } catch (const std::exception &e) {
@@ -247,6 +276,9 @@ struct TFisOkumasi
     // per field number from 1: the column and the field's older kind; empty where no column answers
     std::vector<QString> Alanlar;
     std::vector<TVeriTipi> Tipler;
+    std::vector<TTarihOnbellegi> Tarihler;
+    // the values of the record before: the records of a file mostly give as many
+    qsizetype Degerler = 0;
     QList<TEskiFis> *Fisler = nullptr;
     QHash<TFisAnahtari, int> *Yer = nullptr;
     QString Hata;
@@ -255,6 +287,7 @@ struct TFisOkumasi
     {
         Alanlar.assign(indeks.size(), QString());
         Tipler.assign(indeks.size(), vtTanimsiz);
+        Tarihler.assign(indeks.size(), {});
         QStringList gorulen;
         for (size_t i = 1; i < indeks.size(); ++i) {
             const QString &ad = indeks[i].AlanAdi;
@@ -272,9 +305,16 @@ void fisKaydiOku(int32_t kayitNo, const VdbDeger *degerler, int32_t alanSayisi, 
     auto *o = static_cast<TFisOkumasi *>(k);
     try {
         TEskiFisKaydi kayit{o->Dosya, int(kayitNo), {}};
-        for (size_t i = 1; i < o->Alanlar.size(); ++i)
-            if (!o->Alanlar[i].isEmpty())
-                kayit.Alanlar.insert(o->Alanlar[i], alanDegeri(degerler, alanSayisi, i, o->Tipler[i]));
+        kayit.Alanlar.reserve(o->Degerler);
+        for (size_t i = 1; i < o->Alanlar.size(); ++i) {
+            if (o->Alanlar[i].isEmpty())
+                continue;
+            // a null is what a look-up of a name not there answers: most columns of the table are not in the file
+            QVariant v = alanDegeri(degerler, alanSayisi, i, o->Tipler[i], &o->Tarihler[i]);
+            if (!v.isNull())
+                kayit.Alanlar.insert(o->Alanlar[i], std::move(v));
+        }
+        o->Degerler = kayit.Alanlar.size();
         const qint64 fisNo = kayit.Alanlar.value(u"FIS_NO"_s).value<Currency>().Ham();
         const int tur = o->Muhasebe ? 0 : kayit.Alanlar.value(u"FIS_TURU"_s).toInt();
         const TFisAnahtari anahtar{o->Muhasebe, tur, fisNo};
@@ -289,9 +329,9 @@ void fisKaydiOku(int32_t kayitNo, const VdbDeger *degerler, int32_t alanSayisi, 
         }
         TEskiFis &f = (*o->Fisler)[*it];
         if (!o->Baslik)
-            f.Satirlar << kayit;
+            f.Satirlar << std::move(kayit);
         else if (f.Baslik.KayitNo == 0)
-            f.Baslik = kayit;
+            f.Baslik = std::move(kayit);
         else
             throw std::runtime_error(
                 u"%1 numaralı fişin ikinci başlık kaydı."_s.arg(fisNo / Currency::Olcek).toStdString());

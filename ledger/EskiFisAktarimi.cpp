@@ -20,7 +20,7 @@ QDate tarihi(const QVariant &v)
     return d.isValid() && !TarihBosMu(d) ? d : QDate();
 }
 
-QString metni(const QHash<QString, QVariant> &a, const QString &ad)
+QString metni(const TEskiAlanlar &a, const QString &ad)
 {
     return a.value(ad).toString().trimmed();
 }
@@ -32,7 +32,7 @@ QDateTime zamani(const QVariant &v)
     return z.isValid() && !TarihBosMu(z.date()) ? z : QDateTime();
 }
 
-std::optional<qint16> kucukSayisi(const QHash<QString, QVariant> &a, const QString &ad)
+std::optional<qint16> kucukSayisi(const TEskiAlanlar &a, const QString &ad)
 {
     const QVariant v = a.value(ad);
     bool tamam = false;
@@ -40,7 +40,7 @@ std::optional<qint16> kucukSayisi(const QHash<QString, QVariant> &a, const QStri
     return v.isNull() || !tamam ? std::nullopt : std::optional<qint16>(qint16(n));
 }
 
-Currency parasi(const QHash<QString, QVariant> &a, const QString &ad)
+Currency parasi(const TEskiAlanlar &a, const QString &ad)
 {
     const QVariant v = a.value(ad);
     return v.isNull() ? Currency() : DegeriParayaCevir(v);
@@ -59,7 +59,7 @@ QVariant baslikVeyaSatir(const TEskiFis &f, const QString &baslikAlani, const QS
 // the numbers, the integration code and every other column it had, its makers and their times among them.
 void fiseCevir(const TEskiFis &f, TEntegrasyon &e)
 {
-    const QHash<QString, QVariant> &b = f.Baslik.Alanlar;
+    const TEskiAlanlar &b = f.Baslik.Alanlar;
     e.DefterTipi = f.Muhasebe ? edtMuhasebe : edtIsletme;
     e.Kaynak = ekFisEkrani;
     e.HataUyarisi = false;
@@ -95,7 +95,7 @@ void fiseCevir(const TEskiFis &f, TEntegrasyon &e)
         e.TicariEntegreKodu = parasi(b, u"TICARI_ENTEGRE_KODU"_s);
         e.VadeTarihi = tarihi(b.value(u"VADE_TARIHI"_s));
         for (const TEskiFisKaydi &k : f.Satirlar) {
-            const QHash<QString, QVariant> &a = k.Alanlar;
+            const TEskiAlanlar &a = k.Alanlar;
             TEntegrasyonFisMaddesi &m = e.FisMaddeleri.Add();
             m.HesapKodu = metni(a, u"HESAP_KODU"_s);
             m.Aciklama = metni(a, u"ACIKLAMA"_s);
@@ -124,7 +124,7 @@ void fiseCevir(const TEskiFis &f, TEntegrasyon &e)
         e.FisTipi = tur == 0 ? eftGider : tur == 1 ? eftGelir : eftTanimsiz;
         e.FisAciklamasi = metni(b, u"FIS_ACIKLAMASI"_s);
         for (const TEskiFisKaydi &k : f.Satirlar) {
-            const QHash<QString, QVariant> &a = k.Alanlar;
+            const TEskiAlanlar &a = k.Alanlar;
             TEntegrasyonFisMaddesi &m = e.FisMaddeleri.Add();
             m.HesapKodu = metni(a, u"HESAP_KODU"_s);
             m.Aciklama = metni(a, u"ACIKLAMA"_s);

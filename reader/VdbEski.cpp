@@ -2,6 +2,7 @@
 
 #include "reader/VdbTablo.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstring>
@@ -256,6 +257,7 @@ void TDosya2Eski::Kapat()
     if (fFd >= 0)
         ::close(fFd);
     fFd = -1;
+    fOnOkuma.clear();
     AgBirak();
 }
 
@@ -285,8 +287,34 @@ void TDosya2Eski::KayitNoKoy(int n)
 
 void TDosya2Eski::KayitOku(int n, std::vector<uint8_t> &t) const
 {
-    t.assign(size_t(fBaslik.KayitBoyu), 0);
-    BaytOku(fFd, t.data(), t.size(), int64_t(fBaslik.VeriBasi) + int64_t(n - 1) * fBaslik.KayitBoyu);
+    const size_t boy = size_t(fBaslik.KayitBoyu);
+    const int64_t yer = int64_t(fBaslik.VeriBasi) + int64_t(n - 1) * fBaslik.KayitBoyu;
+    t.assign(boy, 0);
+    // Read only, nothing of ours changes the file: the records come a block at a time, a read each costing more
+    // than the record.
+    if (SaltOkunur && boy > 0 && yer >= 0) {
+        const auto icinde = [&] {
+            return yer >= fOnOkumaYeri && yer + int64_t(boy) <= fOnOkumaYeri + int64_t(fOnOkuma.size());
+        };
+        if (!icinde()) {
+            fOnOkuma.resize(std::max<size_t>(1, (size_t(1) << 18) / boy) * boy);
+            size_t okunan = 0;
+            while (okunan < fOnOkuma.size()) {
+                const ssize_t r = ::pread(fFd, fOnOkuma.data() + okunan, fOnOkuma.size() - okunan,
+                                          yer + int64_t(okunan));
+                if (r <= 0)
+                    break;
+                okunan += size_t(r);
+            }
+            fOnOkuma.resize(okunan);
+            fOnOkumaYeri = yer;
+        }
+        if (icinde()) {
+            std::memcpy(t.data(), fOnOkuma.data() + (yer - fOnOkumaYeri), boy);
+            return;
+        }
+    }
+    BaytOku(fFd, t.data(), t.size(), yer);
 }
 
 void TDosya2Eski::Oku()
@@ -718,6 +746,7 @@ void VvdDonustur(const std::string &vvd, const std::string &vdb, int terminal, i
         t.IndeksTanimlari.push_back(x);
     }
     t.TabloOlustur(5, 0);
+    t.TopluEkleme = true;
     const int sayi = eski.KayitSayisi();
     for (int n = 1; n <= sayi; ++n) {
         eski.KayitNoKoy(n);
@@ -730,6 +759,8 @@ void VvdDonustur(const std::string &vvd, const std::string &vdb, int terminal, i
         }
         t.Kaydet();
     }
+    if (!t.BekleyenleriYaz())
+        throw THata("\"" + DosyaAdiKismi(vdb) + "\" tablosuna yazılamadı.");
     t.Kapat();
 }
 

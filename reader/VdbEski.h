@@ -108,6 +108,9 @@ private:
     bool fAgYazildi = false;
     TVvdBaslik fBaslik;
     std::vector<uint8_t> fTampon;
+    // read only: the block of records read last, from file offset fOnOkumaYeri
+    mutable std::vector<uint8_t> fOnOkuma;
+    mutable int64_t fOnOkumaYeri = 0;
     int fKayitNo = 1;
     bool fYeniKayit = false;
 };

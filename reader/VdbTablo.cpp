@@ -953,6 +953,7 @@ void TVdbDataSet::Ac()
 
 void TVdbDataSet::Kapat()
 {
+    BekleyenleriYaz();
     if (fVeriFd >= 0)
         ::close(fVeriFd);
     if (fYiginFd >= 0)
@@ -962,6 +963,7 @@ void TVdbDataSet::Kapat()
     fListe.clear();
     fAnahtarlar.clear();
     fKayitAlani.clear();
+    fBekleyen.clear();
     fAlanlar.clear();
     fKonum = -1;
     fBaslik.KayitBoyu = 0;
@@ -976,6 +978,7 @@ void TVdbDataSet::Yenile()
 {
     if (!Acik())
         return;
+    BekleyenleriYaz();
     const int64_t boy = DosyaBoyu(fVeriFd);
     const size_t adet =
         boy > int64_t(fBaslik.IlkKayit) ? (size_t(boy) - fBaslik.IlkKayit) / size_t(fBaslik.KayitBoyu) : 0;
@@ -1437,9 +1440,21 @@ int64_t TVdbDataSet::OtomatikDilimi(int alanNo)
     return TamOku(fVeriFd, t, 8, yer) ? I64Al(t) : 0;
 }
 
+bool TVdbDataSet::BekleyenleriYaz()
+{
+    if (fBekleyen.empty())
+        return true;
+    const bool tamam = fVeriFd >= 0 && TamYaz(fVeriFd, fBekleyen.data(), fBekleyen.size(), DosyaBoyu(fVeriFd));
+    fBekleyen.clear();
+    return tamam;
+}
+
 void TVdbDataSet::Kaydet()
 {
     const std::string ad = DosyaAdiKismi(fDosyalar.Veri);
+    // a record rewritten in place must be in the file first
+    if (fDurum == dsDuzenleme && !BekleyenleriYaz())
+        Hata("\"" + ad + "\" tablosuna yazılamadı.");
     if (fDurum == dsDuzenleme) {
         if (KayitNo() == 0)
             Hata("\"" + ad + "\" tablosunda geçersiz kayıt numarası.");
@@ -1479,12 +1494,25 @@ void TVdbDataSet::Kaydet()
         }
         Kilitle(fVeriFd, yer, 8, F_UNLCK);
     }
-    if (!KilitliYaz(fTampon.data(), fTampon.size(), 0, true)) {
-        fDurum = dsGezinme;
-        return;
-    }
     const size_t boy = size_t(fBaslik.KayitBoyu);
-    const int32_t konum = int32_t((size_t(DosyaBoyu(fVeriFd)) - fBaslik.IlkKayit) / boy - 1);
+    int32_t konum = 0;
+    if (TopluEkleme) {
+        if (ReadOnly || fVeriFd < 0) {
+            fDurum = dsGezinme;
+            return;
+        }
+        // the record area holds every record of the file and those waiting: the new one comes after them
+        konum = int32_t(fKayitAlani.size() / boy);
+        fBekleyen.insert(fBekleyen.end(), fTampon.begin(), fTampon.end());
+        if (fBekleyen.size() >= (size_t(1) << 20) && !BekleyenleriYaz())
+            Hata("\"" + ad + "\" tablosuna yazılamadı.");
+    } else {
+        if (!KilitliYaz(fTampon.data(), fTampon.size(), 0, true)) {
+            fDurum = dsGezinme;
+            return;
+        }
+        konum = int32_t((size_t(DosyaBoyu(fVeriFd)) - fBaslik.IlkKayit) / boy - 1);
+    }
     if (fKayitAlani.size() < (size_t(konum) + 1) * boy)
         fKayitAlani.resize((size_t(konum) + 1) * boy, 0);
     std::memcpy(fKayitAlani.data() + size_t(konum) * boy, fTampon.data(), boy);
@@ -1510,6 +1538,8 @@ void TVdbDataSet::Sil()
         Iptal();
     if (KayitNo() == 0)
         return;
+    if (!BekleyenleriYaz())
+        Hata("\"" + DosyaAdiKismi(fDosyalar.Veri) + "\" tablosuna yazılamadı.");
     const int32_t konum = fListe[size_t(fKonum)];
     const int64_t yer = int64_t(fBaslik.IlkKayit) + int64_t(konum) * fBaslik.KayitBoyu;
     uint8_t bas[4];

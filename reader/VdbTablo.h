@@ -183,6 +183,9 @@ public:
     int CodePage = lgTurkish;
     int32_t OlusturmaArgumani = 0; // first integer of the information block of a new table
     bool KopyaModu = false;        // auto-increment values are taken as put, the heap slot follows them
+    // Appended records wait in memory and reach the file in large writes (BekleyenleriYaz, Kapat): for a new file
+    // no one else writes, such as a conversion's, where the lock and size look-ups of each record cost the most.
+    bool TopluEkleme = false;
 
     std::vector<TVdbAlanTanimi> AlanTanimlari;
     std::vector<TVdbIndeksTanimi> IndeksTanimlari;
@@ -224,6 +227,8 @@ public:
     void Kaydet();
     void Iptal();
     void Sil();
+    // writes the appended records still waiting (TopluEkleme); false when the file did not take them
+    bool BekleyenleriYaz();
 
     // the current record's bytes (record length) while a record is current or being written
     const uint8_t *KayitBaytlari() const { return fTampon.data(); }
@@ -256,6 +261,7 @@ private:
     int fVeriFd = -1, fYiginFd = -1;
     TVdbBaslik fBaslik;
     std::vector<uint8_t> fKayitAlani; // memory mode: the whole record area, file order
+    std::vector<uint8_t> fBekleyen;   // TopluEkleme: appended records not yet in the file
     // the records' places in the order shown, and in key mode each one's sort key beside it (empty otherwise), so
     // that a table walked in file order costs four bytes a record over its records
     std::vector<int32_t> fListe;

@@ -636,6 +636,43 @@ TEST_F(Okuyucu, OlderRecordFileConversion)
     EXPECT_EQ(VvdAlanAdiDonustur(W("Çağrı Öğüş")), "Cagri_Ogus");
 }
 
+// More records than the reader takes from the older file in one read and than the conversion keeps before it
+// writes: every record comes back once, in order, through the export and in the table made beside the file.
+TEST_F(Okuyucu, OlderRecordFileOfManyRecordsConvertsWhole)
+{
+    constexpr int kAdet = 30000;
+    std::vector<std::vector<TDeger>> satirlar;
+    for (int i = 0; i < kAdet; ++i)
+        satirlar.push_back(
+            {TDeger::Metin("K" + std::to_string(i)), TDeger::Para(int64_t(i) * 10000), TDeger::Tam32(i)});
+    const std::string kaynak = Yol("B.vvd");
+    EskiDosya(kaynak, {{"Kod", 0, 31}, {"Tutar", 3, 0}, {"No", 4, 0}}, satirlar);
+    const auto beklenen = [](int i) {
+        return std::vector<std::string>{"K" + std::to_string(i), std::to_string(int64_t(i) * 10000),
+                                        std::to_string(i)};
+    };
+    auto [o, m] = HepsiniOku(kaynak);
+    EXPECT_EQ(m, "");
+    ASSERT_EQ(o.Kayitlar.size(), size_t(kAdet));
+    int farkli = 0;
+    for (int i = 0; i < kAdet; ++i)
+        if (o.Kayitlar[size_t(i)] != beklenen(i) && farkli++ == 0)
+            ADD_FAILURE() << "record " << i + 1 << " reads " << o.Kayitlar[size_t(i)][0];
+    EXPECT_EQ(farkli, 0);
+
+    VvdDonustur(kaynak, Yol("B.vdb"), 1, 0);
+    TVdbDataSet t;
+    t.ReadOnly = true;
+    t.TabloAdiKoy(Yol("B.vdb"));
+    t.Ac();
+    ASSERT_EQ(t.KayitSayisi(), kAdet);
+    for (const int n : {1, kAdet / 2, kAdet}) {
+        t.KayitNoKoy(n);
+        EXPECT_EQ(t.Alan(1).Deger().Veri, "K" + std::to_string(n - 1));
+        EXPECT_EQ(t.Alan(3).Deger().Tam, n - 1);
+    }
+}
+
 TEST_F(Okuyucu, OlderRecordFileSortedInsertMarkerAndFind)
 {
     const std::string ad = Yol("S.vvd");
