@@ -101,7 +101,6 @@ void VeriTabaniniOncedenAc(const QString &klasor)
     TVeritabani::OncedenBaglan(ornek);
 }
 
-
 TData::TData()
 {
     Data = this;

@@ -386,7 +386,9 @@ TEST_F(EskiAktarim, SingleEntryVouchersKeepTheirNumberOnEachSide)
     for (const auto &f : fisler) {
         EXPECT_EQ(f[1].value<Currency>(), Currency::Tamsayi(3));
     }
+    // consecutive records of other dates: each keeps its own, not the one made for the record before
     EXPECT_EQ(fisler[0][2].toDate(), QDate(2019, 2, 4));
+    EXPECT_EQ(fisler[1][2].toDate(), QDate(2019, 2, 5));
     EXPECT_EQ(fisler[1][3].value<Currency>().Ham(), 3000000);
     EXPECT_EQ(fisler[1][4].value<Currency>().Ham(), 600000);
     EXPECT_EQ(fisler[0][5].toString(), u"kira"_s);
