@@ -1,0 +1,1 @@
+// The owner of the shared precompiled headers of the libraries.
