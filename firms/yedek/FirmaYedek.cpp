@@ -172,15 +172,26 @@ TDisKaynak disKaynak(const TVeritabani &vt)
 // Copies the rows of the firm's year of a table from the other database into hedef inside the engine, in one
 // statement: no row crosses to the program, values (blobs, CHAR blanks) go as they are. The external statement
 // runs in a transaction of the other database tied to yazma, so that every table of one run reads the same
-// snapshot. The number copied.
+// snapshot. With yerinde, a row whose ID the table holds for the same firm and year is updated to the copied
+// values instead of inserted (see yerindeGuncellenir). The number copied.
 qint64 motordaAktar(TVeritabani *hedef, TTransaction *yazma, const TDisKaynak &kaynak, const QString &tablo,
-                    const QStringList &alanlar, const QString &firmaKodu, int yil)
+                    const QStringList &alanlar, const QString &firmaKodu, int yil, bool yerinde = false)
 {
-    QStringList bildirimler, degiskenler;
+    QStringList bildirimler, degiskenler, atamalar;
     for (int i = 0; i < alanlar.size(); ++i) {
         bildirimler << u"DECLARE V%1 TYPE OF COLUMN %2.%3;"_s.arg(i).arg(tablo, alanlar.at(i));
         degiskenler << u":V%1"_s.arg(i);
+        if (alanlar.at(i) != u"ID"_s)
+            atamalar << u"%1 = :V%2"_s.arg(alanlar.at(i)).arg(i);
     }
+    const QString ekleme = u"INSERT INTO %1 (%2) VALUES (%3);"_s.arg(tablo, alanlar.join(u", "_s),
+                                                                   degiskenler.join(u", "_s));
+    const QString satir =
+        yerinde ? u"UPDATE %1 SET %2 WHERE ID = :V%3 AND FIRMA_KODU = :F AND YIL = :Y;\n"
+                  u"    IF (ROW_COUNT = 0) THEN\n      %4"_s.arg(tablo, atamalar.join(u", "_s))
+                      .arg(alanlar.indexOf(u"ID"_s))
+                      .arg(ekleme)
+                : ekleme;
     QString baglanti = u"ON EXTERNAL %1 AS USER %2"_s.arg(dizgi(kaynak.Yol), dizgi(kaynak.Kullanici));
     if (!kaynak.Sifre.isEmpty())
         baglanti += u" PASSWORD "_s + dizgi(kaynak.Sifre);
@@ -191,11 +202,11 @@ qint64 motordaAktar(TVeritabani *hedef, TTransaction *yazma, const TDisKaynak &k
         u"DECLARE F VARCHAR(255) = %1;\nDECLARE Y INTEGER = %2;\n%3\n"
         u"BEGIN\n  ADET = 0;\n"
         u"  FOR EXECUTE STATEMENT (%4) (F := :F, Y := :Y)\n    %5 WITH COMMON TRANSACTION\n    INTO %6 DO\n"
-        u"  BEGIN\n    INSERT INTO %7 (%8) VALUES (%6);\n    ADET = ADET + 1;\n  END\n  SUSPEND;\nEND"_s.arg(
+        u"  BEGIN\n    %7\n    ADET = ADET + 1;\n  END\n  SUSPEND;\nEND"_s.arg(
             dizgi(firmaKodu), QString::number(yil), bildirimler.join(u"\n"_s),
             dizgi(u"SELECT %1 FROM %2 WHERE FIRMA_KODU = :F AND YIL = :Y ORDER BY ID"_s.arg(alanlar.join(u", "_s),
                                                                                           tablo)),
-            baglanti, degiskenler.join(u", "_s), tablo, alanlar.join(u", "_s));
+            baglanti, degiskenler.join(u", "_s), satir);
     TSorgu s(hedef, yazma);
     s.ParamCheck = false;
     s.SetSQL(sql);
@@ -239,6 +250,35 @@ TKapatma tetikleyiciVeIndeksler(TVeritabani *vt, TTransaction *t, const QStringL
         i.Close();
     }
     return k;
+}
+
+// The columns of a table worth copying into a fresh file for the firm's year: a column no row of the year gives a
+// value leaves the copy when the file's column has no default either, as it reads NULL all the same. Each column
+// left out is a value less carried across and stored per row; many of the wide tables' are unused.
+QStringList dolanAlanlar(TVeritabani *kaynak, TTransaction *okuma, TVeritabani *hedef, TTransaction *yazma,
+                         const QString &tablo, const QStringList &alanlar, const QString &firmaKodu, int yil)
+{
+    TSorgu varsayilan(hedef, yazma);
+    varsayilan.SetSQL(u"SELECT TRIM(R.RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS R "
+                      u"JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = R.RDB$FIELD_SOURCE WHERE R.RDB$RELATION_NAME = :TABLO "
+                      u"AND (R.RDB$DEFAULT_VALUE IS NOT NULL OR F.RDB$DEFAULT_VALUE IS NOT NULL)"_s);
+    varsayilan.ParamByName(u"TABLO"_s).SetValue(tablo);
+    QSet<QString> kalir;
+    for (varsayilan.ExecQuery(); !varsayilan.Eof(); varsayilan.Next())
+        kalir << varsayilan.Value(0).toString();
+    QStringList sayimlar;
+    for (const QString &alan : alanlar)
+        sayimlar << u"COUNT(%1)"_s.arg(alan);
+    TSorgu say(kaynak, okuma);
+    say.SetSQL(u"SELECT %1 FROM %2 WHERE FIRMA_KODU = :FIRMA_KODU AND YIL = :YIL"_s.arg(sayimlar.join(u", "_s), tablo));
+    say.ParamByName(u"FIRMA_KODU"_s).SetValue(firmaKodu);
+    say.ParamByName(u"YIL"_s).SetValue(yil);
+    say.ExecQuery();
+    QStringList dolan;
+    for (int i = 0; i < alanlar.size(); ++i)
+        if (say.Eof() || say.Value(i).toLongLong() > 0 || kalir.contains(alanlar.at(i)))
+            dolan << alanlar.at(i);
+    return dolan;
 }
 
 QStringList alanAdlari(const TFirebirdTableCreator &tablo)
@@ -385,6 +425,35 @@ void sayaciIlerlet(TVeritabani *vt, TTransaction *t, const QString &tablo)
         tekDeger(vt, t, u"SELECT GEN_ID(%1, %2) FROM RDB$DATABASE"_s.arg(sayac).arg(enBuyuk - simdiki));
 }
 
+// Whether a table's rows of the year can be brought to the backup's in place: a row of the same ID, firm and year
+// updated to the backup's values rather than deleted and inserted again. The end is the same rows (the tables'
+// triggers act alike on insert and update), but an update leaves the index entries of unchanged keys where they
+// are, where an insert after a delete adds every one of them again beside the deleted row's. Needs ID to be the
+// table's only unique key, so that no other key can meet a row of the year not yet deleted.
+bool yerindeGuncellenir(TVeritabani *vt, TTransaction *t, const QString &tablo)
+{
+    TSorgu s(vt, t);
+    s.SetSQL(u"SELECT COUNT(DISTINCT I.RDB$INDEX_NAME), COUNT(DISTINCT IIF(I.RDB$SEGMENT_COUNT = 1 AND "
+             u"TRIM(G.RDB$FIELD_NAME) = 'ID', I.RDB$INDEX_NAME, NULL)) FROM RDB$INDICES I "
+             u"JOIN RDB$INDEX_SEGMENTS G ON G.RDB$INDEX_NAME = I.RDB$INDEX_NAME "
+             u"WHERE I.RDB$RELATION_NAME = :TABLO AND I.RDB$UNIQUE_FLAG = 1"_s);
+    s.ParamByName(u"TABLO"_s).SetValue(tablo);
+    s.ExecQuery();
+    return !s.Eof() && s.Value(0).toInt() == 1 && s.Value(1).toInt() == 1;
+}
+
+// Deletes a table's rows of the firm's year; with yazilmayanlar only those the transaction has not written.
+void yilinSatirlariniSil(TVeritabani *vt, TTransaction *t, const QString &tablo, const QString &firmaKodu, int yil,
+                         bool yazilmayanlar = false)
+{
+    TSorgu s(vt, t);
+    s.SetSQL(u"DELETE FROM %1 WHERE FIRMA_KODU = :FIRMA_KODU AND YIL = :YIL%2"_s.arg(
+        tablo, yazilmayanlar ? u" AND RDB$RECORD_VERSION <> CURRENT_TRANSACTION"_s : QString()));
+    s.ParamByName(u"FIRMA_KODU"_s).SetValue(firmaKodu);
+    s.ParamByName(u"YIL"_s).SetValue(yil);
+    s.ExecQuery();
+}
+
 } // namespace
 
 qint64 TFirmaYedekBilgisi::ToplamKayit() const
@@ -504,8 +573,10 @@ TFirmaYedekSonucu FirmaYiliniYedekle(const QString &firmaKodu, int yil, const QS
             const double konum = 100.0 * i / tablolar.size();
             const QString metin = u"%1 yedekleniyor.."_s.arg(TabloAciklamasi(tablo));
             ilerle(ilerleme, metin, konum);
-            const qint64 adet =
-                motordaAktar(&yedek, &yazma, kaynak, tablo, alanAdlari(*tasarim->TabloBul(tablo)), firmaKodu, yil);
+            QStringList alanlar = alanAdlari(*tasarim->TabloBul(tablo));
+            if (buyukler.contains(tablo))
+                alanlar = dolanAlanlar(canli, &okuma, &yedek, &yazma, tablo, alanlar, firmaKodu, yil);
+            const qint64 adet = motordaAktar(&yedek, &yazma, kaynak, tablo, alanlar, firmaKodu, yil);
             sayilar.append({tablo, adet});
             sonuc.KayitSayisi += adet;
         }
@@ -634,14 +705,30 @@ TFirmaYedekSonucu FirmaYiliniGeriYukle(const QString &dosya, const QString &firm
         // The whole year is replaced in this one transaction: it lands whole or not at all.
         TTransaction yazma(hedef, {u"write"_s, u"nowait"_s, u"rec_version"_s, u"read_committed"_s});
         try {
+            // What each table takes from the backup: an older backup brings the columns both versions have, the
+            // others keep their defaults.
+            QHash<QString, QStringList> alanlari;
+            QSet<QString> yerinde;
+            for (const QString &tablo : tablolar) {
+                if (!beklenen.contains(tablo))
+                    continue;
+                const QStringList l = tabloAlanlari(&y.Vt, &okuma, tablo);
+                const QSet<QString> yedektekiler(l.cbegin(), l.cend());
+                const QStringList tasarimda = alanAdlari(*tasarim->TabloBul(tablo));
+                QStringList alanlar;
+                for (const QString &alan : tasarimda)
+                    if (yedektekiler.contains(alan))
+                        alanlar << alan;
+                if (motorda && alanlar.size() == tasarimda.size() && yerindeGuncellenir(hedef, &yazma, tablo))
+                    yerinde << tablo;
+                alanlari.insert(tablo, alanlar);
+            }
             for (int i = 0; i < tablolar.size(); ++i) {
                 const QString &tablo = tablolar.at(i);
+                if (yerinde.contains(tablo))
+                    continue;
                 ilerle(ilerleme, u"%1 siliniyor.."_s.arg(TabloAciklamasi(tablo)), 10.0 * i / tablolar.size());
-                TSorgu s(hedef, &yazma);
-                s.SetSQL(u"DELETE FROM %1 WHERE FIRMA_KODU = :FIRMA_KODU AND YIL = :YIL"_s.arg(tablo));
-                s.ParamByName(u"FIRMA_KODU"_s).SetValue(firmaKodu);
-                s.ParamByName(u"YIL"_s).SetValue(yil);
-                s.ExecQuery();
+                yilinSatirlariniSil(hedef, &yazma, tablo, firmaKodu, yil);
             }
             for (int i = 0; i < tablolar.size(); ++i) {
                 const QString &tablo = tablolar.at(i);
@@ -650,22 +737,19 @@ TFirmaYedekSonucu FirmaYiliniGeriYukle(const QString &dosya, const QString &firm
                 const double konum = 10.0 + 90.0 * i / tablolar.size();
                 const QString metin = u"%1 geri yükleniyor.."_s.arg(TabloAciklamasi(tablo));
                 ilerle(ilerleme, metin, konum);
-                // An older backup brings the columns both versions have; the others keep their defaults.
-                const QSet<QString> yedektekiler = [&] {
-                    const QStringList l = tabloAlanlari(&y.Vt, &okuma, tablo);
-                    return QSet<QString>(l.cbegin(), l.cend());
-                }();
-                QStringList alanlar;
-                for (const QString &alan : alanAdlari(*tasarim->TabloBul(tablo)))
-                    if (yedektekiler.contains(alan))
-                        alanlar << alan;
+                const QStringList &alanlar = alanlari[tablo];
+                const bool guncelle = yerinde.contains(tablo);
                 const qint64 adet =
-                    motorda ? motordaAktar(hedef, &yazma, kaynak, tablo, alanlar, firmaKodu, yil)
+                    motorda ? motordaAktar(hedef, &yazma, kaynak, tablo, alanlar, firmaKodu, yil, guncelle)
                             : satirlariAktar(&y.Vt, &okuma, canli, &yazma, tablo, alanlar, firmaKodu, yil,
                                              [&](qint64) { ilerle(ilerleme, metin, konum); });
                 if (adet != beklenen.value(tablo))
                     throw bozuk(u"%1 tablosundan %2 kayıt okundu, %3 olmalıydı."_s.arg(tablo).arg(adet).arg(
                         beklenen.value(tablo)));
+                // The rows of the year the backup does not hold are the ones this transaction did not write. They
+                // go before the next table, whose triggers may read this one.
+                if (guncelle)
+                    yilinSatirlariniSil(hedef, &yazma, tablo, firmaKodu, yil, true);
                 sayaciIlerlet(hedef, &yazma, tablo);
                 sonuc.KayitSayisi += adet;
             }

@@ -277,7 +277,6 @@ TEST_F(FirmaYedekTesti, ARestoredYearEqualsTheBackedUpOneColumnByColumn)
         ASSERT_TRUE(g.Tamam) << g.Hata.toStdString() << " " << g.Ayrinti.toStdString();
         EXPECT_EQ(g.KayitSayisi, yildaki);
         ayniMi(once, tumVeri());
-        EXPECT_TRUE(metinler.contains(u"Muhasebe Fişleri siliniyor.."_s));
         EXPECT_TRUE(metinler.contains(u"Muhasebe Fişleri geri yükleniyor.."_s));
         EXPECT_TRUE(metinler.contains(u"Yedek dosyası denetleniyor.. Muhasebe Fişleri"_s));
         tabloAdiYok(metinler);
@@ -535,6 +534,35 @@ END)"_s);
     yiliSil(u"F1"_s, 2024);
     const TFirmaYedekSonucu g = FirmaYiliniGeriYukle(yedek(), u"F1"_s, 2024);
     ASSERT_TRUE(g.Tamam) << g.Hata.toStdString() << " " << g.Ayrinti.toStdString();
+    ayniMi(once, tumVeri());
+}
+
+// A year of many lines that leave most columns empty: the backup copies only the columns the year uses, and the
+// others read empty in it all the same. A restore over lines since given values in them brings them back empty,
+// and takes back lines deleted since and drops lines added since.
+TEST_F(FirmaYedekTesti, AYearOfManyLinesKeepsItsEmptyColumnsEmptyThroughABackupAndARestore)
+{
+    veriDoldur();
+    Calistir(u"DELETE FROM PEL_MUH_FIS WHERE FIRMA_KODU = 'F1' AND YIL = 2024"_s);
+    Calistir(uR"(EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN
+  WHILE (I < 700) DO BEGIN
+    INSERT INTO PEL_MUH_FIS (YIL, FIRMA_KODU, TARIH, FIS_NO, HESAP_KODU, ACIKLAMA, BORC, DOVIZ_KODU)
+    VALUES (2024, 'F1', DATEADD(MOD(:I, 300) DAY TO DATE '2024-01-01'), :I / 4 + 1, '120.' || MOD(:I, 7),
+      'SATIŞ ' || :I, :I * 1.25, IIF(:I = 350, 'USD', NULL));
+    I = I + 1;
+  END
+END)"_s);
+    const QMap<QString, TSatirlar> once = tumVeri();
+    ASSERT_TRUE(FirmaYiliniYedekle(u"F1"_s, 2024, yedek()).Tamam);
+
+    Calistir(u"UPDATE PEL_MUH_FIS SET BELGE_NO = 'B-' || ID, ALACAK = 1, DOVIZ_KODU = NULL "
+             u"WHERE FIRMA_KODU = 'F1' AND YIL = 2024"_s);
+    Calistir(u"DELETE FROM PEL_MUH_FIS WHERE FIRMA_KODU = 'F1' AND YIL = 2024 AND MOD(ID, 3) = 0"_s);
+    Calistir(u"INSERT INTO PEL_MUH_FIS (YIL, FIRMA_KODU, TARIH, HESAP_KODU) VALUES (2024, 'F1', DATE '2024-05-05', "
+             u"'120.1')"_s);
+    const TFirmaYedekSonucu g = FirmaYiliniGeriYukle(yedek(), u"F1"_s, 2024);
+    ASSERT_TRUE(g.Tamam) << g.Hata.toStdString() << " " << g.Ayrinti.toStdString();
+    EXPECT_EQ(g.KayitSayisi, firmaYiliSayisi(u"F1"_s, 2024));
     ayniMi(once, tumVeri());
 }
 
