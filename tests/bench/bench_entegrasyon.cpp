@@ -191,7 +191,7 @@ struct THamMesaj
 };
 
 // The same header and lines through two statements of the bare Firebird interface prepared once, numbers counted
-// in memory, one transaction per voucher committed with retaining. Firebird's errors leave as FbException.
+// in memory, one transaction per voucher, committed and started again. Firebird's errors leave as FbException.
 class THamInsert
 {
 public:
@@ -208,6 +208,8 @@ public:
         for (int etiket : {isc_tpb_write, isc_tpb_nowait, isc_tpb_rec_version, isc_tpb_read_committed})
             tpb->insertTag(&fSt, etiket);
         fT = a->startTransaction(&fSt, tpb->getBufferLength(&fSt), tpb->getBuffer(&fSt));
+        fA = a;
+        fTpb = QByteArray(reinterpret_cast<const char *>(tpb->getBuffer(&fSt)), int(tpb->getBufferLength(&fSt)));
         tpb->dispose();
         fH = a->prepare(
             &fSt, fT, 0,
@@ -252,7 +254,10 @@ public:
                 fSatir.para(7, no);
                 fS->execute(&fSt, fT, fSatir.Meta, fSatir.Tampon.data(), nullptr, nullptr);
             }
-            fT->commitRetaining(&fSt);
+            // each voucher a transaction of its own, committed whole, as the posting service does
+            fT->commit(&fSt);
+            fT = fA->startTransaction(&fSt, unsigned(fTpb.size()),
+                                      reinterpret_cast<const unsigned char *>(fTpb.constData()));
         }
     }
     // a header and its lines, then the commit, by the loop above
@@ -263,6 +268,8 @@ private:
     Firebird::ThrowStatusWrapper fSt;
     THamMesaj fBaslik, fSatir;
     Firebird::ITransaction *fT = nullptr;
+    Firebird::IAttachment *fA = nullptr;
+    QByteArray fTpb;
     Firebird::IStatement *fH = nullptr, *fS = nullptr;
 };
 
