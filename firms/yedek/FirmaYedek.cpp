@@ -184,14 +184,13 @@ qint64 motordaAktar(TVeritabani *hedef, TTransaction *yazma, const TDisKaynak &k
         if (alanlar.at(i) != u"ID"_s)
             atamalar << u"%1 = :V%2"_s.arg(alanlar.at(i)).arg(i);
     }
-    const QString ekleme = u"INSERT INTO %1 (%2) VALUES (%3);"_s.arg(tablo, alanlar.join(u", "_s),
-                                                                   degiskenler.join(u", "_s));
-    const QString satir =
-        yerinde ? u"UPDATE %1 SET %2 WHERE ID = :V%3 AND FIRMA_KODU = :F AND YIL = :Y;\n"
-                  u"    IF (ROW_COUNT = 0) THEN\n      %4"_s.arg(tablo, atamalar.join(u", "_s))
-                      .arg(alanlar.indexOf(u"ID"_s))
-                      .arg(ekleme)
-                : ekleme;
+    const QString ekleme =
+        u"INSERT INTO %1 (%2) VALUES (%3);"_s.arg(tablo, alanlar.join(u", "_s), degiskenler.join(u", "_s));
+    const QString satir = yerinde ? u"UPDATE %1 SET %2 WHERE ID = :V%3 AND FIRMA_KODU = :F AND YIL = :Y;\n"
+                                    u"    IF (ROW_COUNT = 0) THEN\n      %4"_s.arg(tablo, atamalar.join(u", "_s))
+                                        .arg(alanlar.indexOf(u"ID"_s))
+                                        .arg(ekleme)
+                                  : ekleme;
     QString baglanti = u"ON EXTERNAL %1 AS USER %2"_s.arg(dizgi(kaynak.Yol), dizgi(kaynak.Kullanici));
     if (!kaynak.Sifre.isEmpty())
         baglanti += u" PASSWORD "_s + dizgi(kaynak.Sifre);
@@ -205,7 +204,7 @@ qint64 motordaAktar(TVeritabani *hedef, TTransaction *yazma, const TDisKaynak &k
         u"  BEGIN\n    %7\n    ADET = ADET + 1;\n  END\n  SUSPEND;\nEND"_s.arg(
             dizgi(firmaKodu), QString::number(yil), bildirimler.join(u"\n"_s),
             dizgi(u"SELECT %1 FROM %2 WHERE FIRMA_KODU = :F AND YIL = :Y ORDER BY ID"_s.arg(alanlar.join(u", "_s),
-                                                                                          tablo)),
+                                                                                            tablo)),
             baglanti, degiskenler.join(u", "_s), satir);
     TSorgu s(hedef, yazma);
     s.ParamCheck = false;
@@ -426,20 +425,28 @@ void sayaciIlerlet(TVeritabani *vt, TTransaction *t, const QString &tablo)
 }
 
 // Whether a table's rows of the year can be brought to the backup's in place: a row of the same ID, firm and year
-// updated to the backup's values rather than deleted and inserted again. The end is the same rows (the tables'
-// triggers act alike on insert and update), but an update leaves the index entries of unchanged keys where they
-// are, where an insert after a delete adds every one of them again beside the deleted row's. Needs ID to be the
-// table's only unique key, so that no other key can meet a row of the year not yet deleted.
+// updated to the backup's values rather than deleted and inserted again. An update leaves the index entries of
+// unchanged keys where they are, where an insert after a delete adds every one of them again beside the deleted
+// row's. The end must be the same rows: ID is the table's only unique key, so that no other key can meet a row of
+// the year not yet deleted, and every trigger of the table fires alike on insert and update (BEFORE or AFTER
+// INSERT OR UPDATE) and does not tell them apart (no OLD, INSERTING or UPDATING in its code). The numbering trigger
+// the schema gives every table (TG_<table>_ID, an ID only where none is given) does nothing here: every copied row
+// brings its ID.
 bool yerindeGuncellenir(TVeritabani *vt, TTransaction *t, const QString &tablo)
 {
     TSorgu s(vt, t);
     s.SetSQL(u"SELECT COUNT(DISTINCT I.RDB$INDEX_NAME), COUNT(DISTINCT IIF(I.RDB$SEGMENT_COUNT = 1 AND "
-             u"TRIM(G.RDB$FIELD_NAME) = 'ID', I.RDB$INDEX_NAME, NULL)) FROM RDB$INDICES I "
-             u"JOIN RDB$INDEX_SEGMENTS G ON G.RDB$INDEX_NAME = I.RDB$INDEX_NAME "
+             u"TRIM(G.RDB$FIELD_NAME) = 'ID', I.RDB$INDEX_NAME, NULL)), "
+             u"(SELECT COUNT(*) FROM RDB$TRIGGERS R WHERE R.RDB$RELATION_NAME = :TABLO AND "
+             u"COALESCE(R.RDB$TRIGGER_INACTIVE, 0) = 0 AND R.RDB$TRIGGER_NAME <> 'TG_' || :TABLO || '_ID' AND "
+             u"(R.RDB$TRIGGER_TYPE NOT IN (17, 18) OR "
+             u"R.RDB$TRIGGER_SOURCE CONTAINING 'OLD.' OR R.RDB$TRIGGER_SOURCE CONTAINING 'INSERTING' OR "
+             u"R.RDB$TRIGGER_SOURCE CONTAINING 'UPDATING')) "
+             u"FROM RDB$INDICES I JOIN RDB$INDEX_SEGMENTS G ON G.RDB$INDEX_NAME = I.RDB$INDEX_NAME "
              u"WHERE I.RDB$RELATION_NAME = :TABLO AND I.RDB$UNIQUE_FLAG = 1"_s);
     s.ParamByName(u"TABLO"_s).SetValue(tablo);
     s.ExecQuery();
-    return !s.Eof() && s.Value(0).toInt() == 1 && s.Value(1).toInt() == 1;
+    return !s.Eof() && s.Value(0).toInt() == 1 && s.Value(1).toInt() == 1 && s.Value(2).toInt() == 0;
 }
 
 // Deletes a table's rows of the firm's year; with yazilmayanlar only those the transaction has not written.
@@ -739,10 +746,10 @@ TFirmaYedekSonucu FirmaYiliniGeriYukle(const QString &dosya, const QString &firm
                 ilerle(ilerleme, metin, konum);
                 const QStringList &alanlar = alanlari[tablo];
                 const bool guncelle = yerinde.contains(tablo);
-                const qint64 adet =
-                    motorda ? motordaAktar(hedef, &yazma, kaynak, tablo, alanlar, firmaKodu, yil, guncelle)
-                            : satirlariAktar(&y.Vt, &okuma, canli, &yazma, tablo, alanlar, firmaKodu, yil,
-                                             [&](qint64) { ilerle(ilerleme, metin, konum); });
+                const qint64 adet = motorda
+                                        ? motordaAktar(hedef, &yazma, kaynak, tablo, alanlar, firmaKodu, yil, guncelle)
+                                        : satirlariAktar(&y.Vt, &okuma, canli, &yazma, tablo, alanlar, firmaKodu, yil,
+                                                         [&](qint64) { ilerle(ilerleme, metin, konum); });
                 if (adet != beklenen.value(tablo))
                     throw bozuk(u"%1 tablosundan %2 kayıt okundu, %3 olmalıydı."_s.arg(tablo).arg(adet).arg(
                         beklenen.value(tablo)));

@@ -566,6 +566,24 @@ END)"_s);
     ayniMi(once, tumVeri());
 }
 
+// A table with a trigger of its own that sets a column on insert only: its rows of the year are deleted and
+// inserted again, so the trigger sets the column on every restored row, as it did before rows were updated in place.
+TEST_F(FirmaYedekTesti, ATableWhoseTriggerTellsAnInsertFromAnUpdateGetsItsRowsInsertedAgain)
+{
+    veriDoldur();
+    ASSERT_TRUE(FirmaYiliniYedekle(u"F1"_s, 2024, yedek()).Tamam);
+    Calistir(u"CREATE TRIGGER TG_DENEME_EKLEME FOR PEL_MUH_FIS ACTIVE BEFORE INSERT POSITION 5 AS "
+             u"BEGIN NEW.KONTROL_KODU = 'eklendi'; END"_s);
+    const TFirmaYedekSonucu g = FirmaYiliniGeriYukle(yedek(), u"F1"_s, 2024);
+    ASSERT_TRUE(g.Tamam) << g.Hata.toStdString() << " " << g.Ayrinti.toStdString();
+    EXPECT_EQ(Tek(u"SELECT COUNT(*) FROM PEL_MUH_FIS WHERE FIRMA_KODU = 'F1' AND YIL = 2024"_s, true).toInt(), 3);
+    EXPECT_EQ(Tek(u"SELECT COUNT(*) FROM PEL_MUH_FIS WHERE FIRMA_KODU = 'F1' AND YIL = 2024 AND "
+                  u"KONTROL_KODU IS DISTINCT FROM 'eklendi'"_s,
+                  true)
+                  .toInt(),
+              0);
+}
+
 // A backup the data version before the charts' firm, year and account indexes wrote (its file has not those
 // indexes, its versions are one back) restores the year column by column.
 TEST_F(FirmaYedekTesti, ABackupWrittenBeforeTheChartsIndexesRestores)
