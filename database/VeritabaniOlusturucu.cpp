@@ -1424,7 +1424,7 @@ bool CreateTable(TFirebirdTableCreator &Tablo, bool CharBooleanTipi)
             if (alan->DataType != fbtAutoInc)
                 continue;
             const QString g = tablo + u'_' + alan->Name + u"_AI"_s;
-            const QString t = u"TG_"_s + tablo + u'_' + alan->Name;
+            const QString t = NumaralamaTetikleyicisiAdi(tablo, alan->Name);
             if (!generatorVar(c, g))
                 tamam &= c.calistir(u"CREATE GENERATOR "_s + g, u"%1 sayacı oluşturulamadı"_s.arg(g));
             tamam &= c.calistir(u"SET GENERATOR "_s + g + u" TO 0"_s, u"%1 sayacı sıfırlanamadı"_s.arg(g));
@@ -1511,6 +1511,11 @@ bool CreateForeignKeys(TFirebirdTableCreator &Tablo)
     }
     c.commit();
     return tamam;
+}
+
+QString NumaralamaTetikleyicisiAdi(const QString &tablo, const QString &alan)
+{
+    return u"TG_"_s + tablo + u'_' + alan;
 }
 
 bool CreateTriggers(TFirebirdTableCreator &Tablo)

@@ -90,6 +90,9 @@ bool TabloVarMi(const QString &TabloAdi, TVeritabani *Connection);
 bool KullaniciNesnesiMi(const QString &Ad);
 // The view text with a line "AS" ahead of its first SELECT (inserted when missing).
 QStringList ViewASKontrolu(const QStringList &ViewSQL);
+// The trigger a new table gets for an AutoInc field: on insert it fills the field from the field's generator when
+// the row brings none.
+QString NumaralamaTetikleyicisiAdi(const QString &tablo, const QString &alan);
 
 // SET STATISTICS INDEX for every active user index (constraint indexes included), in one commit: the optimiser
 // reads selectivity from these numbers, which an index keeps from when it was made (an empty table) until told.

@@ -430,21 +430,21 @@ void sayaciIlerlet(TVeritabani *vt, TTransaction *t, const QString &tablo)
 // row's. The end must be the same rows: ID is the table's only unique key, so that no other key can meet a row of
 // the year not yet deleted, and every trigger of the table fires alike on insert and update (BEFORE or AFTER
 // INSERT OR UPDATE) and does not tell them apart (no OLD, INSERTING or UPDATING in its code). The numbering trigger
-// the schema gives every table (TG_<table>_ID, an ID only where none is given) does nothing here: every copied row
-// brings its ID.
+// of the ID (an ID only where none is given) does nothing here: every copied row brings its ID.
 bool yerindeGuncellenir(TVeritabani *vt, TTransaction *t, const QString &tablo)
 {
     TSorgu s(vt, t);
     s.SetSQL(u"SELECT COUNT(DISTINCT I.RDB$INDEX_NAME), COUNT(DISTINCT IIF(I.RDB$SEGMENT_COUNT = 1 AND "
              u"TRIM(G.RDB$FIELD_NAME) = 'ID', I.RDB$INDEX_NAME, NULL)), "
              u"(SELECT COUNT(*) FROM RDB$TRIGGERS R WHERE R.RDB$RELATION_NAME = :TABLO AND "
-             u"COALESCE(R.RDB$TRIGGER_INACTIVE, 0) = 0 AND R.RDB$TRIGGER_NAME <> 'TG_' || :TABLO || '_ID' AND "
+             u"COALESCE(R.RDB$TRIGGER_INACTIVE, 0) = 0 AND R.RDB$TRIGGER_NAME <> :NUMARALAMA AND "
              u"(R.RDB$TRIGGER_TYPE NOT IN (17, 18) OR "
              u"R.RDB$TRIGGER_SOURCE CONTAINING 'OLD.' OR R.RDB$TRIGGER_SOURCE CONTAINING 'INSERTING' OR "
              u"R.RDB$TRIGGER_SOURCE CONTAINING 'UPDATING')) "
              u"FROM RDB$INDICES I JOIN RDB$INDEX_SEGMENTS G ON G.RDB$INDEX_NAME = I.RDB$INDEX_NAME "
              u"WHERE I.RDB$RELATION_NAME = :TABLO AND I.RDB$UNIQUE_FLAG = 1"_s);
     s.ParamByName(u"TABLO"_s).SetValue(tablo);
+    s.ParamByName(u"NUMARALAMA"_s).SetValue(NumaralamaTetikleyicisiAdi(tablo, u"ID"_s));
     s.ExecQuery();
     return !s.Eof() && s.Value(0).toInt() == 1 && s.Value(1).toInt() == 1 && s.Value(2).toInt() == 0;
 }
