@@ -6,6 +6,7 @@
 #include "database/FbHata.h"
 #include "database/FbSorgu.h"
 #include "database/FbVeritabani.h"
+#include "database/IletiAktarimi.h"
 #include "database/SorguCalistir.h"
 #include "database/TabloAciklamalari.h"
 #include "database/VeriTasarimi.h"
@@ -169,6 +170,48 @@ TDisKaynak disKaynak(const TVeritabani &vt)
     return {vt.DatabaseName, vt.KullaniciAdi, vt.Sifre, vt.Rol};
 }
 
+// The clause of an external statement that reaches kaynak in the transaction of it tied to the local one.
+QString disBaglanti(const TDisKaynak &kaynak)
+{
+    QString baglanti = u"ON EXTERNAL %1 AS USER %2"_s.arg(dizgi(kaynak.Yol), dizgi(kaynak.Kullanici));
+    if (!kaynak.Sifre.isEmpty())
+        baglanti += u" PASSWORD "_s + dizgi(kaynak.Sifre);
+    if (!kaynak.Rol.isEmpty())
+        baglanti += u" ROLE "_s + dizgi(kaynak.Rol);
+    return baglanti + u" WITH COMMON TRANSACTION"_s;
+}
+
+// The one value each of these SELECTs of the firm's year (:F and :Y) gives in the other database, read in the
+// transaction of it tied to yazma: the snapshot the copies of that transaction read, whoever writes meanwhile.
+QStringList distanOku(TVeritabani *hedef, TTransaction *yazma, const TDisKaynak &kaynak, const QStringList &secimler,
+                      const QString &firmaKodu, int yil)
+{
+    QStringList degerler;
+    constexpr int kParca = 16; // statements per block, well inside the engine's bound on a statement's text
+    for (qsizetype bas = 0; bas < secimler.size(); bas += kParca) {
+        QString govde;
+        for (const QString &secim : secimler.mid(bas, kParca))
+            govde += u"  EXECUTE STATEMENT (%1) (F := :F, Y := :Y) %2 INTO :D;\n  SUSPEND;\n"_s.arg(
+                dizgi(secim), disBaglanti(kaynak));
+        TSorgu s(hedef, yazma);
+        s.ParamCheck = false;
+        s.SetSQL(u"EXECUTE BLOCK RETURNS (D VARCHAR(8000)) AS\nDECLARE F VARCHAR(255) = %1;\nDECLARE Y INTEGER = %2;\n"
+                 u"BEGIN\n%3END"_s.arg(dizgi(firmaKodu), QString::number(yil), govde));
+        for (s.ExecQuery(); !s.Eof(); s.Next())
+            degerler << s.Value(0).toString();
+    }
+    if (degerler.size() != secimler.size())
+        throw TYedekHatasi{u"Canlı veritabanı okunamadı."_s, {}};
+    return degerler;
+}
+
+// The statement, as an SQL string, that reads these columns of the firm's year (:F, :Y) of a table in ID order.
+QString yilSecimi(const QString &tablo, const QStringList &alanlar)
+{
+    return dizgi(
+        u"SELECT %1 FROM %2 WHERE FIRMA_KODU = :F AND YIL = :Y ORDER BY ID"_s.arg(alanlar.join(u", "_s), tablo));
+}
+
 // Copies the rows of the firm's year of a table from the other database into hedef inside the engine, in one
 // statement: no row crosses to the program, values (blobs, CHAR blanks) go as they are. The external statement
 // runs in a transaction of the other database tied to yazma, so that every table of one run reads the same
@@ -191,26 +234,42 @@ qint64 motordaAktar(TVeritabani *hedef, TTransaction *yazma, const TDisKaynak &k
                                         .arg(alanlar.indexOf(u"ID"_s))
                                         .arg(ekleme)
                                   : ekleme;
-    QString baglanti = u"ON EXTERNAL %1 AS USER %2"_s.arg(dizgi(kaynak.Yol), dizgi(kaynak.Kullanici));
-    if (!kaynak.Sifre.isEmpty())
-        baglanti += u" PASSWORD "_s + dizgi(kaynak.Sifre);
-    if (!kaynak.Rol.isEmpty())
-        baglanti += u" ROLE "_s + dizgi(kaynak.Rol);
-    const QString sql =
-        u"EXECUTE BLOCK RETURNS (ADET BIGINT) AS\n"
-        u"DECLARE F VARCHAR(255) = %1;\nDECLARE Y INTEGER = %2;\n%3\n"
-        u"BEGIN\n  ADET = 0;\n"
-        u"  FOR EXECUTE STATEMENT (%4) (F := :F, Y := :Y)\n    %5 WITH COMMON TRANSACTION\n    INTO %6 DO\n"
-        u"  BEGIN\n    %7\n    ADET = ADET + 1;\n  END\n  SUSPEND;\nEND"_s.arg(
-            dizgi(firmaKodu), QString::number(yil), bildirimler.join(u"\n"_s),
-            dizgi(u"SELECT %1 FROM %2 WHERE FIRMA_KODU = :F AND YIL = :Y ORDER BY ID"_s.arg(alanlar.join(u", "_s),
-                                                                                            tablo)),
-            baglanti, degiskenler.join(u", "_s), satir);
+    const QString sql = u"EXECUTE BLOCK RETURNS (ADET BIGINT) AS\n"
+                        u"DECLARE F VARCHAR(255) = %1;\nDECLARE Y INTEGER = %2;\n%3\n"
+                        u"BEGIN\n  ADET = 0;\n"
+                        u"  FOR EXECUTE STATEMENT (%4) (F := :F, Y := :Y)\n    %5\n    INTO %6 DO\n"
+                        u"  BEGIN\n    %7\n    ADET = ADET + 1;\n  END\n  SUSPEND;\nEND"_s.arg(
+                            dizgi(firmaKodu), QString::number(yil), bildirimler.join(u"\n"_s),
+                            yilSecimi(tablo, alanlar), disBaglanti(kaynak), degiskenler.join(u", "_s), satir);
     TSorgu s(hedef, yazma);
     s.ParamCheck = false;
     s.SetSQL(sql);
     s.ExecQuery();
     return s.Eof() ? 0 : s.Value(0).toLongLong();
+}
+
+// The copy of motordaAktar for a table of many rows into a fresh file, in two: the rows are read as there, in
+// yazma's transaction of the other database, and written on a second attachment of the file, ikinci's, by another
+// thread, so that reading and writing overlap. std::nullopt when a column is a blob (SatirlariIletiyleAktar
+// cannot carry one): motordaAktar copies that table.
+std::optional<qint64> ikiYoldanAktar(TTransaction *yazma, TTransaction *ikinci, const TDisKaynak &kaynak,
+                                     const QString &tablo, const QStringList &alanlar, const QString &firmaKodu,
+                                     int yil)
+{
+    QStringList donenler, degiskenler, sorular;
+    for (int i = 0; i < alanlar.size(); ++i) {
+        donenler << u"V%1 TYPE OF COLUMN %2.%3"_s.arg(i).arg(tablo, alanlar.at(i));
+        degiskenler << u":V%1"_s.arg(i);
+        sorular << u"?"_s;
+    }
+    const QString okuma =
+        u"EXECUTE BLOCK RETURNS (%1) AS\nDECLARE F VARCHAR(255) = %2;\nDECLARE Y INTEGER = %3;\nBEGIN\n"
+        u"  FOR EXECUTE STATEMENT (%4) (F := :F, Y := :Y)\n    %5\n    INTO %6 DO\n    SUSPEND;\nEND"_s.arg(
+            donenler.join(u", "_s), dizgi(firmaKodu), QString::number(yil), yilSecimi(tablo, alanlar),
+            disBaglanti(kaynak), degiskenler.join(u", "_s));
+    return SatirlariIletiyleAktar(
+        *yazma, okuma, *ikinci,
+        u"INSERT INTO %1 (%2) VALUES (%3)"_s.arg(tablo, alanlar.join(u", "_s), sorular.join(u", "_s)));
 }
 
 // The statements that turn off the triggers of these tables of a fresh file and the indexes (those no constraint
@@ -254,8 +313,8 @@ TKapatma tetikleyiciVeIndeksler(TVeritabani *vt, TTransaction *t, const QStringL
 // The columns of a table worth copying into a fresh file for the firm's year: a column no row of the year gives a
 // value leaves the copy when the file's column has no default either, as it reads NULL all the same. Each column
 // left out is a value less carried across and stored per row; many of the wide tables' are unused.
-QStringList dolanAlanlar(TVeritabani *kaynak, TTransaction *okuma, TVeritabani *hedef, TTransaction *yazma,
-                         const QString &tablo, const QStringList &alanlar, const QString &firmaKodu, int yil)
+QStringList dolanAlanlar(TVeritabani *hedef, TTransaction *yazma, const TDisKaynak &kaynak, const QString &tablo,
+                         const QStringList &alanlar, const QString &firmaKodu, int yil)
 {
     TSorgu varsayilan(hedef, yazma);
     varsayilan.SetSQL(u"SELECT TRIM(R.RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS R "
@@ -265,19 +324,20 @@ QStringList dolanAlanlar(TVeritabani *kaynak, TTransaction *okuma, TVeritabani *
     QSet<QString> kalir;
     for (varsayilan.ExecQuery(); !varsayilan.Eof(); varsayilan.Next())
         kalir << varsayilan.Value(0).toString();
-    QStringList sayimlar;
+    // one mark per column, read in the copy's own snapshot: a row written since another snapshot may fill one
+    QStringList isaretler;
     for (const QString &alan : alanlar)
-        sayimlar << u"COUNT(%1)"_s.arg(alan);
-    TSorgu say(kaynak, okuma);
-    say.SetSQL(u"SELECT %1 FROM %2 WHERE FIRMA_KODU = :FIRMA_KODU AND YIL = :YIL"_s.arg(sayimlar.join(u", "_s), tablo));
-    say.ParamByName(u"FIRMA_KODU"_s).SetValue(firmaKodu);
-    say.ParamByName(u"YIL"_s).SetValue(yil);
-    say.ExecQuery();
-    QStringList dolan;
+        isaretler << u"IIF(COUNT(%1) > 0, '1', '0')"_s.arg(alan);
+    const QString dolu =
+        distanOku(hedef, yazma, kaynak,
+                  {u"SELECT %1 FROM %2 WHERE FIRMA_KODU = :F AND YIL = :Y"_s.arg(isaretler.join(u" || "_s), tablo)},
+                  firmaKodu, yil)
+            .constFirst();
+    QStringList secilen;
     for (int i = 0; i < alanlar.size(); ++i)
-        if (say.Eof() || say.Value(i).toLongLong() > 0 || kalir.contains(alanlar.at(i)))
-            dolan << alanlar.at(i);
-    return dolan;
+        if (dolu.size() != alanlar.size() || dolu.at(i) != u'0' || kalir.contains(alanlar.at(i)))
+            secilen << alanlar.at(i);
+    return secilen;
 }
 
 QStringList alanAdlari(const TFirebirdTableCreator &tablo)
@@ -551,39 +611,62 @@ TFirmaYedekSonucu FirmaYiliniYedekle(const QString &firmaKodu, int yil, const QS
             ddl.Commit();
         }
         const QStringList tablolar = FirmaYiliTablolari(*tasarim);
-        // The file is new and nobody else's: its triggers and the indexes of its tables of many rows wait until
-        // every row is in, then those indexes are built once. The copied rows carry what the triggers would have
-        // set. A table of a few rows or none keeps its indexes: building one again costs more than keeping it.
-        QStringList buyukler;
+        // Every read of the year goes through the live database's transaction tied to yazma, so all of them see
+        // one snapshot. First how many rows each table has, up to kTopluSatir.
+        TTransaction yazma(&yedek, {u"write"_s, u"wait"_s, u"concurrency"_s});
+        const TDisKaynak kaynak = disKaynak(*canli);
+        QStringList sayimlar;
         for (const QString &tablo : tablolar)
-            if (tekDeger(canli, &okuma,
-                         u"SELECT COUNT(*) FROM (SELECT FIRST %1 1 AS X FROM %2 WHERE FIRMA_KODU = :FIRMA_KODU AND "
-                         u"YIL = :YIL)"_s.arg(kTopluSatir)
-                             .arg(tablo),
-                         {firmaKodu, yil})
-                    .toInt() >= kTopluSatir)
-                buyukler << tablo;
+            sayimlar << u"SELECT COUNT(*) FROM (SELECT FIRST %1 1 AS X FROM %2 WHERE FIRMA_KODU = :F AND YIL = :Y)"_s
+                            .arg(kTopluSatir)
+                            .arg(tablo);
+        const QStringList adetler = distanOku(&yedek, &yazma, kaynak, sayimlar, firmaKodu, yil);
+        QStringList dolular, buyukler;
+        for (int i = 0; i < tablolar.size(); ++i) {
+            const int adet = adetler.at(i).toInt();
+            if (adet > 0)
+                dolular << tablolar.at(i);
+            if (adet >= kTopluSatir)
+                buyukler << tablolar.at(i);
+        }
+        // The file is new and nobody else's: the triggers of the tables that take rows and the indexes of those of
+        // many rows wait until every row is in, then those indexes are built once. The copied rows carry what the
+        // triggers would have set. A table of a few rows keeps its indexes: building one again costs more than
+        // keeping it.
         TKapatma kapatma;
         {
             TTransaction ddl(&yedek, {u"write"_s, u"wait"_s, u"concurrency"_s});
-            kapatma = tetikleyiciVeIndeksler(&yedek, &ddl, tablolar, buyukler);
+            kapatma = tetikleyiciVeIndeksler(&yedek, &ddl, dolular, buyukler);
             for (const QString &komut : std::as_const(kapatma.Kapat))
                 yedek.Calistir(komut, &ddl);
             ddl.Commit();
         }
 
-        TTransaction yazma(&yedek, {u"write"_s, u"wait"_s, u"concurrency"_s});
-        const TDisKaynak kaynak = disKaynak(*canli);
+        // The tables of many rows are written on an attachment of their own while yazma's reads them.
+        TVeritabani ikinciVt;
+        ikinciVt.BaglantiBilgileriniAl(yedek);
+        if (!buyukler.isEmpty())
+            ikinciVt.Connect();
+        TTransaction ikinci(&ikinciVt, {u"write"_s, u"wait"_s, u"concurrency"_s});
+
         QList<TFirmaYedekTablosu> sayilar;
         for (int i = 0; i < tablolar.size(); ++i) {
             const QString &tablo = tablolar.at(i);
+            if (!dolular.contains(tablo)) {
+                sayilar.append({tablo, 0});
+                continue;
+            }
             const double konum = 100.0 * i / tablolar.size();
             const QString metin = u"%1 yedekleniyor.."_s.arg(TabloAciklamasi(tablo));
             ilerle(ilerleme, metin, konum);
             QStringList alanlar = alanAdlari(*tasarim->TabloBul(tablo));
             if (buyukler.contains(tablo))
-                alanlar = dolanAlanlar(canli, &okuma, &yedek, &yazma, tablo, alanlar, firmaKodu, yil);
-            const qint64 adet = motordaAktar(&yedek, &yazma, kaynak, tablo, alanlar, firmaKodu, yil);
+                alanlar = dolanAlanlar(&yedek, &yazma, kaynak, tablo, alanlar, firmaKodu, yil);
+            std::optional<qint64> ikiYoldan;
+            if (buyukler.contains(tablo))
+                ikiYoldan = ikiYoldanAktar(&yazma, &ikinci, kaynak, tablo, alanlar, firmaKodu, yil);
+            const qint64 adet =
+                ikiYoldan ? *ikiYoldan : motordaAktar(&yedek, &yazma, kaynak, tablo, alanlar, firmaKodu, yil);
             sayilar.append({tablo, adet});
             sonuc.KayitSayisi += adet;
         }
@@ -612,7 +695,10 @@ TFirmaYedekSonucu FirmaYiliniYedekle(const QString &firmaKodu, int yil, const QS
                 s.ExecQuery();
             }
         }
+        if (ikinci.Active())
+            ikinci.Commit();
         yazma.Commit();
+        ikinciVt.Disconnect();
         {
             TTransaction ddl(&yedek, {u"write"_s, u"wait"_s, u"concurrency"_s});
             for (const QString &komut : std::as_const(kapatma.Ac))

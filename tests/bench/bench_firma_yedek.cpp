@@ -1,6 +1,6 @@
-// A firm's year of 100,000 voucher lines (and its chart) backed up and restored beside gbak backing up and
-// restoring the whole database file that holds it (goal: within 3 times each). Each iteration runs both and
-// reports sure_orani, ours over gbak's.
+// A firm's year of 100,000 voucher lines (or --satir=N; and its chart) backed up and restored beside gbak backing up
+// and restoring the whole database file that holds it (goal: within 3 times each). Each iteration runs both and reports
+// sure_orani, ours over gbak's.
 
 #include "database/FbVeritabani.h"
 #include "database/VeritabaniOlusturucu.h"
@@ -17,13 +17,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kSatir = 100000;
+// the voucher lines of the year; "--satir=N" gives another count
+int kSatir = 100000;
 constexpr int kHesap = 500;
 
 // The database of the year, made once and copied for each run.
 QString yilVeritabani()
 {
-    return BirKezYapilanVeritabani(u"YIL.FDB"_s, [&](TVeritabani &v) {
+    return BirKezYapilanVeritabani(kSatir == 100000 ? u"YIL.FDB"_s : u"YIL_%1.FDB"_s.arg(kSatir), [&](TVeritabani &v) {
         TTransaction *t = v.DefaultUpdateTransaction();
         v.Calistir(u"INSERT INTO GNL_FIRMA_LISTESI (YIL, FIRMA_KODU, LISTE_ADI) VALUES (2020, 'F1', 'Kuzey')"_s, t);
         v.Calistir(uR"(EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN
@@ -143,5 +144,5 @@ BENCHMARK(BM_FirmaGeriYukle)->UseManualTime()->Unit(benchmark::kMillisecond)->It
 int main(int argc, char **argv)
 {
     QCoreApplication uygulama(argc, argv);
-    return BenchmarklariCalistir(argc, argv);
+    return BenchmarklariCalistir(argc, argv, &kSatir);
 }

@@ -2,6 +2,7 @@
 #include "database/FbHata.h"
 #include "database/FbSorgu.h"
 #include "database/FbVeritabani.h"
+#include "database/IletiAktarimi.h"
 #include "tests/support/TestVeritabani.h"
 
 #include <QDate>
@@ -811,4 +812,102 @@ TEST_F(FbVeritabani, UnusableFilesFailWithAMessageAndStayAsTheyWere)
     }
     EXPECT_EQ(QFileInfo(bos).size(), 0);
     EXPECT_EQ(QFileInfo(bozuk).size(), 8192);
+}
+
+namespace {
+
+// Every row of a statement, value by value.
+QList<QVector<QVariant>> satirlar(TVeritabani *v, const QString &sql)
+{
+    QList<QVector<QVariant>> l;
+    TSorgu s(v, v->DefaultTransaction());
+    s.SetSQL(sql);
+    for (s.ExecQuery(); !s.Eof(); s.Next())
+        l << s.Satir();
+    return l;
+}
+
+const char *const kAktarimTablosu = "(ID INTEGER NOT NULL PRIMARY KEY, AD VARCHAR(40) CHARACTER SET WIN1254, "
+                                    "KOD CHAR(6) CHARACTER SET WIN1254, TUTAR DECIMAL(18,4), BUYUK BIGINT, "
+                                    "ONDALIK DOUBLE PRECISION, TARIH DATE, ZAMAN TIMESTAMP)";
+
+// Rows of every kind and some nulls, more of them than a hand-over carries at once.
+void aktarilacaklariDoldur(TVeritabani *v, int adet)
+{
+    calistir(v, u"CREATE TABLE KAYNAK %1"_s.arg(QLatin1StringView(kAktarimTablosu)));
+    calistir(v, u"CREATE TABLE HEDEF %1"_s.arg(QLatin1StringView(kAktarimTablosu)));
+    calistir(v, uR"(EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN
+  WHILE (I <= %1) DO BEGIN
+    INSERT INTO KAYNAK VALUES (:I, IIF(MOD(:I, 7) = 0, NULL, 'Çiğdem Işık ' || :I), IIF(MOD(:I, 5) = 0, NULL, 'ŞİŞ'),
+      :I * 1.0001 - 5000, :I * 1000000007, :I / 3.0e0, DATEADD(:I DAY TO DATE '1899-12-30'),
+      IIF(MOD(:I, 11) = 0, NULL, DATEADD(:I * 37 SECOND TO TIMESTAMP '2026-12-31 23:59:59.1234')));
+    I = I + 1;
+  END
+END)"_s.arg(adet));
+}
+
+} // namespace
+
+// Rows handed from one attachment to another as the engine's messages arrive as they were, every kind of value and
+// null among them; a blob is refused before anything is read, as its id means nothing to the other side.
+TEST_F(FbVeritabani, RowsHandedToAnotherAttachmentArriveAsTheyWere)
+{
+    TVeritabani *v = Baglanti();
+    aktarilacaklariDoldur(v, 4321);
+    auto ikinci = YeniBaglanti();
+    {
+        TTransaction okuma(v, {u"read"_s, u"concurrency"_s});
+        TTransaction yazma(ikinci.get(), {u"write"_s, u"concurrency"_s});
+        EXPECT_EQ(SatirlariIletiyleAktar(okuma, u"SELECT * FROM KAYNAK ORDER BY ID"_s, yazma,
+                                         u"INSERT INTO HEDEF VALUES (?, ?, ?, ?, ?, ?, ?, ?)"_s),
+                  std::optional<qint64>(4321));
+        yazma.Commit();
+        okuma.Commit();
+    }
+    const QList<QVector<QVariant>> kaynak = satirlar(v, u"SELECT * FROM KAYNAK ORDER BY ID"_s);
+    ASSERT_EQ(kaynak.size(), 4321);
+    EXPECT_EQ(satirlar(v, u"SELECT * FROM HEDEF ORDER BY ID"_s), kaynak);
+
+    calistir(v, u"CREATE TABLE NOTLAR (ID INTEGER, METIN BLOB SUB_TYPE TEXT)"_s);
+    calistir(v, u"CREATE TABLE NOTLAR2 (ID INTEGER, METIN BLOB SUB_TYPE TEXT)"_s);
+    calistir(v, u"INSERT INTO NOTLAR VALUES (1, 'bir')"_s);
+    TTransaction okuma(v, {u"read"_s, u"concurrency"_s});
+    TTransaction yazma(ikinci.get(), {u"write"_s, u"concurrency"_s});
+    EXPECT_EQ(
+        SatirlariIletiyleAktar(okuma, u"SELECT ID, METIN FROM NOTLAR"_s, yazma, u"INSERT INTO NOTLAR2 VALUES (?, ?)"_s),
+        std::nullopt);
+    yazma.Commit();
+    EXPECT_TRUE(satirlar(v, u"SELECT * FROM NOTLAR2"_s).isEmpty());
+}
+
+// A row the writing side refuses, or one the reading side cannot give, stops both sides midway and reaches the
+// caller as the engine's error; the rows written before it go with the writer's rollback.
+TEST_F(FbVeritabani, AHandOverStoppedOnEitherSideGivesItsErrorAndKeepsNothing)
+{
+    TVeritabani *v = Baglanti();
+    aktarilacaklariDoldur(v, 5000);
+    calistir(v, u"INSERT INTO HEDEF (ID) VALUES (3456)"_s);
+    auto ikinci = YeniBaglanti();
+    const struct
+    {
+        QString secim;
+        qint64 gds;
+    } durumlar[] = {
+        {u"SELECT * FROM KAYNAK ORDER BY ID"_s, 335544665}, // unique key
+        {u"SELECT ID + 10000, AD, KOD, TUTAR / (ID - 2500), BUYUK, ONDALIK, TARIH, ZAMAN FROM KAYNAK ORDER BY ID"_s,
+         335544778}, // division by zero
+    };
+    for (const auto &d : durumlar) {
+        TTransaction okuma(v, {u"read"_s, u"concurrency"_s});
+        TTransaction yazma(ikinci.get(), {u"write"_s, u"concurrency"_s});
+        try {
+            SatirlariIletiyleAktar(okuma, d.secim, yazma, u"INSERT INTO HEDEF VALUES (?, ?, ?, ?, ?, ?, ?, ?)"_s);
+            ADD_FAILURE() << d.secim.toStdString();
+        } catch (const TVeritabaniHatasi &e) {
+            EXPECT_TRUE(e.GdsIcerir(d.gds)) << e.Mesaj().toStdString();
+        }
+        yazma.Rollback();
+        okuma.Commit();
+        EXPECT_EQ(satirlar(v, u"SELECT ID FROM HEDEF"_s), (QList<QVector<QVariant>>{{QVariant(3456)}}));
+    }
 }

@@ -537,6 +537,41 @@ END)"_s);
     ayniMi(once, tumVeri());
 }
 
+// What others write while a backup begins is in it whole or not at all: each table's rows, which columns the year
+// fills and which tables it leaves empty are read at one moment. Here a line gets a value in a column no line had,
+// and an empty table of the year a row, as the file is prepared.
+TEST_F(FirmaYedekTesti, WhatIsWrittenAsABackupBeginsIsInItWhole)
+{
+    veriDoldur();
+    Calistir(u"DELETE FROM PEL_MUH_FIS WHERE FIRMA_KODU = 'F1' AND YIL = 2024"_s);
+    Calistir(uR"(EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN
+  WHILE (I < 700) DO BEGIN
+    INSERT INTO PEL_MUH_FIS (YIL, FIRMA_KODU, TARIH, FIS_NO, HESAP_KODU, BORC)
+    VALUES (2024, 'F1', DATEADD(MOD(:I, 300) DAY TO DATE '2024-01-01'), :I / 4 + 1, '120.' || MOD(:I, 7), :I);
+    I = I + 1;
+  END
+END)"_s);
+    ASSERT_EQ(Tek(u"SELECT COUNT(*) FROM PEL_BYN_GELIR WHERE FIRMA_KODU = 'F1' AND YIL = 2024"_s, true).toInt(), 0);
+    bool yazildi = false;
+    const auto araya = [&](const QString &metin, double) {
+        if (!yazildi && metin.startsWith(u"Yedek dosyası hazırlanıyor"_s)) {
+            yazildi = true;
+            Calistir(u"UPDATE PEL_MUH_FIS SET DOVIZ_KODU = 'USD' WHERE ID = (SELECT MIN(ID) FROM PEL_MUH_FIS "
+                     u"WHERE FIRMA_KODU = 'F1' AND YIL = 2024)"_s);
+            satirEkle(u"PEL_BYN_GELIR"_s, u"F1"_s, 2024, 7);
+        }
+        return true;
+    };
+    ASSERT_TRUE(FirmaYiliniYedekle(u"F1"_s, 2024, yedek(), FirmaYedekSablonu(), araya).Tamam);
+    ASSERT_TRUE(yazildi);
+    const QMap<QString, TSatirlar> once = tumVeri();
+
+    yiliSil(u"F1"_s, 2024);
+    const TFirmaYedekSonucu g = FirmaYiliniGeriYukle(yedek(), u"F1"_s, 2024);
+    ASSERT_TRUE(g.Tamam) << g.Hata.toStdString() << " " << g.Ayrinti.toStdString();
+    ayniMi(once, tumVeri());
+}
+
 // A year of many lines that leave most columns empty: the backup copies only the columns the year uses, and the
 // others read empty in it all the same. A restore over lines since given values in them brings them back empty,
 // and takes back lines deleted since and drops lines added since.
