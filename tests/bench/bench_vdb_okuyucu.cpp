@@ -1,7 +1,8 @@
 // The table-file reader: 1,000,000 records walked through VDBOku of the built library beside a raw decoding loop
 // over the same bytes (goal: within 1.5 times), and the memory that walk adds at its peak against the file's size,
 // measured in a child process of its own (bellek_orani; goal: at most 1.2 times); and 200,000 records of an older
-// voucher file imported into a real database beside raw prepared inserts of the same values (goal: within 1.5 times).
+// voucher file imported into a real database beside raw prepared inserts of the same rows, headers and every value
+// the import stores (goal: within 1.5 times).
 // Each iteration runs both and reports sure_orani, ours over raw.
 
 #include "common/Currency.h"
@@ -172,6 +173,12 @@ qint64 tutar(int i)
     return qint64(i / 2 + 1) * 125;
 }
 
+// The same amount as the books store it, in whole kuruş (half up).
+qint64 kurusla(qint64 ham)
+{
+    return (ham + 50) / 100 * 100;
+}
+
 void BM_EskiAktarim(benchmark::State &state)
 {
     for (auto _ : state) {
@@ -207,8 +214,9 @@ void BM_EskiAktarim(benchmark::State &state)
             state.SkipWithError("the database could not be made");
             break;
         }
-        // the chart the vouchers' accounts stand in, as the books ask
-        bizimDb.veritabani.Calistir(QStringLiteral(R"(EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN
+        // the chart the vouchers' accounts stand in, as the books ask; on both sides, as the lines' trigger reads it
+        for (TVeritabani *v : {&bizimDb.veritabani, &hamDb.veritabani}) {
+            v->Calistir(QStringLiteral(R"(EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN
 INSERT INTO PEL_MUH_HESAP_PLANI (YIL, FIRMA_KODU, HESAP_KODU, HESAP_ADI, HESAP_TURU) VALUES (2019, '001', '120', 'ALICILAR', 0);
 INSERT INTO PEL_MUH_HESAP_PLANI (YIL, FIRMA_KODU, HESAP_KODU, HESAP_ADI, HESAP_TURU) VALUES (2019, '001', '120.01', 'YURT İÇİ', 0);
 WHILE (I < 500) DO BEGIN
@@ -217,8 +225,9 @@ WHILE (I < 500) DO BEGIN
   I = I + 1;
 END
 END)"),
-                                    bizimDb.veritabani.DefaultUpdateTransaction());
-        bizimDb.veritabani.DefaultUpdateTransaction()->Commit();
+                        v->DefaultUpdateTransaction());
+            v->DefaultUpdateTransaction()->Commit();
+        }
         state.ResumeTiming();
         QElapsedTimer saat;
         saat.start();
@@ -238,17 +247,43 @@ END)"),
         try {
             TVeritabani &v = hamDb.veritabani;
             {
+                // the rows the import stores, every value of them: a header per voucher of ten lines, and the lines
+                // with the empty texts and zeros it gives the columns the old file leaves blank
+                const QString b = QStringLiteral("");
+                const QVariant sifir = QVariant::fromValue(Currency());
+                fisokuma::HamIfade baslik(
+                    v, v.DefaultUpdateTransaction()->Handle(),
+                    QStringLiteral("INSERT INTO PEL_MUH_FIS_LISTESI (FIRMA_KODU, YIL, TARIH, FIS_NO, ACIKLAMA, "
+                                   "FIS_TURU, FIS_TOPLAMI, OZEL_FIS_KODU, FISI_OLUSTURAN, OLUSTURMA_ZAMANI, "
+                                   "BELGE_TIPI, BELGE_NO, ODEME_SEKLI, VERGI_TC_NO, SABIT_KIYMET_KODU) VALUES "
+                                   "(:FIRMA_KODU, :YIL, :TARIH, :FIS_NO, :ACIKLAMA, :FIS_TURU, :FIS_TOPLAMI, "
+                                   ":OZEL_FIS_KODU, :FISI_OLUSTURAN, :OLUSTURMA_ZAMANI, :BELGE_TIPI, :BELGE_NO, "
+                                   ":ODEME_SEKLI, :VERGI_TC_NO, :SABIT_KIYMET_KODU)"));
                 fisokuma::HamIfade q(
                     v, v.DefaultUpdateTransaction()->Handle(),
                     QStringLiteral("INSERT INTO PEL_MUH_FIS (FIRMA_KODU, YIL, TARIH, FIS_NO, HESAP_KODU, "
-                                   "ACIKLAMA, BORC, ALACAK) VALUES (:FIRMA_KODU, :YIL, :TARIH, :FIS_NO, "
-                                   ":HESAP_KODU, :ACIKLAMA, :BORC, :ALACAK)"));
-                for (int i = 0; i < kAktarilan; ++i)
-                    q.Calistir({QStringLiteral("001"), 2019, QDate(2019, 3, 5),
-                                QVariant::fromValue(Currency::HamDegerden((i / 10 + 1) * 10000LL)),
-                                QStringLiteral("120.01.%1").arg(i % 500), QStringLiteral("Satir %1").arg(i),
-                                QVariant::fromValue(Currency::HamDegerden(i % 2 ? 0 : tutar(i))),
-                                QVariant::fromValue(Currency::HamDegerden(i % 2 ? tutar(i) : 0))});
+                                   "ODEME_SEKLI, BELGE_NO, ACIKLAMA, BORC, ALACAK, VERGI_TC_NO, FIS_TIPI, MIKTAR, "
+                                   "DOVIZ_KODU, DOVIZ_MIKTAR, URUN_KODU, GCB_TESCIL_NO, GGB_TESCIL_NO) VALUES "
+                                   "(:FIRMA_KODU, :YIL, :TARIH, :FIS_NO, :HESAP_KODU, :ODEME_SEKLI, :BELGE_NO, "
+                                   ":ACIKLAMA, :BORC, :ALACAK, :VERGI_TC_NO, :FIS_TIPI, :MIKTAR, :DOVIZ_KODU, "
+                                   ":DOVIZ_MIKTAR, :URUN_KODU, :GCB_TESCIL_NO, :GGB_TESCIL_NO)"));
+                const QDateTime simdi = QDateTime::currentDateTime();
+                for (int i = 0; i < kAktarilan; ++i) {
+                    const QVariant fisNo = QVariant::fromValue(Currency::HamDegerden((i / 10 + 1) * 10000LL));
+                    if (i % 10 == 0) {
+                        qint64 toplam = 0;
+                        for (int k = i; k < i + 10 && k < kAktarilan; ++k)
+                            toplam += k % 2 ? 0 : kurusla(tutar(k));
+                        baslik.Calistir({QStringLiteral("001"), 2019, QDate(2019, 3, 5), fisNo, b, 0,
+                                         QVariant::fromValue(Currency::HamDegerden(toplam)), 0, b, simdi, 0, b, b, b,
+                                         b});
+                    }
+                    q.Calistir({QStringLiteral("001"), 2019, QDate(2019, 3, 5), fisNo,
+                                QStringLiteral("120.01.%1").arg(i % 500), b, b, QStringLiteral("Satir %1").arg(i),
+                                QVariant::fromValue(Currency::HamDegerden(i % 2 ? 0 : kurusla(tutar(i)))),
+                                QVariant::fromValue(Currency::HamDegerden(i % 2 ? kurusla(tutar(i)) : 0)), b, 0, sifir,
+                                b, sifir, b, b, b});
+                }
             }
             v.DefaultUpdateTransaction()->CommitRetaining();
         } catch (const Firebird::FbException &e) {
