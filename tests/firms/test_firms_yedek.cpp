@@ -182,6 +182,30 @@ protected:
             Calistir(u"DELETE FROM %1 WHERE FIRMA_KODU = '%2' AND YIL = %3"_s.arg(t, firma).arg(yil));
     }
 
+    // F1's year 2024 with 700 voucher lines in place of its own: enough for a backup's road of many rows. The lines
+    // fill a few columns; ACIKLAMA and DOVIZ_KODU only with doluSutunlar, DOVIZ_KODU then on one line of them.
+    void yediYuzSatir(bool doluSutunlar)
+    {
+        Calistir(u"DELETE FROM PEL_MUH_FIS WHERE FIRMA_KODU = 'F1' AND YIL = 2024"_s);
+        Calistir(uR"(EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN
+  WHILE (I < 700) DO BEGIN
+    INSERT INTO PEL_MUH_FIS (YIL, FIRMA_KODU, TARIH, FIS_NO, HESAP_KODU, ACIKLAMA, BORC, DOVIZ_KODU)
+    VALUES (2024, 'F1', DATEADD(MOD(:I, 300) DAY TO DATE '2024-01-01'), :I / 4 + 1, '120.' || MOD(:I, 7),
+      IIF(%1, 'SATIŞ ' || :I, NULL), :I * 1.25, IIF(%1 AND :I = 350, 'USD', NULL));
+    I = I + 1;
+  END
+END)"_s.arg(doluSutunlar ? u"TRUE"_s : u"FALSE"_s));
+    }
+
+    // The year deleted and brought back from the backup: every row of the database as beklenen holds them.
+    void yiliSilipGeriYukle(const QMap<QString, TSatirlar> &beklenen)
+    {
+        yiliSil(u"F1"_s, 2024);
+        const TFirmaYedekSonucu g = FirmaYiliniGeriYukle(yedek(), u"F1"_s, 2024);
+        ASSERT_TRUE(g.Tamam) << g.Hata.toStdString() << " " << g.Ayrinti.toStdString();
+        ayniMi(beklenen, tumVeri());
+    }
+
     // Runs statements on an attachment of the backup file itself, committed.
     void yedekteCalistir(const QString &dosya, const QStringList &komutlar)
     {
@@ -531,10 +555,7 @@ END)"_s);
     EXPECT_FALSE(yedekte.at(3).isEmpty());
     EXPECT_EQ(yedekte.at(3), yedekte.at(4));
 
-    yiliSil(u"F1"_s, 2024);
-    const TFirmaYedekSonucu g = FirmaYiliniGeriYukle(yedek(), u"F1"_s, 2024);
-    ASSERT_TRUE(g.Tamam) << g.Hata.toStdString() << " " << g.Ayrinti.toStdString();
-    ayniMi(once, tumVeri());
+    yiliSilipGeriYukle(once);
 }
 
 // What others write while a backup begins is in it whole or not at all: each table's rows, which columns the year
@@ -543,14 +564,7 @@ END)"_s);
 TEST_F(FirmaYedekTesti, WhatIsWrittenAsABackupBeginsIsInItWhole)
 {
     veriDoldur();
-    Calistir(u"DELETE FROM PEL_MUH_FIS WHERE FIRMA_KODU = 'F1' AND YIL = 2024"_s);
-    Calistir(uR"(EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN
-  WHILE (I < 700) DO BEGIN
-    INSERT INTO PEL_MUH_FIS (YIL, FIRMA_KODU, TARIH, FIS_NO, HESAP_KODU, BORC)
-    VALUES (2024, 'F1', DATEADD(MOD(:I, 300) DAY TO DATE '2024-01-01'), :I / 4 + 1, '120.' || MOD(:I, 7), :I);
-    I = I + 1;
-  END
-END)"_s);
+    yediYuzSatir(false);
     ASSERT_EQ(Tek(u"SELECT COUNT(*) FROM PEL_BYN_GELIR WHERE FIRMA_KODU = 'F1' AND YIL = 2024"_s, true).toInt(), 0);
     bool yazildi = false;
     const auto araya = [&](const QString &metin, double) {
@@ -564,12 +578,7 @@ END)"_s);
     };
     ASSERT_TRUE(FirmaYiliniYedekle(u"F1"_s, 2024, yedek(), FirmaYedekSablonu(), araya).Tamam);
     ASSERT_TRUE(yazildi);
-    const QMap<QString, TSatirlar> once = tumVeri();
-
-    yiliSil(u"F1"_s, 2024);
-    const TFirmaYedekSonucu g = FirmaYiliniGeriYukle(yedek(), u"F1"_s, 2024);
-    ASSERT_TRUE(g.Tamam) << g.Hata.toStdString() << " " << g.Ayrinti.toStdString();
-    ayniMi(once, tumVeri());
+    yiliSilipGeriYukle(tumVeri());
 }
 
 // A year of many lines that leave most columns empty: the backup copies only the columns the year uses, and the
@@ -578,15 +587,7 @@ END)"_s);
 TEST_F(FirmaYedekTesti, AYearOfManyLinesKeepsItsEmptyColumnsEmptyThroughABackupAndARestore)
 {
     veriDoldur();
-    Calistir(u"DELETE FROM PEL_MUH_FIS WHERE FIRMA_KODU = 'F1' AND YIL = 2024"_s);
-    Calistir(uR"(EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN
-  WHILE (I < 700) DO BEGIN
-    INSERT INTO PEL_MUH_FIS (YIL, FIRMA_KODU, TARIH, FIS_NO, HESAP_KODU, ACIKLAMA, BORC, DOVIZ_KODU)
-    VALUES (2024, 'F1', DATEADD(MOD(:I, 300) DAY TO DATE '2024-01-01'), :I / 4 + 1, '120.' || MOD(:I, 7),
-      'SATIŞ ' || :I, :I * 1.25, IIF(:I = 350, 'USD', NULL));
-    I = I + 1;
-  END
-END)"_s);
+    yediYuzSatir(true);
     const QMap<QString, TSatirlar> once = tumVeri();
     ASSERT_TRUE(FirmaYiliniYedekle(u"F1"_s, 2024, yedek()).Tamam);
 
