@@ -558,6 +558,18 @@ END)"_s);
     yiliSilipGeriYukle(once);
 }
 
+// A table of many rows with blob columns, which the copy between two attachments cannot carry, goes through the
+// engine's own copy and comes back whole, blobs and all.
+TEST_F(FirmaYedekTesti, ATableOfManyRowsWithBlobsComesBackWhole)
+{
+    veriDoldur();
+    for (int i = 10; i < 510; ++i) // with the three of veriDoldur, past the threshold of many rows
+        satirEkle(u"GNL_DOSYALAR"_s, u"F1"_s, 2024, i);
+    const QMap<QString, TSatirlar> once = tumVeri();
+    ASSERT_TRUE(FirmaYiliniYedekle(u"F1"_s, 2024, yedek()).Tamam);
+    yiliSilipGeriYukle(once);
+}
+
 // What others write while a backup begins is in it whole or not at all: each table's rows, which columns the year
 // fills and which tables it leaves empty are read at one moment. Here a line gets a value in a column no line had,
 // and an empty table of the year a row, as the file is prepared.
