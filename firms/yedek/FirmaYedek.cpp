@@ -170,15 +170,25 @@ TDisKaynak disKaynak(const TVeritabani &vt)
     return {vt.DatabaseName, vt.KullaniciAdi, vt.Sifre, vt.Rol};
 }
 
-// The clause of an external statement that reaches kaynak in the transaction of it tied to the local one.
-QString disBaglanti(const TDisKaynak &kaynak)
+// A statement of the firm's year in the other database, secim an SQL string with F and Y for its :F and :Y, run in
+// the other database's transaction tied to the local one.
+QString disIfade(const QString &secim, const TDisKaynak &kaynak)
 {
-    QString baglanti = u"ON EXTERNAL %1 AS USER %2"_s.arg(dizgi(kaynak.Yol), dizgi(kaynak.Kullanici));
+    QString ifade = u"EXECUTE STATEMENT (%1) (F := :F, Y := :Y) ON EXTERNAL %2 AS USER %3"_s.arg(
+        secim, dizgi(kaynak.Yol), dizgi(kaynak.Kullanici));
     if (!kaynak.Sifre.isEmpty())
-        baglanti += u" PASSWORD "_s + dizgi(kaynak.Sifre);
+        ifade += u" PASSWORD "_s + dizgi(kaynak.Sifre);
     if (!kaynak.Rol.isEmpty())
-        baglanti += u" ROLE "_s + dizgi(kaynak.Rol);
-    return baglanti + u" WITH COMMON TRANSACTION"_s;
+        ifade += u" ROLE "_s + dizgi(kaynak.Rol);
+    return ifade + u" WITH COMMON TRANSACTION"_s;
+}
+
+// A block of the firm's year: F and Y, for its external statements, hold the firm's code and the year.
+QString yilBlogu(const QString &donenler, const QString &bildirimler, const QString &govde, const QString &firmaKodu,
+                 int yil)
+{
+    return u"EXECUTE BLOCK RETURNS (%1) AS\nDECLARE F VARCHAR(255) = %2;\nDECLARE Y INTEGER = %3;\n%4\nBEGIN\n%5END"_s
+        .arg(donenler, dizgi(firmaKodu), QString::number(yil), bildirimler, govde);
 }
 
 // The one value each of these SELECTs of the firm's year (:F and :Y) gives in the other database, read in the
@@ -191,12 +201,10 @@ QStringList distanOku(TVeritabani *hedef, TTransaction *yazma, const TDisKaynak 
     for (qsizetype bas = 0; bas < secimler.size(); bas += kParca) {
         QString govde;
         for (const QString &secim : secimler.mid(bas, kParca))
-            govde += u"  EXECUTE STATEMENT (%1) (F := :F, Y := :Y) %2 INTO :D;\n  SUSPEND;\n"_s.arg(
-                dizgi(secim), disBaglanti(kaynak));
+            govde += u"  "_s + disIfade(dizgi(secim), kaynak) + u" INTO :D;\n  SUSPEND;\n"_s;
         TSorgu s(hedef, yazma);
         s.ParamCheck = false;
-        s.SetSQL(u"EXECUTE BLOCK RETURNS (D VARCHAR(8000)) AS\nDECLARE F VARCHAR(255) = %1;\nDECLARE Y INTEGER = %2;\n"
-                 u"BEGIN\n%3END"_s.arg(dizgi(firmaKodu), QString::number(yil), govde));
+        s.SetSQL(yilBlogu(u"D VARCHAR(8000)"_s, {}, govde, firmaKodu, yil));
         for (s.ExecQuery(); !s.Eof(); s.Next())
             degerler << s.Value(0).toString();
     }
@@ -205,11 +213,14 @@ QStringList distanOku(TVeritabani *hedef, TTransaction *yazma, const TDisKaynak 
     return degerler;
 }
 
-// The statement, as an SQL string, that reads these columns of the firm's year (:F, :Y) of a table in ID order.
-QString yilSecimi(const QString &tablo, const QStringList &alanlar)
+// The loop of a block over these columns of the firm's year of a table in the other database, in ID order, each
+// row into degiskenler.
+QString yilDongusu(const QString &tablo, const QStringList &alanlar, const TDisKaynak &kaynak,
+                   const QStringList &degiskenler)
 {
-    return dizgi(
-        u"SELECT %1 FROM %2 WHERE FIRMA_KODU = :F AND YIL = :Y ORDER BY ID"_s.arg(alanlar.join(u", "_s), tablo));
+    const QString secim =
+        u"SELECT %1 FROM %2 WHERE FIRMA_KODU = :F AND YIL = :Y ORDER BY ID"_s.arg(alanlar.join(u", "_s), tablo);
+    return u"  FOR "_s + disIfade(dizgi(secim), kaynak) + u"\n    INTO "_s + degiskenler.join(u", "_s) + u" DO\n"_s;
 }
 
 // Copies the rows of the firm's year of a table from the other database into hedef inside the engine, in one
@@ -234,16 +245,12 @@ qint64 motordaAktar(TVeritabani *hedef, TTransaction *yazma, const TDisKaynak &k
                                         .arg(alanlar.indexOf(u"ID"_s))
                                         .arg(ekleme)
                                   : ekleme;
-    const QString sql = u"EXECUTE BLOCK RETURNS (ADET BIGINT) AS\n"
-                        u"DECLARE F VARCHAR(255) = %1;\nDECLARE Y INTEGER = %2;\n%3\n"
-                        u"BEGIN\n  ADET = 0;\n"
-                        u"  FOR EXECUTE STATEMENT (%4) (F := :F, Y := :Y)\n    %5\n    INTO %6 DO\n"
-                        u"  BEGIN\n    %7\n    ADET = ADET + 1;\n  END\n  SUSPEND;\nEND"_s.arg(
-                            dizgi(firmaKodu), QString::number(yil), bildirimler.join(u"\n"_s),
-                            yilSecimi(tablo, alanlar), disBaglanti(kaynak), degiskenler.join(u", "_s), satir);
     TSorgu s(hedef, yazma);
     s.ParamCheck = false;
-    s.SetSQL(sql);
+    s.SetSQL(yilBlogu(u"ADET BIGINT"_s, bildirimler.join(u"\n"_s),
+                      u"  ADET = 0;\n"_s + yilDongusu(tablo, alanlar, kaynak, degiskenler) + u"  BEGIN\n    "_s +
+                          satir + u"\n    ADET = ADET + 1;\n  END\n  SUSPEND;\n"_s,
+                      firmaKodu, yil));
     s.ExecQuery();
     return s.Eof() ? 0 : s.Value(0).toLongLong();
 }
@@ -263,10 +270,8 @@ std::optional<qint64> ikiYoldanAktar(TTransaction *yazma, TTransaction *ikinci, 
         sorular << u"?"_s;
     }
     const QString okuma =
-        u"EXECUTE BLOCK RETURNS (%1) AS\nDECLARE F VARCHAR(255) = %2;\nDECLARE Y INTEGER = %3;\nBEGIN\n"
-        u"  FOR EXECUTE STATEMENT (%4) (F := :F, Y := :Y)\n    %5\n    INTO %6 DO\n    SUSPEND;\nEND"_s.arg(
-            donenler.join(u", "_s), dizgi(firmaKodu), QString::number(yil), yilSecimi(tablo, alanlar),
-            disBaglanti(kaynak), degiskenler.join(u", "_s));
+        yilBlogu(donenler.join(u", "_s), {}, yilDongusu(tablo, alanlar, kaynak, degiskenler) + u"    SUSPEND;\n"_s,
+                 firmaKodu, yil);
     return SatirlariIletiyleAktar(
         *yazma, okuma, *ikinci,
         u"INSERT INTO %1 (%2) VALUES (%3)"_s.arg(tablo, alanlar.join(u", "_s), sorular.join(u", "_s)));
@@ -660,11 +665,11 @@ TFirmaYedekSonucu FirmaYiliniYedekle(const QString &firmaKodu, int yil, const QS
             const QString metin = u"%1 yedekleniyor.."_s.arg(TabloAciklamasi(tablo));
             ilerle(ilerleme, metin, konum);
             QStringList alanlar = alanAdlari(*tasarim->TabloBul(tablo));
-            if (buyukler.contains(tablo))
-                alanlar = dolanAlanlar(&yedek, &yazma, kaynak, tablo, alanlar, firmaKodu, yil);
             std::optional<qint64> ikiYoldan;
-            if (buyukler.contains(tablo))
+            if (buyukler.contains(tablo)) {
+                alanlar = dolanAlanlar(&yedek, &yazma, kaynak, tablo, alanlar, firmaKodu, yil);
                 ikiYoldan = ikiYoldanAktar(&yazma, &ikinci, kaynak, tablo, alanlar, firmaKodu, yil);
+            }
             const qint64 adet =
                 ikiYoldan ? *ikiYoldan : motordaAktar(&yedek, &yazma, kaynak, tablo, alanlar, firmaKodu, yil);
             sayilar.append({tablo, adet});
