@@ -22,8 +22,12 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <atomic>
+#include <exception>
 #include <filesystem>
 #include <memory>
+#include <thread>
+#include <vector>
 
 #include <unistd.h>
 
@@ -282,7 +286,8 @@ std::optional<qint64> ikiYoldanAktar(TTransaction *yazma, TTransaction *ikinci, 
 struct TKapatma
 {
     QStringList Kapat;
-    QStringList Ac;
+    QStringList TetikleyiciAc;
+    QStringList IndeksAc;
 };
 
 TKapatma tetikleyiciVeIndeksler(TVeritabani *vt, TTransaction *t, const QStringList &tablolar,
@@ -300,7 +305,7 @@ TKapatma tetikleyiciVeIndeksler(TVeritabani *vt, TTransaction *t, const QStringL
         s.ParamByName(u"TABLO"_s).SetValue(tablo);
         for (s.ExecQuery(); !s.Eof(); s.Next()) {
             k.Kapat << u"ALTER TRIGGER %1 INACTIVE"_s.arg(s.Value(0).toString());
-            k.Ac << u"ALTER TRIGGER %1 ACTIVE"_s.arg(s.Value(0).toString());
+            k.TetikleyiciAc << u"ALTER TRIGGER %1 ACTIVE"_s.arg(s.Value(0).toString());
         }
         s.Close();
         if (!indeksliler.contains(tablo))
@@ -308,11 +313,60 @@ TKapatma tetikleyiciVeIndeksler(TVeritabani *vt, TTransaction *t, const QStringL
         i.ParamByName(u"TABLO"_s).SetValue(tablo);
         for (i.ExecQuery(); !i.Eof(); i.Next()) {
             k.Kapat << u"ALTER INDEX %1 INACTIVE"_s.arg(i.Value(0).toString());
-            k.Ac << u"ALTER INDEX %1 ACTIVE"_s.arg(i.Value(0).toString());
+            k.IndeksAc << u"ALTER INDEX %1 ACTIVE"_s.arg(i.Value(0).toString());
         }
         i.Close();
     }
     return k;
+}
+
+// Each index build reads its whole table and sorts the keys; the engine runs a few of them side by side, each on
+// an attachment of its own, in less time than one after another. Each index is built in its own transaction; the
+// first error leaves once every build stopped.
+void indeksleriKur(const TVeritabani &vt, const QStringList &komutlar)
+{
+    constexpr int kKurucu = 3;
+    const int n = std::min<int>(kKurucu, komutlar.size());
+    std::vector<std::unique_ptr<TVeritabani>> baglantilar;
+    for (int k = 0; k < n; ++k) {
+        baglantilar.push_back(std::make_unique<TVeritabani>());
+        baglantilar.back()->BaglantiBilgileriniAl(vt);
+        baglantilar.back()->Connect();
+    }
+    std::atomic<int> sira{0};
+    std::vector<std::exception_ptr> hatalar(n);
+    std::vector<std::thread> kurucular;
+    const auto bekle = [&] {
+        for (std::thread &t : kurucular)
+            t.join();
+    };
+    for (int k = 0; k < n; ++k)
+        try {
+            kurucular.emplace_back([&, k] {
+                TVeritabani &b = *baglantilar[k];
+                try {
+                    for (int i = sira++; i < komutlar.size(); i = sira++) {
+                        TTransaction t(&b, {u"write"_s, u"wait"_s, u"concurrency"_s});
+                        b.Calistir(komutlar.at(i), &t);
+                        t.Commit();
+                    }
+                } catch (...) {
+                    hatalar[k] = std::current_exception();
+                    sira = int(komutlar.size());
+                }
+            });
+        } catch (...) {
+            // no thread left running when one could not start
+            sira = int(komutlar.size());
+            bekle();
+            throw;
+        }
+    bekle();
+    for (auto &b : baglantilar)
+        b->Disconnect();
+    for (const std::exception_ptr &h : hatalar)
+        if (h)
+            std::rethrow_exception(h);
 }
 
 // The columns of a table worth copying into a fresh file for the firm's year: a column no row of the year gives a
@@ -706,10 +760,11 @@ TFirmaYedekSonucu FirmaYiliniYedekle(const QString &firmaKodu, int yil, const QS
         ikinciVt.Disconnect();
         {
             TTransaction ddl(&yedek, {u"write"_s, u"wait"_s, u"concurrency"_s});
-            for (const QString &komut : std::as_const(kapatma.Ac))
+            for (const QString &komut : std::as_const(kapatma.TetikleyiciAc))
                 yedek.Calistir(komut, &ddl);
             ddl.Commit();
         }
+        indeksleriKur(yedek, kapatma.IndeksAc);
         yedek.Disconnect();
         ZorunluYazmaAyarla(gecici, canli->KullaniciAdi, canli->Sifre, true);
         {
