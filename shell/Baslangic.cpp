@@ -424,13 +424,17 @@ void UygulamaKimliginiAta()
         QGuiApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("com.kordivan.Pelorin")));
 }
 
-TMerkez *ProgramiBaslat()
+TMerkez *ProgramiBaslat(const std::shared_future<void> &yaziTipleri)
 {
     // The splash's fade starts before the attachment opened ahead: an animation's first start in a thread takes
     // the dynamic loader's lock, which the worker holds for many milliseconds while it loads the database engine.
     TSplash_Onyukleme *onyukleme = OnyuklemeEkraniniHazirla();
     // The login opens its chosen folder's database first: a local one is attached meanwhile.
     VeriTabaniniOncedenAc(BaslangicVeriKlasoru());
+    // Showing the splash paints its text: a paint before the worker is done would read the configuration whole once
+    // more on this thread.
+    if (yaziTipleri.valid())
+        yaziTipleri.wait();
     onyukleme->show();
     EkraniOlcekle();
     QGuiApplication::setApplicationDisplayName(UygulamaBasligi);
@@ -449,7 +453,7 @@ int ProgramiCalistir(int argc, char **argv, const std::function<void()> &baslati
     ProgramSinyalleriniYakala();
     // The font configuration takes a third of the time to the first window that draws text: a worker reads it
     // meanwhile (after the signals, so that it keeps them blocked), and the first font finds it read.
-    const std::future<void> yaziTipleri = std::async(std::launch::async, [] { FcInit(); });
+    const std::shared_future<void> yaziTipleri = std::async(std::launch::async, [] { FcInit(); }).share();
     // The embedded browser shares the application's OpenGL contexts, asked for before the application exists.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     // The browser keeps its sandbox. Chromium refuses a root process and ends the whole program with it, so run as
@@ -463,7 +467,7 @@ int ProgramiCalistir(int argc, char **argv, const std::function<void()> &baslati
     // The framework, the screen classes, the rights tree and the hooks of the libraries.
     UygulamayiHazirla();
     // The main window shows itself in login mode; the login opens the data folder's database.
-    std::unique_ptr<TMerkez> merkez(ProgramiBaslat());
+    std::unique_ptr<TMerkez> merkez(ProgramiBaslat(yaziTipleri));
     if (baslatildi)
         baslatildi();
     const int sonuc = app.exec();

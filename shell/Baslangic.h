@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <future>
 #include <optional>
 
 class TMerkez;
@@ -83,8 +84,9 @@ void UygulamayiHazirla();
 
 // Steps 3 to 9 of the entry sequence, once the application object exists: splash, screen fit, title, the main
 // window (which shows itself in login mode), the print preview, the short date format. The caller runs the
-// message loop.
-TMerkez *ProgramiBaslat();
+// message loop. yaziTipleri, when given, is the font configuration being read on a worker: the splash's first paint
+// waits for it rather than reading it once more.
+TMerkez *ProgramiBaslat(const std::shared_future<void> &yaziTipleri = {});
 // The program's whole run as its main makes it: the signals, the browser's decision, the application, the error
 // reports, UygulamayiHazirla, ProgramiBaslat and the event loop. baslatildi runs once the main window is started,
 // before the loop (the start-up benchmark watches the login window from there).
