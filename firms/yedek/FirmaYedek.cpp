@@ -23,10 +23,9 @@
 #include <QTemporaryDir>
 
 #include <atomic>
-#include <exception>
 #include <filesystem>
+#include <future>
 #include <memory>
-#include <thread>
 #include <vector>
 
 #include <unistd.h>
@@ -334,39 +333,28 @@ void indeksleriKur(const TVeritabani &vt, const QStringList &komutlar)
         baglantilar.back()->Connect();
     }
     std::atomic<int> sira{0};
-    std::vector<std::exception_ptr> hatalar(n);
-    std::vector<std::thread> kurucular;
-    const auto bekle = [&] {
-        for (std::thread &t : kurucular)
-            t.join();
-    };
+    // a future of std::async waits for its thread when it goes, an error or not
+    std::vector<std::future<void>> kurucular;
     for (int k = 0; k < n; ++k)
-        try {
-            kurucular.emplace_back([&, k] {
-                TVeritabani &b = *baglantilar[k];
-                try {
-                    for (int i = sira++; i < komutlar.size(); i = sira++) {
-                        TTransaction t(&b, {u"write"_s, u"wait"_s, u"concurrency"_s});
-                        b.Calistir(komutlar.at(i), &t);
-                        t.Commit();
-                    }
-                } catch (...) {
-                    hatalar[k] = std::current_exception();
-                    sira = int(komutlar.size());
+        kurucular.push_back(std::async(std::launch::async, [&, k] {
+            TVeritabani &b = *baglantilar[k];
+            try {
+                for (int i = sira++; i < komutlar.size(); i = sira++) {
+                    TTransaction t(&b, {u"write"_s, u"wait"_s, u"concurrency"_s});
+                    b.Calistir(komutlar.at(i), &t);
+                    t.Commit();
                 }
-            });
-        } catch (...) {
-            // no thread left running when one could not start
-            sira = int(komutlar.size());
-            bekle();
-            throw;
-        }
-    bekle();
+            } catch (...) {
+                sira = int(komutlar.size());
+                throw;
+            }
+        }));
+    for (std::future<void> &k : kurucular)
+        k.wait();
     for (auto &b : baglantilar)
         b->Disconnect();
-    for (const std::exception_ptr &h : hatalar)
-        if (h)
-            std::rethrow_exception(h);
+    for (std::future<void> &k : kurucular)
+        k.get();
 }
 
 // The columns of a table worth copying into a fresh file for the firm's year: a column no row of the year gives a
