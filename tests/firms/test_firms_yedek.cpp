@@ -8,6 +8,7 @@
 #include "firms/yedek/FirmaYedek.h"
 #include "tests/support/TestVeritabani.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -710,6 +711,40 @@ TEST_F(FirmaYedekTesti, ARestoreFailingInTheMiddleLeavesTheLiveDatabaseAsItWas)
     // and with nothing in the way the same backup comes back whole
     EXPECT_TRUE(FirmaYiliniGeriYukle(yedek(), u"F1"_s, 2024).Tamam);
     EXPECT_EQ(Tek(u"SELECT COUNT(*) FROM GNL_TANIMLAR WHERE KOD = 'şimdiki'"_s, true).toInt(), 0);
+}
+
+// An index that cannot be built once the rows are in, here a unique one the template adds over a column the year
+// repeats: the backup fails with the engine's reason, the builds still running stop, and the file already under the
+// name stays as it was.
+TEST_F(FirmaYedekTesti, AnIndexThatCannotBeBuiltFailsTheBackupAndKeepsTheOldFile)
+{
+    veriDoldur();
+    yediYuzSatir(false);
+    ASSERT_TRUE(FirmaYiliniYedekle(u"F1"_s, 2024, yedek()).Tamam);
+    const auto icerik = [&] {
+        QFile f(yedek());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray eski = icerik();
+    const QString sablon = Klasor() + u"/tekil_sablon.FDB"_s;
+    ASSERT_TRUE(QFile::copy(FirmaYedekSablonu(), sablon));
+    QFile::setPermissions(sablon, QFile::ReadOwner | QFile::WriteOwner);
+    yedekteCalistir(sablon, {u"CREATE UNIQUE INDEX IND_TEKIL_HESAP ON PEL_MUH_FIS (HESAP_KODU)"_s});
+    {
+        // the copy of a template checks it against its digest beside it
+        QFile f(sablon), ozet(sablon + u".sha256"_s);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly) && ozet.open(QIODevice::WriteOnly));
+        QCryptographicHash h(QCryptographicHash::Sha256);
+        ASSERT_TRUE(h.addData(&f));
+        ozet.write(h.result().toHex() + '\n');
+    }
+
+    const TFirmaYedekSonucu y = FirmaYiliniYedekle(u"F1"_s, 2024, yedek(), sablon);
+    EXPECT_FALSE(y.Tamam);
+    EXPECT_EQ(y.Hata, u"Firma yedeklenemedi."_s) << y.Hata.toStdString();
+    EXPECT_TRUE(y.Ayrinti.contains(u"IND_TEKIL_HESAP"_s)) << y.Ayrinti.toStdString();
+    EXPECT_EQ(icerik(), eski);
+    EXPECT_FALSE(QFileInfo::exists(yedek() + u".tmp"_s));
 }
 
 // A run the user cancels: a backup leaves no file (and keeps one already under the name), a restore cancelled in
